@@ -1,0 +1,233 @@
+#include "Scripts/Base/TableValue.h"
+
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+
+namespace Velmora::Base {
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+std::string_view Trim(std::string_view text)
+{
+    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+// printf's %G follows the same plain/exponent switch as the general decimal form; what differs is
+// the exponent, which printf already writes with a sign and at least two digits.
+std::string GeneralText(double value, int digits)
+{
+    if (value == 0.0) return "0";
+    if (std::isnan(value)) return "NaN";
+    if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*G", digits, value);
+    return buf;
+}
+
+template <typename Int>
+std::optional<Int> ParseInteger(std::string_view text)
+{
+    text = Trim(text);
+    if (text.empty()) return std::nullopt;
+    bool negative = false;
+    if (text.front() == '+' || text.front() == '-') {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    if (text.empty()) return std::nullopt;
+    // Accumulate as the negative magnitude so that the minimum value parses without overflow.
+    Int acc = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        const Int digit = c - '0';
+        if (acc < (std::numeric_limits<Int>::min() + digit) / 10) return std::nullopt;
+        acc = acc * 10 - digit;
+    }
+    if (!negative) {
+        if (acc == std::numeric_limits<Int>::min()) return std::nullopt;
+        return -acc;
+    }
+    return acc;
+}
+
+[[noreturn]] void Fail(const Value& value, const char* type)
+{
+    throw ValueError("cannot read " + value.dump() + " as " + type);
+}
+
+std::string TextOrFail(const Value& value, const char* type)
+{
+    auto text = TextForm(value);
+    if (!text) Fail(value, type);
+    return *text;
+}
+
+} // namespace
+
+std::string DoubleText(double value) { return GeneralText(value, 15); }
+
+std::string FloatText(float value) { return GeneralText(static_cast<double>(value), 7); }
+
+std::optional<std::string> TextForm(const Value& value)
+{
+    switch (value.type()) {
+    case Value::value_t::string: return value.get<std::string>();
+    case Value::value_t::boolean: return value.get<bool>() ? "True" : "False";
+    case Value::value_t::number_integer: return std::to_string(value.get<std::int64_t>());
+    case Value::value_t::number_unsigned: return std::to_string(value.get<std::uint64_t>());
+    case Value::value_t::number_float: return DoubleText(value.get<double>());
+    default: return std::nullopt;
+    }
+}
+
+std::optional<std::int32_t> ParseInt32(std::string_view text) { return ParseInteger<std::int32_t>(text); }
+
+std::optional<std::int64_t> ParseInt64(std::string_view text) { return ParseInteger<std::int64_t>(text); }
+
+std::optional<double> ParseDouble(std::string_view text)
+{
+    text = Trim(text);
+    std::string clean;
+    std::size_t i = 0;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) clean += text[i++];
+    bool digits = false;
+    for (; i < text.size() && ((text[i] >= '0' && text[i] <= '9') || text[i] == ','); ++i) {
+        if (text[i] == ',') continue;
+        clean += text[i];
+        digits = true;
+    }
+    if (i < text.size() && text[i] == '.') {
+        clean += text[i++];
+        for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+            clean += text[i];
+            digits = true;
+        }
+    }
+    if (!digits) return std::nullopt;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        clean += text[i++];
+        if (i < text.size() && (text[i] == '+' || text[i] == '-')) clean += text[i++];
+        bool expDigits = false;
+        for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+            clean += text[i];
+            expDigits = true;
+        }
+        if (!expDigits) return std::nullopt;
+    }
+    if (i != text.size()) return std::nullopt;
+    double result = 0;
+    const char* first = clean.data();
+    if (*first == '+') ++first;
+    auto [end, ec] = std::from_chars(first, clean.data() + clean.size(), result);
+    if (end != clean.data() + clean.size()) return std::nullopt;
+    if (ec == std::errc::result_out_of_range) {
+        // Underflow reads as zero; overflow is not a number we can use. Tell them apart by the
+        // magnitude of mantissa and exponent, which both parse on their own.
+        const std::size_t e = clean.find_first_of("eE");
+        double mantissa = 0;
+        int exponent = 0;
+        std::from_chars(first, clean.data() + e, mantissa);
+        const char* expFirst = clean.data() + e + 1;
+        if (*expFirst == '+') ++expFirst;
+        std::from_chars(expFirst, clean.data() + clean.size(), exponent);
+        if (mantissa != 0.0 && std::log10(std::abs(mantissa)) + exponent > 0) return std::nullopt;
+        result = 0.0;
+    } else if (ec != std::errc()) {
+        return std::nullopt;
+    }
+    if (!std::isfinite(result)) return std::nullopt;
+    return result;
+}
+
+std::optional<float> ParseFloat(std::string_view text)
+{
+    auto d = ParseDouble(text);
+    if (!d) return std::nullopt;
+    if (std::abs(*d) > static_cast<double>(std::numeric_limits<float>::max())) return std::nullopt;
+    return static_cast<float>(*d);
+}
+
+std::optional<bool> ParseBool(std::string_view text)
+{
+    text = Trim(text);
+    auto equalsNoCase = [&](std::string_view word) {
+        if (text.size() != word.size()) return false;
+        for (std::size_t i = 0; i < word.size(); ++i) {
+            char c = text[i];
+            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+            if (c != word[i]) return false;
+        }
+        return true;
+    };
+    if (equalsNoCase("true")) return true;
+    if (equalsNoCase("false")) return false;
+    return std::nullopt;
+}
+
+std::int32_t ValueToInt32(const Value& value)
+{
+    auto v = ParseInt32(TextOrFail(value, "a 32-bit integer"));
+    if (!v) Fail(value, "a 32-bit integer");
+    return *v;
+}
+
+std::int64_t ValueToInt64(const Value& value)
+{
+    auto v = ParseInt64(TextOrFail(value, "a 64-bit integer"));
+    if (!v) Fail(value, "a 64-bit integer");
+    return *v;
+}
+
+float ValueToFloat(const Value& value)
+{
+    auto v = ParseFloat(TextOrFail(value, "a float"));
+    if (!v) Fail(value, "a float");
+    return *v;
+}
+
+double ValueToDouble(const Value& value)
+{
+    auto v = ParseDouble(TextOrFail(value, "a number"));
+    if (!v) Fail(value, "a number");
+    return *v;
+}
+
+bool ValueToBool(const Value& value)
+{
+    auto v = ParseBool(TextOrFail(value, "a truth word"));
+    if (!v) Fail(value, "a truth word");
+    return *v;
+}
+
+std::string ValueToText(const Value& value) { return TextOrFail(value, "a text"); }
+
+Value ParseJson(std::string_view text)
+{
+    try {
+        return Value::parse(text.begin(), text.end());
+    } catch (const nlohmann::json::exception& e) {
+        throw ValueError(std::string("malformed JSON: ") + e.what());
+    }
+}
+
+std::string WriteJson(const Value& value)
+{
+    // Invalid UTF-8 in a text is replaced rather than stopping a save.
+    return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+const Value* Find(const Value& table, std::string_view key)
+{
+    if (!table.is_object()) return nullptr;
+    auto it = table.find(key);
+    return it == table.end() ? nullptr : &*it;
+}
+
+} // namespace Velmora::Base
