@@ -1,0 +1,26 @@
+#pragma once
+// The settings store: integers and strings under text keys, kept in an SQLite database in the
+// game's data directory. Changes stay in memory until Save(), which writes them all in one
+// transaction, so a crash during a save leaves the previous values.
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace Engine::Settings {
+
+bool HasKey(std::string_view key);
+std::int32_t GetInt(std::string_view key, std::int32_t fallback = 0);
+std::string GetString(std::string_view key, std::string_view fallback = {});
+void SetInt(std::string_view key, std::int32_t value);
+void SetString(std::string_view key, std::string_view value);
+void DeleteKey(std::string_view key);
+void DeleteAll();
+// Writes every pending change; false (and logged) when the store could not be written.
+bool Save();
+
+// Opens the store at path (tests and the shell call this; the default is the data directory's
+// "settings.db", opened on first use). Pending changes of a previously open store are dropped.
+void Open(const std::filesystem::path& path);
+
+} // namespace Engine::Settings
