@@ -1,0 +1,42 @@
+#pragma once
+// What the school model sees of the game clock: the date, and the day, month and year events.
+#include <cstdint>
+
+#include "Scripts/Base/Delegate.h"
+
+namespace Velmora::Base {
+
+// The clock's callback, without arguments.
+using TimeEvent = Delegate<>;
+
+class ITimeManager {
+public:
+    virtual ~ITimeManager() = default;
+    virtual std::int32_t CurrentYear() const = 0;
+    virtual std::int32_t CurrentMonth() const = 0;
+    virtual std::int32_t CurrentDay() const = 0;
+    // Raised once per passing game day, after that day's year and month events.
+    virtual TimeEvent& OnDayChange() = 0;
+    // Raised on day 1 of every month, before that day's day event.
+    virtual TimeEvent& OnMonthChange() = 0;
+    // Raised on 1 January, before the month event.
+    virtual TimeEvent& OnYearChange() = 0;
+};
+
+// Dates travel as integers yyyymmdd.
+constexpr std::int32_t DateCode(std::int32_t year, std::int32_t month, std::int32_t day)
+{
+    return year * 10000 + month * 100 + day;
+}
+
+// Days in a month of the game calendar (Gregorian leap years).
+constexpr std::int32_t DaysInMonth(std::int32_t year, std::int32_t month)
+{
+    switch (month) {
+    case 4: case 6: case 9: case 11: return 30;
+    case 2: return (year % 400 == 0 || (year % 4 == 0 && year % 100 != 0)) ? 29 : 28;
+    default: return 31;
+    }
+}
+
+} // namespace Velmora::Base
