@@ -47,5 +47,5 @@ function(velmora_tests name)
   target_link_libraries(${name} PRIVATE ${T_DEPS} velmora_testsupport GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE VELMORA_SOURCE_DIR="${VELMORA_ROOT}")
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-    PROPERTIES LABELS "${T_LABELS}" ENVIRONMENT "VELMORA_RES=${VELMORA_ROOT}/res")
+    PROPERTIES LABELS "${T_LABELS}" ENVIRONMENT "VELMORA_RES=${VELMORA_ROOT}/res;VELMORA_DATA=${CMAKE_BINARY_DIR}/testdata/${name}")
 endfunction()

@@ -9,6 +9,8 @@
 
 namespace Engine::Settings {
 
+// Reads see pending changes. A key holds one kind: GetInt of a key that holds a string answers
+// the fallback, and so does GetString of an integer key.
 bool HasKey(std::string_view key);
 std::int32_t GetInt(std::string_view key, std::int32_t fallback = 0);
 std::string GetString(std::string_view key, std::string_view fallback = {});

@@ -69,11 +69,61 @@ TEST(ValueReaders, ReadThroughTextForm)
     EXPECT_THROW(ParseJson("[1,"), ValueError);
 }
 
+// One row per stored JSON value: what an integer, 64-bit, flag and text field or column reads
+// from it (nullopt: the read raises). Saves, configuration rows and the codec share these rules.
+TEST(ValueReaders, FieldKindsOverStoredValues)
+{
+    using std::nullopt;
+    struct Case {
+        const char* json;
+        std::optional<std::int32_t> int32;
+        std::optional<std::int64_t> int64;
+        std::optional<bool> flag;
+        std::optional<std::string> text;
+    } cases[] = {
+        {"12", 12, 12, nullopt, "12"},
+        {"12.0", 12, 12, nullopt, "12"},
+        {"1e3", 1000, 1000, nullopt, "1000"},
+        {"\"12\"", 12, 12, nullopt, "12"},
+        {"\" 7 \"", 7, 7, nullopt, " 7 "},
+        {"\"1e3\"", nullopt, nullopt, nullopt, "1e3"},
+        {"12.5", nullopt, nullopt, nullopt, "12.5"},
+        {"2147483648", nullopt, 2147483648LL, nullopt, "2147483648"},
+        {"-9000000000", nullopt, -9000000000LL, nullopt, "-9000000000"},
+        {"true", nullopt, nullopt, true, "True"},
+        {"\" faLSe \"", nullopt, nullopt, false, " faLSe "},
+        {"1", 1, 1, nullopt, "1"},
+        {"null", nullopt, nullopt, nullopt, nullopt},
+        {"[1]", nullopt, nullopt, nullopt, nullopt},
+    };
+    auto read = [](auto fn, const Value& v) -> std::optional<decltype(fn(v))> {
+        try {
+            return fn(v);
+        } catch (const ValueError&) {
+            return std::nullopt;
+        }
+    };
+    for (const auto& c : cases) {
+        const Value v = ParseJson(c.json);
+        EXPECT_EQ(read(ValueToInt32, v), c.int32) << c.json;
+        EXPECT_EQ(read(ValueToInt64, v), c.int64) << c.json;
+        EXPECT_EQ(read(ValueToBool, v), c.flag) << c.json;
+        EXPECT_EQ(read(ValueToText, v), c.text) << c.json;
+    }
+}
+
 TEST(Format, PlaceholdersAndBadArguments)
 {
     EXPECT_EQ(Format("{0}获得{1}元", {"一中", 500}), "一中获得500元");
     EXPECT_EQ(Format("{0:F1}%", {12.345}), "12.3%");
     EXPECT_EQ(Format("{0:F2}", {3}), "3.00");
+    // Exact halves round away from zero; values just below a half stay below.
+    struct Case { double value; const char* pattern; const char* text; } fixed[] = {
+        {2.25, "{0:F1}", "2.3"}, {-2.25, "{0:F1}", "-2.3"}, {0.125, "{0:F2}", "0.13"}, {0.5, "{0:F0}", "1"},
+        {2.5, "{0:F0}", "3"}, {0.15, "{0:F1}", "0.1"}, {2.35, "{0:F1}", "2.4"},
+    };
+    for (const auto& c : fixed) EXPECT_EQ(Format(c.pattern, {c.value}), c.text) << c.value;
+    EXPECT_EQ(Format("{0:F1}", {1e300}).size(), 303u);
     EXPECT_EQ(Format("{{0}} {0}", {1}), "{0} 1");
     EXPECT_EQ(Format("{0} {1}", {"a"}), "a {1}");       // missing argument stays
     EXPECT_EQ(Format("{0:F1}", {"text"}), "{0:F1}");      // format that does not fit

@@ -1,0 +1,131 @@
+#include "Code/Tool/SecretTool.h"
+
+#include <climits>
+#include <memory>
+#include <vector>
+
+#include <openssl/evp.h>
+
+#include "Scripts/Base/Utf.h"
+
+namespace {
+
+using Bytes = std::vector<unsigned char>;
+using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
+
+const EVP_CIPHER* CipherFor(std::string_view key)
+{
+    switch (key.size()) {
+    case 16: return EVP_aes_128_ecb();
+    case 24: return EVP_aes_192_ecb();
+    case 32: return EVP_aes_256_ecb();
+    default: throw SecretError("SecretTool: key must be 16, 24 or 32 bytes, not " + std::to_string(key.size()));
+    }
+}
+
+const unsigned char* BytesOf(std::string_view text) { return reinterpret_cast<const unsigned char*>(text.data()); }
+
+// OpenSSL counts in int; anything near that size is refused rather than truncated.
+int CheckedLength(std::size_t size)
+{
+    if (size > INT_MAX / 2) throw SecretError("SecretTool: text too long");
+    return static_cast<int>(size);
+}
+
+// One pass of AES-ECB with PKCS#7 padding in the given direction; false when the padding (or the
+// cipher itself) fails.
+bool RunCipher(std::string_view key, const unsigned char* in, std::size_t size, bool encrypt, Bytes& out)
+{
+    const EVP_CIPHER* cipher = CipherFor(key);
+    CipherContext ctx(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
+    if (!ctx) throw SecretError("SecretTool: cannot create a cipher context");
+    const int length = CheckedLength(size);
+    out.resize(size + 16);
+    int written = 0;
+    int tail = 0;
+    if (EVP_CipherInit_ex(ctx.get(), cipher, nullptr, BytesOf(key), nullptr, encrypt ? 1 : 0) != 1
+        || EVP_CipherUpdate(ctx.get(), out.data(), &written, in, length) != 1
+        || EVP_CipherFinal_ex(ctx.get(), out.data() + written, &tail) != 1)
+        return false;
+    out.resize(static_cast<std::size_t>(written + tail));
+    return true;
+}
+
+bool IsBase64Blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+bool IsBase64Digit(char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/';
+}
+
+Bytes DecodeBase64(std::string_view text)
+{
+    std::string clean;
+    clean.reserve(text.size());
+    for (char c : text)
+        if (!IsBase64Blank(c)) clean += c;
+    std::size_t padding = 0;
+    while (padding < 2 && padding < clean.size() && clean[clean.size() - 1 - padding] == '=') ++padding;
+    bool valid = clean.size() % 4 == 0;
+    for (std::size_t i = 0; valid && i < clean.size() - padding; ++i) valid = IsBase64Digit(clean[i]);
+    if (!valid) throw SecretError("SecretTool: cipher text is not Base64");
+    Bytes out(clean.size() / 4 * 3);
+    const int n = EVP_DecodeBlock(out.data(), BytesOf(clean), CheckedLength(clean.size()));
+    if (n < 0) throw SecretError("SecretTool: cipher text is not Base64");
+    // EVP_DecodeBlock counts the bytes that the padding stands in for.
+    out.resize(static_cast<std::size_t>(n) - padding);
+    return out;
+}
+
+std::string EncodeBase64(const Bytes& bytes)
+{
+    std::string out((bytes.size() + 2) / 3 * 4 + 1, '\0');
+    const int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()), bytes.data(), CheckedLength(bytes.size()));
+    out.resize(static_cast<std::size_t>(n));
+    return out;
+}
+
+} // namespace
+
+std::string SecretTool::RijndaelEncrypt(std::string_view data, std::string_view key)
+{
+    CipherFor(key);
+    const std::string plain = Velmora::Base::IsValidUtf8(data) ? std::string(data)
+                                                               : Velmora::Base::ToUtf8(Velmora::Base::CodePoints(data));
+    Bytes cipherBytes;
+    if (!RunCipher(key, BytesOf(plain), plain.size(), true, cipherBytes))
+        throw SecretError("SecretTool: encipher failed");
+    return EncodeBase64(cipherBytes);
+}
+
+std::string SecretTool::RijndaelDecrypt(std::string_view data, std::string_view key)
+{
+    CipherFor(key);
+    const Bytes cipherBytes = DecodeBase64(data);
+    if (cipherBytes.empty() || cipherBytes.size() % 16 != 0)
+        throw SecretError("SecretTool: cipher text is not a whole number of blocks");
+    Bytes plain;
+    if (!RunCipher(key, cipherBytes.data(), cipherBytes.size(), false, plain))
+        throw SecretError("SecretTool: bad padding (wrong key or damaged text)");
+    std::string text(plain.begin(), plain.end());
+    // Every text this tool enciphers is valid UTF-8, so anything else is a wrong key whose last
+    // block happened to end in valid padding; report it rather than return garbage.
+    if (!Velmora::Base::IsValidUtf8(text)) throw SecretError("SecretTool: deciphered text is not UTF-8 (wrong key)");
+    return text;
+}
+
+std::string SecretTool::Md5Encrypt(std::string_view data)
+{
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    if (EVP_Digest(data.data(), data.size(), digest, &length, EVP_md5(), nullptr) != 1)
+        throw SecretError("SecretTool: MD5 unavailable");
+    static constexpr char hex[] = "0123456789abcdef";
+    std::string out;
+    out.reserve(length * 2);
+    for (unsigned int i = 0; i < length; ++i) {
+        out += hex[digest[i] >> 4];
+        out += hex[digest[i] & 0x0F];
+    }
+    return out;
+}

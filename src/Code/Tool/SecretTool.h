@@ -1,0 +1,26 @@
+#pragma once
+// The text cipher of saves and the word cache (AES-ECB with PKCS#7 padding, Base64 text) and the
+// MD5 digest that signs word-check requests. Keys belong to the callers.
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+// Raised for a key of the wrong length and for a cipher text that does not decipher.
+class SecretError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class SecretTool {
+public:
+    SecretTool() = delete;
+
+    // The key's UTF-8 bytes are the AES key: 16, 24 or 32 bytes. Invalid UTF-8 in data is
+    // enciphered as U+FFFD, so that every cipher text this writes deciphers again.
+    static std::string RijndaelEncrypt(std::string_view data, std::string_view key);
+    // Blanks and line breaks in the Base64 text are skipped. Raises SecretError when the text is
+    // not Base64, not whole blocks, or does not decipher to padded UTF-8 text under this key.
+    static std::string RijndaelDecrypt(std::string_view data, std::string_view key);
+    // 32 lower-case hexadecimal digits.
+    static std::string Md5Encrypt(std::string_view data);
+};

@@ -1,0 +1,5 @@
+#include "Code/Tool/SystemTool.h"
+
+#include "Engine/Quit.h"
+
+void SystemTool::ExitApp() { Engine::Quit::Request(); }

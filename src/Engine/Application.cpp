@@ -1,0 +1,68 @@
+#include "Engine/Application.h"
+
+#include "Engine/BuiltinComponents.h"
+#include "Engine/Http.h"
+#include "Engine/Lifecycle.h"
+#include "Engine/Prefab.h"
+#include "Engine/Quit.h"
+#include "Engine/Scheduler.h"
+#include "Engine/SceneManager.h"
+#include "Engine/Time.h"
+
+namespace Engine {
+namespace {
+
+int& FrameRate()
+{
+    static int rate = 30;
+    return rate;
+}
+
+} // namespace
+
+void Application::Init(std::string_view firstScene)
+{
+    RegisterBuiltinComponents();
+    SceneManager::LoadSceneNow(firstScene);
+}
+
+void Application::Step(float seconds)
+{
+    Time::BeginFrame(seconds);
+    Http::Poll();
+    Lifecycle::RunStarts();
+    Lifecycle::RunUpdates();
+    Scheduler::RunDelayedCalls();
+    Scheduler::RunRoutines();
+    Scheduler::RunEndOfFrame();
+    Lifecycle::FlushDestroyed();
+    SceneManager::ApplyPendingLoad();
+    Time::EndFrame();
+}
+
+int Application::Run(int frames, float seconds)
+{
+    int run = 0;
+    while (run < frames && !Quit::Requested()) {
+        Step(seconds);
+        ++run;
+    }
+    return run;
+}
+
+int Application::targetFrameRate() { return FrameRate(); }
+void Application::SetTargetFrameRate(int rate) { FrameRate() = rate; }
+
+void Application::Reset()
+{
+    SceneManager::Clear();
+    Lifecycle::FlushDestroyed();
+    Scheduler::Clear();
+    Lifecycle::Clear();
+    Prefab::ClearCache();
+    Time::Reset();
+    Quit::Clear();
+    RegisterBuiltinComponents();
+}
+
+} // namespace Engine

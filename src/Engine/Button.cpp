@@ -1,0 +1,18 @@
+#include "Engine/Button.h"
+
+#include "Engine/ComponentType.h"
+
+namespace Engine {
+
+void Button::OnPointerClick(const PointerEvent&)
+{
+    if (AcceptsClick()) onClick.Invoke();
+}
+
+void Button::Declare(FieldList& f)
+{
+    f.Add("interactable", &Button::interactable);
+    f.Add("onClick", &Button::onClick);
+}
+
+} // namespace Engine

@@ -1,0 +1,54 @@
+#pragma once
+// HTTP for the game. Exchanges run in the background on libcurl's multi interface; the frame loop
+// calls Poll() once per frame, and completions run only from there, on the main thread. Every
+// request completes exactly once, unless its owner is gone first: a request holds a weak token of
+// its owner (a component's AliveToken()) and is dropped uncalled, its exchange aborted, once the
+// token has expired. Only http and https are spoken, HTTPS with the peer certificate and host name
+// checked. Main thread only.
+#include <chrono>
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace Engine::Http {
+
+struct Request {
+    enum class Method { Get, Post };
+    Method method = Method::Get;
+    std::string url;
+    // POST only: the bytes sent and their media type ("application/x-www-form-urlencoded" when
+    // empty). An empty body sends none.
+    std::string body;
+    std::string contentType;
+    // The limit on the whole exchange, connection included.
+    std::chrono::milliseconds timeout{30000};
+};
+
+struct Response {
+    // True when a reply arrived complete, whatever its status.
+    bool completed = false;
+    long status = 0;
+    // The reply's bytes as received (text or binary) and its Content-Type header, if any.
+    std::string body;
+    std::string contentType;
+    // Why the exchange failed, when it did not complete.
+    std::string error;
+};
+
+using Completion = std::function<void(const Response&)>;
+using Owner = std::weak_ptr<const void>;
+
+// Starts the request; an owner that has already expired sends nothing. A request that cannot even
+// be started still completes, from the next Poll, with completed false.
+void Send(Request request, Owner owner, Completion done);
+
+// Drives the exchanges and runs the completions of those that have finished, in finishing order.
+// Requests sent from a completion start at once and complete in a later Poll. A completion that
+// throws is logged and does not stop the others.
+void Poll();
+
+// Requests sent and not yet completed or dropped.
+std::size_t Pending();
+
+} // namespace Engine::Http

@@ -1,0 +1,216 @@
+#include "Engine/Lifecycle.h"
+
+#include <string>
+#include <vector>
+
+#include "Engine/GameObject.h"
+#include "Engine/Log.h"
+#include "Engine/Scheduler.h"
+
+namespace Engine {
+namespace {
+
+struct ComponentEntry {
+    Component* component;
+    std::weak_ptr<const void> alive;
+};
+
+struct ObjectEntry {
+    GameObject* object;
+    std::weak_ptr<const void> alive;
+};
+
+struct State {
+    std::vector<ComponentEntry> components;
+    std::vector<ObjectEntry> pendingDestroy;
+};
+
+State& S()
+{
+    static State state;
+    return state;
+}
+
+// Objects of the subtree that share root's activity: root, and below it every child that is
+// active itself (an inactive child keeps its subtree inactive whatever happens above it).
+void CollectActiveTree(GameObject& root, std::vector<ObjectEntry>& out)
+{
+    out.push_back({&root, root.AliveToken()});
+    for (int i = 0; i < root.childCount(); ++i) {
+        GameObject* child = root.GetChild(i);
+        if (child->activeSelf()) CollectActiveTree(*child, out);
+    }
+}
+
+void CollectWholeTree(GameObject& root, std::vector<ObjectEntry>& out)
+{
+    out.push_back({&root, root.AliveToken()});
+    for (int i = 0; i < root.childCount(); ++i) CollectWholeTree(*root.GetChild(i), out);
+}
+
+std::vector<ComponentEntry> ComponentsOf(const GameObject& object)
+{
+    std::vector<ComponentEntry> out;
+    for (const auto& c : object.components()) out.push_back({c.get(), c->AliveToken()});
+    return out;
+}
+
+} // namespace
+
+void Lifecycle::Call(Component& c, void (Component::*hook)(), const char* name)
+{
+    try {
+        (c.*hook)();
+    } catch (const std::exception& e) {
+        Log(LogLevel::Error, c.type().name() + " on '" + c.gameObject()->Path() + "': " + name + " failed: " + e.what());
+    } catch (...) {
+        Log(LogLevel::Error, c.type().name() + " on '" + c.gameObject()->Path() + "': " + name + " failed");
+    }
+}
+
+void Lifecycle::Added(Component& c)
+{
+    S().components.push_back({&c, c.AliveToken()});
+    const auto alive = c.AliveToken();
+    if (!c.gameObject()->activeInHierarchy()) return;
+    c.awoken_ = true;
+    Call(c, &Component::Awake, "Awake");
+    if (!alive.expired() && c.enabled_ && !c.live_ && !c.destroyed_ && c.gameObject()->activeInHierarchy()) {
+        c.live_ = true;
+        Call(c, &Component::OnEnable, "OnEnable");
+    }
+}
+
+void Lifecycle::Activated(GameObject& root)
+{
+    std::vector<ObjectEntry> objects;
+    CollectActiveTree(root, objects);
+    for (const auto& o : objects) {
+        if (o.alive.expired() || !o.object->activeInHierarchy()) continue;
+        for (const auto& e : ComponentsOf(*o.object)) {
+            if (e.alive.expired() || !o.object->activeInHierarchy()) break;
+            Component& c = *e.component;
+            if (c.destroyed_) continue;
+            if (!c.awoken_) {
+                c.awoken_ = true;
+                Call(c, &Component::Awake, "Awake");
+            }
+            if (!e.alive.expired() && c.enabled_ && !c.live_ && o.object->activeInHierarchy()) {
+                c.live_ = true;
+                Call(c, &Component::OnEnable, "OnEnable");
+            }
+        }
+    }
+}
+
+namespace {
+
+void DisableObjects(const std::vector<ObjectEntry>& objects, bool force)
+{
+    for (const auto& o : objects) {
+        if (o.alive.expired() || (!force && o.object->activeInHierarchy())) continue;
+        for (const auto& e : ComponentsOf(*o.object)) {
+            if (e.alive.expired()) continue;
+            Component& c = *e.component;
+            if (c.isActiveAndEnabled()) Lifecycle::EnabledChanged(c);
+            if (!e.alive.expired()) Scheduler::StopAll(c);
+        }
+    }
+}
+
+} // namespace
+
+void Lifecycle::Deactivated(GameObject& root)
+{
+    std::vector<ObjectEntry> objects;
+    CollectActiveTree(root, objects);
+    DisableObjects(objects, false);
+}
+
+void Lifecycle::EnabledChanged(Component& c)
+{
+    GameObject& object = *c.gameObject();
+    const bool shouldLive = c.enabled_ && !c.destroyed_ && !object.destroying_ && object.activeInHierarchy();
+    if (shouldLive == c.live_) return;
+    c.live_ = shouldLive;
+    if (shouldLive) {
+        if (!c.awoken_) {
+            c.awoken_ = true;
+            Call(c, &Component::Awake, "Awake");
+        }
+        Call(c, &Component::OnEnable, "OnEnable");
+    } else {
+        Call(c, &Component::OnDisable, "OnDisable");
+    }
+}
+
+void Lifecycle::RunStarts()
+{
+    const std::size_t count = S().components.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const ComponentEntry e = S().components[i];
+        if (e.alive.expired() || !e.component->live_ || e.component->started_) continue;
+        e.component->started_ = true;
+        Call(*e.component, &Component::Start, "Start");
+    }
+}
+
+void Lifecycle::RunUpdates()
+{
+    const std::size_t count = S().components.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const ComponentEntry e = S().components[i];
+        if (e.alive.expired() || !e.component->live_ || !e.component->started_) continue;
+        Call(*e.component, &Component::Update, "Update");
+    }
+}
+
+void Lifecycle::DestroyLater(GameObject& object) { S().pendingDestroy.push_back({&object, object.AliveToken()}); }
+
+void Lifecycle::DestroyNow(GameObject& object)
+{
+    if (object.destroying_) return;
+    const auto alive = object.AliveToken();
+    std::vector<ObjectEntry> objects;
+    CollectWholeTree(object, objects);
+    for (const auto& o : objects) o.object->destroying_ = true;
+    // Disable first (what is live gets OnDisable), then OnDestroy for everything that woke.
+    DisableObjects(objects, true);
+    for (const auto& o : objects) {
+        if (o.alive.expired()) continue;
+        for (const auto& e : ComponentsOf(*o.object)) {
+            if (e.alive.expired() || e.component->destroyed_) continue;
+            Component& c = *e.component;
+            c.destroyed_ = true;
+            c.live_ = false;
+            Scheduler::StopAll(c);
+            Scheduler::CancelAll(c);
+            if (c.awoken_) Call(c, &Component::OnDestroy, "OnDestroy");
+        }
+    }
+    if (alive.expired()) return;
+    // A detached tree is owned by whoever built it; only attached objects are freed here.
+    auto owned = object.DetachSelf();
+    owned.reset();
+}
+
+void Lifecycle::FlushDestroyed()
+{
+    auto& s = S();
+    // Hooks may destroy further objects; those go in the same flush, within a bound.
+    for (int round = 0; round < 16 && !s.pendingDestroy.empty(); ++round) {
+        auto pending = std::move(s.pendingDestroy);
+        s.pendingDestroy.clear();
+        for (const auto& o : pending)
+            if (!o.alive.expired()) DestroyNow(*o.object);
+    }
+    std::erase_if(s.components, [](const ComponentEntry& e) { return e.alive.expired(); });
+}
+
+void Lifecycle::Clear()
+{
+    S().components.clear();
+    S().pendingDestroy.clear();
+}
+
+} // namespace Engine

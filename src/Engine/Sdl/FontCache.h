@@ -1,0 +1,40 @@
+#pragma once
+// The open faces of the game's font, one per pixel size and style, and the advance of each
+// glyph (asked often while laying out, so remembered).
+#include <cstdint>
+#include <map>
+#include <string>
+#include <tuple>
+#include <unordered_map>
+
+#include "Engine/Sdl/TextLayout.h"
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace Engine::Sdl {
+
+class FontCache : public IGlyphMetrics {
+public:
+    // Needs TTF_Init done; an empty path gives a cache that measures by a fixed rule and draws
+    // nothing.
+    explicit FontCache(std::string path);
+    ~FontCache() override;
+    FontCache(const FontCache&) = delete;
+    FontCache& operator=(const FontCache&) = delete;
+
+    // nullptr when the face cannot be opened.
+    TTF_Font* Face(std::int32_t size, bool bold, bool italic);
+    float Advance(char32_t cp, const TextStyle& style) override;
+    float LineHeight(std::int32_t size) override;
+    float Ascent(std::int32_t size);
+    const std::string& path() const { return path_; }
+
+private:
+    static std::int32_t Clamp(std::int32_t size);
+
+    std::string path_;
+    std::map<std::tuple<std::int32_t, bool, bool>, TTF_Font*> faces_;
+    std::unordered_map<std::uint64_t, float> advances_;
+};
+
+} // namespace Engine::Sdl

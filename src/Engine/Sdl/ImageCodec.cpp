@@ -1,0 +1,115 @@
+#include "Engine/Sdl/ImageCodec.h"
+
+#include <cstring>
+#include <memory>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "Engine/Log.h"
+
+namespace Engine::Sdl {
+namespace {
+
+// An SDL stream that collects what is written into a growing buffer.
+struct Sink {
+    std::vector<std::uint8_t> bytes;
+    std::size_t at = 0;
+};
+
+Sint64 SinkSize(SDL_RWops* rw) { return static_cast<Sint64>(static_cast<Sink*>(rw->hidden.unknown.data1)->bytes.size()); }
+
+Sint64 SinkSeek(SDL_RWops* rw, Sint64 offset, int whence)
+{
+    auto* s = static_cast<Sink*>(rw->hidden.unknown.data1);
+    const Sint64 base = whence == RW_SEEK_SET ? 0 : whence == RW_SEEK_CUR ? static_cast<Sint64>(s->at) : static_cast<Sint64>(s->bytes.size());
+    const Sint64 to = base + offset;
+    if (to < 0) return SDL_SetError("seek before the start");
+    s->at = static_cast<std::size_t>(to);
+    return to;
+}
+
+size_t SinkRead(SDL_RWops*, void*, size_t, size_t) { return 0; }
+
+size_t SinkWrite(SDL_RWops* rw, const void* ptr, size_t size, size_t num)
+{
+    auto* s = static_cast<Sink*>(rw->hidden.unknown.data1);
+    const std::size_t n = size * num;
+    if (s->at + n > s->bytes.size()) s->bytes.resize(s->at + n);
+    std::memcpy(s->bytes.data() + s->at, ptr, n);
+    s->at += n;
+    return num;
+}
+
+int SinkClose(SDL_RWops* rw)
+{
+    SDL_FreeRW(rw);
+    return 0;
+}
+
+using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+SurfacePtr ToSurface(const Texture2D& image)
+{
+    const bool rgba = image.format() == TextureFormat::RGBA32;
+    // The surface borrows the picture's bytes; SDL_image only reads them.
+    auto* pixels = const_cast<std::uint8_t*>(image.data().data());
+    return {SDL_CreateRGBSurfaceWithFormatFrom(pixels, image.width(), image.height(), rgba ? 32 : 24,
+                                               image.width() * image.channels(),
+                                               rgba ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_RGB24),
+            SDL_FreeSurface};
+}
+
+template <typename Save>
+std::vector<std::uint8_t> Encode(const Texture2D& image, const char* kind, Save save)
+{
+    if (image.width() == 0 || image.height() == 0) return {};
+    SurfacePtr surface = ToSurface(image);
+    if (!surface) {
+        Log(LogLevel::Error, std::string(kind) + " encoding: " + SDL_GetError());
+        return {};
+    }
+    Sink sink;
+    SDL_RWops* rw = SDL_AllocRW();
+    if (!rw) return {};
+    rw->type = SDL_RWOPS_UNKNOWN;
+    rw->size = SinkSize;
+    rw->seek = SinkSeek;
+    rw->read = SinkRead;
+    rw->write = SinkWrite;
+    rw->close = SinkClose;
+    rw->hidden.unknown.data1 = &sink;
+    if (save(surface.get(), rw) != 0) {
+        Log(LogLevel::Error, std::string(kind) + " encoding: " + IMG_GetError());
+        return {};
+    }
+    return std::move(sink.bytes);
+}
+
+} // namespace
+
+std::vector<std::uint8_t> SdlImageEncoder::EncodePng(const Texture2D& image)
+{
+    return Encode(image, "PNG", [](SDL_Surface* s, SDL_RWops* rw) { return IMG_SavePNG_RW(s, rw, 1); });
+}
+
+std::vector<std::uint8_t> SdlImageEncoder::EncodeJpg(const Texture2D& image, int quality)
+{
+    return Encode(image, "JPEG", [quality](SDL_Surface* s, SDL_RWops* rw) { return IMG_SaveJPG_RW(s, rw, 1, quality); });
+}
+
+Texture2D FromSurface(SDL_Surface* surface)
+{
+    Texture2D out(surface ? surface->w : 0, surface ? surface->h : 0, TextureFormat::RGBA32);
+    if (!surface) return out;
+    SurfacePtr rgba(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+    if (!rgba) return out;
+    SDL_LockSurface(rgba.get());
+    const auto* src = static_cast<const std::uint8_t*>(rgba->pixels);
+    const std::size_t row = static_cast<std::size_t>(rgba->w) * 4;
+    for (int y = 0; y < rgba->h; ++y) std::memcpy(out.data().data() + row * static_cast<std::size_t>(y), src + static_cast<std::size_t>(rgba->pitch) * static_cast<std::size_t>(y), row);
+    SDL_UnlockSurface(rgba.get());
+    return out;
+}
+
+} // namespace Engine::Sdl

@@ -1,0 +1,260 @@
+#include "Engine/Sdl/SceneRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <SDL.h>
+
+#include "Engine/Button.h"
+#include "Engine/CanvasScaler.h"
+#include "Engine/Dropdown.h"
+#include "Engine/GameObject.h"
+#include "Engine/Image.h"
+#include "Engine/InputField.h"
+#include "Engine/MeshEffect.h"
+#include "Engine/SceneManager.h"
+#include "Engine/Sdl/Paint.h"
+#include "Engine/Text.h"
+#include "Engine/Time.h"
+#include "Engine/Toggle.h"
+#include "Engine/VideoPlayer.h"
+#include "Scripts/Base/SafeMath.h"
+
+namespace Engine::Sdl {
+namespace {
+
+// Every few seconds the layouts of destroyed labels are let go.
+constexpr std::int64_t PruneEvery = 300;
+
+bool Disabled(const GameObject& node)
+{
+    if (const auto* b = node.GetComponent<Button>()) return !b->interactable;
+    if (const auto* t = node.GetComponent<Toggle>()) return !t->interactable;
+    if (const auto* i = node.GetComponent<InputField>()) return !i->interactable;
+    if (const auto* d = node.GetComponent<Dropdown>()) return !d->interactable;
+    return false;
+}
+
+// The focused input field that shows its value in this label.
+const InputField* EditingField(const Text& text)
+{
+    for (const GameObject* at = text.gameObject(); at; at = at->parent()) {
+        const auto* field = at->GetComponent<InputField>();
+        if (field && field->textComponent == &text) return field->isFocused() ? field : nullptr;
+        if (at != text.gameObject()) break; // the label is the field's object or its direct child
+    }
+    return nullptr;
+}
+
+PixelRect Fit(const PixelRect& r, float w, float h)
+{
+    if (w <= 0.0f || h <= 0.0f) return r;
+    const float k = std::min(r.w / w, r.h / h);
+    return {r.x + (r.w - w * k) / 2.0f, r.y + (r.h - h * k) / 2.0f, w * k, h * k};
+}
+
+} // namespace
+
+struct SceneRenderer::VideoTexture {
+    std::weak_ptr<const void> alive;
+    SDL_Texture* texture = nullptr;
+    std::uint64_t serial = 0;
+    int w = 0, h = 0;
+    ~VideoTexture()
+    {
+        if (texture) SDL_DestroyTexture(texture);
+    }
+};
+
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, std::shared_ptr<FontCache> fonts, const Theme& theme)
+    : renderer_(renderer), fonts_(std::move(fonts)), theme_(theme), glyphs_(renderer, *fonts_), textures_(renderer),
+      texts_(*fonts_)
+{
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+SceneRenderer::~SceneRenderer() = default;
+
+float SceneRenderer::ScaleFor(int w, int h)
+{
+    for (GameObject* root : SceneManager::AllRoots()) {
+        if (!root->activeSelf()) continue;
+        if (const auto* scaler = root->GetComponent<CanvasScaler>(); scaler && scaler->isActiveAndEnabled())
+            return scaler->ScaleFactor({static_cast<float>(w), static_cast<float>(h)});
+    }
+    return 0.0f;
+}
+
+void SceneRenderer::Render(int w, int h, const PointerLook& look)
+{
+    map_ = ScreenMap(GameObject::RootSize(), static_cast<float>(w), static_cast<float>(h), ScaleFor(w, h));
+    clip_.reset();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SetColor(renderer_, theme_.letterbox);
+    SDL_RenderClear(renderer_);
+    FillRect(renderer_, map_.Area(), theme_.background);
+
+    layout_.Build(GameObject::RootSize());
+    layout_.BuildOptionList(theme_.dropdownItemHeight, theme_.dropdownMaxItems, look.optionFirst);
+    // The design area clips everything, so letterbox bars stay clean.
+    const Box area{-map_.design().x / 2.0f, -map_.design().y / 2.0f, map_.design().x, map_.design().y};
+    for (const NodeBox& box : layout_.boxes()) {
+        Clip(box.clip ? box.clip->Intersect(area) : area);
+        DrawNode(box, look);
+    }
+    Clip(area);
+    if (const auto& list = layout_.optionList()) DrawOptions(*list);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    clip_.reset();
+
+    if (++frames_ % PruneEvery == 0) {
+        texts_.Prune();
+        std::erase_if(videos_, [](const auto& kv) { return kv.second->alive.expired(); });
+    }
+}
+
+void SceneRenderer::Clip(const std::optional<Box>& clip)
+{
+    if (clip == clip_) return;
+    clip_ = clip;
+    if (!clip) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    const PixelRect p = map_.ToPixels(*clip);
+    const int x0 = Velmora::Base::ToInt32(std::floor(p.x)), y0 = Velmora::Base::ToInt32(std::floor(p.y));
+    const int x1 = Velmora::Base::ToInt32(std::ceil(p.x + p.w)), y1 = Velmora::Base::ToInt32(std::ceil(p.y + p.h));
+    // SDL treats an empty clip rectangle as none, so an empty view clips to one hidden pixel.
+    const SDL_Rect r = x1 > x0 && y1 > y0 ? SDL_Rect{x0, y0, x1 - x0, y1 - y0} : SDL_Rect{-1, -1, 1, 1};
+    SDL_RenderSetClipRect(renderer_, &r);
+}
+
+void SceneRenderer::DrawNode(const NodeBox& box, const PointerLook& look)
+{
+    GameObject& node = *box.node;
+    Color tint = Color::White();
+    if (Disabled(node))
+        tint = theme_.disabledTint;
+    else if (look.pressed == &node)
+        tint = theme_.pressedTint;
+    for (const auto& c : node.components()) {
+        if (!c->enabled()) continue;
+        if (auto* image = dynamic_cast<Image*>(c.get()))
+            DrawImage(*image, box, tint);
+        else if (auto* video = dynamic_cast<VideoPlayer*>(c.get()))
+            DrawVideo(*video, box);
+        else if (auto* text = dynamic_cast<Text*>(c.get()))
+            DrawText(*text, box);
+    }
+    if (const auto* field = node.GetComponent<InputField>(); field && field->isFocused())
+        DrawBorder(renderer_, map_.ToPixels(box.rect), theme_.focusBorder, std::max(2.0f, 3.0f * map_.scale()));
+}
+
+void SceneRenderer::DrawImage(Image& image, const NodeBox& box, const Color& tint)
+{
+    const Color color = Multiply(image.color, tint);
+    const PixelRect px = map_.ToPixels(box.rect);
+    if (const BoxStyle* style = theme_.StyleOf(image.sprite)) {
+        DrawBox(renderer_, px, *style, color, map_.scale() * box.scale.x);
+        return;
+    }
+    SDL_Texture* texture = image.sprite.empty() ? nullptr : textures_.Get(image.sprite);
+    std::vector<IMeshEffect*> effects;
+    for (const auto& c : box.node->components())
+        if (auto* e = dynamic_cast<IMeshEffect*>(c.get()); e && c->isActiveAndEnabled()) effects.push_back(e);
+    if (effects.empty()) {
+        if (!texture) {
+            FillRect(renderer_, px, color);
+            return;
+        }
+        PixelRect dst = px;
+        if (image.keepProportions) {
+            int tw = 0, th = 0;
+            SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+            dst = Fit(px, static_cast<float>(tw), static_cast<float>(th));
+        }
+        const SDL_Color c = ToSdl(color);
+        SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(texture, c.a);
+        const SDL_FRect f{dst.x, dst.y, dst.w, dst.h};
+        SDL_RenderCopyF(renderer_, texture, nullptr, &f);
+        return;
+    }
+    // The element's quad as two triangles in local units around the pivot, for the effects.
+    const GameObject& node = *box.node;
+    const Vector2 size = node.RectSize();
+    const Vector2 pv = node.rect().pivot;
+    const float l = -pv.x * size.x, r = (1.0f - pv.x) * size.x, b = -pv.y * size.y, t = (1.0f - pv.y) * size.y;
+    const SDL_Color c = ToSdl(color);
+    const Color32 c32{c.r, c.g, c.b, c.a};
+    const UIVertex bl{{l, b, 0}, c32, {0, 1}}, tl{{l, t, 0}, c32, {0, 0}}, tr{{r, t, 0}, c32, {1, 0}}, br{{r, b, 0}, c32, {1, 1}};
+    std::vector<UIVertex> mesh{bl, tl, tr, tr, br, bl};
+    for (IMeshEffect* e : effects) e->ModifyMesh(mesh);
+    const PixelRect pivotPx = map_.ToPixels({box.pivot.x, box.pivot.y, 0.0f, 0.0f});
+    const float ux = map_.scale() * box.scale.x, uy = map_.scale() * box.scale.y;
+    std::vector<SDL_Vertex> out;
+    out.reserve(mesh.size());
+    for (const UIVertex& v : mesh)
+        out.push_back({{pivotPx.x + v.position.x * ux, pivotPx.y - v.position.y * uy},
+                       {v.color.r, v.color.g, v.color.b, v.color.a},
+                       {v.uv.x, v.uv.y}});
+    if (texture) {
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+    }
+    SDL_RenderGeometry(renderer_, texture, out.data(), static_cast<int>(out.size()), nullptr, 0);
+}
+
+void SceneRenderer::DrawVideo(VideoPlayer& video, const NodeBox& box)
+{
+    const Texture2D* frame = video.frame();
+    if (!frame || frame->width() == 0 || frame->height() == 0) return;
+    auto& slot = videos_[&video];
+    if (!slot || slot->alive.expired() || slot->w != frame->width() || slot->h != frame->height()) {
+        slot = std::make_unique<VideoTexture>();
+        slot->alive = video.AliveToken();
+        slot->w = frame->width();
+        slot->h = frame->height();
+        slot->texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STREAMING, slot->w, slot->h);
+    }
+    if (!slot->texture) return;
+    if (slot->serial != video.frameSerial()) {
+        slot->serial = video.frameSerial();
+        SDL_UpdateTexture(slot->texture, nullptr, frame->data().data(), frame->width() * frame->channels());
+    }
+    const PixelRect dst = Fit(map_.ToPixels(box.rect), static_cast<float>(slot->w), static_cast<float>(slot->h));
+    const SDL_FRect f{dst.x, dst.y, dst.w, dst.h};
+    SDL_RenderCopyF(renderer_, slot->texture, nullptr, &f);
+}
+
+void SceneRenderer::DrawText(Text& text, const NodeBox& box)
+{
+    EditState edit;
+    const EditState* editing = nullptr;
+    if (const InputField* field = EditingField(text)) {
+        edit.composition = field->composition;
+        // The caret blinks twice a second on the real clock.
+        edit.caret = std::fmod(Time::unscaledTime(), 1.0) < 0.5;
+        editing = &edit;
+    }
+    texts_.Draw(renderer_, glyphs_, text, box, map_, editing, theme_.caret);
+}
+
+void SceneRenderer::DrawOptions(const OptionList& list)
+{
+    const float k = map_.scale();
+    DrawBox(renderer_, map_.ToPixels(list.frame), theme_.Style("dropdownList"), Color::White(), k);
+    const auto& options = list.dropdown->options();
+    for (std::size_t i = 0; i < list.items.size(); ++i) {
+        const auto index = static_cast<std::size_t>(list.first) + i;
+        if (index >= options.size()) break;
+        const PixelRect item = map_.ToPixels(list.items[i]);
+        if (static_cast<std::int32_t>(index) == list.dropdown->value())
+            DrawBox(renderer_, item, theme_.Style("dropdownSelected"), Color::White(), k);
+        texts_.DrawLine(renderer_, glyphs_, options[index], {item.x + 16.0f * k, item.y, item.w - 32.0f * k, item.h},
+                        std::max(1, Velmora::Base::ToInt32(std::round(static_cast<float>(theme_.dropdownFontSize) * k))),
+                        theme_.dropdownText);
+    }
+}
+
+} // namespace Engine::Sdl

@@ -1,0 +1,72 @@
+#pragma once
+// Draws the scenes into an SDL renderer: the letterboxed design area, then every active node in
+// order (images with their tint, alpha, theme style and mesh effects, video frames, labels,
+// the focused input's caret and composition), clipped inside scroll views, then the option list
+// of an open dropdown over everything. Keeps the layout it drew for the input layer.
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+
+#include "Engine/Sdl/GlyphCache.h"
+#include "Engine/Sdl/SceneLayout.h"
+#include "Engine/Sdl/ScreenMap.h"
+#include "Engine/Sdl/TextDrawer.h"
+#include "Engine/Sdl/TextureCache.h"
+#include "Engine/Sdl/Theme.h"
+
+struct SDL_Renderer;
+
+namespace Engine {
+class Image;
+class Text;
+class VideoPlayer;
+}
+
+namespace Engine::Sdl {
+
+// What the input layer shows: the pressed control and the scroll of an open option list.
+struct PointerLook {
+    const GameObject* pressed = nullptr;
+    int optionFirst = 0;
+};
+
+class SceneRenderer {
+public:
+    SceneRenderer(SDL_Renderer* renderer, std::shared_ptr<FontCache> fonts, const Theme& theme);
+    ~SceneRenderer();
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+    // Draws one frame onto an output of w x h pixels (not presented).
+    void Render(int w, int h, const PointerLook& look = {});
+
+    const SceneLayout& layout() const { return layout_; }
+    const ScreenMap& map() const { return map_; }
+    const Theme& theme() const { return theme_; }
+    // Pixels per design unit for an output of w x h: the root scaler's, else the fitting one.
+    static float ScaleFor(int w, int h);
+
+private:
+    struct VideoTexture;
+
+    void DrawNode(const NodeBox& box, const PointerLook& look);
+    void DrawImage(Image& image, const NodeBox& box, const Color& tint);
+    void DrawVideo(VideoPlayer& video, const NodeBox& box);
+    void DrawText(Text& text, const NodeBox& box);
+    void DrawOptions(const OptionList& list);
+    void Clip(const std::optional<Box>& clip);
+
+    SDL_Renderer* renderer_;
+    std::shared_ptr<FontCache> fonts_;
+    Theme theme_;
+    GlyphCache glyphs_;
+    TextureCache textures_;
+    TextDrawer texts_;
+    SceneLayout layout_;
+    ScreenMap map_;
+    std::optional<Box> clip_;
+    std::unordered_map<const VideoPlayer*, std::unique_ptr<VideoTexture>> videos_;
+    std::int64_t frames_ = 0;
+};
+
+} // namespace Engine::Sdl

@@ -1,0 +1,154 @@
+#include "Engine/Sdl/TextDrawer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <SDL.h>
+
+#include "Engine/Sdl/Paint.h"
+#include "Scripts/Base/SafeMath.h"
+
+namespace Engine::Sdl {
+namespace {
+
+int Column(TextAnchor a) { return static_cast<int>(a) % 3; }
+int Row(TextAnchor a) { return static_cast<int>(a) / 3; }
+
+std::vector<TextRun> Runs(const Text& text, std::int32_t size)
+{
+    TextStyle base;
+    base.color = text.color;
+    base.size = size;
+    return ParseRichText(text.text(), base, text.richText);
+}
+
+} // namespace
+
+void TextDrawer::Rebuild(Entry& e, Text& text, float factor, const NodeBox& box, const ScreenMap& map)
+{
+    auto runs = Runs(text, e.key.pixelSize);
+    for (auto& r : runs)
+        if (r.style.size != e.key.pixelSize) r.style.size = std::max(1, Velmora::Base::ToInt32(std::round(static_cast<float>(r.style.size) * factor)));
+    e.textRuns = runs.size();
+    if (!e.key.composition.empty()) {
+        TextStyle style;
+        style.color = text.color;
+        style.size = e.key.pixelSize;
+        runs.push_back({DecodeUtf8(e.key.composition), style});
+    }
+    e.block = LayOut(std::move(runs), e.key.wrap ? e.key.w : 0.0f, e.key.lineSpacing, e.key.pixelSize, fonts_);
+    const int row = Row(e.key.alignment), col = Column(e.key.alignment);
+    e.top = row == 0 ? 0.0f : row == 1 ? (e.key.h - e.block.height) / 2.0f : e.key.h - e.block.height;
+    e.lineX.clear();
+    e.baseline.clear();
+    for (const auto& line : e.block.lines) {
+        e.lineX.push_back(col == 0 ? 0.0f : col == 1 ? (e.key.w - line.width) / 2.0f : e.key.w - line.width);
+        float ascent = 0.0f;
+        for (int i = line.first; i < line.end; ++i)
+            ascent = std::max(ascent, fonts_.Ascent(e.block.runs[static_cast<std::size_t>(e.block.glyphs[static_cast<std::size_t>(i)].run)].style.size));
+        if (ascent == 0.0f) ascent = fonts_.Ascent(e.key.pixelSize);
+        e.baseline.push_back(e.top + line.top + ascent);
+    }
+
+    // Geometry in the label's local units: pixels back to design units, relative to the pivot.
+    const PixelRect px = map.ToPixels(box.rect);
+    const PixelRect pivotPx = map.ToPixels({box.pivot.x, box.pivot.y, 0.0f, 0.0f});
+    const float ux = map.scale() * box.scale.x, uy = map.scale() * box.scale.y;
+    TextGeometry geometry;
+    for (const auto& g : e.block.glyphs) {
+        if (static_cast<std::size_t>(g.run) >= e.textRuns || IsBlank(g.cp)) continue;
+        const auto li = static_cast<std::size_t>(g.line);
+        const float size = static_cast<float>(e.block.runs[static_cast<std::size_t>(g.run)].style.size);
+        const float left = px.x + e.lineX[li] + g.x, right = left + g.advance;
+        const float top = px.y + e.baseline[li] - fonts_.Ascent(Velmora::Base::ToInt32(size));
+        const float bottom = top + fonts_.LineHeight(Velmora::Base::ToInt32(size));
+        auto local = [&](float x, float y) { return Vector2{(x - pivotPx.x) / ux, (pivotPx.y - y) / uy}; };
+        geometry.vertices.insert(geometry.vertices.end(),
+                                 {local(left, top), local(right, top), local(right, bottom), local(left, bottom)});
+    }
+    text.OnGeometryBuilt(geometry);
+}
+
+void TextDrawer::Draw(SDL_Renderer* renderer, GlyphCache& glyphs, Text& text, const NodeBox& box, const ScreenMap& map,
+                      const EditState* edit, const Color& caretColor)
+{
+    const PixelRect px = map.ToPixels(box.rect);
+    const float factor = map.scale() * box.scale.y;
+    Key key{text.text(), edit ? edit->composition : std::string(),
+            std::max(1, Velmora::Base::ToInt32(std::round(static_cast<float>(text.fontSize) * factor))),
+            std::round(px.w), std::round(px.h), text.wrap, text.richText, text.lineSpacing, text.color, text.alignment};
+    auto [it, added] = entries_.try_emplace(&text);
+    Entry& e = it->second;
+    if (added || e.alive.expired() || !(e.key == key)) {
+        e.alive = text.AliveToken();
+        e.key = std::move(key);
+        Rebuild(e, text, factor, box, map);
+    }
+    for (const auto& g : e.block.glyphs) {
+        if (IsBlank(g.cp)) continue;
+        const TextStyle& style = e.block.runs[static_cast<std::size_t>(g.run)].style;
+        const GlyphImage& image = glyphs.Get(g.cp, style);
+        if (!image.texture) continue;
+        const auto li = static_cast<std::size_t>(g.line);
+        const SDL_FRect dst{px.x + e.lineX[li] + g.x, px.y + e.baseline[li] - fonts_.Ascent(style.size),
+                            static_cast<float>(image.w), static_cast<float>(image.h)};
+        const SDL_Color c = ToSdl(style.color);
+        SDL_SetTextureColorMod(image.texture, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(image.texture, c.a);
+        SDL_RenderCopyF(renderer, image.texture, nullptr, &dst);
+        if (static_cast<std::size_t>(g.run) >= e.textRuns) {
+            // The composition is underlined so the player sees it is not typed yet.
+            SetColor(renderer, caretColor);
+            const SDL_FRect line{dst.x, px.y + e.baseline[li] + 2.0f, g.advance, std::max(1.0f, factor * 2.0f)};
+            SDL_RenderFillRectF(renderer, &line);
+        }
+    }
+    if (edit && edit->caret) {
+        // After the last character typed, before the composition.
+        float x = px.x + (e.lineX.empty() ? 0.0f : e.lineX[0]);
+        std::size_t li = 0;
+        for (const auto& g : e.block.glyphs) {
+            if (static_cast<std::size_t>(g.run) >= e.textRuns) break;
+            li = static_cast<std::size_t>(g.line);
+            x = px.x + e.lineX[li] + g.x + g.advance;
+        }
+        const float base = e.baseline.empty() ? px.y + fonts_.Ascent(e.key.pixelSize) : px.y + e.baseline[li];
+        SetColor(renderer, caretColor);
+        const SDL_FRect caret{x, base - fonts_.Ascent(e.key.pixelSize), std::max(2.0f, factor * 3.0f), fonts_.LineHeight(e.key.pixelSize)};
+        SDL_RenderFillRectF(renderer, &caret);
+    }
+}
+
+void TextDrawer::DrawLine(SDL_Renderer* renderer, GlyphCache& glyphs, const std::string& text, const PixelRect& r,
+                          std::int32_t pixelSize, const Color& color)
+{
+    TextStyle style;
+    style.color = color;
+    style.size = pixelSize;
+    const TextBlock block = LayOut({{DecodeUtf8(text), style}}, 0.0f, 1.0f, pixelSize, fonts_);
+    const float baseline = r.y + (r.h - fonts_.LineHeight(pixelSize)) / 2.0f + fonts_.Ascent(pixelSize);
+    const SDL_Color c = ToSdl(color);
+    for (const auto& g : block.glyphs) {
+        if (g.line > 0) break;
+        if (IsBlank(g.cp) || g.x + g.advance > r.w) continue;
+        const GlyphImage& image = glyphs.Get(g.cp, style);
+        if (!image.texture) continue;
+        const SDL_FRect dst{r.x + g.x, baseline - fonts_.Ascent(pixelSize), static_cast<float>(image.w), static_cast<float>(image.h)};
+        SDL_SetTextureColorMod(image.texture, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(image.texture, c.a);
+        SDL_RenderCopyF(renderer, image.texture, nullptr, &dst);
+    }
+}
+
+void TextDrawer::Prune()
+{
+    std::erase_if(entries_, [](const auto& kv) { return kv.second.alive.expired(); });
+}
+
+Vector2 FontMeasurer::Measure(const Text& text, float maxWidth)
+{
+    const TextBlock block = LayOut(Runs(text, text.fontSize), maxWidth, text.lineSpacing, text.fontSize, *fonts_);
+    return {block.width, block.height};
+}
+
+} // namespace Engine::Sdl

@@ -1,0 +1,76 @@
+#pragma once
+// Draws labels: their rich text laid out at the pixel size they appear at, aligned in their
+// rectangle, glyph by glyph from the glyph cache. A label's layout is kept until its text,
+// style or rectangle changes; each rebuild hands the label its glyph geometry (four vertices
+// per drawn character, local units, y up), which link texts use for their hit areas.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "Engine/Sdl/GlyphCache.h"
+#include "Engine/Sdl/ScreenMap.h"
+#include "Engine/Sdl/TextLayout.h"
+#include "Engine/Text.h"
+
+struct SDL_Renderer;
+
+namespace Engine::Sdl {
+
+// Text an input field is composing, and whether its caret shows.
+struct EditState {
+    std::string composition;
+    bool caret = false;
+};
+
+class TextDrawer {
+public:
+    explicit TextDrawer(FontCache& fonts) : fonts_(fonts) {}
+
+    void Draw(SDL_Renderer* renderer, GlyphCache& glyphs, Text& text, const NodeBox& box, const ScreenMap& map,
+              const EditState* edit, const Color& caretColor);
+    // One line of plain text, vertically centred and left-aligned in r (option lists).
+    void DrawLine(SDL_Renderer* renderer, GlyphCache& glyphs, const std::string& text, const PixelRect& r,
+                  std::int32_t pixelSize, const Color& color);
+    // Drops the layouts of labels that no longer exist.
+    void Prune();
+
+private:
+    struct Key {
+        std::string text;
+        std::string composition;
+        std::int32_t pixelSize = 0;
+        float w = 0.0f, h = 0.0f;
+        bool wrap = true, rich = true;
+        float lineSpacing = 1.0f;
+        Color color;
+        TextAnchor alignment = TextAnchor::UpperLeft;
+        friend bool operator==(const Key&, const Key&) = default;
+    };
+    struct Entry {
+        std::weak_ptr<const void> alive;
+        Key key;
+        TextBlock block;
+        std::vector<float> lineX;     // left end of each line in the box
+        std::vector<float> baseline;  // from the box's top
+        float top = 0.0f;             // of the block in the box
+        std::size_t textRuns = 0;     // runs that belong to the text (the rest is composition)
+    };
+
+    void Rebuild(Entry& e, Text& text, float factor, const NodeBox& box, const ScreenMap& map);
+
+    FontCache& fonts_;
+    std::unordered_map<const Text*, Entry> entries_;
+};
+
+// Preferred sizes of labels in design units, measured with the same fonts and layout as drawn.
+class FontMeasurer : public ITextMeasurer {
+public:
+    explicit FontMeasurer(std::shared_ptr<FontCache> fonts) : fonts_(std::move(fonts)) {}
+    Vector2 Measure(const Text& text, float maxWidth) override;
+
+private:
+    std::shared_ptr<FontCache> fonts_;
+};
+
+} // namespace Engine::Sdl

@@ -1,0 +1,51 @@
+#pragma once
+// The game's desktop window: portrait, opening at a size that fits the desktop, resizable and
+// high-DPI aware, the design area scaled and letterboxed into it. The loop reads input, steps
+// the engine one frame, draws and presents, at the engine's target frame rate, sleeping in
+// SDL_WaitEventTimeout between frames so an idle game does not spin.
+#include <functional>
+#include <string>
+
+#include "Engine/Vector.h"
+
+namespace Engine::Sdl {
+
+class Window;
+
+struct WindowOptions {
+    std::string title = "Velmora";
+    // 0: chosen to fit the desktop (at most 540 x 960, the design's aspect).
+    int width = 0;
+    int height = 0;
+    // Force SDL's software renderer (otherwise an accelerated one when there is one).
+    bool software = false;
+    // Called after each frame with the number of frames run; scripted runs (self-tests) push
+    // input through the window here.
+    std::function<void(Window&, int frame)> afterFrame;
+    // Stops after this many frames; 0 runs until the player closes the window or the game quits.
+    int maxFrames = 0;
+};
+
+class Window {
+public:
+    // Pushes a real press and release at a point of the design area through SDL's event queue.
+    void ClickAt(Vector2 design);
+    // Clicks the centre of the node at this path ("Canvas/Panel/Button"); false when it is not
+    // drawn this frame.
+    bool ClickNode(const std::string& path);
+    void Close();
+    int pixelWidth() const;
+    int pixelHeight() const;
+
+    struct State;
+    explicit Window(State& state) : s_(state) {}
+
+private:
+    State& s_;
+};
+
+// Opens the window and runs the loop; Application::Init has loaded the first scene. Answers 0
+// when the loop ended normally, 1 when the window could not be opened (logged).
+int RunWindow(const WindowOptions& options = {});
+
+} // namespace Engine::Sdl

@@ -1,0 +1,71 @@
+#include "SDK/Base/NetHandler.h"
+
+#include <chrono>
+#include <exception>
+#include <memory>
+#include <optional>
+
+#include "Engine/Settings.h"
+#include "Engine/Url.h"
+#include "SDK/Tool/LogTool.h"
+
+namespace Talvek::SDK {
+namespace {
+
+bool NamesHost(const std::string& uri) { return uri.starts_with("http://") || uri.starts_with("https://"); }
+
+} // namespace
+
+std::string NetHandler::ServiceAddress(const std::string& uri)
+{
+    if (NamesHost(uri)) return uri;
+    std::string host = Engine::Settings::GetString(ServHostKey);
+    if (host.empty()) return {};
+    if (!Engine::Url::IsWebAddress(host)) {
+        LogTool::Warn("[NetHandler] the service host setting is not an http(s) address; using none");
+        return {};
+    }
+    while (host.ends_with('/')) host.pop_back();
+    return uri.starts_with('/') ? host + uri : host + "/" + uri;
+}
+
+void NetHandler::Parse(const std::string&) {}
+
+Engine::Routine NetHandler::Get(std::string uri)
+{
+    const std::string address = ServiceAddress(uri);
+    if (address.empty()) {
+        // Not an error: a build without a configured host simply has no remote data.
+        LogTool::Warn("Server Data Load Fail: no service host for " + uri);
+        Back();
+        co_return;
+    }
+    auto reply = std::make_shared<std::optional<Engine::Http::Response>>();
+    Engine::Http::Request request;
+    request.url = address;
+    request.timeout = std::chrono::seconds(60);
+    Engine::Http::Send(std::move(request), AliveToken(), [reply](const Engine::Http::Response& r) { *reply = r; });
+    co_await Engine::WaitUntil{[reply] { return reply->has_value(); }};
+    Finish(**reply);
+}
+
+void NetHandler::Finish(const Engine::Http::Response& response)
+{
+    if (!response.completed) {
+        LogTool::Error("Server Data Load Fail: " + response.error);
+    } else if (response.status >= 400) {
+        LogTool::Error("Server Data Load Fail: HTTP " + std::to_string(response.status));
+    } else if (response.status == 200) {
+        try {
+            Parse(response.body);
+        } catch (const std::exception& ex) {
+            // A reply the service cannot read must not hold start-up: log and complete.
+            LogTool::Error(std::string("[NetHandler] reply not understood: ") + ex.what());
+        }
+    } else {
+        LogTool::Error("Server Data Load Error: " + std::to_string(response.status));
+    }
+    Back();
+}
+
+} // namespace Talvek::SDK

@@ -1,0 +1,36 @@
+#pragma once
+// A service that fetches one web document with an HTTP GET and then completes, whether or not the
+// document arrived: start-up goes on with the service's data at its defaults.
+//
+// Addresses in "sdk.chnl" are paths on the service host, which is the setting ServHostKey (empty
+// by default, so a build talks to no server until one is configured); an address that already
+// names an http or https host is used as it stands.
+#include <string>
+
+#include "Engine/Http.h"
+#include "Engine/Routine.h"
+#include "SDK/Base/ServHandler.h"
+
+namespace Talvek::SDK {
+
+class NetHandler : public ServHandler {
+public:
+    static constexpr const char* ServHostKey = "Talvek.ServHost";
+
+    // The address a GET of uri goes to; "" when uri is a path and no valid service host is set.
+    static std::string ServiceAddress(const std::string& uri);
+
+    std::string url;
+
+protected:
+    // The reply body of a 200 answer.
+    virtual void Parse(const std::string& data);
+    // Started by the implementation on its own component, normally at the end of its Init. With
+    // no address it completes at once, as a failed fetch.
+    Engine::Routine Get(std::string uri);
+
+private:
+    void Finish(const Engine::Http::Response& response);
+};
+
+} // namespace Talvek::SDK

@@ -1,0 +1,42 @@
+#pragma once
+// The entry of the platform services layer: reads "sdk.flow" and "sdk.chnl", creates the
+// persistent "SDK" object with the channel registry, and runs the flow's step lists ("load" while
+// the loading scene shows, "work" each time the main scene starts). A step starts (kind 1) or
+// invokes (any other kind) its named services in order, and the next step begins once every one
+// of them has completed, at once or later. There is no time limit: a service that never completes
+// holds the flow, which is how a forced update keeps the player out.
+#include <functional>
+#include <memory>
+
+#include "Scripts/Base/TableValue.h"
+
+namespace Talvek::SDK {
+
+class ChnlControl;
+
+class SdkManager {
+public:
+    enum class FlowType { Init = 1, Call = 2 };
+    using EndCallback = std::function<void()>;
+
+    static SdkManager& Instance();
+
+    // A resource that is not a JSON object is logged ("流程配置错误", "渠道配置错误") and leaves
+    // the layer without flow or registry; a missing resource raises SdkError.
+    void Init();
+    // SdkError for a flow fault: no flow table, a missing list, a malformed step, a step with no
+    // services, or no registry to run a step on.
+    void Load(EndCallback end);
+    void Work(EndCallback end);
+    void Exec(std::shared_ptr<const Velmora::Base::List> list, std::size_t index, EndCallback end);
+
+    ChnlControl* chnl_ctrl() const { return chnl_ctrl_; }
+
+private:
+    void Run(const char* name, EndCallback end);
+
+    Velmora::Base::Table flow_args;
+    ChnlControl* chnl_ctrl_ = nullptr;
+};
+
+} // namespace Talvek::SDK

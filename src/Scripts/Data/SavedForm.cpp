@@ -1,0 +1,59 @@
+#include "Scripts/Data/SavedForm.h"
+
+namespace Velmora::Data::SavedForm {
+
+namespace {
+
+// Reads key through read(); a parse failure names the key so a broken save can be located.
+template <typename T, typename Read>
+void LoadWith(const Base::Table& table, std::string_view key, T& field, Read read)
+{
+    const Base::Value* v = Base::Find(table, key);
+    if (v == nullptr) return;
+    try {
+        field = read(*v);
+    } catch (const Base::ValueError& e) {
+        throw Base::ValueError("saved key \"" + std::string(key) + "\": " + e.what());
+    }
+}
+
+} // namespace
+
+void Load(const Base::Table& table, std::string_view key, std::int32_t& field)
+{
+    LoadWith(table, key, field, Base::ValueToInt32);
+}
+
+void Load(const Base::Table& table, std::string_view key, std::int64_t& field)
+{
+    LoadWith(table, key, field, Base::ValueToInt64);
+}
+
+void Load(const Base::Table& table, std::string_view key, float& field)
+{
+    LoadWith(table, key, field, Base::ValueToFloat);
+}
+
+void Load(const Base::Table& table, std::string_view key, bool& field)
+{
+    LoadWith(table, key, field, Base::ValueToBool);
+}
+
+void Load(const Base::Table& table, std::string_view key, std::string& field)
+{
+    LoadWith(table, key, field, Base::ValueToText);
+}
+
+const Base::Table* SubTable(const Base::Table& table, std::string_view key)
+{
+    const Base::Value* v = Base::Find(table, key);
+    return v != nullptr && v->is_object() ? v : nullptr;
+}
+
+const Base::List* SubList(const Base::Table& table, std::string_view key)
+{
+    const Base::Value* v = Base::Find(table, key);
+    return v != nullptr && v->is_array() ? v : nullptr;
+}
+
+} // namespace Velmora::Data::SavedForm

@@ -1,0 +1,24 @@
+#pragma once
+// Reading the saved form: a key is read only when present, through the text of its value, so a
+// number and a text holding that number load alike. A value that does not parse raises
+// Base::ValueError and stops the load.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "Scripts/Base/TableValue.h"
+
+namespace Velmora::Data::SavedForm {
+
+void Load(const Base::Table& table, std::string_view key, std::int32_t& field);
+void Load(const Base::Table& table, std::string_view key, std::int64_t& field);
+void Load(const Base::Table& table, std::string_view key, float& field);
+void Load(const Base::Table& table, std::string_view key, bool& field);
+void Load(const Base::Table& table, std::string_view key, std::string& field);
+
+// The nested table under key when it is an object, else nullptr (counts as absent).
+const Base::Table* SubTable(const Base::Table& table, std::string_view key);
+// The nested list under key when it is an array, else nullptr.
+const Base::List* SubList(const Base::Table& table, std::string_view key);
+
+} // namespace Velmora::Data::SavedForm

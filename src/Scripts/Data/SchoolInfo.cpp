@@ -1,0 +1,404 @@
+#include "Scripts/Data/SchoolInfo.h"
+
+#include "Scripts/Base/SafeMath.h"
+#include "Scripts/Conf/ConfManager.h"
+#include "Scripts/Data/ActivityInfo.h"
+#include "Scripts/Data/CorporInfo.h"
+#include "Scripts/Data/CourseInfo.h"
+#include "Scripts/Data/EnrollInfo.h"
+#include "Scripts/Data/HardwareInfo.h"
+#include "Scripts/Data/PolicyInfo.h"
+#include "Scripts/Data/SavedForm.h"
+#include "Scripts/Data/StudentInfo.h"
+#include "Scripts/Data/TeacherInfo.h"
+#include "Scripts/Data/ThingInfo.h"
+
+namespace Velmora::Data {
+
+using Base::SatAdd;
+using Base::WrapAdd;
+using Base::WrapMul;
+
+namespace {
+Conf::ConfManager& Conf() { return Conf::ConfManager::Instance(); }
+} // namespace
+
+SchoolInfo::SchoolInfo(Base::ITimeManager& manager) : _time_manager(manager)
+{
+    // Construction order is the order in which the parts' clock hooks run.
+    _enroll_info = std::make_unique<Data::EnrollInfo>(*this);
+    _teacher_info = std::make_unique<Data::TeacherInfo>(*this);
+    _student_info = std::make_unique<Data::StudentInfo>(*this);
+    _hardware_info = std::make_unique<Data::HardwareInfo>(*this);
+    _activity_info = std::make_unique<Data::ActivityInfo>(*this);
+    _course_info = std::make_unique<Data::CourseInfo>(*this);
+    _policy_info = std::make_unique<Data::PolicyInfo>(*this);
+    _corpor_info = std::make_unique<Data::CorporInfo>(*this);
+    _thing_info = std::make_unique<Data::ThingInfo>(*this);
+    _time_manager.OnDayChange().Add([this] { OnDayChange(); }, this);
+    _time_manager.OnMonthChange().Add([this] { OnMonthChange(); }, this);
+}
+
+SchoolInfo::~SchoolInfo()
+{
+    _time_manager.OnDayChange().Remove(this);
+    _time_manager.OnMonthChange().Remove(this);
+}
+
+void SchoolInfo::ChangeName(const std::string& name)
+{
+    _name = name;
+    OnNameChange.Raise(_name);
+}
+
+bool SchoolInfo::IncreaseArea(std::int32_t area)
+{
+    if (area <= 0) return false;
+    _area = SatAdd(_area, area);
+    OnAreaChange.Raise(_area);
+    return true;
+}
+
+bool SchoolInfo::DecreaseArea(std::int32_t area)
+{
+    if (area <= 0 || _area < area) return false;
+    _area -= area;
+    OnAreaChange.Raise(_area);
+    return true;
+}
+
+bool SchoolInfo::IncreaseMoney(std::int64_t money)
+{
+    if (money < 0) return false;
+    if (money == 0) return true;
+    _money = Base::SatAdd64(_money, money);
+    OnMoneyChange.Raise(_money);
+    return true;
+}
+
+bool SchoolInfo::DecreaseMoney(std::int64_t money)
+{
+    if (money < 0 || _money < money) return false;
+    if (money == 0) return true;
+    _money -= money;
+    OnMoneyChange.Raise(_money);
+    return true;
+}
+
+bool SchoolInfo::IncreaseRepute(std::int32_t value)
+{
+    if (value < 0) return false;
+    if (value == 0) return true;
+    _repute = SatAdd(_repute, value);
+    OnReputeChange.Raise(_repute);
+    return true;
+}
+
+bool SchoolInfo::DecreaseRepute(std::int32_t value)
+{
+    if (value < 0) return false;
+    if (value == 0) return true;
+    _repute = SatAdd(_repute, -value);
+    OnReputeChange.Raise(_repute);
+    CalcPrestige();
+    return true;
+}
+
+void SchoolInfo::ChgStudentFeel(std::int32_t value) { _student_feel = SatAdd(_student_feel, value); }
+void SchoolInfo::ChgTeacherFeel(std::int32_t value) { _teacher_feel = SatAdd(_teacher_feel, value); }
+void SchoolInfo::ChgOrganiseFeel(std::int32_t value) { _organise_feel = SatAdd(_organise_feel, value); }
+
+void SchoolInfo::AddValue(std::int32_t type, std::int32_t value)
+{
+    switch (type) {
+    case ValueType::Money:
+        // A cost larger than the money held is not taken at all.
+        if (value < 0) DecreaseMoney(-static_cast<std::int64_t>(value));
+        else IncreaseMoney(value);
+        break;
+    case ValueType::Repute:
+        // Only a loss of repute recomputes prestige; a gain waits for the next CalcPrestige.
+        if (value < 0) DecreaseRepute(value == INT32_MIN ? INT32_MAX : -value);
+        else IncreaseRepute(value);
+        break;
+    case ValueType::StudentFeel: ChgStudentFeel(value); break;
+    case ValueType::TeacherFeel: ChgTeacherFeel(value); break;
+    case ValueType::OrganizeFeel: ChgOrganiseFeel(value); break;
+    case ValueType::StudentPress:
+    case ValueType::StudentQualt:
+    case ValueType::StudentEmotn:
+    case ValueType::StudentStudy: _student_info->AddValue(type, value); break;
+    default: break;
+    }
+}
+
+std::int64_t SchoolInfo::GetValue(std::int32_t type, std::int32_t grade, std::int32_t level) const
+{
+    switch (type) {
+    case ValueType::Money: return _money;
+    case ValueType::Repute: return _repute;
+    case ValueType::StudentFeel: return _student_feel;
+    case ValueType::TeacherFeel: return _teacher_feel;
+    case ValueType::OrganizeFeel: return _organise_feel;
+    case ValueType::StudentPress:
+    case ValueType::StudentQualt:
+    case ValueType::StudentEmotn:
+    case ValueType::StudentStudy: return _student_info->GetValue(type, grade, level);
+    default: return 0;
+    }
+}
+
+std::int32_t SchoolInfo::GetMoney(std::int32_t type) const
+{
+    const auto& rows = Conf().SchoolMoneys.Get(_level);
+    const auto* row = rows.find(type);
+    if (row == nullptr) return 0;
+    const auto& money = **row;
+    switch (money.kind) {
+    case 1: return WrapMul(money.value, _student_info->TotalCount1());
+    case 2: return WrapMul(money.value, _teacher_info->TotalCount());
+    default: return money.value;
+    }
+}
+
+std::int32_t SchoolInfo::GetLiveFee(std::int32_t month) const
+{
+    const auto& row = *Conf().SchoolMonths.Get(month);
+    const std::int32_t fee = Conf().SchoolParams.Get("LiveFee");
+    std::int32_t total = 0;
+    for (const auto& [grade, days] : row.grade_days)
+        total = WrapAdd(total, WrapMul(WrapMul(fee, days), _student_info->GradeCount(grade, true)));
+    return total;
+}
+
+void SchoolInfo::LoanStart(std::int32_t loan, std::int32_t repay)
+{
+    _rest_loan = loan;
+    _month_loan = repay;
+}
+
+std::int32_t SchoolInfo::GetLoanFee() const { return std::min(_rest_loan, _month_loan); }
+
+void SchoolInfo::PayLoanFee()
+{
+    if (_month_loan == 0) return;
+    if (_month_loan < _rest_loan) {
+        _rest_loan -= _month_loan;
+        return;
+    }
+    _rest_loan = 0;
+    _month_loan = 0;
+    OnLoanCompleted.Raise();
+}
+
+std::int32_t SchoolInfo::ReputePrestige() const
+{
+    const auto band = Conf().GetSchoolRepute(_repute);
+    return band ? band->prestige : 0;
+}
+
+std::int32_t SchoolInfo::ReputeScore() const
+{
+    const auto band = Conf().GetSchoolRepute(_repute);
+    return band ? band->score : 0;
+}
+
+std::int32_t SchoolInfo::GetScore(std::int32_t kind) const
+{
+    switch (kind) {
+    case PrestigeType::Teacher: return _teacher_info->CalcScore();
+    case PrestigeType::Hightest: return _student_info->CalcHtestScore();
+    case PrestigeType::Hardware: return _hardware_info->CalcScore();
+    case PrestigeType::Contest: return _student_info->CalcCtestScore();
+    case PrestigeType::Notable: return _student_info->CalcNotableScore();
+    case PrestigeType::Repute: return ReputeScore();
+    default: return 0;
+    }
+}
+
+std::int32_t SchoolInfo::CalcScore() const
+{
+    std::int32_t total = 0;
+    for (std::int32_t kind = PrestigeType::Teacher; kind <= PrestigeType::Repute; ++kind)
+        total = WrapAdd(total, GetScore(kind));
+    return total;
+}
+
+std::int32_t SchoolInfo::GetPrestige(std::int32_t kind) const
+{
+    switch (kind) {
+    case PrestigeType::Teacher: return _teacher_info->CalcPrestige();
+    case PrestigeType::Hightest: return _student_info->CalcHtestPrestige();
+    case PrestigeType::Hardware: return _hardware_info->CalcPrestige();
+    case PrestigeType::Contest: return _student_info->CalcCtestPrestige();
+    case PrestigeType::Notable: return _student_info->CalcNotablePrestige();
+    case PrestigeType::Repute: return ReputePrestige();
+    default: return 0;
+    }
+}
+
+void SchoolInfo::CalcPrestige()
+{
+    std::int32_t sum = _teacher_info->CalcPrestige();
+    sum = WrapAdd(sum, _hardware_info->CalcPrestige());
+    sum = WrapAdd(sum, _student_info->CalcHtestPrestige());
+    sum = WrapAdd(sum, _student_info->CalcCtestPrestige());
+    sum = WrapAdd(sum, _student_info->CalcNotablePrestige());
+    sum = WrapAdd(sum, ReputePrestige());
+    if (sum < 0) sum = 0;
+    if (sum != _prestige) {
+        _prestige = sum;
+        OnPrestigeChange.Raise(_prestige);
+    }
+    // Below the lowest prestige limit there is no level to move to; the level stays.
+    const auto level = Conf().GetSchoolLevel(_prestige);
+    if (level && level->level != _level) {
+        const std::int32_t previous = _level;
+        _level = level->level;
+        OnLevelChange.Raise(previous);
+    }
+}
+
+float SchoolInfo::GetEffect(std::int32_t grade, std::int32_t id) const
+{
+    float sum = _teacher_info->GetEffect(id);
+    sum = sum + _policy_info->GetEffect(grade, id);
+    sum = sum + _hardware_info->GetEffect(id);
+    sum = sum + _course_info->GetEffect(grade, id);
+    sum = sum + _corpor_info->GetEffect(id);
+    return sum;
+}
+
+void SchoolInfo::Reset()
+{
+    _area = 0;
+    _money = 0;
+    _level = 1;
+    _break = false;
+    _teach = false;
+    _guide = false;
+    _repute = 0;
+    _prestige = 0;
+    _name.clear();
+    _check = false;
+    _rest_loan = 0;
+    _month_loan = 0;
+    _student_feel = 0;
+    _teacher_feel = 0;
+    _organise_feel = 0;
+    _expend_flag = false;
+}
+
+void SchoolInfo::Init()
+{
+    _activity_info->Init();
+    _course_info->Init();
+    _enroll_info->Init();
+    _hardware_info->Init();
+    _student_info->Init();
+    _teacher_info->Init();
+    _policy_info->Init();
+    _corpor_info->Init();
+    _thing_info->Init();
+    CalcPrestige();
+}
+
+void SchoolInfo::Init(const std::string& name, bool check)
+{
+    Reset();
+    _name = name;
+    _check = check;
+    Init();
+}
+
+void SchoolInfo::Init(const Base::Table* table)
+{
+    Reset();
+    if (table == nullptr) return;
+    using SavedForm::Load;
+    Load(*table, "area", _area);
+    Load(*table, "name", _name);
+    Load(*table, "money", _money);
+    Load(*table, "level", _level);
+    Load(*table, "break", _break);
+    Load(*table, "check", _check);
+    Load(*table, "teach", _teach);
+    Load(*table, "guide", _guide);
+    Load(*table, "repute", _repute);
+    Load(*table, "prestige", _prestige);
+    Load(*table, "rest_loan", _rest_loan);
+    Load(*table, "month_loan", _month_loan);
+    Load(*table, "student_feel", _student_feel);
+    Load(*table, "teacher_feel", _teacher_feel);
+    Load(*table, "organise_feel", _organise_feel);
+    Load(*table, "expend_flag", _expend_flag);
+    using SavedForm::SubTable;
+    _activity_info->Init(SubTable(*table, "activity"));
+    _course_info->Init(SubTable(*table, "course"));
+    _enroll_info->Init(SubTable(*table, "enroll"));
+    _hardware_info->Init(SubTable(*table, "hardware"));
+    _student_info->Init(SubTable(*table, "student"));
+    _teacher_info->Init(SubTable(*table, "teacher"));
+    _policy_info->Init(SubTable(*table, "policy"));
+    _corpor_info->Init(SubTable(*table, "corpor"));
+    _thing_info->Init(SubTable(*table, "thing"));
+    // A repute outside every band (the tables changed since the save) starts again from 0.
+    if (!Conf().GetSchoolRepute(_repute)) _repute = 0;
+}
+
+Base::Table SchoolInfo::Pack() const
+{
+    Base::Table table = Base::Table::object();
+    table["area"] = _area;
+    table["name"] = _name;
+    table["money"] = _money;
+    table["level"] = _level;
+    table["break"] = _break;
+    table["check"] = _check;
+    table["teach"] = _teach;
+    table["guide"] = _guide;
+    table["repute"] = _repute;
+    table["prestige"] = _prestige;
+    table["rest_loan"] = _rest_loan;
+    table["month_loan"] = _month_loan;
+    table["student_feel"] = _student_feel;
+    table["teacher_feel"] = _teacher_feel;
+    table["organise_feel"] = _organise_feel;
+    table["expend_flag"] = _expend_flag;
+    table["activity"] = _activity_info->Pack();
+    table["course"] = _course_info->Pack();
+    table["enroll"] = _enroll_info->Pack();
+    table["hardware"] = _hardware_info->Pack();
+    table["student"] = _student_info->Pack();
+    table["teacher"] = _teacher_info->Pack();
+    table["policy"] = _policy_info->Pack();
+    table["corpor"] = _corpor_info->Pack();
+    table["thing"] = _thing_info->Pack();
+    return table;
+}
+
+void SchoolInfo::OnDayChange()
+{
+    if (!_teach || _activity_info->IsActiving()) return;
+    _teacher_info->CalcTeachGrow();
+    _student_info->CalcStudyGrow();
+    _student_info->CalcSkillGrow();
+    _student_info->CalcQualtGrow();
+    _student_info->CalcEmotnGrow();
+}
+
+void SchoolInfo::TeachStart(bool new_year)
+{
+    if (new_year) _student_info->EnterNewYear();
+    _student_info->ResetEmotion();
+    _teach = true;
+}
+
+void SchoolInfo::TeachStop()
+{
+    _student_info->ResetDayInfo();
+    _student_info->ResetEmotion();
+    _teach = false;
+}
+
+} // namespace Velmora::Data

@@ -1,0 +1,175 @@
+#include "Scripts/DataManager.h"
+
+#include <exception>
+
+#include "Code/Tool/SecretTool.h"
+#include "Code/Tool/StorageTool.h"
+#include "Engine/Files.h"
+#include "Engine/Settings.h"
+#include "OtherSDK/LogTool.h"
+
+using namespace Velmora::Base;
+
+namespace {
+
+constexpr const char* BuiltinSaveKey = "c7esGInRBc6f8Mzz8wDfTPQwOJ6pzZnI";
+
+std::string SaveName(std::int32_t ident) { return "Save" + std::to_string(ident); }
+std::string DataName(std::int32_t ident) { return "Data" + std::to_string(ident); }
+
+bool IsKey(const std::string& key)
+{
+    if (key.size() != 32) return false;
+    for (unsigned char c : key)
+        if (c < 0x21 || c > 0x7e) return false;
+    return true;
+}
+
+// The summary's date and name, taken from the table itself so they always match the data.
+void Describe(SaveItem& item, const Table& game)
+{
+    const Value* school = Find(game, "school");
+    const Value* name = school ? Find(*school, "name") : nullptr;
+    const Value* year = Find(game, "year");
+    const Value* month = Find(game, "month");
+    const Value* day = Find(game, "day");
+    if (!name || !year || !month || !day) throw SaveError("the game table lacks its date or the school's name");
+    item.SetDate(ValueToInt32(*year), ValueToInt32(*month), ValueToInt32(*day));
+    item.SetName(ValueToText(*name));
+}
+
+} // namespace
+
+DataManager::DataManager() : _data_path(StorageTool::DefaultPath()) {}
+
+std::string DataManager::SaveKey()
+{
+    std::string key = Engine::Settings::GetString(SaveKeySetting, BuiltinSaveKey);
+    if (IsKey(key)) return key;
+    // The value itself is a secret and stays out of the log.
+    LogTool::Warn("DataManager: the save key setting is not 32 ASCII characters; the built-in key is used");
+    return BuiltinSaveKey;
+}
+
+std::optional<SaveItem> DataManager::ReadItem(const std::string& key) const
+{
+    if (!Engine::Settings::HasKey(key)) return std::nullopt;
+    try {
+        return SaveItem::Parse(Engine::Settings::GetString(key));
+    } catch (const std::exception& ex) {
+        LogTool::Error(ex.what());
+        return std::nullopt;
+    }
+}
+
+std::optional<SaveItem> DataManager::Get(std::int32_t ident)
+{
+    if (auto it = _save_dict.find(ident); it != _save_dict.end()) return it->second;
+    std::optional<SaveItem> item = ReadItem(SaveName(ident));
+    if (item) _save_dict.insert_or_assign(ident, *item);
+    return item;
+}
+
+std::optional<SaveItem> DataManager::GetAuto()
+{
+    if (!_auto_item) _auto_item = ReadItem(AutoSaveKey);
+    return _auto_item;
+}
+
+std::string DataManager::ReadStored(const std::string& key, const std::string& file) const
+{
+    if (Engine::Settings::HasKey(key)) return Engine::Settings::GetString(key);
+    std::optional<std::string> text = Engine::Files::Read(file);
+    if (!text) throw SaveError("save \"" + key + "\" not found");
+    return *text;
+}
+
+std::string DataManager::Decipher(const std::string& cipher, const std::string& slot)
+{
+    std::string plain;
+    try {
+        plain = SecretTool::RijndaelDecrypt(cipher, SaveKey());
+        if (!ParseJson(plain).is_object()) throw SaveError("not a game table");
+    } catch (const std::exception& ex) {
+        throw SaveError("save " + slot + " is unreadable: " + ex.what());
+    }
+    return plain;
+}
+
+std::string DataManager::Load(std::int32_t ident)
+{
+    if (auto it = _data_dict.find(ident); it != _data_dict.end()) {
+        _save_ident = ident;
+        return it->second;
+    }
+    const std::string cipher = ReadStored(DataName(ident), SlotFile(SaveName(ident)));
+    std::string plain = Decipher(cipher, SaveName(ident));
+    _data_dict.insert_or_assign(ident, plain);
+    _save_ident = ident;
+    return plain;
+}
+
+std::string DataManager::LoadAuto()
+{
+    const std::string text = ReadStored(AutoSaveData, SlotFile(AutoSaveKey));
+    const std::size_t space = text.find(' ');
+    const std::optional<std::int32_t> ident =
+        space == std::string::npos ? std::nullopt : ParseInt32(std::string_view(text).substr(0, space));
+    if (!ident) throw SaveError("save AutoSave is unreadable: no slot number");
+    std::string plain = Decipher(text.substr(space + 1), AutoSaveKey);
+    _save_ident = *ident;
+    return plain;
+}
+
+bool DataManager::Write(const std::string& file, const std::string& dataKey, const std::string& stored,
+                        const std::string& itemKey, const SaveItem& item) const
+{
+    // Data first, summary last: the file is replaced atomically, and the store commits the data
+    // and the summary together, so a crash leaves the old or the new game, never a mix.
+    if (!Engine::Files::Write(file, stored)) {
+        LogTool::Error("DataManager: cannot write " + file);
+        return false;
+    }
+    Engine::Settings::SetString(dataKey, stored);
+    Engine::Settings::SetString(itemKey, item.ToString());
+    if (!Engine::Settings::Save()) {
+        LogTool::Error("DataManager: cannot store " + itemKey);
+        return false;
+    }
+    return true;
+}
+
+bool DataManager::Save(const Table& game)
+{
+    if (_save_ident < 0) return false;
+    auto it = _save_dict.find(_save_ident);
+    SaveItem item = it != _save_dict.end() ? it->second : SaveItem(_save_ident, 0, 0, 0, "");
+    Describe(item, game);
+    std::string plain = WriteJson(game);
+    const std::string cipher = SecretTool::RijndaelEncrypt(plain, SaveKey());
+    if (!Write(SlotFile(SaveName(_save_ident)), DataName(_save_ident), cipher, SaveName(_save_ident), item))
+        return false;
+    _save_dict.insert_or_assign(_save_ident, item);
+    _data_dict.insert_or_assign(_save_ident, std::move(plain));
+    return true;
+}
+
+bool DataManager::SaveAuto(const Table& game)
+{
+    if (_save_ident < 0) return false;
+    // An auto summary read or made earlier keeps its own slot number; the data is tagged anew.
+    SaveItem item = GetAuto().value_or(SaveItem(_save_ident, 0, 0, 0, ""));
+    Describe(item, game);
+    const std::string text = std::to_string(_save_ident) + " " + SecretTool::RijndaelEncrypt(WriteJson(game), SaveKey());
+    if (!Write(SlotFile(AutoSaveKey), AutoSaveData, text, AutoSaveKey, item)) return false;
+    _auto_item = item;
+    return true;
+}
+
+void DataManager::Del(std::int32_t ident)
+{
+    _save_dict.erase(ident);
+    Engine::Settings::DeleteKey(SaveName(ident));
+    Engine::Settings::DeleteKey(DataName(ident));
+    if (!Engine::Settings::Save()) LogTool::Error("DataManager: cannot delete " + SaveName(ident));
+}

@@ -1,0 +1,76 @@
+#pragma once
+// The saved games: one auto slot, written monthly while auto save is on, and numbered slots
+// written from the in-game menu. A slot keeps a summary (SaveItem) and the enciphered JSON of the
+// game table, both in the settings store and the game's file in the data directory:
+//
+//   numbered n: "Save"+n summary, "Data"+n cipher text, file "Save"+n+".txt" the same cipher text
+//   auto:       "AutoSave" summary, "AutoData" "<slot> <cipher text>", file "AutoSave.txt" the same
+//
+// A save survives a crash at any moment as either the old or the new game: the file is replaced
+// atomically first, then the data and the summary go to the store in one transaction, so a
+// summary never describes data that is not there. A slot that cannot be read, deciphered or
+// parsed raises SaveError and leaves nothing half-loaded.
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "Scripts/Base/TableValue.h"
+#include "Scripts/SaveItem.h"
+
+class SaveError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class DataManager {
+public:
+    static constexpr const char* AutoSaveKey = "AutoSave";
+    static constexpr const char* AutoSaveData = "AutoData";
+    // The setting that holds the save cipher key (32 ASCII characters). It defaults to the key
+    // every earlier save was written with; changing it makes those saves unreadable.
+    static constexpr const char* SaveKeySetting = "DataManager.SaveKey";
+
+    DataManager();
+
+    std::int32_t GetIdent() const { return _save_ident; }
+    void SetIdent(std::int32_t ident) { _save_ident = ident; }
+
+    // The summary of a numbered slot or of the auto slot; nothing for an empty slot and for a
+    // summary that does not parse (logged).
+    std::optional<SaveItem> Get(std::int32_t ident);
+    std::optional<SaveItem> GetAuto();
+
+    // The plain JSON text of the slot's game; on success the slot becomes the current one (for
+    // the auto slot, the slot number stored with it). SaveError when it cannot be read.
+    std::string Load(std::int32_t ident);
+    std::string LoadAuto();
+
+    // Writes the game table (its "year", "month", "day" and the school's "name" give the summary)
+    // into the current numbered slot, or into the auto slot tagged with the current slot. False
+    // when no slot is chosen or the write failed (logged; the previous save is then intact).
+    bool Save(const Velmora::Base::Table& game);
+    bool SaveAuto(const Velmora::Base::Table& game);
+
+    // Removes a numbered slot's summary and data from the store; its file stays until the slot
+    // is saved again (nothing reads it without a summary).
+    void Del(std::int32_t ident);
+
+private:
+    static std::string SaveKey();
+    std::string SlotFile(const std::string& name) const { return _data_path + name + ".txt"; }
+    // The stored text under key, else the file's content; SaveError when neither exists.
+    std::string ReadStored(const std::string& key, const std::string& file) const;
+    std::optional<SaveItem> ReadItem(const std::string& key) const;
+    // Deciphers and checks that the text is a JSON object.
+    static std::string Decipher(const std::string& cipher, const std::string& slot);
+    bool Write(const std::string& file, const std::string& dataKey, const std::string& stored,
+               const std::string& itemKey, const SaveItem& item) const;
+
+    std::int32_t _save_ident = -1;
+    std::string _data_path;
+    std::optional<SaveItem> _auto_item;
+    std::map<std::int32_t, SaveItem> _save_dict;
+    std::map<std::int32_t, std::string> _data_dict;
+};

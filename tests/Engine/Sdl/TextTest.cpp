@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include "Engine/GameObject.h"
+#include "Engine/Sdl/Offscreen.h"
+#include "Engine/Sdl/RichText.h"
+#include "Engine/Sdl/TextLayout.h"
+#include "Engine/Text.h"
+#include "SdlTestSupport.h"
+
+namespace {
+
+using namespace Engine::Sdl;
+
+std::string Utf8(const std::u32string& s)
+{
+    std::string out;
+    for (char32_t c : s) AppendUtf8(out, c);
+    return out;
+}
+
+TEST(RichTextTest, TagsSplitRunsAndUnknownOrStrayTagsStayAsText)
+{
+    TextStyle base;
+    struct Case {
+        const char* text;
+        std::vector<std::string> runs; // text of each run, a "|"-marked one is styled differently from base
+    };
+    const Case cases[] = {
+        {"普通文字", {"普通文字"}},
+        {"花费<color=#FF0000>100</color>元", {"花费", "|100", "元"}},
+        {"<b>粗</b><i>斜</i>", {"|粗", "|斜"}},
+        {"<a href=privacy>《隐私政策》</a>", {"|《隐私政策》"}},
+        {"a<u>b</u>", {"a<u>b</u>"}},
+        {"x</color>y", {"x</color>y"}},
+        {"<color=nothing>z</color>", {"<color=nothing>z</color>"}},
+        {"<size=0>z", {"<size=0>z"}},
+    };
+    for (const auto& c : cases) {
+        const auto runs = ParseRichText(c.text, base, true);
+        std::vector<std::string> got;
+        for (const auto& r : runs) got.push_back((r.style == base ? "" : "|") + Utf8(r.text));
+        EXPECT_EQ(got, c.runs) << c.text;
+    }
+    const auto link = ParseRichText("<a href=service><color=#0000FF>条款</color></a>", base, true);
+    ASSERT_EQ(link.size(), 1u);
+    EXPECT_EQ(link[0].style.link, "service");
+    EXPECT_EQ(link[0].style.color, (Engine::Color{0, 0, 1, 1}));
+    EXPECT_EQ(ParseRichText("<b>x</b>", base, false).size(), 1u) << "without rich text tags are plain";
+    EXPECT_EQ(DecodeUtf8("\xE4\xB8"), U"\uFFFD\uFFFD") << "a cut sequence decodes without reading past the end";
+}
+
+// Every character is 10 wide, line height 20.
+class FixedMetrics : public IGlyphMetrics {
+public:
+    float Advance(char32_t, const TextStyle&) override { return 10.0f; }
+    float LineHeight(std::int32_t) override { return 20.0f; }
+};
+
+std::vector<std::string> Lines(const TextBlock& b)
+{
+    std::vector<std::string> out;
+    for (const auto& l : b.lines) {
+        std::string s;
+        for (int i = l.first; i < l.end; ++i) AppendUtf8(s, b.glyphs[static_cast<std::size_t>(i)].cp);
+        out.push_back(s);
+    }
+    return out;
+}
+
+TEST(TextLayoutTest, WrapsChineseAnywhereAndLatinWordsWhole)
+{
+    FixedMetrics m;
+    TextStyle s;
+    auto lay = [&](const char* text, float width) { return LayOut({{DecodeUtf8(text), s}}, width, 1.0f, 30, m); };
+    EXPECT_EQ(Lines(lay("一二三四五六七", 30)), (std::vector<std::string>{"一二三", "四五六", "七"}));
+    EXPECT_EQ(Lines(lay("ab cd efg", 60)), (std::vector<std::string>{"ab cd ", "efg"}));
+    EXPECT_EQ(Lines(lay("abcdefgh", 30)), (std::vector<std::string>{"abc", "def", "gh"})) << "a word longer than a line breaks";
+    EXPECT_EQ(Lines(lay("一\n\n二", 0)), (std::vector<std::string>{"一", "", "二"}));
+    const TextBlock b = lay("ab   ", 0);
+    EXPECT_FLOAT_EQ(b.width, 20.0f) << "trailing blanks take no width";
+    EXPECT_FLOAT_EQ(lay("一\n二", 0).height, 40.0f);
+    EXPECT_FLOAT_EQ(LayOut({{U"一\n二", s}}, 0, 1.5f, 30, m).height, 60.0f) << "line spacing";
+}
+
+class MeasureTest : public SdlTest::World {};
+
+TEST_F(MeasureTest, PreferredSizesComeFromTheFont)
+{
+    auto* text = Engine::GameObject::Create("Label")->AddComponent<Engine::Text>();
+    text->fontSize = 30;
+    text->SetText("中");
+    const float one = text->preferredWidth();
+    text->SetText("中中中中");
+    EXPECT_NEAR(text->preferredWidth(), 4 * one, 0.01f);
+    EXPECT_GT(one, 20.0f);
+    text->SetText("<color=#FF0000>中中</color>中中");
+    EXPECT_NEAR(text->preferredWidth(), 4 * one, 0.01f) << "tags take no room";
+    text->gameObject()->SetRectSize({one * 2.5f, 100});
+    const float lineHeight = [&] {
+        text->SetText("中");
+        return text->preferredHeight();
+    }();
+    text->SetText("中中中中");
+    EXPECT_NEAR(text->preferredHeight(), 2 * lineHeight, 0.01f) << "wraps at the rectangle";
+}
+
+// Records the geometry a label is given.
+class GeometryProbe : public Engine::Text {
+public:
+    std::vector<Engine::TextGeometry> built;
+    void OnGeometryBuilt(const Engine::TextGeometry& g) override { built.push_back(g); }
+};
+
+TEST_F(MeasureTest, GeometryHasFourVerticesPerDrawnCharacterAndIsRebuiltOnlyOnChange)
+{
+    auto* probe = Engine::GameObject::Create("Link")->AddComponent<GeometryProbe>();
+    probe->gameObject()->SetRectSize({800, 100});
+    probe->SetText("同意 <a href=privacy>隐私\n政策</a>!");
+    Engine::Sdl::Offscreen target(540, 960);
+    target.Render();
+    target.Render();
+    ASSERT_EQ(probe->built.size(), 1u);
+    const auto& v = probe->built[0].vertices;
+    ASSERT_EQ(v.size(), 4u * 7u) << "同意隐私政策! - spaces, line feeds and tags draw none";
+    // The first "政" starts the second line: below the first line, back at the left.
+    EXPECT_LT(v[4 * 4].y, v[0].y);
+    EXPECT_NEAR(v[4 * 4].x, v[0].x, 0.01f);
+    EXPECT_LT(v[0].x, v[1].x) << "left to right";
+    probe->SetText("改了");
+    target.Render();
+    EXPECT_EQ(probe->built.size(), 2u);
+    EXPECT_EQ(probe->built[1].vertices.size(), 8u);
+}
+
+} // namespace
