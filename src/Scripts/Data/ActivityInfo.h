@@ -1,8 +1,7 @@
 #pragma once
 // Where each school activity stands this year, and the monthly sponsor.
-// Only the empty state is built so far: no activity is offered or running yet. The
-// operations that fill it come with the rules of this part; until then new game, load and save
-// keep and write the empty state.
+// Still to be completed: only the empty state exists yet (no activity is offered or running); new
+// game, load and save keep and write that empty state until the rules of this part are built.
 #include <cstdint>
 
 #include "Scripts/Data/CommonInfo.h"

@@ -1,8 +1,7 @@
 #pragma once
 // The student clubs that exist.
-// Only the empty state is built so far: no club exists yet, so they add no effect. The
-// operations that fill it come with the rules of this part; until then new game, load and save
-// keep and write the empty state.
+// Still to be completed: only the empty state exists yet (no club exists, so clubs add no effect);
+// new game, load and save keep and write that empty state until the rules of this part are built.
 #include <cstdint>
 
 #include "Scripts/Data/CommonInfo.h"

@@ -1,8 +1,8 @@
 #pragma once
 // The weekly lesson plans of the classes.
-// Only the empty state is built so far: no class has a plan, so lessons add no effect and only
-// compulsory subjects expect students. Setting plans and their saved entries come with the rules
-// of this part; until then new game, load and save keep and write the empty state.
+// Still to be completed: only the empty state exists yet (no class has a plan, so lessons add no
+// effect and only compulsory subjects expect students); new game, load and save keep and write
+// that empty state until setting plans is built.
 #include <cstdint>
 
 #include "Scripts/Data/CommonInfo.h"

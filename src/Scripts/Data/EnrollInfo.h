@@ -1,8 +1,8 @@
 #pragma once
 // Enrolment campaigns and transfers.
-// Only the empty state is built so far: no campaign runs yet: the flag stays off and the plan is 0. The
-// operations that fill it come with the rules of this part; until then new game, load and save
-// keep and write the empty state.
+// Still to be completed: only the empty state exists yet (no campaign runs, so the flag is off and
+// nothing is planned); new game, load and save keep and write that empty state until the rules of
+// this part are built.
 #include <cstdint>
 
 #include "Scripts/Data/CommonInfo.h"

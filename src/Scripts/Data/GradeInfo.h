@@ -1,5 +1,5 @@
 #pragma once
-// One class year: its students per academic level and specialty, the class-wide points that the
+// One class year: its students per academic level and skill, the class-wide points that the
 // daily growth adds, and its exam records (the last regular exam, the national exam with the
 // class's exam state, the contest awards).
 #include <cstdint>

@@ -1,8 +1,8 @@
 #pragma once
 // The school's buildings and equipment.
-// Only the empty state is built so far: the school owns no items yet, so they add no effect, score or prestige. The
-// operations that fill it come with the rules of this part; until then new game, load and save
-// keep and write the empty state.
+// Still to be completed: only the empty state exists yet (the school owns no items, so they add no
+// effect, score or prestige); new game, load and save keep and write that empty state until the
+// rules of this part are built.
 #include <cstdint>
 
 #include "Scripts/Data/CommonInfo.h"

@@ -1,8 +1,8 @@
 #pragma once
 // The school policies in force.
-// Only the empty state is built so far: no policy is in force yet, so they add no effect. The
-// operations that fill it come with the rules of this part; until then new game, load and save
-// keep and write the empty state.
+// Still to be completed: only the empty state exists yet (no policy is in force, so policies add no
+// effect); new game, load and save keep and write that empty state until the rules of this part are
+// built.
 #include <cstdint>
 
 #include "Scripts/Data/CommonInfo.h"

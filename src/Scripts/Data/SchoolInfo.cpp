@@ -1,5 +1,8 @@
 #include "Scripts/Data/SchoolInfo.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "Scripts/Base/SafeMath.h"
 #include "Scripts/Conf/ConfManager.h"
 #include "Scripts/Data/ActivityInfo.h"

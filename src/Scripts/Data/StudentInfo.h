@@ -1,6 +1,6 @@
 #pragma once
 // The student body: the current classes by class key (0 the class being recruited, 1 to 3 the
-// school years), the graduated classes by entry year, the school-wide specialist tally, the daily
+// school years), the graduated classes by entry year, the school-wide skilled-student tally, the daily
 // growth steps, and the records of medals and alumni stories. Also the level record of a class.
 #include <cstdint>
 #include <map>
@@ -21,7 +21,7 @@ namespace Velmora::Data {
 
 class GradeInfo;
 
-// The students of one academic level of one class: a count and the count per specialty.
+// The students of one academic level of one class: a count and the count per skill.
 class StudentData : public BasicInfo {
 public:
     StudentData() = default;
@@ -32,7 +32,7 @@ public:
     void SetCount(std::int32_t count) { _count = count; }
     std::int32_t CommonCount() const { return GetStudent(StudentSkill::None); }
     std::int32_t SkillCount() const { return _count - CommonCount(); }
-    // Specialty number -> students; entries that fall to 0 stay.
+    // Skill number -> students; entries that fall to 0 stay.
     const std::map<std::int32_t, std::int32_t>& SkillDict() const { return _skill_dict; }
 
     std::int32_t GetStudent(StudentSkill skill) const;
@@ -172,7 +172,7 @@ private:
     template <typename Fn>
     void ForCounted(std::int32_t year_limit, Fn fn) const;
     std::unique_ptr<GradeInfo> LoadGrade(const Base::Value& value);
-    // The school-wide tally of skill plus the specialists of the graduated classes.
+    // The school-wide tally of skill plus the skilled students of the graduated classes.
     std::int32_t SkillWithAlumni(std::int32_t skill) const;
 
     std::int32_t _his_qualt = 0;

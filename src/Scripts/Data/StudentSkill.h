@@ -1,5 +1,5 @@
 #pragma once
-// A student's specialty; 1 to 15 are numbered like the teaching subjects and the skill table ids.
+// A student's skill; 1 to 15 are numbered like the teaching subjects and the skill table ids.
 #include <cstdint>
 
 namespace Velmora::Data {

@@ -1,8 +1,7 @@
 #pragma once
 // The state of the random events between days.
-// Only the empty state is built so far: no random event is open yet. The
-// operations that fill it come with the rules of this part; until then new game, load and save
-// keep and write the empty state.
+// Still to be completed: only the empty state exists yet (no random event is open); new game, load
+// and save keep and write that empty state until the rules of this part are built.
 #include <cstdint>
 
 #include "Scripts/Data/CommonInfo.h"

@@ -178,7 +178,7 @@ TEST_F(StudentInfoTest, AchievementsCountWithinTheirYears)
     EXPECT_EQ(students.CalcHtestPrestige(), 0);
 }
 
-TEST_F(StudentInfoTest, MedalChanceGrowsWithSpecialistsBeyondTheMedalsWon)
+TEST_F(StudentInfoTest, MedalChanceGrowsWithSkilledStudentsBeyondTheMedalsWon)
 {
     const Velmora::Conf::StudentMedal medal(Table::parse(R"({"id":7,"skill":2,"name":"m","loop":5,"total_weight":40,
         "start_year":1,"year":0,"month":1,"day":1,"prestige":1,"score":1})"));
@@ -199,7 +199,7 @@ TEST_F(StudentInfoTest, MedalChanceGrowsWithSpecialistsBeyondTheMedalsWon)
     }
 }
 
-TEST_F(StudentInfoTest, ContestAwardsScaleWithSpecialistsAndTopTeachers)
+TEST_F(StudentInfoTest, ContestAwardsScaleWithSkilledStudentsAndTopTeachers)
 {
     const Velmora::Conf::StudentCtest contest(Table::parse(R"({"id":1,"skill":1,"name":"c","vice":"v","start_year":1,
         "times_year":0,"begin_month":1,"begin_day":1,"end_month":1,"end_day":2,"year_flag":1,"prestige":1,"score":1,
