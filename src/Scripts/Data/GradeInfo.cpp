@@ -39,9 +39,13 @@ void SeedScoreBands(std::map<std::int32_t, std::int32_t>& dict)
     for (const auto& row : Conf().StudentScores) dict[row->id] = 0;
 }
 
+constexpr std::size_t kRankSize = 10;
+
 void DecodeRank(const Base::Table& table, std::vector<std::int32_t>& rank)
 {
     HashCodeTool::Decode(SavedForm::SubList(table, "scorerank"), rank);
+    // A best-ten list; a longer saved one is never written.
+    if (rank.size() > kRankSize) rank.resize(kRankSize);
 }
 
 void DecodeMap(const Base::Table& table, std::string_view key, std::map<std::int32_t, std::int32_t>& dict)
@@ -128,9 +132,11 @@ void HTestData::Init(const Base::Table* table)
     DecodeRank(*table, _score_rank);
     DecodeMap(*table, "scoredict", _score_dict);
     // A saved object keeps no member order; restored levels enumerate by level.
+    // Placement runs once per admitted student, so the saved counts are bounded.
     std::map<std::int32_t, std::int32_t> admits;
     DecodeMap(*table, "admitdict", admits);
-    for (const auto& [level, count] : admits) _admit_dict.set(level, count);
+    SavedForm::CountBudget budget("admissions");
+    for (const auto& [level, count] : admits) _admit_dict.set(level, budget.Take(count));
     DecodeMap(*table, "univdict", _univ_dict);
 }
 
@@ -326,7 +332,6 @@ std::int32_t GradeInfo::DrawScore(const Conf::ScoreRandom& r, MoodShift shift)
 
 void GradeInfo::GenerateRank(std::vector<std::int32_t>& list, std::int32_t score)
 {
-    constexpr std::size_t kRankSize = 10;
     if (list.size() >= kRankSize && score <= list.back()) return;
     // Behind the last entry that is greater than or equal to the score.
     auto pos = list.begin();
@@ -468,6 +473,9 @@ void GradeInfo::Init(const Base::Table* table)
             _level_dict.insert_or_assign(data.Level(), std::move(data));
         }
     }
+    // The exams draw a score per student: the class as a whole stays within one bounded budget.
+    SavedForm::CountBudget budget("class " + std::to_string(_grade_index));
+    for (auto& [level, data] : _level_dict) data.ClampCounts(budget);
     HashCodeTool::Decode(SubTable(*table, "all_study"), _all_study_dict);
     HashCodeTool::Decode(SubTable(*table, "use_study"), _use_study_dict);
     HashCodeTool::Decode(SubTable(*table, "skill"), _skill_dict);

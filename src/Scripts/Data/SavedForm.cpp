@@ -1,5 +1,9 @@
 #include "Scripts/Data/SavedForm.h"
 
+#include <algorithm>
+
+#include "Engine/Log.h"
+
 namespace Velmora::Data::SavedForm {
 
 namespace {
@@ -42,6 +46,16 @@ void Load(const Base::Table& table, std::string_view key, bool& field)
 void Load(const Base::Table& table, std::string_view key, std::string& field)
 {
     LoadWith(table, key, field, Base::ValueToText);
+}
+
+std::int32_t CountBudget::Take(std::int32_t count)
+{
+    const std::int32_t kept = std::clamp(count, 0, _rest);
+    if (kept != count)
+        Engine::Log(Engine::LogLevel::Warn,
+                    "saved " + _what + ": count " + std::to_string(count) + " clamped to " + std::to_string(kept));
+    _rest -= kept;
+    return kept;
 }
 
 const Base::Table* SubTable(const Base::Table& table, std::string_view key)

@@ -16,6 +16,22 @@ void Load(const Base::Table& table, std::string_view key, float& field);
 void Load(const Base::Table& table, std::string_view key, bool& field);
 void Load(const Base::Table& table, std::string_view key, std::string& field);
 
+// A save is outside input: a head count read from it is kept within [0, kMaxCount] so that the
+// loops over students and teachers (exams, placements, retirements) stay bounded.
+inline constexpr std::int32_t kMaxCount = 100000;
+
+// Hands out head counts from one bounded budget; what is clamped is logged with its place.
+class CountBudget {
+public:
+    explicit CountBudget(std::string_view what, std::int32_t limit = kMaxCount) : _what(what), _rest(limit) {}
+    // count within [0, what is left of the budget].
+    std::int32_t Take(std::int32_t count);
+
+private:
+    std::string _what;
+    std::int32_t _rest;
+};
+
 // The nested table under key when it is an object, else nullptr (counts as absent).
 const Base::Table* SubTable(const Base::Table& table, std::string_view key);
 // The nested list under key when it is an array, else nullptr.

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <vector>
 
 #include "Scripts/Base/SafeMath.h"
 #include "Scripts/Conf/ConfManager.h"
 #include "Scripts/Data/ActivityInfo.h"
 #include "Scripts/Data/CorporInfo.h"
 #include "Scripts/Data/CourseInfo.h"
+#include "Scripts/Data/EffectSums.h"
 #include "Scripts/Data/EnrollInfo.h"
 #include "Scripts/Data/HardwareInfo.h"
 #include "Scripts/Data/PolicyInfo.h"
@@ -18,15 +20,79 @@
 
 namespace Velmora::Data {
 
+// The growth steps change only points, never a source of effects, so each source is gathered once
+// for the day; the class-bound sources per class on first use. Kept between days so that the sums
+// are cleared rather than allocated each day.
+struct DayEffects {
+    struct Grade {
+        std::int32_t grade = 0;
+        EffectSums policy;
+        EffectSums course;
+    };
+
+    bool active = false;
+    EffectSums teacher;
+    EffectSums hardware;
+    EffectSums corpor;
+    std::vector<std::unique_ptr<Grade>> grades;
+    std::size_t used = 0;
+
+    // The class-bound sources of grade, gathered on first use.
+    const Grade& ForGrade(std::int32_t grade, const PolicyInfo& policies, const CourseInfo& courses)
+    {
+        for (std::size_t i = 0; i < used; ++i)
+            if (grades[i]->grade == grade) return *grades[i];
+        if (used == grades.size()) grades.push_back(std::make_unique<Grade>());
+        Grade& slot = *grades[used++];
+        slot.grade = grade;
+        policies.CollectEffects(grade, slot.policy);
+        courses.CollectEffects(grade, slot.course);
+        return slot;
+    }
+
+    void Clear()
+    {
+        teacher.Clear();
+        hardware.Clear();
+        corpor.Clear();
+        for (std::size_t i = 0; i < used; ++i) {
+            grades[i]->policy.Clear();
+            grades[i]->course.Clear();
+        }
+        used = 0;
+    }
+};
+
 using Base::SatAdd;
 using Base::WrapAdd;
 using Base::WrapMul;
 
 namespace {
+
 Conf::ConfManager& Conf() { return Conf::ConfManager::Instance(); }
+
+// The date of the running clock without its events: a school loaded on it is not driven by days.
+class DetachedClock : public Base::ITimeManager {
+public:
+    explicit DetachedClock(const Base::ITimeManager& clock) : _clock(clock) {}
+    std::int32_t CurrentYear() const override { return _clock.CurrentYear(); }
+    std::int32_t CurrentMonth() const override { return _clock.CurrentMonth(); }
+    std::int32_t CurrentDay() const override { return _clock.CurrentDay(); }
+    Base::TimeEvent& OnDayChange() override { return _day; }
+    Base::TimeEvent& OnMonthChange() override { return _month; }
+    Base::TimeEvent& OnYearChange() override { return _year; }
+
+private:
+    const Base::ITimeManager& _clock;
+    Base::TimeEvent _day;
+    Base::TimeEvent _month;
+    Base::TimeEvent _year;
+};
+
 } // namespace
 
-SchoolInfo::SchoolInfo(Base::ITimeManager& manager) : _time_manager(manager)
+SchoolInfo::SchoolInfo(Base::ITimeManager& manager)
+    : _time_manager(manager), _day_effects(std::make_unique<DayEffects>())
 {
     // Construction order is the order in which the parts' clock hooks run.
     _enroll_info = std::make_unique<Data::EnrollInfo>(*this);
@@ -194,16 +260,32 @@ void SchoolInfo::PayLoanFee()
     OnLoanCompleted.Raise();
 }
 
+const Conf::SchoolRepute* SchoolInfo::ReputeBand() const
+{
+    if (const Conf::SchoolRepute* band = Conf().GetSchoolRepute(_repute)) return band;
+    // Repute has no bounds of its own: beyond the outermost band it still counts as that band, so a
+    // gain never costs prestige.
+    const Conf::SchoolRepute* lowest = nullptr;
+    const Conf::SchoolRepute* highest = nullptr;
+    for (const auto& band : Conf().SchoolReputes) {
+        if (lowest == nullptr || band->down_repute < lowest->down_repute) lowest = band.get();
+        if (highest == nullptr || band->up_repute > highest->up_repute) highest = band.get();
+    }
+    if (highest != nullptr && _repute > highest->up_repute) return highest;
+    if (lowest != nullptr && _repute < lowest->down_repute) return lowest;
+    return nullptr;
+}
+
 std::int32_t SchoolInfo::ReputePrestige() const
 {
-    const auto band = Conf().GetSchoolRepute(_repute);
-    return band ? band->prestige : 0;
+    const Conf::SchoolRepute* band = ReputeBand();
+    return band != nullptr ? band->prestige : 0;
 }
 
 std::int32_t SchoolInfo::ReputeScore() const
 {
-    const auto band = Conf().GetSchoolRepute(_repute);
-    return band ? band->score : 0;
+    const Conf::SchoolRepute* band = ReputeBand();
+    return band != nullptr ? band->score : 0;
 }
 
 std::int32_t SchoolInfo::GetScore(std::int32_t kind) const
@@ -264,6 +346,16 @@ void SchoolInfo::CalcPrestige()
 
 float SchoolInfo::GetEffect(std::int32_t grade, std::int32_t id) const
 {
+    if (_day_effects->active) {
+        const DayEffects::Grade& by_grade = _day_effects->ForGrade(grade, *_policy_info, *_course_info);
+        const DayEffects& day = *_day_effects;
+        float sum = day.teacher.Get(id);
+        sum = sum + by_grade.policy.Get(id);
+        sum = sum + day.hardware.Get(id);
+        sum = sum + by_grade.course.Get(id);
+        sum = sum + day.corpor.Get(id);
+        return sum;
+    }
     float sum = _teacher_info->GetEffect(id);
     sum = sum + _policy_info->GetEffect(grade, id);
     sum = sum + _hardware_info->GetEffect(id);
@@ -316,8 +408,22 @@ void SchoolInfo::Init(const std::string& name, bool check)
 
 void SchoolInfo::Init(const Base::Table* table)
 {
+    if (table == nullptr) {
+        Reset();
+        return;
+    }
+    // Loaded into a fresh school first: a table that fails raises from there and leaves this one
+    // exactly as it was. The fresh school's own saved form then replaces this one's state.
+    DetachedClock clock(_time_manager);
+    SchoolInfo fresh(clock);
+    fresh.LoadSaved(*table);
+    LoadSaved(fresh.Pack());
+}
+
+void SchoolInfo::LoadSaved(const Base::Table& saved)
+{
     Reset();
-    if (table == nullptr) return;
+    const Base::Table* table = &saved;
     using SavedForm::Load;
     Load(*table, "area", _area);
     Load(*table, "name", _name);
@@ -383,6 +489,20 @@ Base::Table SchoolInfo::Pack() const
 void SchoolInfo::OnDayChange()
 {
     if (!_teach || _activity_info->IsActiving()) return;
+    DayEffects& day = *_day_effects;
+    _teacher_info->CollectEffects(day.teacher);
+    _hardware_info->CollectEffects(day.hardware);
+    _corpor_info->CollectEffects(day.corpor);
+    day.active = true;
+    // Dropped however the day ends: outside the growth steps the sources may change at any time.
+    struct Drop {
+        DayEffects& effects;
+        ~Drop()
+        {
+            effects.active = false;
+            effects.Clear();
+        }
+    } drop{day};
     _teacher_info->CalcTeachGrow();
     _student_info->CalcStudyGrow();
     _student_info->CalcSkillGrow();

@@ -9,6 +9,10 @@
 #include "Scripts/Data/BasicInfo.h"
 #include "Scripts/Data/ModelEvents.h"
 
+namespace Velmora::Conf {
+class SchoolRepute;
+} // namespace Velmora::Conf
+
 namespace Velmora::Data {
 
 class EnrollInfo;
@@ -20,6 +24,7 @@ class CourseInfo;
 class PolicyInfo;
 class CorporInfo;
 class ThingInfo;
+struct DayEffects;
 
 class SchoolInfo : public BasicInfo {
 public:
@@ -98,6 +103,8 @@ public:
     void Reset();
     void Init() override;
     void Init(const std::string& name, bool check);
+    // Load: the running school changes only when the whole table loaded; a failure raises and
+    // leaves it as it was. A null table resets the scalars only.
     void Init(const Base::Table* table) override;
     Base::Table Pack() const override;
 
@@ -116,7 +123,11 @@ public:
     RefreshEvent OnLoanCompleted;
 
 private:
-    // Prestige and score of the repute band that holds the current repute; 0 outside every band.
+    // Reset, then every key present; raises at the first value that does not parse.
+    void LoadSaved(const Base::Table& table);
+    // The band that holds the repute; beyond the outermost bands the nearest one.
+    const Conf::SchoolRepute* ReputeBand() const;
+    // Prestige and score of that band; 0 in a gap between bands.
     std::int32_t ReputePrestige() const;
     std::int32_t ReputeScore() const;
 
@@ -146,6 +157,8 @@ private:
     std::unique_ptr<Data::PolicyInfo> _policy_info;
     std::unique_ptr<Data::CorporInfo> _corpor_info;
     std::unique_ptr<Data::ThingInfo> _thing_info;
+    // Every source's effects gathered for the day's growth; set only while it runs.
+    std::unique_ptr<DayEffects> _day_effects;
 };
 
 } // namespace Velmora::Data

@@ -69,6 +69,12 @@ bool StudentData::ChangeStudent(StudentSkill src_skill, StudentSkill tar_skill, 
     return true;
 }
 
+void StudentData::ClampCounts(SavedForm::CountBudget& budget)
+{
+    _count = budget.Take(_count);
+    for (auto& [skill, n] : _skill_dict) n = std::clamp(n, 0, SavedForm::kMaxCount);
+}
+
 void StudentData::Init(const Base::Table* table)
 {
     if (table == nullptr) return;
@@ -595,6 +601,9 @@ void StudentInfo::Init(const Base::Table* table)
         for (const auto& [key, value] : cur->items()) {
             const auto grade_key = Base::ParseInt32(key);
             if (!grade_key) throw Base::ValueError("saved class key \"" + key + "\" is not an integer");
+            // Only keys 0 to 3 ever move on to graduation; another would stay at school for ever.
+            if (*grade_key < GradeType::Grade0 || *grade_key > GradeType::Grade3)
+                throw Base::ValueError("saved class key \"" + key + "\" is not a class of the school");
             _cur_grade_dict.insert_or_assign(*grade_key, LoadGrade(value));
         }
     }

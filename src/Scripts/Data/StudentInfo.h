@@ -20,6 +20,9 @@ class StudentStory;
 namespace Velmora::Data {
 
 class GradeInfo;
+namespace SavedForm {
+class CountBudget;
+} // namespace SavedForm
 
 // The students of one academic level of one class: a count and the count per skill.
 class StudentData : public BasicInfo {
@@ -39,6 +42,8 @@ public:
     bool AppendStudent(StudentSkill skill, std::int32_t count);
     bool RemoveStudent(StudentSkill skill, std::int32_t count);
     bool ChangeStudent(StudentSkill src_skill, StudentSkill tar_skill, std::int32_t count);
+    // After a load: the count taken from budget, no skill entry negative or beyond any budget.
+    void ClampCounts(SavedForm::CountBudget& budget);
 
     void Init() override {}
     void Init(const Base::Table* table) override;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Engine/Log.h"
 #include "Scripts/Base/HashCodeTool.h"
 #include "Scripts/Base/SafeMath.h"
 #include "Scripts/Base/TextFormat.h"
@@ -95,11 +96,18 @@ void TeacherData::Init(const Base::Table* table)
     SavedForm::Load(*table, "subject", _subject);
     if (Base::Find(*table, "births") != nullptr) {
         HashCodeTool::Decode(SavedForm::SubList(*table, "births"), _births);
+        // Every operation takes teachers from the births, so a count that disagrees follows them.
+        const auto births = static_cast<std::int32_t>(std::min<std::size_t>(_births.size(), INT32_MAX));
+        if (births != _count)
+            Engine::Log(Engine::LogLevel::Warn, "saved teacher group: count " + std::to_string(_count) + " set to its " +
+                                                    std::to_string(births) + " births");
+        _count = births;
         return;
     }
     // Older saves kept no births: the teachers take the level's highest hiring age.
     const std::int32_t birth = WrapSub(CurrentYear(), Conf().TeacherLevels.Get(_level)->max_age);
-    for (std::int32_t i = 0; i < _count; ++i) _births.push_back(birth);
+    _count = SavedForm::CountBudget("teacher group").Take(_count);
+    _births.assign(static_cast<std::size_t>(_count), birth);
 }
 
 Base::Table TeacherData::Pack() const
@@ -333,11 +341,11 @@ std::int32_t TeacherInfo::SubjectTeachCount(std::int32_t subject) const
     return _subject_dict.contains(subject) ? Capacity(subject) : 0;
 }
 
-float TeacherInfo::GetEffect(std::int32_t id) const
+template <typename Fn>
+void TeacherInfo::ForShares(Fn fn) const
 {
     const std::int32_t students = School().StudentInfo().TotalCount1();
     const float all = static_cast<float>(students);
-    float sum = 0.0f;
     for (const auto& [subject, entry] : _subject_dict) {
         const GroupMap& levels = *entry;
         const std::int32_t ratio = Conf().TeachSubjects.Get(subject)->stu_ratio;
@@ -347,22 +355,35 @@ float TeacherInfo::GetEffect(std::int32_t id) const
             auto it = levels.find(level->level);
             if (it == levels.end()) continue;
             const TeacherData& group = *it->second;
-            const float effect = level->TeacherEffects.Get(group.Subject())->GetEffect(id);
+            const Conf::EffectObject& row = *level->TeacherEffects.Get(group.Subject());
             if (rest == 0) {
-                sum = sum + effect;
+                fn(row, EffectShare{});
                 break;
             }
             const std::int32_t served = WrapMul(WrapMul(level->stu_count, ratio), group.Count());
             if (served < rest) {
-                sum = sum + effect * static_cast<float>(served) / all;
+                fn(row, EffectShare{false, served, all});
                 rest -= served;
                 continue;
             }
-            sum = sum + effect * static_cast<float>(rest) / all;
+            fn(row, EffectShare{false, rest, all});
             break;
         }
     }
+}
+
+float TeacherInfo::GetEffect(std::int32_t id) const
+{
+    float sum = 0.0f;
+    ForShares([&](const Conf::EffectObject& row, EffectShare share) { sum = sum + share(row.GetEffect(id)); });
     return sum;
+}
+
+void TeacherInfo::CollectEffects(EffectSums& sums) const
+{
+    ForShares([&](const Conf::EffectObject& row, EffectShare share) {
+        sums.AddRow(row, [share](std::int32_t, float value) { return share(value); });
+    });
 }
 
 void TeacherInfo::CalcTeachGrow()
@@ -371,6 +392,9 @@ void TeacherInfo::CalcTeachGrow()
     const float rate = school.GetEffect(-1, Conf::EffectType::TeachGrow0R);
     for (std::int32_t s = kFirstSubject; s <= kLastSubject; ++s) {
         const auto& subject = *Conf().TeachSubjects.Get(s);
+        // Without a positive teacher ratio the growth is no number; stored, it would make the save
+        // unreadable, so such a subject does not grow.
+        if (subject.tea_ratio <= 0) continue;
         const std::int32_t id = Conf::EffectType::TeachTime1 - 1 + s;
         std::int32_t students = 0;
         float time = 0.0f;

@@ -9,6 +9,7 @@
 
 #include "Scripts/Base/OrderedMap.h"
 #include "Scripts/Data/CommonInfo.h"
+#include "Scripts/Data/EffectSums.h"
 
 namespace Velmora::Data {
 
@@ -121,6 +122,8 @@ public:
     bool CheckTeacher(std::int32_t subject) const;
     std::int32_t SubjectTeachCount(std::int32_t subject) const;
     float GetEffect(std::int32_t id) const;
+    // GetEffect of every effect id at once.
+    void CollectEffects(EffectSums& sums) const;
     void CalcTeachGrow();
     float GetTeachGrow(std::int32_t subject) const { return _grow_dict.at(subject); }
     void SetTeachGrow(std::int32_t subject, float value) { _grow_dict[subject] = value; }
@@ -158,6 +161,9 @@ private:
     TeacherData* FindGroup(std::int32_t level, std::int32_t subject) const;
     TeacherData& GetOrCreateGroup(std::int32_t level, std::int32_t subject);
     void Register(std::unique_ptr<TeacherData> group);
+    // fn(effect row, share) for every group in the order its students are served.
+    template <typename Fn>
+    void ForShares(Fn fn) const;
     // Students that the subject's teachers can serve.
     std::int32_t Capacity(std::int32_t subject) const;
     void CountChanged();

@@ -225,7 +225,9 @@ TEST_F(SchoolInfoTest, ConfiguredAmountsScaleWithPeople)
 
 TEST_F(SchoolInfoTest, EffectSumIsZeroWithoutSources)
 {
-    for (int id : {1, 2, 101, 200, 10100, 10300}) EXPECT_EQ(school.GetEffect(1, id), 0.0f) << id;
+    // Ids the fixture's hardware does not carry: with no students to serve, hardware gives its
+    // best level in full whether owned or not.
+    for (int id : {1, 2, 101, 10100, 10300}) EXPECT_EQ(school.GetEffect(1, id), 0.0f) << id;
 }
 
 TEST_F(SchoolInfoTest, NewGameStartsFromTheInitialStaff)
@@ -241,7 +243,8 @@ TEST_F(SchoolInfoTest, NewGameStartsFromTheInitialStaff)
     EXPECT_EQ(school.Area(), 0);
     EXPECT_FALSE(school.Teach());
     EXPECT_EQ(school.TeacherInfo().TotalCount(), 3);
-    EXPECT_EQ(events, std::vector<std::string>{"prestige 30"});
+    // Three teachers (10 each) and three buildings (5 each).
+    EXPECT_EQ(events, std::vector<std::string>{"prestige 45"});
 }
 
 TEST_F(SchoolInfoTest, SavedFormRoundTripsAndMissingKeysTakeResetValues)
@@ -266,7 +269,7 @@ TEST_F(SchoolInfoTest, SavedFormRoundTripsAndMissingKeysTakeResetValues)
     SchoolInfo loaded(other_clock);
     loaded.Init(&saved);
     EXPECT_EQ(loaded.Pack(), saved);
-    EXPECT_EQ(loaded.Prestige(), 190);
+    EXPECT_EQ(loaded.Prestige(), 205);
     EXPECT_EQ(loaded.Level(), 2);
     EXPECT_TRUE(loaded.Teach());
 

@@ -178,6 +178,21 @@ TEST_F(StudentInfoTest, AchievementsCountWithinTheirYears)
     EXPECT_EQ(students.CalcHtestPrestige(), 0);
 }
 
+TEST_F(StudentInfoTest, PrestigePartsStopAtTheirCapsWhileScoresGoOn)
+{
+    // The fixture caps each part at 1000; 200 medals, contest awards and admissions exceed it.
+    const Table table = Table::parse(R"({"curdict":{"1":{"index":1,
+        "htest":{"admitdict":{"3":"1200"}},"ctest":{"awarddict":{"1":"200"}}}},
+      "medal":{"medal":{"1":"200"}}})");
+    students.Init(&table);
+    EXPECT_EQ(students.CalcHtestPrestige(), 1000);
+    EXPECT_EQ(students.CalcCtestPrestige(), 1000);
+    EXPECT_EQ(students.CalcNotablePrestige(), 1000);
+    EXPECT_EQ(students.CalcCtestScore(), 200 * 5);
+    EXPECT_EQ(students.CalcNotableScore(), 200 * 5);
+    EXPECT_EQ(students.CalcHtestScore(), 1200);
+}
+
 TEST_F(StudentInfoTest, MedalChanceGrowsWithSkilledStudentsBeyondTheMedalsWon)
 {
     const Velmora::Conf::StudentMedal medal(Table::parse(R"({"id":7,"skill":2,"name":"m","loop":5,"total_weight":40,

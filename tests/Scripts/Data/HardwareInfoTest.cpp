@@ -1,0 +1,208 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "ModelFixture.h"
+#include "Scripts/Data/HardwareInfo.h"
+#include "Scripts/Data/SchoolInfo.h"
+#include "Scripts/Data/StudentInfo.h"
+#include "Scripts/Data/TeacherInfo.h"
+
+using namespace Velmora::Data;
+using Velmora::Base::Table;
+
+namespace {
+
+// Fixture kinds: 1 classrooms (capacity 50, required, keep 10 years), 2 offices (capacity 20, the
+// teachers' kind), 3 a library (capacity 30, levels 1 and 2 with effect 500 worth 10 and 20;
+// build 3, upgrade 2, renew 4 days, keep 5 years), 4 a sports ground (required, capacity 0,
+// effect 501 worth 5). A new game starts with two classrooms and one office.
+class HardwareInfoTest : public ModelTest::ModelTestBase {
+protected:
+    SchoolInfo school{clock};
+    HardwareInfo& hardware = school.HardwareInfo();
+
+    void Students(std::int32_t n)
+    {
+        auto& students = school.StudentInfo();
+        students.EnterEnroll();
+        students.AppendStudent(0, 1, StudentSkill::None, n);
+        students.EnterNewYear();
+    }
+    // Items of kind 3 built and finished.
+    void Libraries(std::int32_t level, std::int32_t n)
+    {
+        for (std::int32_t i = 0; i < n; ++i) {
+            hardware.BuildHardware(3, level);
+            hardware.GetHardware(3, hardware.BuildIdent())->SetState(HardwareState::Normal);
+        }
+    }
+};
+
+TEST_F(HardwareInfoTest, IdentifiersCountUpOverAllKindsAndNeverGoBack)
+{
+    hardware.Init();
+    EXPECT_EQ(hardware.BuildIdent(), 3);
+    ASSERT_NE(hardware.GetHardware(1, 2), nullptr);
+    ASSERT_NE(hardware.GetHardware(2, 3), nullptr);
+    EXPECT_EQ(hardware.GetHardware(2, 3)->Year(), 1);
+    EXPECT_TRUE(hardware.BuildHardware(3, 1));
+    EXPECT_NE(hardware.GetHardware(3, 4), nullptr);
+    EXPECT_TRUE(hardware.DestroyHardware(3, 4));
+    EXPECT_FALSE(hardware.DestroyHardware(3, 4));
+    hardware.BuildHardware(1, 1);
+    EXPECT_NE(hardware.GetHardware(1, 5), nullptr);
+    // The emptied kind keeps its map but has nothing aging.
+    EXPECT_FALSE(hardware.HaveAging(3));
+    EXPECT_FALSE(hardware.HaveAging(4));
+}
+
+TEST_F(HardwareInfoTest, ItemsBuildUpgradeAgeAndRenewDayByDay)
+{
+    hardware.BuildHardware(3, 1);
+    HardwareData& item = *hardware.GetHardware(3, 1);
+    EXPECT_EQ(item.Days(), 3);
+    EXPECT_TRUE(item.RefreshDay());
+    EXPECT_TRUE(item.RefreshDay());
+    EXPECT_EQ(item.Days(), 1);
+    EXPECT_EQ(item.State(), HardwareState::Build);
+    EXPECT_TRUE(item.RefreshDay());
+    EXPECT_EQ(item.State(), HardwareState::Normal);
+    EXPECT_FALSE(item.RefreshDay());
+
+    // Only a working item is upgraded, to the next number, keeping its year of service.
+    EXPECT_FALSE(hardware.RenewHardware(3, 1));
+    EXPECT_TRUE(item.CanUpgrade());
+    EXPECT_TRUE(hardware.UpgradeHardware(3, 1));
+    EXPECT_FALSE(hardware.UpgradeHardware(3, 1));
+    item.RefreshDay();
+    item.RefreshDay();
+    EXPECT_EQ(item.Level(), 2);
+    EXPECT_FALSE(item.CanUpgrade());
+    EXPECT_EQ(item.Year(), 1);
+
+    // keep_year 5 from year 1: aging on the first day of year 6, and renewal dates from its end.
+    clock.Set(5, 12, 31);
+    EXPECT_FALSE(item.RefreshDay());
+    clock.Set(6, 1, 1);
+    EXPECT_TRUE(item.RefreshDay());
+    EXPECT_EQ(item.State(), HardwareState::Aging);
+    EXPECT_FALSE(hardware.UpgradeHardware(3, 1));
+    EXPECT_TRUE(hardware.RenewHardware(3, 1));
+    clock.Set(7, 3, 1);
+    for (int i = 0; i < 4; ++i) item.RefreshDay();
+    EXPECT_EQ(item.State(), HardwareState::Normal);
+    EXPECT_EQ(item.Year(), 7);
+
+    // An order of 0 days never completes.
+    item.SetState(HardwareState::Upgrade);
+    item.SetDays(0);
+    EXPECT_FALSE(item.RefreshDay());
+    EXPECT_EQ(item.State(), HardwareState::Upgrade);
+}
+
+TEST_F(HardwareInfoTest, ABatchUpgradeTakesTheWorkingItemsOfALevel)
+{
+    Libraries(1, 2);
+    hardware.GetHardware(3, 1)->SetState(HardwareState::Aging);
+    EXPECT_TRUE(hardware.UpgradeHardwares(3, 1));
+    EXPECT_EQ(hardware.GetHardHareCount(3, 1, HardwareState::Upgrade), 1);
+    EXPECT_EQ(hardware.GetHardHareCount(3, 1, HardwareState::Aging), 1);
+    EXPECT_TRUE(hardware.UpgradeHardwares(3, 2));
+    EXPECT_FALSE(hardware.UpgradeHardwares(4, 1));
+}
+
+TEST_F(HardwareInfoTest, ItemsUnderConstructionTakeAreaButNoUpkeepScoreOrPrestige)
+{
+    hardware.Init();
+    const std::int32_t area = hardware.GetUseArea();
+    const std::int32_t fee = hardware.GetKeepFee();
+    const std::int32_t score = hardware.CalcScore();
+    const std::int32_t prestige = hardware.CalcPrestige();
+    EXPECT_EQ(area, 25);
+    EXPECT_EQ(fee, 300);
+    EXPECT_EQ(score, 6);
+    EXPECT_EQ(prestige, 15);
+    hardware.BuildHardware(1, 2);
+    EXPECT_EQ(hardware.GetUseArea(), area + 10);
+    EXPECT_EQ(hardware.GetKeepFee(), fee);
+    EXPECT_EQ(hardware.CalcScore(), score);
+    EXPECT_EQ(hardware.CalcPrestige(), prestige);
+    EXPECT_EQ(hardware.GetTotalCount(), 3);
+    // The hardware cap (1000 in the fixture) bounds prestige, never score.
+    Libraries(2, 250);
+    EXPECT_EQ(hardware.CalcPrestige(), 1000);
+    EXPECT_EQ(hardware.CalcScore(), score + 500);
+}
+
+TEST_F(HardwareInfoTest, CapacityIsThatOfTheScarcestLimitedKind)
+{
+    hardware.Init();
+    // Two classrooms of 50; the office serves teachers; the sports ground has no limit.
+    EXPECT_EQ(hardware.StudentCapacity(), 100);
+    hardware.BuildHardware(1, 1);
+    EXPECT_EQ(hardware.StudentCapacity(), 150);
+    EXPECT_EQ(hardware.TeacherCapacity(), 20);
+    hardware.DestroyHardware(1, 1);
+    hardware.DestroyHardware(1, 2);
+    hardware.DestroyHardware(1, 4);
+    EXPECT_EQ(hardware.StudentCapacity(), 0);
+}
+
+TEST_F(HardwareInfoTest, EffectsServeThePeopleFromTheBestLevelDown)
+{
+    Students(100);
+    Libraries(2, 2);
+    Libraries(1, 2);
+    EXPECT_FLOAT_EQ(hardware.GetEffect(500), 16.0f);
+    // Beyond the kind's total capacity people get nothing from it.
+    hardware.DestroyHardware(3, 1);
+    EXPECT_FLOAT_EQ(hardware.GetEffect(500), 20.0f * 30 / 100 + 10.0f * 60 / 100);
+    // A kind without a limit gives its best level in full, owned or not.
+    EXPECT_FLOAT_EQ(hardware.GetEffect(501), 5.0f);
+
+    // With nobody to serve, each kind gives its last listed level.
+    SchoolInfo empty(clock);
+    EXPECT_FLOAT_EQ(empty.HardwareInfo().GetEffect(500), 20.0f);
+}
+
+TEST_F(HardwareInfoTest, MonthlyWarningsPerShortKindAndOnceForAging)
+{
+    hardware.Init();
+    std::vector<std::string> prompts;
+    hardware.OnHardwarePrompt.Add([&](const std::string& text) { prompts.push_back(text); });
+    Students(120);
+    for (int i = 0; i < 25; ++i) school.TeacherInfo().AppendTeacher(1, 1, -20);
+    hardware.GetHardware(1, 1)->SetState(HardwareState::Aging);
+    hardware.GetHardware(1, 2)->SetState(HardwareState::Aging);
+    hardware.MonthHandle();
+    // The office is measured against 25 teachers, classrooms against 120 students; the unlimited
+    // sports ground and the optional library never warn.
+    EXPECT_EQ(prompts, (std::vector<std::string>{"教室数量不足", "办公室数量不足", "硬件老化"}));
+}
+
+TEST_F(HardwareInfoTest, ADayChangeRecomputesPrestigeAndSavedItemsComeBack)
+{
+    school.Init("校", false);
+    const std::int32_t before = school.Prestige();
+    hardware.BuildHardware(3, 1);
+    clock.Days(3);
+    EXPECT_EQ(school.Prestige(), before + 5);
+
+    const Table saved = hardware.Pack();
+    SchoolInfo other(clock);
+    other.HardwareInfo().Init(&saved);
+    EXPECT_EQ(other.HardwareInfo().Pack(), saved);
+    EXPECT_EQ(other.HardwareInfo().BuildIdent(), 4);
+
+    // An item saved without its year starts its service in the year of the load.
+    Table item = saved["hardware"][0];
+    item.erase("year");
+    clock.Set(9, 1, 1);
+    HardwareData loaded(other);
+    loaded.Init(&item);
+    EXPECT_EQ(loaded.Year(), 9);
+}
+
+} // namespace

@@ -1,0 +1,279 @@
+#include <cmath>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "ModelFixture.h"
+#include "Scripts/Base/TableValue.h"
+#include "Scripts/Data/ActivityInfo.h"
+#include "Scripts/Data/CorporInfo.h"
+#include "Scripts/Data/CourseInfo.h"
+#include "Scripts/Data/EnrollInfo.h"
+#include "Scripts/Data/GradeInfo.h"
+#include "Scripts/Data/HardwareInfo.h"
+#include "Scripts/Data/PolicyInfo.h"
+#include "Scripts/Data/SchoolInfo.h"
+#include "Scripts/Data/StudentInfo.h"
+#include "Scripts/Data/TeacherInfo.h"
+#include "Scripts/Data/ThingInfo.h"
+
+using namespace Velmora::Data;
+using Velmora::Base::List;
+using Velmora::Base::Table;
+
+namespace {
+
+class SchoolLifecycleTest : public ModelTest::ModelTestBase {
+protected:
+    SchoolInfo school{clock};
+
+    // A school in the middle of its second year's first term: two classes with lesson plans,
+    // a policy, a club, buildings going up and aging, open recruitment and incidents, and the next
+    // intake being recruited.
+    void PlayToMidTerm()
+    {
+        school.Init("青山中学", true);
+        school.IncreaseMoney(500000);
+        school.IncreaseArea(1000);
+        auto& students = school.StudentInfo();
+        students.EnterEnroll();
+        school.EnrollInfo().StartEnroll(0, 1000, 60, 0.6f);
+        school.EnrollInfo().EnrollStat(std::map<std::int32_t, std::int32_t>{{1, 40}, {2, 20}}, 6000, 60);
+        students.AppendStudent(0, 1, StudentSkill::None, 40);
+        students.AppendStudent(0, 2, StudentSkill::Math, 20);
+        school.EnrollInfo().StopEnroll();
+        school.TeachStart(true);
+        school.TeacherInfo().AppendTeachers(2, 4, 2);
+        school.CourseInfo().SetCourse(1, CourseInfo::Plan{{1, 5}, {3, 6}, {4, 2}});
+        school.PolicyInfo().SetPolicy(2, 30);
+        school.CorporInfo().AddCorpor(1);
+        school.HardwareInfo().BuildHardware(3, 1);
+        school.TeacherInfo().StartEmploy(1);
+        school.ThingInfo().GetThing(7).SetKeepDay(5);
+        school.ThingInfo().GetThing(7).Args()["handle"] = 2;
+        clock.Days(20);
+        school.TeachStop();
+        // The next school year: last year's class moves up, a new campaign starts.
+        clock.Set(2, 9, 1);
+        students.EnterEnroll();
+        school.EnrollInfo().StartEnroll(10000, 2000, 80, 0.8f);
+        students.AppendStudent(0, 1, StudentSkill::None, 25);
+        school.TeachStart(true);
+        school.ActivityInfo().SetActive(1, ActivityHold::Hold);
+        school.HardwareInfo().GetHardware(1, 1)->SetState(HardwareState::Aging);
+        clock.Days(10);
+    }
+};
+
+TEST_F(SchoolLifecycleTest, AMidTermSchoolWithARunningCampaignRoundTrips)
+{
+    PlayToMidTerm();
+    ASSERT_TRUE(school.Teach());
+    ASSERT_TRUE(school.EnrollInfo().EnrollFlag());
+    ASSERT_NE(school.StudentInfo().GetGradeInfo(2, true), nullptr);
+    EXPECT_NE(school.StudentInfo().GetGradeInfo(2, true)->DayStudy(), 0.0f);
+    const Table saved = school.Pack();
+    const std::string text = Velmora::Base::WriteJson(saved);
+    EXPECT_EQ(text.find("null"), std::string::npos);
+
+    ModelTest::FakeClock other_clock(2, 9, 11);
+    SchoolInfo loaded(other_clock);
+    const Table read = Velmora::Base::ParseJson(text);
+    loaded.Init(&read);
+    EXPECT_EQ(loaded.Pack(), saved);
+    EXPECT_EQ(loaded.StudentInfo().ExpectCount(), school.StudentInfo().ExpectCount());
+    EXPECT_EQ(loaded.GetEffect(1, 202), school.GetEffect(1, 202));
+
+    // Both go on alike from the save (points are saved to seven digits, so only counts compare).
+    clock.Set(2, 9, 11);
+    for (int i = 0; i < 30; ++i) {
+        clock.NextDay();
+        other_clock.NextDay();
+    }
+    EXPECT_EQ(loaded.Prestige(), school.Prestige());
+    EXPECT_EQ(loaded.Pack()["hardware"], school.Pack()["hardware"]);
+    EXPECT_EQ(loaded.Pack()["policy"], school.Pack()["policy"]);
+    EXPECT_EQ(loaded.Pack()["enroll"], school.Pack()["enroll"]);
+}
+
+TEST_F(SchoolLifecycleTest, ATableThatFailsToLoadLeavesTheRunningSchoolAsItWas)
+{
+    PlayToMidTerm();
+    const Table before = school.Pack();
+    bool raised = false;
+    school.OnPrestigeChange.Add([&](std::int32_t) { raised = true; });
+
+    Table broken = before;
+    broken["name"] = "别的学校";
+    broken["thing"]["thing"][0]["keep_day"] = 1.5;
+    EXPECT_THROW(school.Init(&broken), Velmora::Base::ValueError);
+    EXPECT_EQ(school.Pack(), before);
+    EXPECT_FALSE(raised);
+
+    // A good table still loads completely and quietly.
+    Table good = before;
+    good["money"] = 7;
+    school.Init(&good);
+    EXPECT_EQ(school.Money(), 7);
+    EXPECT_EQ(school.Pack(), good);
+    EXPECT_FALSE(raised);
+}
+
+TEST_F(SchoolLifecycleTest, CraftedCountsAreClampedOrRejected)
+{
+    PlayToMidTerm();
+    Table crafted = school.Pack();
+    // A class claiming two billion students, a national exam with as many admissions, a teacher
+    // group whose count disagrees with its births and an older group without births.
+    Table& level = crafted["student"]["curdict"]["1"]["leveldict"][0];
+    level["count"] = 2000000000;
+    level["skilldict"]["0"] = "-40";
+    crafted["student"]["curdict"]["1"]["htest"]["admitdict"] = Table{{"1", "2000000000"}};
+    crafted["student"]["curdict"]["1"]["htest"]["scorerank"] = List(12, 500);
+    Table& group = crafted["teacher"]["teacher"][0];
+    group["count"] = -7;
+    Table old_group = Table{{"level", 1}, {"subject", 9}, {"count", 2000000000}};
+    crafted["teacher"]["teacher"].push_back(old_group);
+    school.Init(&crafted);
+
+    const GradeInfo& grade = *school.StudentInfo().GetGradeInfo(1, true);
+    EXPECT_EQ(grade.TotalCount(), 100000);
+    EXPECT_EQ(grade.LevelDict().begin()->second.CommonCount(), 0);
+    EXPECT_EQ(grade.HTestData().GetAdmit(1), 100000);
+    EXPECT_EQ(grade.HTestData().ScoreRank().size(), 10u);
+    const auto& groups = school.TeacherInfo().TeacherList();
+    EXPECT_EQ(groups.front()->Count(), static_cast<std::int32_t>(groups.front()->Births().size()));
+    EXPECT_EQ(groups.back()->Count(), 100000);
+    EXPECT_EQ(groups.back()->Births().size(), 100000u);
+
+    Table stray = school.Pack();
+    stray["student"]["curdict"]["7"] = stray["student"]["curdict"]["1"];
+    EXPECT_THROW(school.Init(&stray), Velmora::Base::ValueError);
+}
+
+TEST_F(SchoolLifecycleTest, PartsRunBeforeTheSchoolsOwnGrowthEachDay)
+{
+    school.Init("校", false);
+    auto& students = school.StudentInfo();
+    students.EnterEnroll();
+    students.AppendStudent(0, 1, StudentSkill::None, 10);
+    // A level-2 teacher of subject 4 gives the study rate that lets study time count.
+    school.TeacherInfo().AppendTeachers(2, 4, 1);
+    school.TeachStart(true);
+    GradeInfo& grade = *students.GetGradeInfo(1, true);
+
+    // An activity in its last day ends in the morning and growth runs that day.
+    school.ActivityInfo().SetActive(1, 1);
+    clock.NextDay();
+    EXPECT_NE(grade.DayEmotn(), 0.0f);
+    // While it runs, nothing grows.
+    grade.ResetDayInfo();
+    school.ActivityInfo().SetActive(1, 3);
+    clock.NextDay();
+    EXPECT_EQ(grade.DayEmotn(), 0.0f);
+
+    // A policy counted out in the morning no longer adds to that day's growth.
+    school.ActivityInfo().SetActive(1, ActivityHold::NHold);
+    school.PolicyInfo().SetPolicy(2, 1);
+    clock.NextDay();
+    EXPECT_FALSE(school.PolicyInfo().HasExist(2));
+    const float without = grade.DayStudy();
+    school.PolicyInfo().SetPolicy(2, 5);
+    clock.NextDay();
+    EXPECT_GT(grade.DayStudy(), without);
+}
+
+TEST_F(SchoolLifecycleTest, ReputeBeyondTheOutermostBandsCountsAsThatBand)
+{
+    // Bands: -1000..-1 (prestige -20), 0..99 (0), 100..400 (80).
+    school.IncreaseRepute(500);
+    EXPECT_EQ(school.GetPrestige(PrestigeType::Repute), 80);
+    EXPECT_EQ(school.GetScore(PrestigeType::Repute), 7);
+    school.DecreaseRepute(2000);
+    EXPECT_EQ(school.GetPrestige(PrestigeType::Repute), -20);
+}
+
+TEST_F(SchoolLifecycleTest, ANewGameStartsWithDefaultsBuildingsAndStaff)
+{
+    std::vector<std::string> events;
+    school.OnPrestigeChange.Add([&](std::int32_t v) { events.push_back("prestige " + std::to_string(v)); });
+    school.Init("校", false);
+    EXPECT_EQ(school.PolicyInfo().PolicyDict(), (std::map<std::int32_t, std::int32_t>{{1, 0}}));
+    EXPECT_EQ(school.HardwareInfo().GetTotalCount(), 3);
+    EXPECT_EQ(school.ActivityInfo().SponsorMonth(), 7);
+    EXPECT_TRUE(school.CorporInfo().CorporDict().empty());
+    EXPECT_TRUE(school.ThingInfo().ThingDict().empty());
+    EXPECT_EQ(events, std::vector<std::string>{"prestige 45"});
+}
+
+} // namespace
+
+namespace {
+
+// Class 1 of 100 students taught subject 3 six times a week (four count for its teaching time,
+// capped; all six for TeachTime15) by one level-3 teacher of subject 3, who serves 40 of them.
+void TaughtSchool(SchoolInfo& school)
+{
+    school.TeacherInfo().Reset();
+    auto& students = school.StudentInfo();
+    students.EnterEnroll();
+    students.AppendStudent(0, 1, StudentSkill::None, 60);
+    students.AppendStudent(0, 2, StudentSkill::Math, 40);
+    students.EnterNewYear();
+    school.TeacherInfo().AppendTeacher(3, 3, -40);
+    school.CourseInfo().SetCourse(1, CourseInfo::Plan{{3, 6}});
+    school.TeachStart(false);
+}
+
+TEST_F(SchoolLifecycleTest, TeachingGrowsWithLessonsTeachersAndTheirStudents)
+{
+    TaughtSchool(school);
+    clock.NextDay();
+    const TeacherInfo& teachers = school.TeacherInfo();
+    // Rate 0.1 x 40 / 100 = 0.04. Subject 3: time 3 x 0.4 + 4 lessons = 5.2 in class 1 only (the
+    // other classes are empty), 100 students for its one teacher give the factor 0.5.
+    EXPECT_FLOAT_EQ(teachers.GetTeachGrow(3), 0.04f * (5.2f * 0.5f) / 70.0f);
+    // Subject 15 has no teachers: the factor falls back to 1.
+    EXPECT_FLOAT_EQ(teachers.GetTeachGrow(15), 0.04f * 6.0f / 70.0f);
+    // No teaching time at all, and a subject without a teacher ratio: no growth, never a NaN.
+    EXPECT_EQ(teachers.GetTeachGrow(1), 0.0f);
+    EXPECT_EQ(teachers.GetTeachGrow(14), 0.0f);
+    EXPECT_EQ(Velmora::Base::WriteJson(school.Pack()).find("null"), std::string::npos);
+}
+
+TEST_F(SchoolLifecycleTest, TheDaysGatheredEffectsEqualSingleQueries)
+{
+    TaughtSchool(school);
+    school.TeacherInfo().AppendTeachers(2, 4, 2);
+    school.TeacherInfo().AppendTeachers(2, 5, 1);
+    school.PolicyInfo().SetPolicy(10005, 0);
+    school.PolicyInfo().SetPolicy(2, 0);
+    school.CorporInfo().AddCorpor(1);
+    school.HardwareInfo().Init();
+    ModelTest::FakeClock other_clock;
+    SchoolInfo other(other_clock);
+    TaughtSchool(other);
+    other.TeacherInfo().AppendTeachers(2, 4, 2);
+    other.TeacherInfo().AppendTeachers(2, 5, 1);
+    other.PolicyInfo().SetPolicy(10005, 0);
+    other.PolicyInfo().SetPolicy(2, 0);
+    other.CorporInfo().AddCorpor(1);
+    other.HardwareInfo().Init();
+
+    // One through the day pipeline, the other step by step with every effect queried on its own.
+    clock.NextDay();
+    other.TeacherInfo().CalcTeachGrow();
+    other.StudentInfo().CalcStudyGrow();
+    other.StudentInfo().CalcSkillGrow();
+    other.StudentInfo().CalcQualtGrow();
+    other.StudentInfo().CalcEmotnGrow();
+    EXPECT_EQ(school.Pack()["student"], other.Pack()["student"]);
+    EXPECT_EQ(school.Pack()["teacher"], other.Pack()["teacher"]);
+    const GradeInfo& grade = *school.StudentInfo().GetGradeInfo(1, true);
+    EXPECT_NE(grade.DayStudy(), 0.0f);
+    EXPECT_NE(grade.DayQualt(), 0.0f);
+}
+
+} // namespace
