@@ -22,6 +22,12 @@ std::string PackageName();
 // gives "CN"); empty when the locale names no region.
 std::string RegionCode();
 
+// The device's model name as the system reports it (on a desktop the machine's product name,
+// "ThinkPad X1 Carbon"); "" when it is unknown. Tests replace the source; an empty function
+// restores the system's.
+std::string Model();
+void SetModelSource(std::function<std::string()> source);
+
 // The current time; tests replace the clock, an empty function restores the system clock.
 Clock::time_point Now();
 void SetClock(std::function<Clock::time_point()> clock);

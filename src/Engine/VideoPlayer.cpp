@@ -25,7 +25,7 @@ std::optional<std::string> VideoPath(std::string_view clip)
 
 void VideoPlayer::InstallDecoder(VideoDecoderFactory factory) { Factory() = std::move(factory); }
 
-void VideoPlayer::Awake()
+void VideoPlayer::Start()
 {
     if (playOnAwake) Play();
 }

@@ -52,7 +52,9 @@ public:
     static void Declare(FieldList& fields);
 
 protected:
-    void Awake() override;
+    // Playing on awake starts at the first frame, so a decoder installed after the scene was
+    // loaded (the window starts the backend after Application::Init) is in place.
+    void Start() override;
     void Update() override;
     void OnDisable() override { decoder_.reset(); }
 

@@ -75,7 +75,7 @@ Backend::Backend(const Options& options)
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     fonts_ = std::make_shared<FontCache>(ChooseFont().value_or(std::string()));
     theme_ = Theme::Load();
-    Text::SetMeasurer(std::make_shared<FontMeasurer>(fonts_));
+    Text::SetMeasurer(std::make_shared<FontMeasurer>(fonts_, theme_.fontNormal));
     ImageEncoder::Install(std::make_shared<SdlImageEncoder>());
     ScreenCapture::Install(std::make_shared<RenderedScreen>());
     VideoPlayer::InstallDecoder(OpenVideo);

@@ -15,7 +15,7 @@ Offscreen::Offscreen(int width, int height) : width_(std::max(width, 1)), height
 {
     Backend* backend = Backend::Current();
     if (!backend) throw std::runtime_error("the presentation backend is not started");
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32);
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surface_) throw std::runtime_error(std::string("offscreen surface: ") + SDL_GetError());
     renderer_ = SDL_CreateSoftwareRenderer(surface_);
     if (!renderer_) {

@@ -19,6 +19,8 @@ void SetColor(SDL_Renderer* renderer, const Color& c)
 {
     const SDL_Color s = ToSdl(c);
     SDL_SetRenderDrawColor(renderer, s.r, s.g, s.b, s.a);
+    // Opaque fills skip blending: in the software renderer that is several times faster.
+    SDL_SetRenderDrawBlendMode(renderer, s.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 }
 
 void FillRect(SDL_Renderer* renderer, const PixelRect& r, const Color& c)
@@ -44,7 +46,7 @@ void DrawBorder(SDL_Renderer* renderer, const PixelRect& r, const Color& c, floa
 void DrawBox(SDL_Renderer* renderer, const PixelRect& r, const BoxStyle& style, const Color& tint, float scale)
 {
     FillRect(renderer, r, Multiply(style.fill, tint));
-    DrawBorder(renderer, r, Multiply(style.border, tint), std::max(1.0f, style.borderWidth * scale) * (style.borderWidth > 0.0f));
+    if (style.borderWidth > 0.0f) DrawBorder(renderer, r, Multiply(style.border, tint), std::max(1.0f, style.borderWidth * scale));
 }
 
 } // namespace Engine::Sdl

@@ -68,7 +68,7 @@ struct SceneRenderer::VideoTexture {
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, std::shared_ptr<FontCache> fonts, const Theme& theme)
     : renderer_(renderer), fonts_(std::move(fonts)), theme_(theme), glyphs_(renderer, *fonts_), textures_(renderer),
-      texts_(*fonts_)
+      texts_(*fonts_, theme.fontNormal)
 {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
@@ -148,6 +148,20 @@ void SceneRenderer::DrawNode(const NodeBox& box, const PointerLook& look)
     }
     if (const auto* field = node.GetComponent<InputField>(); field && field->isFocused())
         DrawBorder(renderer_, map_.ToPixels(box.rect), theme_.focusBorder, std::max(2.0f, 3.0f * map_.scale()));
+    if (const auto* dd = node.GetComponent<Dropdown>(); dd && dd->isActiveAndEnabled()) DrawArrow(box, dd->isExpanded());
+}
+
+// The dropdown's mark at its right end: pointing down while closed, up while open.
+void SceneRenderer::DrawArrow(const NodeBox& box, bool open)
+{
+    const PixelRect r = map_.ToPixels(box.rect);
+    const float size = std::min(r.h * 0.3f, 24.0f * map_.scale() * box.scale.y);
+    const float cx = r.x + r.w - size * 1.5f, cy = r.y + r.h / 2.0f, half = size / 2.0f;
+    const SDL_Color c = ToSdl(theme_.text);
+    const float tip = open ? -half : half;
+    const SDL_Vertex v[3] = {{{cx - half, cy - tip}, c, {0, 0}}, {{cx + half, cy - tip}, c, {0, 0}}, {{cx, cy + tip}, c, {0, 0}}};
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(renderer_, nullptr, v, 3, nullptr, 0);
 }
 
 void SceneRenderer::DrawImage(Image& image, const NodeBox& box, const Color& tint)
@@ -252,7 +266,7 @@ void SceneRenderer::DrawOptions(const OptionList& list)
         if (static_cast<std::int32_t>(index) == list.dropdown->value())
             DrawBox(renderer_, item, theme_.Style("dropdownSelected"), Color::White(), k);
         texts_.DrawLine(renderer_, glyphs_, options[index], {item.x + 16.0f * k, item.y, item.w - 32.0f * k, item.h},
-                        std::max(1, Velmora::Base::ToInt32(std::round(static_cast<float>(theme_.dropdownFontSize) * k))),
+                        std::max(1, Velmora::Base::ToInt32(std::round(static_cast<float>(theme_.fontOption) * k))),
                         theme_.dropdownText);
     }
 }

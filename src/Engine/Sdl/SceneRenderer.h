@@ -54,6 +54,7 @@ private:
     void DrawVideo(VideoPlayer& video, const NodeBox& box);
     void DrawText(Text& text, const NodeBox& box);
     void DrawOptions(const OptionList& list);
+    void DrawArrow(const NodeBox& box, bool open);
     void Clip(const std::optional<Box>& clip);
 
     SDL_Renderer* renderer_;

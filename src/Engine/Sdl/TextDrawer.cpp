@@ -11,6 +11,8 @@
 namespace Engine::Sdl {
 namespace {
 
+std::int32_t SizeOf(const Text& text, std::int32_t defaultSize) { return text.fontSize > 0 ? text.fontSize : defaultSize; }
+
 int Column(TextAnchor a) { return static_cast<int>(a) % 3; }
 int Row(TextAnchor a) { return static_cast<int>(a) / 3; }
 
@@ -26,9 +28,9 @@ std::vector<TextRun> Runs(const Text& text, std::int32_t size)
 
 void TextDrawer::Rebuild(Entry& e, Text& text, float factor, const NodeBox& box, const ScreenMap& map)
 {
-    auto runs = Runs(text, e.key.pixelSize);
-    for (auto& r : runs)
-        if (r.style.size != e.key.pixelSize) r.style.size = std::max(1, Velmora::Base::ToInt32(std::round(static_cast<float>(r.style.size) * factor)));
+    // Sizes (the label's and those of size tags) are design units; glyphs are made at pixel size.
+    auto runs = Runs(text, SizeOf(text, defaultSize_));
+    for (auto& r : runs) r.style.size = std::max(1, Velmora::Base::ToInt32(std::round(static_cast<float>(r.style.size) * factor)));
     e.textRuns = runs.size();
     if (!e.key.composition.empty()) {
         TextStyle style;
@@ -75,7 +77,7 @@ void TextDrawer::Draw(SDL_Renderer* renderer, GlyphCache& glyphs, Text& text, co
     const PixelRect px = map.ToPixels(box.rect);
     const float factor = map.scale() * box.scale.y;
     Key key{text.text(), edit ? edit->composition : std::string(),
-            std::max(1, Velmora::Base::ToInt32(std::round(static_cast<float>(text.fontSize) * factor))),
+            std::max(1, Velmora::Base::ToInt32(std::round(static_cast<float>(SizeOf(text, defaultSize_)) * factor))),
             std::round(px.w), std::round(px.h), text.wrap, text.richText, text.lineSpacing, text.color, text.alignment};
     auto [it, added] = entries_.try_emplace(&text);
     Entry& e = it->second;
@@ -147,7 +149,8 @@ void TextDrawer::Prune()
 
 Vector2 FontMeasurer::Measure(const Text& text, float maxWidth)
 {
-    const TextBlock block = LayOut(Runs(text, text.fontSize), maxWidth, text.lineSpacing, text.fontSize, *fonts_);
+    const std::int32_t size = SizeOf(text, defaultSize_);
+    const TextBlock block = LayOut(Runs(text, size), maxWidth, text.lineSpacing, size, *fonts_);
     return {block.width, block.height};
 }
 

@@ -25,7 +25,8 @@ struct EditState {
 
 class TextDrawer {
 public:
-    explicit TextDrawer(FontCache& fonts) : fonts_(fonts) {}
+    // defaultSize: the size of labels whose own size is 0 or less.
+    TextDrawer(FontCache& fonts, std::int32_t defaultSize) : fonts_(fonts), defaultSize_(defaultSize) {}
 
     void Draw(SDL_Renderer* renderer, GlyphCache& glyphs, Text& text, const NodeBox& box, const ScreenMap& map,
               const EditState* edit, const Color& caretColor);
@@ -60,17 +61,19 @@ private:
     void Rebuild(Entry& e, Text& text, float factor, const NodeBox& box, const ScreenMap& map);
 
     FontCache& fonts_;
+    std::int32_t defaultSize_;
     std::unordered_map<const Text*, Entry> entries_;
 };
 
 // Preferred sizes of labels in design units, measured with the same fonts and layout as drawn.
 class FontMeasurer : public ITextMeasurer {
 public:
-    explicit FontMeasurer(std::shared_ptr<FontCache> fonts) : fonts_(std::move(fonts)) {}
+    FontMeasurer(std::shared_ptr<FontCache> fonts, std::int32_t defaultSize) : fonts_(std::move(fonts)), defaultSize_(defaultSize) {}
     Vector2 Measure(const Text& text, float maxWidth) override;
 
 private:
     std::shared_ptr<FontCache> fonts_;
+    std::int32_t defaultSize_;
 };
 
 } // namespace Engine::Sdl

@@ -68,9 +68,8 @@ Theme Theme::Parse(std::string_view json)
     ReadColor(colors, "disabledTint", t.disabledTint);
     ReadColor(root, "focusBorder", t.focusBorder);
     const Json& sizes = Section(root, "fontSizes");
-    ReadNumber(sizes, "small", t.fontSmall);
     ReadNumber(sizes, "normal", t.fontNormal);
-    ReadNumber(sizes, "title", t.fontTitle);
+    ReadNumber(sizes, "option", t.fontOption);
     for (const auto& [name, s] : Section(root, "styles").items()) {
         if (!s.is_object()) continue;
         BoxStyle box;
@@ -81,7 +80,6 @@ Theme Theme::Parse(std::string_view json)
     }
     const Json& dd = Section(root, "dropdown");
     ReadNumber(dd, "itemHeight", t.dropdownItemHeight);
-    ReadNumber(dd, "fontSize", t.dropdownFontSize);
     ReadNumber(dd, "maxItems", t.dropdownMaxItems);
     ReadColor(dd, "text", t.dropdownText);
     return t;

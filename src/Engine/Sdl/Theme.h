@@ -27,12 +27,11 @@ struct Theme {
     Color pressedTint{0.79f, 0.76f, 0.71f, 1.0f};
     Color disabledTint{0.65f, 0.65f, 0.65f, 0.7f};
     Color focusBorder{0.176f, 0.424f, 0.875f, 1.0f};
-    std::int32_t fontSmall = 24;
+    // Labels whose font size is 0 or less take fontNormal; option lists take fontOption.
     std::int32_t fontNormal = 30;
-    std::int32_t fontTitle = 42;
+    std::int32_t fontOption = 30;
     std::map<std::string, BoxStyle, std::less<>> styles;
     float dropdownItemHeight = 64.0f;
-    std::int32_t dropdownFontSize = 30;
     Color dropdownText{0.231f, 0.227f, 0.212f, 1.0f};
     std::int32_t dropdownMaxItems = 8;
 

@@ -1,5 +1,8 @@
 #include "Engine/Sdl/VideoDecoder.h"
 
+#include <cstring>
+#include <vector>
+
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
@@ -101,10 +104,17 @@ private:
         sws_ = sws_getCachedContext(sws_, w, h, static_cast<AVPixelFormat>(frame_->format), w, h, AV_PIX_FMT_RGBA,
                                     SWS_BILINEAR, nullptr, nullptr, nullptr);
         if (!sws_) return Broken("no colour conversion");
+        // swscale's vector code may write past the last row, so it writes into an aligned,
+        // padded buffer and the rows are copied out.
+        const int pitch = (w * 4 + 63) / 64 * 64;
+        scratch_.resize(static_cast<std::size_t>(pitch) * static_cast<std::size_t>(h) + 256);
+        std::uint8_t* dst[4] = {scratch_.data(), nullptr, nullptr, nullptr};
+        const int pitches[4] = {pitch, 0, 0, 0};
+        sws_scale(sws_, frame_->data, frame_->linesize, 0, h, dst, pitches);
         Frame out{Texture2D(w, h, TextureFormat::RGBA32), 0.0};
-        std::uint8_t* dst[4] = {out.image.data().data(), nullptr, nullptr, nullptr};
-        const int pitch[4] = {w * 4, 0, 0, 0};
-        sws_scale(sws_, frame_->data, frame_->linesize, 0, h, dst, pitch);
+        const auto row = static_cast<std::size_t>(w) * 4;
+        for (int y = 0; y < h; ++y)
+            std::memcpy(out.image.data().data() + row * static_cast<std::size_t>(y), scratch_.data() + static_cast<std::size_t>(pitch) * static_cast<std::size_t>(y), row);
         const std::int64_t pts = frame_->best_effort_timestamp;
         out.time = pts == AV_NOPTS_VALUE ? lastTime_ : static_cast<double>(pts) * timeBase_;
         lastTime_ = out.time;
@@ -122,12 +132,15 @@ private:
     double lastTime_ = 0.0;
     bool drained_ = false;
     std::string path_;
+    std::vector<std::uint8_t> scratch_;
 };
 
 } // namespace
 
 std::unique_ptr<IVideoDecoder> OpenVideo(const std::string& path)
 {
+    // Failures are logged through the engine's log; libav's own chatter stays quiet.
+    av_log_set_level(AV_LOG_ERROR);
     auto decoder = std::make_unique<LibavDecoder>();
     if (!decoder->Open(path)) return nullptr;
     return decoder;

@@ -12,6 +12,7 @@
 #include "Engine/Log.h"
 #include "Engine/Quit.h"
 #include "Engine/Screen.h"
+#include "Engine/Settings.h"
 #include "Engine/Sdl/Backend.h"
 #include "Engine/Sdl/InputRouter.h"
 #include "Engine/Sdl/SceneRenderer.h"
@@ -62,6 +63,8 @@ struct Window::State {
 
 namespace {
 
+constexpr const char* RendererSetting = "Renderer";
+
 PointerButton ButtonOf(Uint8 b)
 {
     return b == SDL_BUTTON_RIGHT ? PointerButton::Right : b == SDL_BUTTON_MIDDLE ? PointerButton::Middle : PointerButton::Left;
@@ -100,6 +103,11 @@ void Handle(Window::State& s, const SDL_Event& e)
     }
     case SDL_TEXTINPUT: s.input.TextInput(e.text.text); break;
     case SDL_TEXTEDITING: s.input.Composition(e.edit.text); break;
+    case SDL_TEXTEDITING_EXT:
+        // Long compositions arrive on the heap (the fixed event holds 32 bytes).
+        s.input.Composition(e.editExt.text ? e.editExt.text : "");
+        SDL_free(e.editExt.text);
+        break;
     case SDL_KEYDOWN:
         if (e.key.keysym.sym == SDLK_BACKSPACE)
             s.input.Backspace();
@@ -175,6 +183,9 @@ int Window::pixelHeight() const { return s_.pixelsH; }
 int RunWindow(const WindowOptions& options)
 {
     SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
+    SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
+    // The software renderer then writes straight to the window instead of through a GL texture.
+    if (!options.accelerated) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     Backend* backend = nullptr;
     try {
         backend = &Backend::Start();
@@ -190,7 +201,8 @@ int RunWindow(const WindowOptions& options)
         Log(LogLevel::Error, std::string("cannot open the window: ") + SDL_GetError());
         return 1;
     }
-    if (!options.software) s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_ACCELERATED);
+    if (options.accelerated || Settings::GetString(RendererSetting) == "accelerated")
+        s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_ACCELERATED);
     if (!s.renderer) s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
     if (!s.renderer) {
         Log(LogLevel::Error, std::string("cannot draw in the window: ") + SDL_GetError());

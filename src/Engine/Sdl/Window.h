@@ -14,11 +14,14 @@ class Window;
 
 struct WindowOptions {
     std::string title = "Velmora";
-    // 0: chosen to fit the desktop (at most 540 x 960, the design's aspect).
+    // 0: chosen to fit the desktop (at most 540 x 960, shaped like the design).
     int width = 0;
     int height = 0;
-    // Force SDL's software renderer (otherwise an accelerated one when there is one).
-    bool software = false;
+    // Draw through the GPU driver instead of SDL's software renderer. Software is the default:
+    // a frame of the busiest screen takes about 3 ms at the opening size, and it keeps the
+    // program small (a GL driver adds some 100 MB). The setting "Renderer" = "accelerated"
+    // turns it on as well.
+    bool accelerated = false;
     // Called after each frame with the number of frames run; scripted runs (self-tests) push
     // input through the window here.
     std::function<void(Window&, int frame)> afterFrame;
@@ -44,8 +47,9 @@ private:
     State& s_;
 };
 
-// Opens the window and runs the loop; Application::Init has loaded the first scene. Answers 0
-// when the loop ended normally, 1 when the window could not be opened (logged).
+// Opens the window and runs the loop; Application::Init has loaded the first scene. Starts the
+// backend when it is not running (Backend::Stop after the return shuts it down). Answers 0 when
+// the loop ended normally, 1 when the window could not be opened (logged).
 int RunWindow(const WindowOptions& options = {});
 
 } // namespace Engine::Sdl

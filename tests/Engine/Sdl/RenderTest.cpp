@@ -3,7 +3,10 @@
 #include <filesystem>
 #include <set>
 
+#include "Engine/Button.h"
 #include "Engine/Dropdown.h"
+#include "Engine/Image.h"
+#include "Engine/MeshEffect.h"
 #include "Engine/GameObject.h"
 #include "Engine/InputField.h"
 #include "Engine/Screen.h"
@@ -126,6 +129,55 @@ TEST_F(RenderTest, ScreenCaptureRendersAtTheScreenSize)
     EXPECT_EQ(shot->width(), 270);
     EXPECT_EQ(shot->height(), 480);
     EXPECT_EQ(shot->format(), Engine::TextureFormat::RGB24);
+}
+
+TEST_F(RenderTest, ButtonsShowPressedAndDisabledLooks)
+{
+    Engine::GameObject* canvas = Sample(0);
+    Engine::GameObject* start = canvas->Find("Panel/Start");
+    Engine::Sdl::Offscreen target(540, 960);
+    target.Render();
+    const Box b = BoxOf(target, start);
+    auto at = [&](const Engine::Sdl::PointerLook& look) {
+        target.Render(look);
+        const auto p = target.scene().map().ToPixels({b.x + 20, b.y + 20, 0, 0});
+        return target.Pixels().GetPixel(static_cast<int>(p.x), static_cast<int>(p.y));
+    };
+    const auto normal = at({});
+    EXPECT_EQ(normal, (Engine::Color32{60, 141, 90, 255})) << "the theme's button fill";
+    const auto pressed = at({start, 0});
+    EXPECT_LT(pressed.g, normal.g) << "pressed is darker";
+    start->GetComponent<Engine::Button>()->interactable = false;
+    const auto disabled = at({});
+    EXPECT_NE(disabled, normal);
+    EXPECT_NE(disabled, pressed);
+}
+
+// Paints every vertex of its element red, as a gradient paints by height.
+class RedEffect : public Engine::Component, public Engine::IMeshEffect {
+public:
+    void ModifyMesh(std::vector<Engine::UIVertex>& mesh) override
+    {
+        for (auto& v : mesh) v.color = {255, 0, 0, 255};
+    }
+};
+
+TEST_F(RenderTest, MeshEffectsRewriteWhatIsDrawn)
+{
+    Sample(0);
+    Engine::GameObject* bar = Engine::GameObject::Create("Bar");
+    bar->SetRectSize({200, 200});
+    bar->AddComponent<Engine::Image>();
+    Engine::Sdl::Offscreen target(540, 960);
+    auto centre = [&] {
+        target.Render();
+        return target.Pixels().GetPixel(270, 480);
+    };
+    EXPECT_EQ(centre(), (Engine::Color32{255, 255, 255, 255}));
+    auto* effect = bar->AddComponent<RedEffect>();
+    EXPECT_EQ(centre(), (Engine::Color32{255, 0, 0, 255}));
+    effect->SetEnabled(false);
+    EXPECT_EQ(centre(), (Engine::Color32{255, 255, 255, 255}));
 }
 
 } // namespace

@@ -4,6 +4,9 @@
 // screen: a title, a scrolling list, a dropdown, an input and a button.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -38,6 +41,18 @@ class World : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // The backend reads its font setting; keep the test's store out of the player's data.
+        static const bool data = [] {
+            if (std::getenv("VELMORA_DATA")) return true;
+            static const auto dir = std::filesystem::temp_directory_path() / ("velmora-sdl-" + std::to_string(::getpid()));
+            ::setenv("VELMORA_DATA", dir.c_str(), 1);
+            std::atexit([] {
+                std::error_code ec;
+                std::filesystem::remove_all(dir, ec);
+            });
+            return true;
+        }();
+        (void)data;
         Engine::Resources::SetRoot(std::filesystem::path(VELMORA_SOURCE_DIR) / "res");
         Engine::Application::Reset();
         Engine::Sdl::Backend::Start({.audio = false});

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "Engine/GameObject.h"
+#include "Engine/Sdl/FontSource.h"
 #include "Engine/Sdl/Offscreen.h"
+#include "Engine/Settings.h"
 #include "Engine/Sdl/RichText.h"
 #include "Engine/Sdl/TextLayout.h"
 #include "Engine/Text.h"
@@ -84,6 +86,21 @@ TEST(TextLayoutTest, WrapsChineseAnywhereAndLatinWordsWhole)
 
 class MeasureTest : public SdlTest::World {};
 
+TEST_F(MeasureTest, FontComesFromTheSettingOrFontconfig)
+{
+    const auto found = Engine::Sdl::FindCjkFont();
+    ASSERT_TRUE(found.has_value()) << "a Chinese font is installed";
+    Engine::Settings::SetString(Engine::Sdl::FontPathSetting, "/no/such/font.ttf");
+    EXPECT_EQ(Engine::Sdl::ChooseFont(), found) << "a missing file falls back to fontconfig's";
+    EXPECT_FALSE(logged.empty());
+    const std::string other = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    if (std::filesystem::exists(other)) {
+        Engine::Settings::SetString(Engine::Sdl::FontPathSetting, other);
+        EXPECT_EQ(Engine::Sdl::ChooseFont(), other);
+    }
+    Engine::Settings::DeleteKey(Engine::Sdl::FontPathSetting);
+}
+
 TEST_F(MeasureTest, PreferredSizesComeFromTheFont)
 {
     auto* text = Engine::GameObject::Create("Label")->AddComponent<Engine::Text>();
@@ -95,6 +112,11 @@ TEST_F(MeasureTest, PreferredSizesComeFromTheFont)
     EXPECT_GT(one, 20.0f);
     text->SetText("<color=#FF0000>中中</color>中中");
     EXPECT_NEAR(text->preferredWidth(), 4 * one, 0.01f) << "tags take no room";
+    text->fontSize = 0;
+    EXPECT_NEAR(text->preferredWidth(), 4 * one, 0.01f) << "no size of its own: the theme's (30)";
+    text->SetText("<size=60>中</size>中");
+    EXPECT_NEAR(text->preferredWidth(), 3 * one, 0.5f) << "a size tag";
+    text->fontSize = 30;
     text->gameObject()->SetRectSize({one * 2.5f, 100});
     const float lineHeight = [&] {
         text->SetText("中");

@@ -1,0 +1,73 @@
+// One frame of the busiest kind of screen, a list of 30 rows of Chinese text, drawn by SDL's
+// software renderer into memory (what the headless backend and the capture do; an accelerated
+// window is faster). Measured at the default window size and at the full design size.
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include <benchmark/benchmark.h>
+
+#include "Engine/Application.h"
+#include "Engine/GameObject.h"
+#include "Engine/Image.h"
+#include "Engine/Resources.h"
+#include "Engine/ScrollRect.h"
+#include "Engine/Sdl/Backend.h"
+#include "Engine/Sdl/Offscreen.h"
+#include "Engine/Text.h"
+#include "Engine/VerticalLayoutGroup.h"
+
+namespace {
+
+void BuildList()
+{
+    using Engine::GameObject;
+    GameObject* canvas = GameObject::Create("Canvas");
+    canvas->rect().anchorMin = {0, 0};
+    canvas->rect().anchorMax = {1, 1};
+    canvas->rect().sizeDelta = {0, 0};
+    GameObject* list = GameObject::Create("List", canvas);
+    list->SetRectSize({1000, 1700});
+    list->AddComponent<Engine::Image>()->sprite = "Theme/panel";
+    GameObject* content = GameObject::Create("Content", list);
+    content->rect().anchorMin = {0, 1};
+    content->rect().anchorMax = {1, 1};
+    content->rect().pivot = {0.5f, 1};
+    content->rect().sizeDelta = {0, 30 * 110};
+    auto* scroll = list->AddComponent<Engine::ScrollRect>();
+    scroll->content = content;
+    auto* layout = content->AddComponent<Engine::VerticalLayoutGroup>();
+    layout->spacing = 10;
+    for (int i = 1; i <= 30; ++i) {
+        GameObject* row = GameObject::Create("Row" + std::to_string(i), content);
+        row->SetRectSize({960, 100});
+        row->AddComponent<Engine::Image>()->sprite = "Theme/row";
+        GameObject* label = GameObject::Create("Label", row);
+        label->SetRectSize({900, 100});
+        auto* text = label->AddComponent<Engine::Text>();
+        text->fontSize = 34;
+        text->alignment = Engine::TextAnchor::MiddleLeft;
+        text->SetText("第" + std::to_string(i) + "名 李华 高三(2)班 <color=#C0392B>总分 " + std::to_string(720 - i) + "</color>");
+    }
+    layout->Arrange();
+}
+
+void BM_RenderList(benchmark::State& state)
+{
+    ::setenv("VELMORA_DATA", (std::filesystem::temp_directory_path() / "velmora-bench").c_str(), 0);
+    Engine::Resources::SetRoot(std::filesystem::path(VELMORA_SOURCE_DIR) / "res");
+    Engine::Application::Reset();
+    Engine::Sdl::Backend::Start({.audio = false});
+    BuildList();
+    {
+        Engine::Sdl::Offscreen target(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+        target.Render(); // fills the glyph cache, as every frame after the first finds it filled
+        for (auto _ : state) target.Render();
+    }
+    Engine::Application::Reset();
+}
+BENCHMARK(BM_RenderList)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
