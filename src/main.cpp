@@ -1,5 +1,13 @@
+// The game: the "load" scene first (intro, platform start-up), which moves on to "main".
 #include <cstdio>
 #include <cstring>
+#include <exception>
+
+#include "Engine/Application.h"
+#include "Engine/Log.h"
+#include "Engine/Sdl/Backend.h"
+#include "Engine/Sdl/Window.h"
+#include "Scripts/GameComponents.h"
 
 int main(int argc, char** argv)
 {
@@ -7,6 +15,16 @@ int main(int argc, char** argv)
         std::printf("velmora %s\n", VELMORA_VERSION);
         return 0;
     }
-    std::printf("velmora %s\n", VELMORA_VERSION);
-    return 0;
+    try {
+        RegisterGameComponents();
+        // The backend comes first so that the first layout measures text with the real font.
+        Engine::Sdl::Backend::Start();
+        Engine::Application::Init("load");
+        const int result = Engine::Sdl::RunWindow();
+        Engine::Sdl::Backend::Stop();
+        return result;
+    } catch (const std::exception& e) {
+        Engine::Log(Engine::LogLevel::Error, std::string("the game could not start: ") + e.what());
+        return 1;
+    }
 }

@@ -6,7 +6,6 @@
 #include "Engine/Application.h"
 #include "Engine/ComponentType.h"
 #include "Engine/GameObject.h"
-#include "Engine/Quit.h"
 #include "Engine/Random.h"
 #include "Engine/SceneManager.h"
 #include "Engine/Settings.h"
@@ -18,6 +17,7 @@
 #include "Scripts/Conf/ConfManager.h"
 #include "Scripts/GameConfig.h"
 #include "Scripts/SoundControl.h"
+#include "Scripts/StartFailure.h"
 
 GameControl* GameControl::Instance = nullptr;
 
@@ -29,7 +29,6 @@ void GameControl::Declare(Engine::FieldList& f)
     f.Add("ScreenPanel", &GameControl::ScreenPanel);
     f.Add("ErrorText", &GameControl::ErrorText);
     f.Add("FrameRate", &GameControl::FrameRate);
-    f.Add("ErrorSeconds", &GameControl::ErrorSeconds);
 }
 
 void GameControl::Awake()
@@ -53,7 +52,7 @@ void GameControl::Awake()
         Velmora::Conf::ConfManager::Reset();
         Velmora::Conf::ConfManager::Instance().Init();
     } catch (const std::exception& ex) {
-        ShowFailure(ex.what());
+        ShowFailure("配置表加载失败，游戏无法启动。", ex.what());
         return;
     }
     ReadSettings();
@@ -75,18 +74,22 @@ void GameControl::ReadSettings()
     _agree_flag = Engine::Settings::GetInt(AgreeFlagKey, 0) == 1;
 }
 
-void GameControl::ShowFailure(const std::string& message)
+void GameControl::ShowFailure(const std::string& title, const std::string& detail)
 {
-    LogTool::Error("配置表加载失败: " + message);
+    _ready = false;
     if (ScreenPanel) ScreenPanel->SetActive(true);
-    if (ErrorText) ErrorText->SetText("配置表加载失败，游戏无法启动。\n" + message);
-    Invoke([] { Engine::Quit::Request(); }, ErrorSeconds);
+    ShowStartFailure(*this, ErrorText, title, detail);
 }
 
 void GameControl::Start()
 {
     if (!_ready) return;
-    Talvek::SDK::SdkManager::Instance().Work(nullptr);
+    try {
+        Talvek::SDK::SdkManager::Instance().Work(nullptr);
+    } catch (const std::exception& ex) {
+        ShowFailure("平台配置错误，游戏无法启动。", ex.what());
+        return;
+    }
     if (SoundControl::Instance) SoundControl::Instance->OrderMusic();
     SetPanel(StartPanel);
     RequestSponsors();

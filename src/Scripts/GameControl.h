@@ -36,8 +36,6 @@ public:
     // Where a configuration failure is shown (on the screen panel); optional.
     Engine::Text* ErrorText = nullptr;
     std::int32_t FrameRate = 30;
-    // How long a configuration failure stays on screen before the program quits.
-    float ErrorSeconds = 8.0f;
 
     bool AutoSave() const { return _auto_save; }
     std::int32_t GameSpeed() const { return _game_speed; }
@@ -73,7 +71,7 @@ protected:
 
 private:
     void ReadSettings();
-    void ShowFailure(const std::string& message);
+    void ShowFailure(const std::string& title, const std::string& detail);
     void RequestSponsors();
     static void Store(const char* key, std::int32_t value);
 

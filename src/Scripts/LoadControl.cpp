@@ -1,5 +1,6 @@
 #include "Scripts/LoadControl.h"
 
+#include <exception>
 #include <string>
 
 #include "Engine/ComponentType.h"
@@ -8,7 +9,10 @@
 #include "Engine/Text.h"
 #include "Engine/VideoPlayer.h"
 #include "SDK/Plat/PlatGeneric.h"
+#include "SDK/ChnlControl.h"
+#include "SDK/SdkError.h"
 #include "SDK/SdkManager.h"
+#include "Scripts/StartFailure.h"
 
 void LoadControl::Declare(Engine::FieldList& f)
 {
@@ -33,9 +37,16 @@ void LoadControl::OnVideoEnd()
     started = true;
     if (canvas) canvas->SetActive(true);
     Talvek::SDK::PlatGeneric::CallPerm("");
-    Talvek::SDK::SdkManager& sdk = Talvek::SDK::SdkManager::Instance();
-    sdk.Init();
-    sdk.Load([] { Engine::SceneManager::LoadScene("main"); });
+    try {
+        Talvek::SDK::SdkManager& sdk = Talvek::SDK::SdkManager::Instance();
+        sdk.Init();
+        // Without its registry the main scene would send the player straight back here.
+        if (!Talvek::SDK::ChnlControl::Instance) throw Talvek::SDK::SdkError("the platform layer did not start");
+        sdk.Load([] { Engine::SceneManager::LoadScene("main"); });
+    } catch (const std::exception& ex) {
+        ShowStartFailure(*this, LoadingText, "平台配置错误，游戏无法启动。", ex.what());
+        return;
+    }
     ShowLoading();
 }
 

@@ -121,7 +121,9 @@ Engine::Routine RequestTask(std::shared_ptr<Exchange> exchange, Request request,
     Exchange* record = exchange.get();
     const std::string url = request.url;
     Engine::Http::Send(std::move(request), exchange, [record](const Response& r) { record->response = r; });
-    co_await Engine::WaitUntil{[record] { return record->response.has_value(); }};
+    // A named awaiter: GCC 12 destroys a temporary in a co_await expression twice.
+    Engine::WaitUntil arrived{[record] { return record->response.has_value(); }};
+    co_await arrived;
     Report(*record->response, url, handler, logsStatus);
 }
 

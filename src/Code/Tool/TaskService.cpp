@@ -75,7 +75,12 @@ Engine::Routine TaskService::Run(std::shared_ptr<Task> task, std::uint64_t run)
             case WaitKind::Seconds:
                 co_await Engine::WaitSeconds{static_cast<float>(body->until - Engine::Time::time())};
                 break;
-            case WaitKind::Until: co_await Engine::WaitUntil{std::move(body->predicate)}; break;
+            case WaitKind::Until: {
+                // A named awaiter: GCC 12 destroys a temporary in a co_await expression twice.
+                Engine::WaitUntil until{std::move(body->predicate)};
+                co_await until;
+                break;
+            }
             case WaitKind::EndOfFrame: co_await Engine::WaitEndOfFrame{}; break;
             default: co_await Engine::NextFrame{}; break;
             }

@@ -45,7 +45,9 @@ Engine::Routine NetHandler::Get(std::string uri)
     request.url = address;
     request.timeout = std::chrono::seconds(60);
     Engine::Http::Send(std::move(request), AliveToken(), [reply](const Engine::Http::Response& r) { *reply = r; });
-    co_await Engine::WaitUntil{[reply] { return reply->has_value(); }};
+    // A named awaiter: GCC 12 destroys a temporary in a co_await expression twice.
+    Engine::WaitUntil arrived{[reply] { return reply->has_value(); }};
+    co_await arrived;
     Finish(**reply);
 }
 

@@ -28,6 +28,9 @@ public:
     // most once and a callback stored during its own invocation survives.
     virtual void Back();
 
+    // What the registry does: store the registry and the callback, then start or invoke. An
+    // implementation's own Init(args) / Call() hides these names; reach them through a
+    // ServHandler reference (or `using ServHandler::Call;` in the implementation).
     void Init(ChnlControl* ctrl, const Velmora::Base::Table& args, ServCallback callback);
     void Call(ServCallback callback);
 

@@ -1,26 +1,10 @@
 #pragma once
-// The platform services layer's own log, kept apart from the toolkit's so that the layer can be
-// lifted into another game unchanged. The format forms fill "{0}"-style placeholders and never
-// throw.
-#include <initializer_list>
-#include <string_view>
-
-#include "Scripts/Base/TextFormat.h"
+// The platform services layer logs through the toolkit's log under its own name, so that the
+// layer's code reads the same in any game that carries it.
+#include "OtherSDK/LogTool.h"
 
 namespace Talvek::SDK {
 
-class LogTool {
-public:
-    LogTool() = delete;
-
-    using Args = std::initializer_list<Velmora::Base::FormatArg>;
-
-    static void Norm(std::string_view msg) noexcept;
-    static void Norm(std::string_view format, Args args) noexcept;
-    static void Warn(std::string_view msg) noexcept;
-    static void Warn(std::string_view format, Args args) noexcept;
-    static void Error(std::string_view msg) noexcept;
-    static void Error(std::string_view format, Args args) noexcept;
-};
+using LogTool = ::LogTool;
 
 } // namespace Talvek::SDK

@@ -1,0 +1,60 @@
+#include "SDK/Chnl/TlvAgrtHandler.h"
+
+#include <exception>
+
+#include "Engine/GameObject.h"
+#include "Engine/Prefab.h"
+#include "Engine/Settings.h"
+#include "SDK/Base/NetHandler.h"
+#include "SDK/Chnl/AgrtForm.h"
+#include "SDK/Tool/LogTool.h"
+
+namespace Talvek::SDK {
+
+void TlvAgrtHandler::Init(const Velmora::Base::Table& args)
+{
+    save_key = Arg(args, "save");
+    _priv_url = Arg(args, "priv");
+    _serv_url = Arg(args, "serv");
+    Back();
+}
+
+std::string TlvAgrtHandler::PrivUrl() const { return NetHandler::ServiceAddress(_priv_url); }
+std::string TlvAgrtHandler::ServUrl() const { return NetHandler::ServiceAddress(_serv_url); }
+
+void TlvAgrtHandler::Call()
+{
+    if (Engine::Settings::GetInt(save_key, 0) == 1) {
+        Back();
+        return;
+    }
+    Engine::GameObject* form = Engine::Prefab::Instantiate(FormTemplate);
+    form->SetLocalPosition({0.0f, 0.0f, 0.0f});
+    form->rect().sizeDelta = {0.0f, 0.0f};
+    form->SetLocalScale({1.0f, 1.0f, 1.0f});
+    _agrt_form = form;
+    _form_alive = form->AliveToken();
+    auto* agrt = form->GetComponent<AgrtForm>();
+    if (!agrt) {
+        // A template without its component could never be agreed to; start-up would hang.
+        LogTool::Error("[TlvAgrtHandler] the agreement template has no AgrtForm");
+        return;
+    }
+    agrt->AppendUrl("privacy", PrivUrl());
+    agrt->AppendUrl("service", ServUrl());
+    agrt->SetAgree([this] { CallHandle(); });
+}
+
+void TlvAgrtHandler::CallHandle()
+{
+    if (_agrt_form && !_form_alive.expired()) {
+        _agrt_form->SetActive(false);
+        Engine::GameObject::Destroy(_agrt_form);
+    }
+    _agrt_form = nullptr;
+    Engine::Settings::SetInt(save_key, 1);
+    Engine::Settings::Save();
+    Back();
+}
+
+} // namespace Talvek::SDK

@@ -1,0 +1,52 @@
+#include "SDK/Chnl/TlvPbzHandler.h"
+
+#include <exception>
+
+#include "Engine/Resources.h"
+#include "SDK/Chnl/WordDocument.h"
+#include "SDK/Tool/LogTool.h"
+
+namespace Talvek::SDK {
+
+void TlvPbzHandler::Init(const Velmora::Base::Table& args)
+{
+    _extra_datas.Clear();
+    url = Arg(args, "url");
+    if (auto words = Engine::Resources::LoadText("words")) Parse(*words);
+    if (auto extra = Engine::Resources::LoadText("extra")) {
+        std::size_t start = 0;
+        while (start <= extra->size()) {
+            std::size_t end = extra->find('\n', start);
+            if (end == std::string::npos) end = extra->size();
+            _extra_datas.Add(extra->substr(start, end - start));
+            start = end + 1;
+        }
+    }
+    StartCoroutine(Get(url));
+}
+
+void TlvPbzHandler::Parse(const std::string& data)
+{
+    _exist_datas.Clear();
+    const auto payload = WordDocument::Payload(data);
+    if (!payload) return;
+    try {
+        for (std::string& word : WordDocument::Words(*payload)) _exist_datas.Add(std::move(word));
+    } catch (const std::exception& ex) {
+        LogTool::Error(std::string("[TlvPbzHandler] word list not read: ") + ex.what());
+    }
+}
+
+bool TlvPbzHandler::CheckWord(const std::string& info, std::string& word)
+{
+    word.clear();
+    for (const WordSet* set : {&_exist_datas, &_extra_datas}) {
+        if (const std::string* found = set->FindIn(info)) {
+            word = *found;
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace Talvek::SDK

@@ -1,0 +1,74 @@
+#include "SDK/Chnl/WordDocument.h"
+
+#include <openssl/evp.h>
+
+#include <stdexcept>
+
+#include "Scripts/Base/Utf.h"
+
+namespace Talvek::SDK::WordDocument {
+namespace {
+
+constexpr std::string_view OpenMarker = "data\":\"";
+constexpr std::string_view CloseMarker = "\"}";
+
+std::string Decode(std::string_view text)
+{
+    if (text.size() % 4 != 0) throw std::invalid_argument("the word list is not Base64 (length)");
+    if (text.empty()) return {};
+    std::string out(text.size() / 4 * 3, '\0');
+    const int n = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(out.data()),
+                                  reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
+    if (n < 0) throw std::invalid_argument("the word list is not Base64");
+    // EVP_DecodeBlock counts the padding as data.
+    std::size_t pad = 0;
+    if (text.ends_with("==")) pad = 2;
+    else if (text.ends_with('=')) pad = 1;
+    out.resize(static_cast<std::size_t>(n) - pad);
+    return out;
+}
+
+} // namespace
+
+std::optional<std::string> Payload(std::string_view document)
+{
+    const std::size_t s = document.find(OpenMarker);
+    const std::size_t e = document.find(CloseMarker);
+    if (s == std::string_view::npos || e == std::string_view::npos || s >= e) return std::nullopt;
+    const std::size_t from = s + OpenMarker.size();
+    // The markers may overlap (`data":"}`): an empty list then.
+    if (from > e) return std::string();
+    std::string out;
+    const std::string_view body = document.substr(from, e - from);
+    for (std::size_t i = 0; i < body.size(); ++i) {
+        if (body[i] == '\\' && i + 1 < body.size() && body[i + 1] == '/') continue;
+        out += body[i];
+    }
+    return out;
+}
+
+std::vector<std::string> Words(std::string_view base64)
+{
+    std::string text = Decode(base64);
+    if (!Velmora::Base::IsValidUtf8(text)) text = Velmora::Base::ToUtf8(Velmora::Base::CodePoints(text));
+    std::vector<std::string> words;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t bar = text.find('|', start);
+        if (bar == std::string::npos) bar = text.size();
+        if (bar > start) words.push_back(text.substr(start, bar - start));
+        start = bar + 1;
+    }
+    return words;
+}
+
+std::string Encode(std::string_view bytes)
+{
+    std::string out(4 * ((bytes.size() + 2) / 3) + 1, '\0');
+    const int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()),
+                                  reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()));
+    out.resize(static_cast<std::size_t>(n));
+    return out;
+}
+
+} // namespace Talvek::SDK::WordDocument

@@ -1,0 +1,23 @@
+#pragma once
+// The word-list document that the word-list host serves and the game ships: any text holding
+// `data":"`, then the list's Base64 text (a slash possibly written as backslash-slash, as JSON
+// escapes it), then `"}`. Decoded, the list is UTF-8 words joined by "|".
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Talvek::SDK::WordDocument {
+
+// The Base64 text between the first opening and the first closing marker, slashes unescaped;
+// nothing unless both markers occur and the opening one comes first.
+std::optional<std::string> Payload(std::string_view document);
+
+// The non-empty words of a Base64 list text, in order. Invalid UTF-8 reads as U+FFFD.
+// Raises std::invalid_argument when the text is not Base64.
+std::vector<std::string> Words(std::string_view base64);
+
+// The Base64 form of raw bytes (to write a list).
+std::string Encode(std::string_view bytes);
+
+} // namespace Talvek::SDK::WordDocument

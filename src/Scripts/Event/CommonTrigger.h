@@ -1,0 +1,20 @@
+#pragma once
+// The trigger every concrete trigger derives from: hooks that do nothing, and the point-date
+// gate, which keeps windowed triggers quiet on the days that carry a single-date event.
+#include "Scripts/Event/EventTrigger.h"
+
+namespace Velmora::Event {
+
+class CommonTrigger : public EventTrigger {
+public:
+    using EventTrigger::EventTrigger;
+
+protected:
+    void OnStart() override {}
+    void OnWork() override {}
+    void OnStop() override {}
+    // False on a day whose month and day equal those of any TriggerPoint row (its year ignored).
+    bool OnCheck() override;
+};
+
+} // namespace Velmora::Event

@@ -1,0 +1,29 @@
+#pragma once
+// The yearly enrolment campaign, scheduled by its window: the first day announces it, the days
+// in between draw waves of applicants whenever the campaign's countdown has run out, the last
+// day closes it.
+#include "Scripts/Event/CommonTrigger.h"
+
+namespace Velmora::Conf {
+class EnrollRandom;
+}
+
+namespace Velmora::Event {
+
+class EnrollTrigger : public CommonTrigger {
+public:
+    using CommonTrigger::CommonTrigger;
+
+    // The applicant mix of the campaign's tuition and ratio; nullptr when the table has none.
+    const Conf::EnrollRandom* GetRandom() const;
+
+protected:
+    void OnStart() override;
+    void OnWork() override;
+    void OnStop() override;
+
+private:
+    void Post(const char* name);
+};
+
+} // namespace Velmora::Event

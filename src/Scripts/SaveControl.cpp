@@ -1,0 +1,197 @@
+#include "Scripts/SaveControl.h"
+
+#include <exception>
+#include <utility>
+
+#include "Engine/Button.h"
+#include "Engine/ComponentType.h"
+#include "Engine/GameObject.h"
+#include "Engine/Text.h"
+#include "OtherSDK/LogTool.h"
+#include "Scripts/Base/TableValue.h"
+#include "Scripts/Base/TextFormat.h"
+#include "Scripts/GameControl.h"
+#include "Scripts/SaveItem.h"
+#include "Scripts/StageEntry.h"
+
+namespace {
+
+Engine::Button* ButtonAt(Engine::GameObject& row, int index)
+{
+    if (index >= row.childCount()) return nullptr;
+    return row.GetChild(index)->GetComponent<Engine::Button>();
+}
+
+void SetShown(Engine::GameObject& row, int index, bool shown)
+{
+    if (index < row.childCount()) row.GetChild(index)->SetActive(shown);
+}
+
+void SetText(Engine::GameObject& row, int index, const std::string& text)
+{
+    if (index >= row.childCount()) return;
+    if (auto* label = row.GetChild(index)->GetComponent<Engine::Text>()) label->SetText(text);
+}
+
+// Replaces the button's run-time listeners by fn (or leaves none).
+void Bind(Engine::Button* button, std::function<void()> fn)
+{
+    if (!button) return;
+    button->onClick.RemoveAllListeners();
+    if (fn) button->onClick.AddListener(std::move(fn));
+}
+
+DataManager* Store() { return GameControl::Instance ? &GameControl::Instance->DataManager() : nullptr; }
+
+} // namespace
+
+void SaveControl::Declare(Engine::FieldList& f)
+{
+    f.Add("AutoPanel", &SaveControl::AutoPanel);
+    f.Add("ListPanel", &SaveControl::ListPanel);
+    f.Add("NextPanel", &SaveControl::NextPanel);
+    f.Add("NContentText", &SaveControl::NContentText);
+    f.Add("NCancelButton", &SaveControl::NCancelButton);
+    f.Add("NConfirmButton", &SaveControl::NConfirmButton);
+    f.Add("WarnPanel", &SaveControl::WarnPanel);
+    f.Add("WContentText", &SaveControl::WContentText);
+    f.Add("WConfirmButton", &SaveControl::WConfirmButton);
+    f.Method("OnCloseClick", &SaveControl::OnCloseClick);
+}
+
+void SaveControl::Awake() { _close_event = nullptr; }
+
+std::string SaveControl::DateText(const SaveItem& item)
+{
+    return std::to_string(item.Year()) + "年" + std::to_string(item.Month()) + "月" + std::to_string(item.Day()) + "日";
+}
+
+void SaveControl::Show(std::function<void()> close_event)
+{
+    if (NextPanel) NextPanel->SetActive(false);
+    if (WarnPanel) WarnPanel->SetActive(false);
+    gameObject()->SetActive(true);
+    _close_event = std::move(close_event);
+    FillAuto();
+    if (ListPanel)
+        for (int i = 0; i < ListPanel->childCount(); ++i) FillSlot(i);
+}
+
+void SaveControl::Hide() { gameObject()->SetActive(false); }
+
+void SaveControl::OnCloseClick()
+{
+    Hide();
+    if (auto close = std::exchange(_close_event, nullptr)) close();
+}
+
+void SaveControl::FillAuto()
+{
+    DataManager* store = Store();
+    if (!AutoPanel || !store) return;
+    Engine::GameObject& row = *AutoPanel;
+    Bind(ButtonAt(row, 3), nullptr);
+    const std::optional<SaveItem> item = store->GetAuto();
+    SetShown(row, 0, !item);
+    for (int i : {1, 2, 3}) SetShown(row, i, item.has_value());
+    if (!item) return;
+    SetText(row, 1, item->Name());
+    SetText(row, 2, DateText(*item));
+    Bind(ButtonAt(row, 3), [this, store] {
+        Continue([store] { return store->LoadAuto(); }, [store] { return store->GetAuto(); });
+    });
+}
+
+void SaveControl::FillSlot(std::int32_t index)
+{
+    DataManager* store = Store();
+    if (!store) return;
+    Engine::GameObject& row = *ListPanel->GetChild(index);
+    const std::int32_t n = index + 1;
+    for (int b : {3, 4, 5, 6}) Bind(ButtonAt(row, b), nullptr);
+    const std::optional<SaveItem> item = store->Get(n);
+    const bool used = item.has_value();
+    for (int i : {0, 1, 3, 4, 5}) SetShown(row, i, used);
+    SetShown(row, 2, !used);
+    SetShown(row, 6, !used);
+    if (used) {
+        SetText(row, 0, item->Name());
+        SetText(row, 1, DateText(*item));
+        Bind(ButtonAt(row, 3), [this, store, n] {
+            Continue([store, n] { return store->Load(n); }, [store, n] { return store->Get(n); });
+        });
+        Bind(ButtonAt(row, 4), [this, n] { StartOver(n); });
+        Bind(ButtonAt(row, 5), [this, n] { Delete(n); });
+    } else {
+        Bind(ButtonAt(row, 6), [this, n] { Create(n); });
+    }
+    row.SetActive(true);
+}
+
+void SaveControl::Continue(const std::function<std::string()>& load, const std::function<std::optional<SaveItem>()>& summary)
+{
+    try {
+        const std::string text = load();
+        const std::optional<SaveItem> item = summary();
+        const Velmora::Base::Value table = Velmora::Base::ParseJson(text);
+        if (table.is_object() && item) {
+            OnCloseClick();
+            if (!StageEntry::Load(*item, table)) {
+                // Restoring failed after the screen closed: back on it, with the warning.
+                gameObject()->SetActive(true);
+                Warn();
+            }
+            return;
+        }
+        LogTool::Error("SaveControl: the slot holds no saved game");
+    } catch (const std::exception& ex) {
+        LogTool::Error(std::string("SaveControl: the slot cannot be read: ") + ex.what());
+    }
+    Warn();
+}
+
+void SaveControl::Warn()
+{
+    Bind(WConfirmButton, [this] {
+        if (WarnPanel) WarnPanel->SetActive(false);
+    });
+    if (WarnPanel) WarnPanel->SetActive(true);
+}
+
+void SaveControl::Confirm(const std::string& text, std::function<void()> confirm)
+{
+    if (NContentText) NContentText->SetText(text);
+    Bind(NCancelButton, [this] {
+        if (NextPanel) NextPanel->SetActive(false);
+    });
+    Bind(NConfirmButton, std::move(confirm));
+    if (NextPanel) NextPanel->SetActive(true);
+}
+
+void SaveControl::StartOver(std::int32_t ident)
+{
+    DataManager* store = Store();
+    const std::optional<SaveItem> item = store ? store->Get(ident) : std::nullopt;
+    Confirm(Velmora::Base::Format("确认重开{0}存档吗？", {item ? item->Name() : std::string()}), [this, store, ident] {
+        store->Del(ident);
+        Create(ident);
+        if (NextPanel) NextPanel->SetActive(false);
+    });
+}
+
+void SaveControl::Delete(std::int32_t ident)
+{
+    DataManager* store = Store();
+    const std::optional<SaveItem> item = store ? store->Get(ident) : std::nullopt;
+    Confirm(Velmora::Base::Format("确认删除{0}存档吗？", {item ? item->Name() : std::string()}), [this, store, ident] {
+        store->Del(ident);
+        FillSlot(ident - 1);
+        if (NextPanel) NextPanel->SetActive(false);
+    });
+}
+
+void SaveControl::Create(std::int32_t ident)
+{
+    OnCloseClick();
+    if (GameControl::Instance) GameControl::Instance->Create(ident);
+}

@@ -1,0 +1,58 @@
+#pragma once
+// The save-slot screen: the auto slot and the numbered slots with their summaries. A used slot can
+// be continued, started over or deleted (both after a confirmation); an empty one gets a new
+// school. A slot that cannot be read shows a warning and stays listed.
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "Engine/Component.h"
+
+namespace Engine {
+class Button;
+class FieldList;
+class GameObject;
+class Text;
+}
+class SaveItem;
+
+class SaveControl : public Engine::Component {
+public:
+    // Auto row children: 0 empty-slot text, 1 name, 2 date, 3 continue.
+    Engine::GameObject* AutoPanel = nullptr;
+    // Row i is slot i + 1; children: 0 name, 1 date, 2 empty-slot text, 3 continue,
+    // 4 start over, 5 delete, 6 create.
+    Engine::GameObject* ListPanel = nullptr;
+    Engine::GameObject* NextPanel = nullptr;
+    Engine::Text* NContentText = nullptr;
+    Engine::Button* NCancelButton = nullptr;
+    Engine::Button* NConfirmButton = nullptr;
+    Engine::GameObject* WarnPanel = nullptr;
+    Engine::Text* WContentText = nullptr;
+    Engine::Button* WConfirmButton = nullptr;
+
+    void Show(std::function<void()> close_event);
+    void Hide();
+    void OnCloseClick();
+
+    // "3年9月1日".
+    static std::string DateText(const SaveItem& item);
+
+    static void Declare(Engine::FieldList& fields);
+
+protected:
+    void Awake() override;
+
+private:
+    void FillAuto();
+    void FillSlot(std::int32_t index);
+    void Continue(const std::function<std::string()>& load, const std::function<std::optional<SaveItem>()>& summary);
+    void Confirm(const std::string& text, std::function<void()> confirm);
+    void StartOver(std::int32_t ident);
+    void Delete(std::int32_t ident);
+    void Create(std::int32_t ident);
+    void Warn();
+
+    std::function<void()> _close_event;
+};

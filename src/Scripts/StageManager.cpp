@@ -1,0 +1,283 @@
+#include "Scripts/StageManager.h"
+
+#include <array>
+#include <exception>
+#include <optional>
+
+#include "Code/View/DownTimer.h"
+#include "Engine/ComponentType.h"
+#include "Engine/GameObject.h"
+#include "Engine/Log.h"
+#include "Scripts/Conf/ConfManager.h"
+#include "Scripts/Data/SavedForm.h"
+#include "Scripts/Data/HardwareInfo.h"
+#include "Scripts/Data/SchoolInfo.h"
+#include "Scripts/Data/StudentInfo.h"
+#include "Scripts/Data/TeacherInfo.h"
+#include "Scripts/Event/EventCatalog.h"
+#include "Scripts/GameControl.h"
+#include "Scripts/GuideControl.h"
+#include "Scripts/ListControl.h"
+#include "Scripts/PopupControl.h"
+#include "Scripts/PromptControl.h"
+#include "Scripts/SaveItem.h"
+#include "Scripts/ShowControl.h"
+
+using Velmora::Base::Table;
+using Velmora::Data::SavedForm::SubTable;
+
+StageManager* StageManager::Instance = nullptr;
+
+void RegisterStageComponents()
+{
+    Engine::ComponentRegistry::Register<StageManager>("StageManager");
+    Engine::ComponentRegistry::Register<PopupControl>("PopupControl");
+    Engine::ComponentRegistry::Register<DownTimer>("DownTimer");
+    Engine::ComponentRegistry::Register<PromptControl>("PromptControl");
+    Engine::ComponentRegistry::Register<ListControl>("ListControl");
+}
+
+void StageManager::Declare(Engine::FieldList& f)
+{
+    f.Add("PopupInter", &StageManager::PopupInter);
+    f.Add("DayLength", &StageManager::DayLength);
+    f.Add("PopupPanel", &StageManager::PopupPanel);
+    f.Add("EnrollPanel", &StageManager::EnrollPanel);
+    f.Add("CoursePanel", &StageManager::CoursePanel);
+    f.Add("ScorePanel", &StageManager::ScorePanel);
+    f.Add("AdmitPanel", &StageManager::AdmitPanel);
+    f.Add("OverPanel", &StageManager::OverPanel);
+    f.Add("BudgetPanel", &StageManager::BudgetPanel);
+    f.Add("TstatePanel", &StageManager::TstatePanel);
+    f.Add("SstatePanel", &StageManager::SstatePanel);
+    f.Add("HdetailPanel", &StageManager::HdetailPanel);
+    f.Add("SheetPanel", &StageManager::SheetPanel);
+    f.Add("LoanPanel", &StageManager::LoanPanel);
+    f.Add("SponsorPanel", &StageManager::SponsorPanel);
+    f.Add("ShowControl", &StageManager::ShowControl);
+    f.Add("GuideControl", &StageManager::GuideControl);
+}
+
+std::int32_t StageManager::GameSpeed()
+{
+    // Without the shell (tests, tools) the game runs at speed 1.
+    const std::int32_t speed = GameControl::Instance ? GameControl::Instance->GameSpeed() : 1;
+    return speed > 0 ? speed : 1;
+}
+
+void StageManager::Awake()
+{
+    Instance = this;
+    _state = StageState::Init;
+    _event_producer = std::make_unique<::EventProducer>(*this);
+    _event_manager = std::make_unique<::EventManager>(*this);
+    _time_manager = std::make_unique<::TimeManager>(*this, DayLength / static_cast<float>(GameSpeed()));
+    // The school's nine parts and the school itself subscribe to the clock first, so their hooks
+    // run before this component's day hook.
+    _school_info = std::make_unique<Velmora::Data::SchoolInfo>(*_time_manager);
+    _time_manager->OnDayChange().Add([this] { OnDayChange(); }, this);
+    Subscribe();
+    Register();
+}
+
+void StageManager::Subscribe()
+{
+    Velmora::Data::SchoolInfo& school = *_school_info;
+    Velmora::Data::TeacherInfo& teachers = school.TeacherInfo();
+    school.OnNameChange.Add([this](const std::string& name) { if (ShowControl) ShowControl->RefreshName(name); }, this);
+    school.OnMoneyChange.Add([this](std::int64_t money) { if (ShowControl) ShowControl->RefreshMoney(money); }, this);
+    school.OnLevelChange.Add([this](std::int32_t previous) { OnShcoolLevelChange(previous); }, this);
+    school.OnPrestigeChange.Add([this](std::int32_t prestige) { if (ShowControl) ShowControl->RefreshSchool(prestige); }, this);
+    teachers.OnEmployStop.Add([this](std::int32_t id) { _event_producer->StopEmploy(id); }, this);
+    teachers.OnTeacherPrompt.Add([this](const std::string& text) { if (ShowControl) ShowControl->AppendPrompt(text, 1); }, this);
+    teachers.OnCountChange.Add([this](std::int32_t count) { if (ShowControl) ShowControl->RefreshTeacher(count); }, this);
+    school.StudentInfo().OnCountChange.Add([this](std::int32_t count) { if (ShowControl) ShowControl->RefreshStudent(count); }, this);
+    school.HardwareInfo().OnHardwarePrompt.Add([this](const std::string& text) { if (ShowControl) ShowControl->AppendPrompt(text, 1); }, this);
+}
+
+void StageManager::Register()
+{
+    // A trigger or handler that cannot be built is left out (logged); its events are then dropped
+    // with the queue's warning instead of the whole stage failing to start.
+    for (const auto& entry : Velmora::Event::TriggerCatalog()) {
+        try {
+            _event_producer->RegisterTrigger(entry.key, entry.make(*_school_info, *_event_manager));
+        } catch (const std::exception& ex) {
+            Engine::Log(Engine::LogLevel::Error, "StageManager: trigger " + entry.key + ": " + ex.what());
+        }
+    }
+    for (const auto& entry : Velmora::Event::HandlerCatalog()) {
+        try {
+            _event_manager->RegisterHandler(entry.name, entry.make(*this));
+        } catch (const std::exception& ex) {
+            Engine::Log(Engine::LogLevel::Error, "StageManager: handler " + entry.name + ": " + ex.what());
+        }
+    }
+}
+
+void StageManager::OnDestroy()
+{
+    if (Instance == this) Instance = nullptr;
+}
+
+void StageManager::Update()
+{
+    _time_manager->Work();
+    _event_manager->Work();
+}
+
+void StageManager::SetState(StageState state)
+{
+    if (state == _state) return;
+    _state = state;
+    OnStateChange.Raise();
+}
+
+void StageManager::OnDayChange()
+{
+    _event_producer->Work();
+    if (ShowControl)
+        ShowControl->RefreshTime(_time_manager->CurrentYear(), _time_manager->CurrentMonth(), _time_manager->CurrentDay());
+    if (_time_manager->CurrentDay() == 1 && GameControl::Instance && GameControl::Instance->AutoSave()) SaveData(true);
+}
+
+void StageManager::OnShcoolLevelChange(std::int32_t previous)
+{
+    const std::int32_t current = _school_info->Level();
+    std::unique_ptr<Velmora::Event::EventInfo> info = _event_manager->AllocEvent();
+    info->SetInt("old_level", previous);
+    info->SetInt("new_level", current);
+    info->SetName(previous < current ? "LevelUp" : "LevelDown");
+    _event_manager->AppendEvent(std::move(info));
+    if (ShowControl) ShowControl->RefreshSchool(_school_info->Prestige());
+}
+
+void StageManager::RefreshTopBar(const std::string& name, std::int32_t year, std::int32_t month, std::int32_t day)
+{
+    if (!ShowControl) return;
+    ShowControl->ResetPrompt();
+    ShowControl->RefreshName(name);
+    ShowControl->RefreshTime(year, month, day);
+    ShowControl->RefreshMoney(_school_info->Money());
+    ShowControl->RefreshSchool(_school_info->Prestige());
+    ShowControl->RefreshTeacher(_school_info->TeacherInfo().TotalCount());
+    ShowControl->RefreshStudent(_school_info->StudentInfo().TotalCount1());
+}
+
+void StageManager::ShowGuide()
+{
+    SetState(StageState::Guide);
+    if (GuideControl) GuideControl->Show([this] { OnGuideCompleted(); });
+}
+
+void StageManager::ShowBannerAd()
+{
+    if (ShowControl) ShowControl->RefreshAuthor(true);
+}
+
+void StageManager::StartNew(const std::string& name, bool check)
+{
+    _time_manager->Init(1, 7, 1);
+    _school_info->Init(name, check);
+    // Also drops a level change that the new school's set-up posted.
+    _event_manager->Reset();
+    _event_producer->Reset();
+    RefreshTopBar(name, 1, 7, 1);
+    if (OverPanel) OverPanel->SetActive(false);
+    ShowGuide();
+}
+
+void StageManager::OnGuideCompleted()
+{
+    if (_state != StageState::Guide) return;
+    const auto& conf = Velmora::Conf::ConfManager::Instance();
+    _school_info->SetGuide(true);
+    _school_info->IncreaseMoney(conf.SchoolParam("MoneyInit"));
+    _school_info->IncreaseArea(conf.SchoolParam("AreaInit"));
+    _school_info->CalcPrestige();
+    // The start date's own day change never happened.
+    _event_producer->Work();
+    SetState(StageState::Work);
+    ShowBannerAd();
+}
+
+namespace {
+
+// The saved date when all three members read as integers, else nothing.
+std::optional<std::array<std::int32_t, 3>> SavedDate(const Table& table)
+{
+    std::array<std::int32_t, 3> date{};
+    const char* keys[] = {"year", "month", "day"};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const auto* value = Velmora::Base::Find(table, keys[i]);
+        const std::optional<std::string> text = value ? Velmora::Base::TextForm(*value) : std::nullopt;
+        const std::optional<std::int32_t> number = text ? Velmora::Base::ParseInt32(*text) : std::nullopt;
+        if (!number) {
+            if (value) Engine::Log(Engine::LogLevel::Warn, std::string("StageManager: saved ") + keys[i] + " is not an integer");
+            return std::nullopt;
+        }
+        date[i] = *number;
+    }
+    return date;
+}
+
+} // namespace
+
+void StageManager::StartOld(const SaveItem& data, const Table& table)
+{
+    const auto date = SavedDate(table);
+    if (date)
+        _time_manager->Init((*date)[0], (*date)[1], (*date)[2]);
+    else
+        _time_manager->Init(data.Year(), data.Month(), data.Day());
+    try {
+        _school_info->Init(SubTable(table, "school"));
+        _event_manager->Init(SubTable(table, "eventmgr"));
+        _event_producer->Init(SubTable(table, "eventpdr"));
+    } catch (...) {
+        // Never run a half-restored school.
+        _event_manager->Reset();
+        _event_producer->Reset();
+        _school_info->Init(nullptr);
+        SetState(StageState::Init);
+        throw;
+    }
+    const std::int32_t area_init = Velmora::Conf::ConfManager::Instance().SchoolParam("AreaInit");
+    if (_school_info->Area() < area_init) _school_info->IncreaseArea(area_init);
+    RefreshTopBar(data.Name(), data.Year(), data.Month(), data.Day());
+    if (_school_info->Break()) {
+        SetState(StageState::Init);
+    } else {
+        if (OverPanel) OverPanel->SetActive(false);
+        if (_school_info->Guide())
+            SetState(StageState::Work);
+        else
+            ShowGuide();
+    }
+    ShowBannerAd();
+}
+
+Table StageManager::PackData() const
+{
+    Table table = Table::object();
+    table["school"] = _school_info->Pack();
+    table["eventmgr"] = _event_manager->Pack();
+    table["eventpdr"] = _event_producer->Pack();
+    table["year"] = _time_manager->CurrentYear();
+    table["month"] = _time_manager->CurrentMonth();
+    table["day"] = _time_manager->CurrentDay();
+    return table;
+}
+
+bool StageManager::SaveData(bool is_auto)
+{
+    if (!GameControl::Instance) {
+        Engine::Log(Engine::LogLevel::Warn, "StageManager: no save store, the game was not saved");
+        return false;
+    }
+    const Table table = PackData();
+    DataManager& store = GameControl::Instance->DataManager();
+    return is_auto ? store.SaveAuto(table) : store.Save(table);
+}
+
+void StageManager::RefreshSet() { _time_manager->Set(DayLength / static_cast<float>(GameSpeed())); }

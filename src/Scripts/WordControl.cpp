@@ -1,0 +1,191 @@
+#include "Scripts/WordControl.h"
+
+#include <chrono>
+#include <cstdio>
+#include <exception>
+#include <stdexcept>
+
+#include "Code/Time/TimeTool.h"
+#include "Code/Tool/NetworkTool.h"
+#include "Code/Tool/SecretTool.h"
+#include "Code/Tool/StorageTool.h"
+#include "Engine/ComponentType.h"
+#include "Engine/Files.h"
+#include "Engine/Http.h"
+#include "Engine/Resources.h"
+#include "Engine/Settings.h"
+#include "Engine/Url.h"
+#include "OtherSDK/LogTool.h"
+#include "SDK/Chnl/WordDocument.h"
+#include "Scripts/Base/TableValue.h"
+
+namespace {
+
+// The keys every earlier build used; the settings override them.
+constexpr const char* DefaultCheckKey = "T7kq2VwM9xLr4NbZ8cPd3HsY6fGj1aQe";
+constexpr const char* DefaultCacheKey = "hzqmvtrkdlwpxnbsyacfogeujiqmrtnv";
+
+void AddWords(Talvek::SDK::WordSet& set, const std::string& base64)
+{
+    for (std::string& word : Talvek::SDK::WordDocument::Words(base64)) set.Add(std::move(word));
+}
+
+// Local midnight of a "yyyy/M/d" date; nothing when the text is not such a date.
+std::optional<std::time_t> ParseDate(const std::string& text)
+{
+    int y = 0, m = 0, d = 0;
+    char tail = 0;
+    if (std::sscanf(text.c_str(), "%d/%d/%d%c", &y, &m, &d, &tail) != 3) return std::nullopt;
+    if (y < 1 || m < 1 || m > 12 || d < 1 || d > 31) return std::nullopt;
+    std::tm tm{};
+    tm.tm_year = y - 1900;
+    tm.tm_mon = m - 1;
+    tm.tm_mday = d;
+    tm.tm_isdst = -1;
+    const std::time_t t = std::mktime(&tm);
+    if (t == static_cast<std::time_t>(-1) || tm.tm_mday != d) return std::nullopt;
+    return t;
+}
+
+} // namespace
+
+WordControl* WordControl::Instance = nullptr;
+
+void WordControl::Declare(Engine::FieldList& f)
+{
+    f.Add("UpdateDay", &WordControl::UpdateDay);
+    f.Add("CheckID", &WordControl::CheckID);
+    f.Add("CheckTimeout", &WordControl::CheckTimeout);
+}
+
+std::string WordControl::CheckKey() { return Engine::Settings::GetString(CheckKeySetting, DefaultCheckKey); }
+std::string WordControl::CacheKey() { return Engine::Settings::GetString(CacheKeySetting, DefaultCacheKey); }
+
+std::string WordControl::HostUrl(const char* setting, const char* path)
+{
+    std::string host = Engine::Settings::GetString(setting);
+    if (host.empty()) return {};
+    if (!Engine::Url::IsWebAddress(host)) {
+        LogTool::Warn(std::string("WordControl: the setting ") + setting + " is not an http(s) address; using none");
+        return {};
+    }
+    while (host.ends_with('/')) host.pop_back();
+    return host + path;
+}
+
+void WordControl::Awake()
+{
+    Instance = this;
+    UpdateUrl = HostUrl(ListHostSetting, ListPath);
+    CheckUrl = HostUrl(CheckHostSetting, CheckPath);
+    _file_path = StorageTool::DefaultPath() + "Word.txt";
+}
+
+void WordControl::OnDestroy()
+{
+    if (Instance == this) Instance = nullptr;
+}
+
+void WordControl::Start()
+{
+    std::optional<std::string> text;
+    if (Engine::Files::Exists(_file_path)) text = Engine::Files::Read(_file_path);
+    if (!text) {
+        text = Engine::Resources::LoadText("word");
+        if (!text) {
+            Download();
+            return;
+        }
+    }
+    if (!ReadCached(*text)) Download();
+}
+
+std::string WordControl::DateText(std::time_t when)
+{
+    std::tm tm{};
+    localtime_r(&when, &tm);
+    return std::to_string(tm.tm_year + 1900) + "/" + std::to_string(tm.tm_mon + 1) + "/" + std::to_string(tm.tm_mday);
+}
+
+bool WordControl::ReadCached(const std::string& text)
+{
+    // Exactly two pieces: a blank at either end or a second blank makes a third.
+    const std::size_t blank = text.find(' ');
+    if (blank == std::string::npos || text.find(' ', blank + 1) != std::string::npos) return false;
+    const std::optional<std::time_t> date = ParseDate(text.substr(0, blank));
+    if (!date) return false;
+    try {
+        AddWords(_word_set, SecretTool::RijndaelDecrypt(text.substr(blank + 1), CacheKey()));
+        const double days = std::difftime(std::time(nullptr), *date) / 86400.0;
+        return days < static_cast<double>(UpdateDay);
+    } catch (const std::exception& ex) {
+        LogTool::Error(std::string("WordControl: the word cache is unreadable: ") + ex.what());
+        return false;
+    }
+}
+
+void WordControl::Download()
+{
+    if (UpdateUrl.empty()) {
+        LogTool::Norm("WordControl: no word-list host; the local list stays");
+        return;
+    }
+    NetworkTool::AsyncGet(*this, UpdateUrl, [this](bool flag, std::string data) {
+        if (flag) TakeReply(data);
+    });
+}
+
+void WordControl::TakeReply(const std::string& reply)
+{
+    const std::optional<std::string> base64 = Talvek::SDK::WordDocument::Payload(reply);
+    if (!base64) {
+        LogTool::Warn("WordControl: the word-list reply holds no list");
+        return;
+    }
+    try {
+        AddWords(_word_set, *base64);
+        const std::string line = DateText(std::time(nullptr)) + " " + SecretTool::RijndaelEncrypt(*base64, CacheKey());
+        if (!Engine::Files::Write(_file_path, line)) throw std::runtime_error("the word cache could not be written");
+    } catch (const std::exception& ex) {
+        LogTool::Error(std::string("WordControl: ") + ex.what());
+    }
+}
+
+bool WordControl::CheckWord(const std::string& info) const { return _word_set.FindIn(info) != nullptr; }
+
+void WordControl::AsyncCheck(const std::string& info, WordResult back, bool pinyin, std::int32_t level)
+{
+    if (CheckUrl.empty()) {
+        Decide(info, back, 0, false, {});
+        return;
+    }
+    const std::string ts = std::to_string(TimeTool::TimeStamp());
+    const std::string sign = SecretTool::Md5Encrypt("appid=" + CheckID + "&ts=" + ts + "&" + CheckKey());
+    Engine::Http::Request request;
+    request.method = Engine::Http::Request::Method::Post;
+    request.url = CheckUrl + "?appid=" + NetworkTool::UrlEncode(CheckID) + "&ts=" + ts + "&sign=" + sign;
+    request.body = "toCheck=" + NetworkTool::UrlEncode(info) + "&level=" + std::to_string(level) +
+                   "&byPinyin=" + (pinyin ? "true" : "false") + "&simpleMatch=true";
+    request.timeout = std::chrono::milliseconds(static_cast<long long>(CheckTimeout * 1000.0f));
+    Engine::Http::Send(std::move(request), AliveToken(), [this, info, back](const Engine::Http::Response& r) {
+        Decide(info, back, r.status, r.completed, r.body);
+    });
+}
+
+void WordControl::Decide(const std::string& info, const WordResult& back, long status, bool completed,
+                         const std::string& body) const
+{
+    if (completed && status == 200) {
+        try {
+            const Velmora::Base::Value reply = Velmora::Base::ParseJson(body);
+            WordErcode code = WordErcode::Success;
+            if (reply.is_object() && !reply.empty()) code = WordErcode::ShieldWord;
+            else if (body.find("1003") != std::string::npos) code = WordErcode::TimeWrong;
+            if (back) back(code, true);
+            return;
+        } catch (const std::exception& ex) {
+            LogTool::Error(std::string("WordControl: word-check reply not understood: ") + ex.what());
+        }
+    }
+    if (back) back(CheckWord(info) ? WordErcode::ShieldWord : WordErcode::Success, false);
+}

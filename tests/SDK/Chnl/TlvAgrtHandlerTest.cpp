@@ -1,0 +1,123 @@
+#include "SDK/Chnl/TlvAgrtHandler.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "Engine/Application.h"
+#include "Engine/Files.h"
+#include "Engine/GameObject.h"
+#include "Engine/Prefab.h"
+#include "Engine/Quit.h"
+#include "Engine/Settings.h"
+#include "Engine/TestDriver.h"
+#include "Engine/Url.h"
+#include "SDK/Base/NetHandler.h"
+#include "SDK/Chnl/AgrtForm.h"
+#include "SDK/Chnl/HyperLink.h"
+#include "Scripts/TitleFlowComponents.h"
+#include "../../Scripts/OwnDataDirectory.h"
+
+namespace {
+
+using Talvek::SDK::TlvAgrtHandler;
+
+class TlvAgrtHandlerTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Engine::Application::Reset();
+        Engine::Quit::Clear();
+        RegisterTitleFlowComponents();
+        UseOwnDataDirectory();
+        Engine::Settings::Open(Engine::Files::DataDirectory() / "TlvAgrtHandlerTest.db");
+        Engine::Settings::DeleteAll();
+        Engine::Settings::SetString(Talvek::SDK::NetHandler::ServHostKey, "https://example.test");
+        // A recorder in place of the desktop's opener: it appends its argument to a file.
+        opened = Engine::Files::DataDirectory() / "opened.txt";
+        std::filesystem::remove(opened);
+        recorder = Engine::Files::DataDirectory() / "record-url.sh";
+        std::ofstream(recorder) << "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" << opened.string() << "'\n";
+        std::filesystem::permissions(recorder, std::filesystem::perms::owner_all);
+        Engine::Url::SetOpener(recorder.string());
+    }
+    void TearDown() override
+    {
+        Engine::Application::Reset();
+        Engine::Quit::Clear();
+        Engine::Url::SetOpener("xdg-open");
+    }
+    TlvAgrtHandler& Start()
+    {
+        auto* agrt = Engine::GameObject::Create("SDK")->AddComponent<TlvAgrtHandler>();
+        const Velmora::Base::Table args = {{"hdlr", "TlvAgrtHandler"}, {"save", "Agrt.Flag"},
+                                           {"priv", "/p.html"}, {"serv", "https://other.test/s.html"}};
+        static_cast<Talvek::SDK::ServHandler*>(agrt)->Init(nullptr, args, [this] { ++started; });
+        return *agrt;
+    }
+    std::string Opened()
+    {
+        for (int i = 0; i < 200 && !std::filesystem::exists(opened); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        std::ifstream in(opened);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+
+    std::filesystem::path opened, recorder;
+    int started = 0;
+    int called = 0;
+    Engine::TestDriver driver;
+};
+
+TEST_F(TlvAgrtHandlerTest, AcceptedFlagPassesAtOnce)
+{
+    Engine::Settings::SetInt("Agrt.Flag", 1);
+    TlvAgrtHandler& agrt = Start();
+    EXPECT_EQ(started, 1);
+    // The addresses are known before any acceptance.
+    EXPECT_EQ(agrt.PrivUrl(), "https://example.test/p.html");
+    EXPECT_EQ(agrt.ServUrl(), "https://other.test/s.html");
+    static_cast<Talvek::SDK::ServHandler&>(agrt).Call([this] { ++called; });
+    EXPECT_EQ(called, 1);
+    EXPECT_EQ(Engine::GameObject::FindActive("AgrtForm"), nullptr);
+}
+
+TEST_F(TlvAgrtHandlerTest, DialogWaitsForAgreementAndStoresIt)
+{
+    Engine::Settings::SetInt("Agrt.Flag", 2);
+    TlvAgrtHandler& agrt = Start();
+    static_cast<Talvek::SDK::ServHandler&>(agrt).Call([this] { ++called; });
+    ASSERT_NE(Engine::GameObject::FindActive("AgrtForm"), nullptr);
+    EXPECT_EQ(called, 0);
+    ASSERT_TRUE(driver.Click("AgrtForm/Dialog/Agree")) << driver.refusal();
+    EXPECT_EQ(called, 1);
+    EXPECT_EQ(Engine::Settings::GetInt("Agrt.Flag"), 1);
+    Engine::Application::Step(1.0f / 30);
+    EXPECT_EQ(Engine::GameObject::FindActive("AgrtForm"), nullptr);
+}
+
+TEST_F(TlvAgrtHandlerTest, RefusingQuitsAndStoresNothing)
+{
+    TlvAgrtHandler& agrt = Start();
+    static_cast<Talvek::SDK::ServHandler&>(agrt).Call([this] { ++called; });
+    ASSERT_TRUE(driver.Click("AgrtForm/Dialog/Refuse")) << driver.refusal();
+    EXPECT_TRUE(Engine::Quit::Requested());
+    EXPECT_EQ(called, 0);
+    EXPECT_FALSE(Engine::Settings::HasKey("Agrt.Flag"));
+}
+
+TEST_F(TlvAgrtHandlerTest, LinksOpenOnlyTheirOwnWebAddresses)
+{
+    TlvAgrtHandler& agrt = Start();
+    static_cast<Talvek::SDK::ServHandler&>(agrt).Call(nullptr);
+    auto* form = agrt.agrt_form()->GetComponent<Talvek::SDK::AgrtForm>();
+    form->OnLinkClick("other");
+    form->AppendUrl("evil", "file:///etc/passwd");
+    form->OnLinkClick("evil");
+    form->OnLinkClick("privacy");
+    EXPECT_EQ(Opened(), "https://example.test/p.html\n");
+}
+
+} // namespace

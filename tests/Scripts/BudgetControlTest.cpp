@@ -1,0 +1,63 @@
+#include "MainRoadFixture.h"
+#include "Scripts/Base/TextFormat.h"
+#include "Scripts/BudgetControl.h"
+
+namespace {
+
+class BudgetControlTest : public MainRoadTest::StageTest {
+protected:
+    void SetUp() override
+    {
+        StageTest::SetUp();
+        NewSchool();
+    }
+    std::vector<std::string> Open()
+    {
+        stage->BudgetPanel->GetComponent<BudgetControl>()->Show(nullptr);
+        return Rows("BudgetPanel/Body/View/Content");
+    }
+    // Column c of every row.
+    std::vector<std::string> Column(const std::vector<std::string>& rows, int c)
+    {
+        std::vector<std::string> out;
+        for (const auto& row : rows) {
+            std::size_t begin = 0;
+            for (int i = 0; i < c; ++i) begin = row.find('|', begin) + 1;
+            out.push_back(row.substr(begin, row.find('|', begin) - begin));
+        }
+        return out;
+    }
+    std::string Verdict() { return Text("BudgetPanel/Body/PromptText"); }
+    const Velmora::Conf::ConfManager& Conf() { return Velmora::Conf::ConfManager::Instance(); }
+};
+
+TEST_F(BudgetControlTest, FromJulyToTheLastMonthOfThisYear)
+{
+    ASSERT_EQ(Conf().SchoolParam("BudgetMonth"), 8);
+    const auto rows = Open();
+    EXPECT_EQ(Column(rows, 0), (std::vector<std::string>{"1-7", "1-8"}));
+    EXPECT_EQ(Column(rows, 4), (std::vector<std::string>{"0", "0"})) << "no loan";
+    EXPECT_EQ(Verdict().find("按目前的收支测算，学校资金可以支撑到今年8月"), 0u) << Verdict();
+}
+
+TEST_F(BudgetControlTest, AutumnRunsIntoNextYearAndNamesTheFirstShortMonth)
+{
+    stage->TimeManager().Init(1, 9, 1);
+    SetMoney(1);
+    const auto rows = Open();
+    ASSERT_EQ(rows.size(), 12u);
+    EXPECT_EQ(Column(rows, 0).front(), "1-9");
+    EXPECT_EQ(Column(rows, 0)[4], "2-1");
+    EXPECT_EQ(Column(rows, 0).back(), "2-8");
+    EXPECT_EQ(Verdict(), Velmora::Base::Format(Conf().PromptKey("BudgetBad"), {"今", 9}));
+
+    // A loan of 1000 at 300 a month is charged until it is paid off, across the new year.
+    SetMoney(100'000'000);
+    School().LoanStart(1000, 300);
+    const auto loan = Column(Open(), 4);
+    EXPECT_EQ(std::vector<std::string>(loan.begin(), loan.begin() + 6),
+              (std::vector<std::string>{"300", "300", "300", "100", "0", "0"}));
+    EXPECT_EQ(Verdict().find("按目前的收支测算，学校资金可以支撑到明年8月"), 0u) << Verdict();
+}
+
+} // namespace

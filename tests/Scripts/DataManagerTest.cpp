@@ -1,0 +1,292 @@
+#include "Scripts/DataManager.h"
+
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <random>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "Code/Tool/SecretTool.h"
+#include "Code/Tool/StorageTool.h"
+#include "Engine/Files.h"
+#include "Engine/Log.h"
+#include "Engine/Settings.h"
+
+namespace {
+
+using Velmora::Base::ParseJson;
+using Velmora::Base::Table;
+using Velmora::Base::WriteJson;
+
+// Every save ever written used this key; it must never change.
+constexpr const char* ShippedKey = "c7esGInRBc6f8Mzz8wDfTPQwOJ6pzZnI";
+
+Table Game(int year, const std::string& name = "青山中学", std::size_t padding = 0)
+{
+    Table game = Table::object();
+    game["school"] = {{"name", name}, {"money", 120000}, {"notes", std::string(padding, 'x')}};
+    game["eventmgr"] = Table::object();
+    game["eventpdr"] = Table::object();
+    game["year"] = year;
+    game["month"] = 3;
+    game["day"] = 1;
+    return game;
+}
+
+class DataManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dir = StorageTool::DefaultPath();
+        for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+            const std::string name = entry.path().filename().string();
+            if (name.starts_with("Save") || name.starts_with("AutoSave")) std::filesystem::remove(entry.path());
+        }
+        db = std::filesystem::path(dir) / "data-manager.db";
+        std::filesystem::remove(db);
+        Engine::Settings::Open(db);
+        Engine::SetLogSink([this](Engine::LogLevel, std::string_view line) { logged.emplace_back(line); });
+    }
+    void TearDown() override { Engine::SetLogSink({}); }
+
+    std::string File(const std::string& name) const { return Engine::Files::Read(dir + name).value_or("<none>"); }
+    void Corrupt(const std::string& name) const { std::ofstream(dir + name) << "not base64 at all"; }
+
+    std::string dir;
+    std::filesystem::path db;
+    std::vector<std::string> logged;
+};
+
+TEST_F(DataManagerTest, NumberedSlotGoesToTheStoreAndItsFileEnciphered)
+{
+    DataManager data;
+    data.SetIdent(3);
+    ASSERT_TRUE(data.Save(Game(2)));
+    const std::string cipher = Engine::Settings::GetString("Data3");
+    EXPECT_EQ(File("Save3.txt"), cipher);
+    EXPECT_EQ(SecretTool::RijndaelDecrypt(cipher, ShippedKey), WriteJson(Game(2)));
+    EXPECT_EQ(SaveItem::Parse(Engine::Settings::GetString("Save3")), SaveItem(3, 2, 3, 1, "青山中学"));
+
+    // A later run reads the slot back.
+    Engine::Settings::Open(db);
+    DataManager later;
+    EXPECT_EQ(later.Get(3), SaveItem(3, 2, 3, 1, "青山中学"));
+    EXPECT_EQ(later.Load(3), WriteJson(Game(2)));
+    EXPECT_EQ(later.GetIdent(), 3);
+    EXPECT_FALSE(later.Get(4));
+}
+
+TEST_F(DataManagerTest, AutoSlotIsTaggedWithTheCurrentSlot)
+{
+    DataManager data;
+    data.SetIdent(2);
+    ASSERT_TRUE(data.SaveAuto(Game(4)));
+    const std::string text = Engine::Settings::GetString("AutoData");
+    EXPECT_TRUE(text.starts_with("2 "));
+    EXPECT_EQ(File("AutoSave.txt"), text);
+    EXPECT_EQ(SecretTool::RijndaelDecrypt(text.substr(2), ShippedKey), WriteJson(Game(4)));
+
+    // The summary made first keeps its slot number; the data carries the current one.
+    data.SetIdent(5);
+    ASSERT_TRUE(data.SaveAuto(Game(5)));
+    EXPECT_EQ(data.GetAuto(), SaveItem(2, 5, 3, 1, "青山中学"));
+
+    DataManager later;
+    EXPECT_EQ(later.LoadAuto(), WriteJson(Game(5)));
+    EXPECT_EQ(later.GetIdent(), 5);
+}
+
+TEST_F(DataManagerTest, NoSlotChosenWritesNothing)
+{
+    DataManager data;
+    EXPECT_FALSE(data.Save(Game(1)));
+    EXPECT_FALSE(data.SaveAuto(Game(1)));
+    EXPECT_FALSE(Engine::Settings::HasKey("Data-1"));
+    EXPECT_FALSE(Engine::Settings::HasKey("AutoData"));
+}
+
+TEST_F(DataManagerTest, LostStoreKeyFallsBackToTheFile)
+{
+    DataManager data;
+    data.SetIdent(3);
+    ASSERT_TRUE(data.Save(Game(2)));
+    Engine::Settings::DeleteKey("Data3");
+    Engine::Settings::Save();
+    DataManager later;
+    EXPECT_EQ(later.Load(3), WriteJson(Game(2)));
+}
+
+TEST_F(DataManagerTest, DeleteDropsTheSummaryAndStoreDataOnly)
+{
+    DataManager data;
+    data.SetIdent(3);
+    ASSERT_TRUE(data.Save(Game(2)));
+    ASSERT_TRUE(data.SaveAuto(Game(2)));
+    data.Del(3);
+    EXPECT_FALSE(data.Get(3));
+    EXPECT_FALSE(Engine::Settings::HasKey("Save3"));
+    EXPECT_FALSE(Engine::Settings::HasKey("Data3"));
+    EXPECT_NE(File("Save3.txt"), "<none>");
+    EXPECT_TRUE(data.GetAuto());
+    Engine::Settings::Open(db);
+    EXPECT_FALSE(DataManager().Get(3));
+}
+
+TEST_F(DataManagerTest, LoadedSlotIsServedFromTheCache)
+{
+    DataManager data;
+    data.SetIdent(3);
+    ASSERT_TRUE(data.Save(Game(2)));
+    Engine::Settings::DeleteKey("Data3");
+    std::filesystem::remove(dir + "Save3.txt");
+    EXPECT_EQ(data.Load(3), WriteJson(Game(2)));
+}
+
+TEST_F(DataManagerTest, SummariesReadNumericTextsAndSkipBadOnes)
+{
+    Engine::Settings::SetString("Save4", R"({"ident": "4", "year": "2", "month": "9", "day": "1", "name": "山"})");
+    Engine::Settings::SetString("Save5", R"({"ident": 5, "year": 2, "month": 9, "name": "山"})");
+    Engine::Settings::SetString("Save6", "{broken");
+    Engine::Settings::SetString("AutoSave", "[1]");
+    DataManager data;
+    EXPECT_EQ(data.Get(4), SaveItem(4, 2, 9, 1, "山"));
+    EXPECT_FALSE(data.Get(5));
+    EXPECT_FALSE(data.Get(6));
+    EXPECT_FALSE(data.GetAuto());
+    EXPECT_EQ(logged.size(), 2u); // the two that raised; a non-object is simply empty
+}
+
+TEST_F(DataManagerTest, UnreadableSlotsRaiseAndLeaveTheCurrentSlot)
+{
+    DataManager writer;
+    writer.SetIdent(3);
+    ASSERT_TRUE(writer.Save(Game(2)));
+    ASSERT_TRUE(writer.SaveAuto(Game(2)));
+
+    struct Case {
+        const char* what;
+        std::function<void()> damage;
+        bool autoSlot;
+    };
+    const std::vector<Case> cases = {
+        {"corrupted file, no store copy", [&] { Engine::Settings::DeleteKey("Data3"); Corrupt("Save3.txt"); }, false},
+        {"missing everywhere", [&] { Engine::Settings::DeleteKey("Data3"); std::filesystem::remove(dir + "Save3.txt"); }, false},
+        {"truncated cipher", [] { auto t = Engine::Settings::GetString("Data3"); Engine::Settings::SetString("Data3", t.substr(0, t.size() - 8)); }, false},
+        {"wrong key", [] { Engine::Settings::SetString(DataManager::SaveKeySetting, "0123456789abcdef0123456789abcdef"); }, false},
+        {"not a game table", [] { Engine::Settings::SetString("Data3", SecretTool::RijndaelEncrypt("[1, 2", ShippedKey)); }, false},
+        {"auto without slot number", [] { auto t = Engine::Settings::GetString("AutoData"); Engine::Settings::SetString("AutoData", t.substr(2)); }, true},
+        {"auto with a bad slot number", [] { auto t = Engine::Settings::GetString("AutoData"); Engine::Settings::SetString("AutoData", "x" + t); }, true},
+        {"auto wrong key", [] { Engine::Settings::SetString(DataManager::SaveKeySetting, "0123456789abcdef0123456789abcdef"); }, true},
+    };
+    const std::string good = Engine::Settings::GetString("Data3");
+    const std::string goodAuto = Engine::Settings::GetString("AutoData");
+    for (const Case& c : cases) {
+        Engine::Settings::SetString("Data3", good);
+        Engine::Settings::SetString("AutoData", goodAuto);
+        Engine::Settings::DeleteKey(DataManager::SaveKeySetting);
+        c.damage();
+        DataManager reader;
+        reader.SetIdent(9);
+        if (c.autoSlot)
+            EXPECT_THROW(reader.LoadAuto(), SaveError) << c.what;
+        else
+            EXPECT_THROW(reader.Load(3), SaveError) << c.what;
+        EXPECT_EQ(reader.GetIdent(), 9) << c.what;
+    }
+}
+
+TEST_F(DataManagerTest, KeySettingIsUsedWhenValidAndNeverLogged)
+{
+    const std::string own = "ownKeyownKeyownKeyownKeyownKey12";
+    Engine::Settings::SetString(DataManager::SaveKeySetting, own);
+    DataManager data;
+    data.SetIdent(1);
+    ASSERT_TRUE(data.Save(Game(2)));
+    EXPECT_EQ(SecretTool::RijndaelDecrypt(Engine::Settings::GetString("Data1"), own), WriteJson(Game(2)));
+    Engine::Settings::SetString("Data1", Engine::Settings::GetString("Data1").substr(4));
+    EXPECT_THROW(DataManager().Load(1), SaveError);
+
+    // A value that is no key reads as the built-in key.
+    const std::string bad = "short secret";
+    Engine::Settings::SetString(DataManager::SaveKeySetting, bad);
+    data.SetIdent(2);
+    ASSERT_TRUE(data.Save(Game(2)));
+    EXPECT_EQ(SecretTool::RijndaelDecrypt(Engine::Settings::GetString("Data2"), ShippedKey), WriteJson(Game(2)));
+
+    ASSERT_FALSE(logged.empty());
+    for (const auto& line : logged)
+        for (const std::string& secret : {own, bad, std::string(ShippedKey)})
+            EXPECT_EQ(line.find(secret), std::string::npos) << line;
+}
+
+// A writer process is killed at a random moment while it saves one game after another; the slot
+// must then hold one whole game whose summary matches it.
+TEST_F(DataManagerTest, KilledWriterLeavesTheOldOrTheNewGame)
+{
+    {
+        DataManager first;
+        first.SetIdent(7);
+        ASSERT_TRUE(first.Save(Game(1, "旧", 200000)));
+        ASSERT_TRUE(first.SaveAuto(Game(1, "旧", 200000)));
+    }
+    std::mt19937 draw(20261218);
+    std::set<int> seen;
+    for (int round = 0; round < 12; ++round) {
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            Engine::SetLogSink([](Engine::LogLevel, std::string_view) {});
+            Engine::Settings::Open(db);
+            DataManager writer;
+            writer.SetIdent(7);
+            const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+            for (int year = 100 * (round + 1); std::chrono::steady_clock::now() < until; ++year) {
+                writer.Save(Game(year, "新", 200000));
+                writer.SaveAuto(Game(year, "新", 200000));
+                if (year == 100 * (round + 1)) (void)!write(ready[1], "1", 1);
+            }
+            _exit(0);
+        }
+        // Killed after its first whole save, somewhere inside one of the following ones.
+        char byte = 0;
+        ASSERT_EQ(read(ready[0], &byte, 1), 1);
+        close(ready[0]);
+        close(ready[1]);
+        std::this_thread::sleep_for(std::chrono::microseconds(draw() % 40000));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+
+        Engine::Settings::Open(db);
+        DataManager reader;
+        for (bool autoSlot : {false, true}) {
+            const Table game = ParseJson(autoSlot ? reader.LoadAuto() : reader.Load(7));
+            const std::optional<SaveItem> item = autoSlot ? reader.GetAuto() : reader.Get(7);
+            ASSERT_TRUE(item) << round;
+            const int year = game["year"].get<int>();
+            EXPECT_EQ(item->Year(), year) << round;
+            EXPECT_EQ(item->Name(), "新") << round;
+            EXPECT_GE(year, 100 * (round + 1)) << round;
+            seen.insert(year);
+        }
+        // The file copy is whole as well (it is replaced atomically).
+        const Table file = ParseJson(SecretTool::RijndaelDecrypt(File("Save7.txt"), ShippedKey));
+        EXPECT_GE(file["year"].get<int>(), 100 * (round + 1)) << round;
+    }
+    // Every round left one of its own games behind.
+    EXPECT_GE(seen.size(), 12u);
+}
+
+} // namespace

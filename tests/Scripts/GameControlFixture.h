@@ -1,0 +1,117 @@
+#pragma once
+// Runs the real start-up scenes headless: the shipped resources (or a copy to damage), a fresh
+// settings store, a silent audio device that says what plays, and the log captured.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Engine/Application.h"
+#include "Engine/Audio.h"
+#include "Engine/Files.h"
+#include "Engine/Log.h"
+#include "Engine/Prefab.h"
+#include "Engine/Quit.h"
+#include "Engine/Resources.h"
+#include "Engine/Scene.h"
+#include "Engine/SceneManager.h"
+#include "Engine/Settings.h"
+#include "Scripts/ShellComponents.h"
+
+namespace ShellTest {
+
+// Voices that play until stopped.
+struct Voice : Engine::IAudioVoice {
+    bool playing = false;
+    std::string clip;
+    bool Play(std::string_view c, bool) override
+    {
+        clip = c;
+        playing = true;
+        return true;
+    }
+    void Stop() override { playing = false; }
+    bool IsPlaying() const override { return playing; }
+    void SetVolume(float) override {}
+};
+
+struct Device : Engine::IAudioDevice {
+    std::vector<Voice*> music;
+    std::unique_ptr<Engine::IAudioVoice> OpenVoice(Engine::AudioChannel channel) override
+    {
+        auto voice = std::make_unique<Voice>();
+        if (channel == Engine::AudioChannel::Music) music.push_back(voice.get());
+        return voice;
+    }
+};
+
+class ShellSceneTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        shipped = Engine::Resources::Root();
+        Engine::Application::Reset();
+        Engine::Quit::Clear();
+        RegisterShellComponents();
+        Engine::Audio::Install(device);
+        Engine::SetLogSink([this](Engine::LogLevel level, std::string_view line) { logged.push_back({level, std::string(line)}); });
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        const std::string name = std::string(info->test_suite_name()) + "." + info->name();
+        Engine::Settings::Open(Engine::Files::DataDirectory() / (name + ".db"));
+        Engine::Settings::DeleteAll();
+        copy = Engine::Files::DataDirectory() / "res-copy" / name;
+    }
+    void TearDown() override
+    {
+        Engine::Application::Reset();
+        Engine::Resources::SetRoot(shipped);
+        Engine::Prefab::ClearCache();
+        Engine::Audio::Install(nullptr);
+        Engine::SetLogSink({});
+        Engine::Quit::Clear();
+    }
+
+    // A copy of the resources the scenes need, to damage, used from now on.
+    void UseCopy()
+    {
+        std::filesystem::remove_all(copy);
+        std::filesystem::create_directories(copy);
+        for (const char* part : {"Config", "Scene"})
+            std::filesystem::copy(shipped / part, copy / part, std::filesystem::copy_options::recursive);
+        for (const char* file : {"sdk.flow", "sdk.chnl"}) std::filesystem::copy(shipped / file, copy / file);
+        Engine::Resources::SetRoot(copy);
+    }
+    void Write(const std::string& name, const std::string& text) { std::ofstream(copy / name) << text; }
+
+    // Starts at the loading scene and runs frames until the main scene is active (or 300 pass).
+    void Boot()
+    {
+        Engine::Application::Init("load");
+        for (int i = 0; i < 300 && Engine::SceneManager::ActiveScene().name() != "main"; ++i)
+            Engine::Application::Step(1.0f / 30);
+        Engine::Application::Step(1.0f / 30); // the main scene's first frame runs its start steps
+    }
+
+    bool AnyLogged(Engine::LogLevel level) const
+    {
+        for (const auto& [l, line] : logged)
+            if (l == level) return true;
+        return false;
+    }
+    std::string Lines() const
+    {
+        std::string all;
+        for (const auto& [l, line] : logged) all += line + "\n";
+        return all;
+    }
+
+    std::filesystem::path shipped;
+    std::filesystem::path copy;
+    std::shared_ptr<Device> device = std::make_shared<Device>();
+    std::vector<std::pair<Engine::LogLevel, std::string>> logged;
+};
+
+} // namespace ShellTest

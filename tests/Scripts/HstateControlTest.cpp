@@ -1,0 +1,72 @@
+#include "MainRoadFixture.h"
+#include "Scripts/Base/CommonTool.h"
+#include "Scripts/Data/HardwareInfo.h"
+#include "Scripts/Data/TeacherInfo.h"
+#include "Scripts/HhelpControl.h"
+#include "Scripts/HkeepControl.h"
+#include "Scripts/HstateControl.h"
+
+namespace {
+
+class HardwareListsTest : public MainRoadTest::StageTest {
+protected:
+    void SetUp() override
+    {
+        StageTest::SetUp();
+        NewSchool();
+        // Two teaching buildings under construction beside the starting one.
+        ASSERT_TRUE(School().HardwareInfo().BuildHardware(1, 1));
+        ASSERT_TRUE(School().HardwareInfo().BuildHardware(1, 1));
+    }
+    template <typename Screen>
+    std::vector<std::string> Open(const std::string& panel)
+    {
+        root->Find(panel)->GetComponent<Screen>()->Show(nullptr);
+        return Rows(panel + "/Body/View/Content");
+    }
+    static std::string LevelName(int kind, int level)
+    {
+        const auto& row = *Velmora::Conf::ConfManager::Instance().HardwareKinds.Get(kind);
+        return row.HardwareLevels.Get(level)->name + row.name;
+    }
+};
+
+TEST_F(HardwareListsTest, UpkeepLeavesOutItemsUnderConstruction)
+{
+    const auto rows = Open<HkeepControl>("HkeepPanel");
+    ASSERT_EQ(rows.size(), 5u) << "the total row and the four starting buildings";
+    const auto& hardware = School().HardwareInfo();
+    EXPECT_EQ(rows[0], "总计|4|" + Velmora::Base::CommonTool::ValueToCStr(hardware.GetKeepFee()));
+    const int keep = Velmora::Conf::ConfManager::Instance().HardwareKinds.Get(1)->HardwareLevels.Get(1)->keep_cost;
+    EXPECT_EQ(rows[1], LevelName(1, 1) + "|1|" + Velmora::Base::CommonTool::ValueToCStr(keep));
+}
+
+TEST_F(HardwareListsTest, SufficiencyCountsEveryItemAgainstItsPeople)
+{
+    const auto rows = Open<HstateControl>("HstatePanel");
+    ASSERT_EQ(rows.size(), Velmora::Conf::ConfManager::Instance().HardwareKinds.size());
+    // Three teaching buildings of 240 against no students: a surplus of 3 items, over the limit 1.
+    EXPECT_EQ(rows[0], "教学楼|3|720|0|过剩");
+    // One dormitory of 200: a surplus of exactly 1 item is enough.
+    EXPECT_EQ(rows[1], "学生宿舍|1|200|0|足够");
+    // The office building (30 places) is measured against the teachers, not the students.
+    const int teachers = School().TeacherInfo().TotalCount();
+    ASSERT_EQ(teachers, 13);
+    EXPECT_EQ(rows[3], "办公楼|1|30|13|足够");
+    School().TeacherInfo().AppendTeachers(1, 1, 80); // 93 teachers: 63 short, 2 whole items
+    EXPECT_EQ(Open<HstateControl>("HstatePanel")[3], "办公楼|1|30|93|太少");
+    for (int i = 0; i < 33; ++i) School().TeacherInfo().RemoveTeacher(1, 1); // 60: 30 short, 1 item
+    EXPECT_EQ(Open<HstateControl>("HstatePanel")[3], "办公楼|1|30|60|不够");
+    EXPECT_EQ(rows[4], "图书馆|0|0|0|足够");
+}
+
+TEST_F(HardwareListsTest, ReferenceListsEveryLevelOfEveryKind)
+{
+    const auto rows = Open<HhelpControl>("HhelpPanel");
+    std::size_t levels = 0;
+    for (const auto& [kind, row] : Velmora::Conf::ConfManager::Instance().HardwareKinds) levels += row->HardwareLevels.size();
+    ASSERT_EQ(rows.size(), levels);
+    EXPECT_EQ(rows[0], LevelName(1, 1) + "|240|提供教室，提高各科学习效率");
+}
+
+} // namespace
