@@ -108,7 +108,9 @@ TEST_F(EventProducerTest, FlagsSaveAndRestoreWithoutHooks)
     journal.clear();
     EventProducer& producer = stage.EventProducer();
     const auto packed = producer.Pack();
-    EXPECT_EQ(packed, ParseJson(R"({"flags": {"Winter": "True", "Spring": "False"}})"));
+    // The stage also carries the game's own triggers; these two are the ones under test.
+    EXPECT_EQ(packed["flags"]["Winter"], "True");
+    EXPECT_EQ(packed["flags"]["Spring"], "False");
 
     producer.Reset();
     EXPECT_FALSE(producer.GetEventTrigger("Winter")->IsWork());

@@ -26,66 +26,19 @@
 
 namespace {
 
-using Velmora::Base::Value;
-
-Value ReadJson(const std::filesystem::path& p)
-{
-    std::ifstream in(p);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return Velmora::Base::ParseJson(ss.str());
-}
-
-void WriteJson(const std::filesystem::path& p, const Value& v) { std::ofstream(p) << v.dump(1); }
-
-Value* Child(Value& node, const std::string& name)
-{
-    for (Value& c : node["children"])
-        if (c["name"] == name) return &c;
-    return nullptr;
-}
-
 class FrontDoorTest : public ShellTest::ShellSceneTest {
 protected:
     void SetUp() override
     {
         UseOwnDataDirectory();
         ShellSceneTest::SetUp();
+        Engine::Settings::DeleteKey(kAgreementKey);
         RegisterStageComponents();
         RegisterTitleFlowComponents();
         Engine::Files::Delete("Word.txt");
         UseCopy();
-        for (const char* part : {"Prefab", "Theme"})
-            std::filesystem::copy(shipped / part, copy / part, std::filesystem::copy_options::recursive);
-        for (const char* file : {"word.txt", "words.json"}) std::filesystem::copy(shipped / file, copy / file);
-        Wire();
         shots = std::filesystem::path(Engine::Files::DataDirectory()) / "screens";
         std::filesystem::create_directories(shots);
-    }
-
-    // The scene rows the title flow needs, added to the copy of the shipped scene and flow.
-    void Wire()
-    {
-        Value flow = ReadJson(copy / "sdk.flow");
-        flow["load"].push_back({{"kind", 2}, {"servs", {"agrt"}}});
-        WriteJson(copy / "sdk.flow", flow);
-        Value scene = ReadJson(copy / "Scene/main.json");
-        for (Value& root : scene["roots"]) {
-            if (root["name"] == "Control") root["components"].push_back({{"type", "WordControl"}});
-            if (root["name"] != "Canvas") continue;
-            auto add = [&](const char* panel, const char* form) {
-                (*Child(root, panel))["children"].push_back({{"name", form}, {"template", std::string("Prefab/") + form}});
-            };
-            add("StartPanel", "StartForm");
-            add("CreatePanel", "CreateForm");
-            add("StagePanel", "TopBar");
-            add("StagePanel", "GuideForm");
-            Value& stage = *Child(root, "StagePanel");
-            if (!stage.contains("components")) stage["components"] = Value::array();
-            stage["components"].push_back({{"type", "StageManager"}, {"fields", {
-                {"ShowControl", "Canvas/StagePanel/TopBar"}, {"GuideControl", "Canvas/StagePanel/GuideForm"}}}});
-        }
-        WriteJson(copy / "Scene/main.json", scene);
     }
 
     void Frames(int n) { driver.StepFrames(n); }

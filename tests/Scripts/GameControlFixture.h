@@ -19,7 +19,7 @@
 #include "Engine/Scene.h"
 #include "Engine/SceneManager.h"
 #include "Engine/Settings.h"
-#include "Scripts/ShellComponents.h"
+#include "Scripts/GameComponents.h"
 
 namespace ShellTest {
 
@@ -55,15 +55,19 @@ protected:
         shipped = Engine::Resources::Root();
         Engine::Application::Reset();
         Engine::Quit::Clear();
-        RegisterShellComponents();
+        RegisterGameComponents();
         Engine::Audio::Install(device);
         Engine::SetLogSink([this](Engine::LogLevel level, std::string_view line) { logged.push_back({level, std::string(line)}); });
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         const std::string name = std::string(info->test_suite_name()) + "." + info->name();
         Engine::Settings::Open(Engine::Files::DataDirectory() / (name + ".db"));
         Engine::Settings::DeleteAll();
+        // Boot past the platform's agreement dialog; the title-flow tests clear this to meet it.
+        Engine::Settings::SetInt(kAgreementKey, 1);
         copy = Engine::Files::DataDirectory() / "res-copy" / name;
     }
+    static constexpr const char* kAgreementKey = "Talvek.AgrtFlag";
+
     void TearDown() override
     {
         Engine::Application::Reset();
@@ -79,9 +83,10 @@ protected:
     {
         std::filesystem::remove_all(copy);
         std::filesystem::create_directories(copy);
-        for (const char* part : {"Config", "Scene"})
+        for (const char* part : {"Config", "Scene", "Prefab", "Theme"})
             std::filesystem::copy(shipped / part, copy / part, std::filesystem::copy_options::recursive);
-        for (const char* file : {"sdk.flow", "sdk.chnl"}) std::filesystem::copy(shipped / file, copy / file);
+        for (const char* file : {"sdk.flow", "sdk.chnl", "word.txt", "words.json"})
+            std::filesystem::copy(shipped / file, copy / file);
         Engine::Resources::SetRoot(copy);
     }
     void Write(const std::string& name, const std::string& text) { std::ofstream(copy / name) << text; }

@@ -73,6 +73,7 @@ TEST_F(GameControlTest, StoredSettingsReadWithTheirDefaults)
                           Case{2, 0, 0, false, 1, false}}) {
         Engine::Application::Reset();
         Engine::Settings::DeleteAll();
+        Engine::Settings::SetInt(kAgreementKey, 1);
         const std::pair<const char*, int> stored[] = {
             {GameControl::AutoSaveKey, c.autoSave}, {GameControl::GameSpeedKey, c.speed}, {GameControl::AgreeFlagKey, c.agree}};
         for (const auto& [key, value] : stored)
