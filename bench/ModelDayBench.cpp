@@ -5,9 +5,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include "DayClock.h"
+
 #include "Engine/Random.h"
 #include "Engine/Resources.h"
-#include "Scripts/Base/ITimeManager.h"
 #include "Scripts/Conf/ConfManager.h"
 #include "Scripts/Data/CorporInfo.h"
 #include "Scripts/Data/CourseInfo.h"
@@ -21,32 +22,6 @@ namespace {
 
 using Velmora::Conf::ConfManager;
 using namespace Velmora::Data;
-
-// The game calendar without the frame loop: one call, one day, events in the clock's order.
-class DayClock : public Velmora::Base::ITimeManager {
-public:
-    void NextDay()
-    {
-        const bool new_month = day_ == Velmora::Base::DaysInMonth(year_, month_);
-        const bool new_year = new_month && month_ == 12;
-        day_ = new_month ? 1 : day_ + 1;
-        if (new_month) month_ = new_year ? 1 : month_ + 1;
-        if (new_year) ++year_;
-        if (new_year) year_event_.Raise();
-        if (new_month) month_event_.Raise();
-        day_event_.Raise();
-    }
-    std::int32_t CurrentYear() const override { return year_; }
-    std::int32_t CurrentMonth() const override { return month_; }
-    std::int32_t CurrentDay() const override { return day_; }
-    Velmora::Base::TimeEvent& OnDayChange() override { return day_event_; }
-    Velmora::Base::TimeEvent& OnMonthChange() override { return month_event_; }
-    Velmora::Base::TimeEvent& OnYearChange() override { return year_event_; }
-
-private:
-    std::int32_t year_ = 1, month_ = 7, day_ = 1;
-    Velmora::Base::TimeEvent day_event_, month_event_, year_event_;
-};
 
 void LoadTables()
 {

@@ -7,10 +7,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include "DayClock.h"
+
 #include "Engine/Files.h"
 #include "Engine/Resources.h"
 #include "Engine/Settings.h"
-#include "Scripts/Base/ITimeManager.h"
 #include "Scripts/Base/TableValue.h"
 #include "Scripts/Conf/ConfManager.h"
 #include "Scripts/Data/SchoolInfo.h"
@@ -22,32 +23,6 @@
 namespace {
 
 using Velmora::Base::Table;
-
-// The game calendar without the frame loop: one call, one day, events in the clock's order.
-class DayClock : public Velmora::Base::ITimeManager {
-public:
-    void NextDay()
-    {
-        const bool new_month = day_ == Velmora::Base::DaysInMonth(year_, month_);
-        const bool new_year = new_month && month_ == 12;
-        day_ = new_month ? 1 : day_ + 1;
-        if (new_month) month_ = new_year ? 1 : month_ + 1;
-        if (new_year) ++year_;
-        if (new_year) year_event_.Raise();
-        if (new_month) month_event_.Raise();
-        day_event_.Raise();
-    }
-    std::int32_t CurrentYear() const override { return year_; }
-    std::int32_t CurrentMonth() const override { return month_; }
-    std::int32_t CurrentDay() const override { return day_; }
-    Velmora::Base::TimeEvent& OnDayChange() override { return day_event_; }
-    Velmora::Base::TimeEvent& OnMonthChange() override { return month_event_; }
-    Velmora::Base::TimeEvent& OnYearChange() override { return year_event_; }
-
-private:
-    std::int32_t year_ = 1, month_ = 7, day_ = 1;
-    Velmora::Base::TimeEvent day_event_, month_event_, year_event_;
-};
 
 // A school after three years: a class enrolled each July, staff for every subject, every day run.
 const Table& ThreeYearOldSchool()

@@ -1,0 +1,31 @@
+#pragma once
+// The game calendar without the frame loop, for the model benchmarks: one call, one day, the
+// year, month and day events in the clock's order.
+#include <cstdint>
+
+#include "Scripts/Base/ITimeManager.h"
+
+class DayClock : public Velmora::Base::ITimeManager {
+public:
+    void NextDay()
+    {
+        const bool new_month = day_ == Velmora::Base::DaysInMonth(year_, month_);
+        const bool new_year = new_month && month_ == 12;
+        day_ = new_month ? 1 : day_ + 1;
+        if (new_month) month_ = new_year ? 1 : month_ + 1;
+        if (new_year) ++year_;
+        if (new_year) year_event_.Raise();
+        if (new_month) month_event_.Raise();
+        day_event_.Raise();
+    }
+    std::int32_t CurrentYear() const override { return year_; }
+    std::int32_t CurrentMonth() const override { return month_; }
+    std::int32_t CurrentDay() const override { return day_; }
+    Velmora::Base::TimeEvent& OnDayChange() override { return day_event_; }
+    Velmora::Base::TimeEvent& OnMonthChange() override { return month_event_; }
+    Velmora::Base::TimeEvent& OnYearChange() override { return year_event_; }
+
+private:
+    std::int32_t year_ = 1, month_ = 7, day_ = 1;
+    Velmora::Base::TimeEvent day_event_, month_event_, year_event_;
+};
