@@ -46,6 +46,7 @@ function(velmora_tests name)
   # Not part of the support library: its only effect is a start-up step the linker would drop.
   add_executable(${name} ${srcs} ${VELMORA_ROOT}/tests/Support/ProcessDataDirectory.cpp)
   target_link_libraries(${name} PRIVATE ${T_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_include_directories(${name} PRIVATE ${VELMORA_ROOT}/tests/Support)
   target_compile_definitions(${name} PRIVATE VELMORA_SOURCE_DIR="${VELMORA_ROOT}"
     VELMORA_TEST_DATA="${CMAKE_BINARY_DIR}/testdata/${name}")
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60

@@ -1,6 +1,7 @@
 #include "Engine/Application.h"
 
 #include "Engine/BuiltinComponents.h"
+#include "Engine/HostBridge.h"
 #include "Engine/Http.h"
 #include "Engine/Lifecycle.h"
 #include "Engine/Prefab.h"
@@ -30,6 +31,7 @@ void Application::Step(float seconds)
 {
     Time::BeginFrame(seconds);
     Http::Poll();
+    HostBridge::Current().Poll();
     Lifecycle::RunStarts();
     Lifecycle::RunUpdates();
     Scheduler::RunDelayedCalls();

@@ -41,8 +41,9 @@ public:
             return;
         }
         sqlite3_busy_timeout(db_, 2000);
-        // The rollback journal with a full sync makes a commit all-or-nothing across a crash.
-        if (!Exec("PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL;"
+        // A write-ahead log synced on every commit makes a commit all-or-nothing across a crash,
+        // with one sync per commit where a rollback journal needs three.
+        if (!Exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;"
                   "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY NOT NULL, value NOT NULL)") ||
             !Load()) {
             Fail("cannot read settings " + path.string());

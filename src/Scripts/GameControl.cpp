@@ -17,6 +17,7 @@
 #include "Scripts/Conf/ConfManager.h"
 #include "Scripts/GameConfig.h"
 #include "Scripts/SoundControl.h"
+#include "Scripts/StageManager.h"
 #include "Scripts/StartFailure.h"
 
 GameControl* GameControl::Instance = nullptr;
@@ -170,6 +171,8 @@ void GameControl::SetGameSpeed(std::int32_t speed)
     }
     _game_speed = speed;
     Store(GameSpeedKey, speed);
+    // A running game takes the new day length at once, keeping the part of a day already counted.
+    if (StageManager::Instance) StageManager::Instance->RefreshSet();
 }
 
 void GameControl::SetAgreeFlag(bool flag)

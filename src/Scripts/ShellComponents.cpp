@@ -5,6 +5,7 @@
 #include "Engine/VideoPlayer.h"
 #include "Scripts/GameControl.h"
 #include "Scripts/LoadControl.h"
+#include "Scripts/PermitControl.h"
 #include "Scripts/SoundControl.h"
 #include "Scripts/Work/EngineControl.h"
 
@@ -15,6 +16,7 @@ void RegisterShellComponents()
     Engine::ComponentRegistry::Register<Engine::AudioSource>("AudioSource");
     Engine::ComponentRegistry::Register<EngineControl>("EngineControl");
     Engine::ComponentRegistry::Register<LoadControl>("LoadControl");
+    Engine::ComponentRegistry::Register<PermitControl>("PermitControl");
     Engine::ComponentRegistry::Register<GameControl>("GameControl");
     Engine::ComponentRegistry::Register<SoundControl>("SoundControl");
 }

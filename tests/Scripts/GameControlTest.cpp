@@ -6,6 +6,7 @@
 #include "GameControlFixture.h"
 #include "SDK/ChnlControl.h"
 #include "Scripts/SoundControl.h"
+#include "Scripts/StageManager.h"
 
 namespace {
 
@@ -92,12 +93,16 @@ TEST_F(GameControlTest, SettersStoreAndRefuseBadSpeeds)
 {
     Boot();
     GameControl& game = *GameControl::Instance;
+    game.SetPanel(Node("StagePanel"));
     game.SetAutoSave(false);
     game.SetAgreeFlag(true);
     game.SetGameSpeed(2);
     game.SetGameSpeed(0);
     game.SetDebugFlag(1);
     EXPECT_EQ(game.GameSpeed(), 2);
+    ASSERT_TRUE(StageManager::Instance);
+    EXPECT_FLOAT_EQ(StageManager::Instance->TimeManager().DayLength(), StageManager::Instance->DayLength / 2)
+        << "the running stage takes the new speed";
     Engine::Settings::Open(Engine::Files::DataDirectory() / "GameControlTest.SettersStoreAndRefuseBadSpeeds.db");
     EXPECT_EQ(Engine::Settings::GetInt(GameControl::AutoSaveKey, -1), 0);
     EXPECT_EQ(Engine::Settings::GetInt(GameControl::AgreeFlagKey, -1), 1);

@@ -1,21 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdlib>
-#include <cstring>
-#include <filesystem>
-#include <string>
-#include <vector>
-
 #include "Engine/Button.h"
 #include "Engine/Screen.h"
 #include "Engine/Sdl/Window.h"
 #include "SdlTestSupport.h"
-
-extern char** environ;
+#include "XvfbChild.h"
 
 namespace {
 
@@ -50,28 +39,9 @@ TEST_F(WindowTest, ScriptedClickInWindow)
 // The same under a real X server, when xvfb-run is installed.
 TEST(RealWindowTest, SurvivesAScriptedClickUnderXvfb)
 {
-    if (std::getenv("VELMORA_UNDER_XVFB")) GTEST_SKIP() << "already the child";
-    if (!std::filesystem::exists("/usr/bin/xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed";
-    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-    std::vector<std::string> args{"/usr/bin/xvfb-run", "-a", "-s", "-screen 0 1280x1024x24", self,
-                                  "--gtest_filter=WindowTest.ScriptedClickInWindow"};
-    std::vector<std::string> env{"SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy", "VELMORA_UNDER_XVFB=1"};
-    for (char** e = environ; *e; ++e)
-        if (std::strncmp(*e, "SDL_VIDEODRIVER=", 16) != 0 && std::strncmp(*e, "SDL_AUDIODRIVER=", 16) != 0) env.emplace_back(*e);
-    auto pointers = [](std::vector<std::string>& v) {
-        std::vector<char*> p;
-        for (auto& s : v) p.push_back(s.data());
-        p.push_back(nullptr);
-        return p;
-    };
-    auto argv = pointers(args);
-    auto envp = pointers(env);
-    pid_t pid = 0;
-    ASSERT_EQ(posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), envp.data()), 0);
-    int status = 0;
-    ASSERT_EQ(waitpid(pid, &status, 0), pid);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "the window test failed under Xvfb";
+    if (XvfbChild::IsChild()) GTEST_SKIP() << "already the child";
+    if (!XvfbChild::Available()) GTEST_SKIP() << "xvfb-run is not installed";
+    EXPECT_EQ(XvfbChild::Run("WindowTest.ScriptedClickInWindow"), 0) << "the window test failed under Xvfb";
 }
 
 } // namespace
