@@ -1,7 +1,9 @@
 #include "Scripts/GameComponents.h"
 
 #include "Code/View/UiComponents.h"
+#include "Scripts/FinanceComponents.h"
 #include "Scripts/MainRoadComponents.h"
+#include "Scripts/SchoolLifeComponents.h"
 #include "Scripts/ShellComponents.h"
 #include "Scripts/StageManager.h"
 #include "Scripts/TitleFlowComponents.h"
@@ -12,5 +14,7 @@ void RegisterGameComponents()
     RegisterShellComponents();
     RegisterStageComponents();
     RegisterMainRoadComponents();
+    RegisterFinanceComponents();
+    RegisterSchoolLifeComponents();
     RegisterTitleFlowComponents();
 }

@@ -18,6 +18,7 @@
 #include "Scripts/GameControl.h"
 #include "Scripts/GuideControl.h"
 #include "Scripts/ListControl.h"
+#include "Scripts/OverControl.h"
 #include "Scripts/PopupControl.h"
 #include "Scripts/PromptControl.h"
 #include "Scripts/SaveItem.h"
@@ -246,6 +247,7 @@ void StageManager::StartOld(const SaveItem& data, const Table& table)
     if (_school_info->Area() < area_init) _school_info->IncreaseArea(area_init);
     RefreshTopBar(data.Name(), data.Year(), data.Month(), data.Day());
     if (_school_info->Break()) {
+        if (auto* over = OverPanel ? OverPanel->GetComponent<OverControl>() : nullptr) over->Show();
         SetState(StageState::Init);
     } else {
         if (OverPanel) OverPanel->SetActive(false);

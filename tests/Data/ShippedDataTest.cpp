@@ -265,6 +265,29 @@ TEST_F(ShippedData, IncidentTextsFitTheirFamily)
     }
 }
 
+// The values an activity's ask and hold texts receive depend on its type (school-wide,
+// students', teachers', holiday); the not-held text is always shown as it stands.
+TEST_F(ShippedData, ActivityTextsFitTheirType)
+{
+    ASSERT_FALSE(Conf().SchoolActives.empty());
+    const int ask_values[] = {2, 3, 1, kRaw};
+    const int hold_values[] = {3, 3, kRaw, kRaw};
+    for (const auto& [id, active] : Conf().SchoolActives) {
+        SCOPED_TRACE("activity " + std::to_string(id));
+        ASSERT_TRUE(active->type >= 0 && active->type <= 3) << "an unknown type ends its popups at once";
+        EXPECT_EQ(FormatFault(active->ask_desc, ask_values[active->type]), "") << active->ask_desc;
+        EXPECT_EQ(FormatFault(active->hold_desc, hold_values[active->type]), "") << active->hold_desc;
+        EXPECT_EQ(FormatFault(active->nhold_desc, kRaw), "") << active->nhold_desc;
+        for (const std::string* caption : {&active->ask_left, &active->ask_middle, &active->ask_right, &active->hold_middle})
+            EXPECT_FALSE(caption->empty());
+        EXPECT_EQ(active->nhold_desc.empty(), active->nhold_middle.empty()) << "a not-held text needs its caption";
+        for (const std::string* sound : {&active->hold_sound, &active->nhold_sound})
+            EXPECT_TRUE(sound->empty() || ClipShipped(*sound)) << "sound \"" << *sound << "\"";
+        EXPECT_FALSE(active->ask_month == active->hold_month && active->ask_day == active->hold_day)
+            << "on one day only the ask is posted, so it would never be held";
+    }
+}
+
 int MonthDay(int month, int day) { return month * 100 + day; }
 
 // The registry check covers keys, firing days and the examination steps; these are the calendar

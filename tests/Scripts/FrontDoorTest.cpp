@@ -130,12 +130,21 @@ TEST_F(FrontDoorTest, NewSchoolThenContinueIt)
         driver.Click("Canvas/StagePanel/GuideForm/Click");
         return false;
     }, 200));
-    EXPECT_EQ(StageManager::Instance->State(), StageState::Work);
+    EXPECT_NE(StageManager::Instance->State(), StageState::Guide);
 
+    // Ten days of play, every popup answered with its first button a player would press and the
+    // enrolment plan confirmed as proposed.
     TimeManager& clock = StageManager::Instance->TimeManager();
     ASSERT_EQ(clock.CurrentMonth(), 7);
     ASSERT_EQ(clock.CurrentDay(), 1);
-    driver.StepSeconds(10.5f);
+    ASSERT_TRUE(Until([&] {
+        if (clock.CurrentDay() >= 11) return true;
+        if (driver.Click("Canvas/StagePanel/EnrollPanel/Body/ConfirmButton")) return false;
+        for (const char* button : {"Middle", "Right", "Left"})
+            if (driver.Click(std::string("Canvas/StagePanel/PopupPanel/Dialog/") + button)) break;
+        driver.StepSeconds(0.1f);
+        return false;
+    }, 2000)) << "state " << static_cast<int>(StageManager::Instance->State()) << " " << driver.refusal();
     const int year = clock.CurrentYear(), month = clock.CurrentMonth(), day = clock.CurrentDay();
     EXPECT_EQ(month, 7);
     EXPECT_GE(day, 5) << "state " << static_cast<int>(StageManager::Instance->State());

@@ -1,10 +1,13 @@
 #pragma once
-// A running stage headless, for the main-road screens and events: the shipped configuration and
-// templates, a canvas with the stage driver, the event popup, and the main-road screens over it,
-// with their triggers and handlers registered. Tests play through the test driver.
+// A running stage headless, for the game's screens and events: the shipped configuration and
+// templates, a canvas with the stage driver, the event popup and every screen of the stage over
+// it, in the main scene's order, so the stage registers its whole catalogue against them. Tests
+// play through the test driver.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -18,9 +21,10 @@
 #include "Engine/TestDriver.h"
 #include "Engine/Text.h"
 #include "Scripts/Conf/ConfManager.h"
+#include "Scripts/Data/GradeInfo.h"
 #include "Scripts/Data/SchoolInfo.h"
-#include "Scripts/Event/MainRoadCatalog.h"
-#include "Scripts/MainRoadComponents.h"
+#include "Scripts/Data/StudentInfo.h"
+#include "Scripts/GameComponents.h"
 #include "Scripts/StageManager.h"
 
 namespace MainRoadTest {
@@ -43,16 +47,14 @@ struct ScriptedRandom : Engine::IRandomSource {
 
 class StageTest : public ::testing::Test {
 protected:
-    // The stage's screen fields and the templates that fill them, drawn in this order over the popup.
-    static inline const std::vector<std::pair<std::string, std::string>> kPanels = {
-        {"AdmitPanel", "Prefab/AdmitPanel"},
-        {"BudgetPanel", "Prefab/BudgetPanel"},
-        {"EnrollPanel", "Prefab/EnrollPanel"},
-        {"TstatePanel", "Prefab/TstatePanel"},
-    };
-    // Menu screens: no stage field.
+    // Menu screens (no stage field), under the popup.
     static inline const std::vector<std::string> kMenuScreens = {"Prefab/EmployPanel", "Prefab/HhelpPanel", "Prefab/HkeepPanel",
                                                                   "Prefab/HstatePanel", "Prefab/HbuildPanel"};
+    // The stage's screen fields, each filled by the template of its name, drawn in this order over
+    // the popup: a screen opened from another lies over it.
+    static inline const std::vector<std::string> kPanels = {"EnrollPanel", "CoursePanel", "TstatePanel", "SstatePanel",
+                                                             "BudgetPanel", "ScorePanel",  "AdmitPanel",  "SheetPanel",
+                                                             "LoanPanel",   "SponsorPanel", "OverPanel"};
 
     void SetUp() override
     {
@@ -64,31 +66,24 @@ protected:
         });
         Velmora::Conf::ConfManager::Reset();
         Velmora::Conf::ConfManager::Instance().Init();
-        RegisterStageComponents();
-        RegisterMainRoadComponents();
+        RegisterGameComponents();
         Engine::Random::SetSeed(7);
 
         nlohmann::json stage_fields = {{"PopupPanel", "PopupPanel"}, {"DayLength", 0.01}, {"PopupInter", 0.01}};
         nlohmann::json children = nlohmann::json::array();
         children.push_back({{"name", "Stage"}, {"components", {{{"type", "StageManager"}, {"fields", stage_fields}}}}});
-        children.push_back({{"template", "Prefab/PopupForm"}, {"name", "PopupPanel"}, {"active", false}});
-        for (const auto& [field, path] : kPanels) {
-            children.push_back({{"template", path}});
-            children[0]["components"][0]["fields"][field] = path.substr(7);
-        }
         for (const auto& path : kMenuScreens) children.push_back({{"template", path}});
+        children.push_back({{"template", "Prefab/PopupForm"}, {"name", "PopupPanel"}, {"active", false}});
+        for (const auto& panel : kPanels) {
+            children.push_back({{"template", "Prefab/" + panel}});
+            children[0]["components"][0]["fields"][panel] = panel;
+        }
         const nlohmann::json canvas = {{"name", "Canvas"},
                                        {"rect", {{"anchorMin", {0, 0}}, {"anchorMax", {1, 1}}, {"size", {0, 0}}}},
                                        {"components", {{{"type", "CanvasScaler"}, {"fields", {{"uiScaleMode", 1}, {"referenceResolution", {1080, 1920}}, {"matchWidthOrHeight", 0.5}}}}}},
                                        {"children", children}};
         root = Engine::GameObject::Attach(Engine::TemplateLoader::BuildTemplate(canvas, "MainRoadCanvas"), nullptr);
         stage = root->Find("Stage")->GetComponent<StageManager>();
-        // The stage's own catalogue does not list these families yet; register them as it will.
-        for (const auto& entry : Velmora::Event::MainRoadTriggers())
-            if (!stage->EventProducer().GetEventTrigger(entry.key))
-                stage->EventProducer().RegisterTrigger(entry.key, entry.make(stage->SchoolInfo(), stage->EventManager()));
-        for (const auto& entry : Velmora::Event::MainRoadHandlers())
-            if (!stage->EventManager().GetEventHandler(entry.name)) stage->EventManager().RegisterHandler(entry.name, entry.make(*stage));
     }
     void TearDown() override
     {
@@ -109,11 +104,38 @@ protected:
         while (auto info = stage->EventManager().RemoveEvent()) names.push_back(info->Name());
         return names;
     }
-    // A new school past its opening guide, in state Work.
+    // A new school past its opening guide, in state Work (the start date's events queued).
     void NewSchool()
     {
         stage->StartNew("育才中学", false);
         stage->OnGuideCompleted();
+    }
+    Velmora::Data::StudentInfo& Students() { return School().StudentInfo(); }
+    Velmora::Data::GradeInfo& Class(int key) { return *Students().GetGradeInfo(key, true); }
+    // Empty classes under the given keys (0 to 3), made as the years make them: each enters as
+    // class 0 and moves up one key a year.
+    void Classes(std::initializer_list<int> keys)
+    {
+        for (int key = 3; key >= 0; --key) {
+            if (std::find(keys.begin(), keys.end(), key) != keys.end()) Students().EnterEnroll();
+            if (key > 0) Students().EnterNewYear();
+        }
+    }
+    // Queues an event with its arguments and lets the stage take it up.
+    void Post(const std::string& name, Velmora::Base::Table args = Velmora::Base::Table::object())
+    {
+        auto info = stage->EventManager().AllocEvent();
+        info->SetName(name);
+        info->Args() = std::move(args);
+        stage->EventManager().AppendEvent(std::move(info));
+        driver.StepFrames(1);
+    }
+    // Steps time while the popup is up, at most limit seconds; the seconds it stayed.
+    float WaitClosed(float limit = 7.0f)
+    {
+        float waited = 0.0f;
+        for (; Active("PopupPanel") && waited < limit; waited += 0.1f) driver.StepSeconds(0.1f);
+        return waited;
     }
     std::string Text(const std::string& path) { return driver.TextOf("Canvas/" + path); }
     bool Click(const std::string& path) { return driver.Click("Canvas/" + path); }

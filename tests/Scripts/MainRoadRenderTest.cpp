@@ -1,12 +1,8 @@
-#include <unistd.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <set>
-
 #include "MainRoadFixture.h"
+#include "RenderShot.h"
 #include "Engine/Sdl/Backend.h"
-#include "Engine/Sdl/Offscreen.h"
+#include "Scripts/CourseControl.h"
+#include "Scripts/Data/StudentInfo.h"
 #include "Scripts/EhelpControl.h"
 #include "Scripts/EnrollControl.h"
 #include "Scripts/ScreenControl.h"
@@ -18,31 +14,14 @@ class MainRoadRenderTest : public MainRoadTest::StageTest {
 protected:
     void SetUp() override
     {
-        const auto data = std::filesystem::temp_directory_path() / ("velmora-mainroad-" + std::to_string(::getpid()));
-        ::setenv("VELMORA_DATA", data.c_str(), 0);
         StageTest::SetUp();
         Engine::Sdl::Backend::Start({.audio = false});
         NewSchool();
-        out = std::filesystem::temp_directory_path() / "velmora-mainroad-png";
-        std::filesystem::create_directories(out);
+        DrainEvents();
+        // Held, so that no day passes (and no popup comes up) while the screens are drawn.
+        stage->SetState(StageState::Pause);
     }
-    // Renders the canvas and checks that the screen's area is really drawn.
-    void Shoot(const std::string& name)
-    {
-        Engine::Application::Step(1.0f / 30.0f);
-        Engine::Sdl::Offscreen target(540, 960);
-        target.Render();
-        ASSERT_TRUE(target.SavePng((out / (name + ".png")).string())) << name;
-        const auto img = target.Pixels();
-        std::set<std::uint32_t> colours;
-        for (int y = 0; y < img.height(); y += 4)
-            for (int x = 0; x < img.width(); x += 4) {
-                const auto p = img.GetPixel(x, y);
-                colours.insert(static_cast<std::uint32_t>(p.r) << 16 | p.g << 8 | p.b);
-            }
-        EXPECT_GT(colours.size(), 20u) << name << " draws its panel, rows and labels";
-    }
-    std::filesystem::path out;
+    void Shoot(const std::string& name) { RenderShot::Shoot("mainroad", name); }
 };
 
 TEST_F(MainRoadRenderTest, EveryScreenDrawsWithItsRows)
@@ -62,8 +41,25 @@ TEST_F(MainRoadRenderTest, EveryScreenDrawsWithItsRows)
     ASSERT_TRUE(Click("EnrollPanel/EhelpPanel/Body/CloseButton"));
     stage->EnrollPanel->SetActive(false);
     root->Find("HbuildPanel")->GetComponent<ScreenControl>()->Show(nullptr);
-    ASSERT_TRUE(Click("HbuildPanel/Body/View/Content/HbuildItem0/Button"));
+    ASSERT_TRUE(Click("HbuildPanel/Body/View/Content/HbuildItem0/Button")) << driver.refusal();
     Shoot("HbuildCreate");
+    for (const auto& line : logged) EXPECT_EQ(line.find("missing"), std::string::npos) << line;
+}
+
+TEST_F(MainRoadRenderTest, StudentStateDrawsItsTabsAndFigures)
+{
+    School().StudentInfo().EnterEnroll();
+    School().TeachStart(true);
+    stage->SstatePanel->GetComponent<ScreenControl>()->Show(nullptr);
+    Shoot("SstatePanel");
+}
+
+TEST_F(MainRoadRenderTest, CoursePlanDrawsItsSubjectRows)
+{
+    auto* course = stage->CoursePanel->GetComponent<CourseControl>();
+    course->Show(1, nullptr);
+    course->OnReferClick(); // the message line too
+    Shoot("CoursePanel");
     for (const auto& line : logged) EXPECT_EQ(line.find("missing"), std::string::npos) << line;
 }
 

@@ -1,66 +1,110 @@
-// A new school played headless through the real screens from July of year 1: the first
-// enrolment campaign, a recruitment campaign with a hire, and a building built, every popup
-// answered as a player would.
+// A new school played headless through the real screens from July of year 1 to its first
+// national examination three years later: enrolment campaigns, both terms of every year with a
+// course plan for each class, a recruitment campaign with a hire, a building built, and the
+// examination with its score and admission screens, every popup answered as a player would.
+#include <map>
+
 #include "MainRoadFixture.h"
 #include "Scripts/Data/EnrollInfo.h"
 #include "Scripts/Data/HardwareInfo.h"
-#include "Scripts/Data/StudentInfo.h"
 #include "Scripts/Data/TeacherInfo.h"
+#include "Scripts/Event/IEventManager.h"
 #include "Scripts/ScreenControl.h"
 
 namespace {
 
 class MainRoadTest : public ::MainRoadTest::StageTest {
 protected:
-    // Plays frame by frame until the date, answering every popup; the names of the events shown.
-    void PlayUntil(int month, int day)
+    // Plays frame by frame until the date with the game running, answering every popup.
+    void PlayUntil(int year, int month, int day)
     {
-        for (int frame = 0; frame < 20000; ++frame) {
+        for (int frame = 0; frame < 100000; ++frame) {
             const auto& clock = School().TimeManager();
-            if (clock.CurrentMonth() == month && clock.CurrentDay() == day && !Active("PopupPanel")) return;
-            if (Active("PopupPanel")) Answer();
+            if (clock.CurrentYear() == year && clock.CurrentMonth() == month && clock.CurrentDay() == day &&
+                stage->State() == StageState::Work)
+                return;
+            if (Active("PopupPanel")) {
+                Answer();
+                if (HasFatalFailure()) return;
+            }
             driver.StepFrames(1);
         }
-        FAIL() << "the game did not reach " << month << "-" << day;
+        FAIL() << "the game did not reach " << year << "-" << month << "-" << day;
     }
     void Answer()
     {
         const auto* event = stage->EventManager().HandleEvent();
         ASSERT_TRUE(event);
         const std::string name = event->Name();
-        shown.push_back(name);
+        ++shown[name];
         if (name == "EnrollStart") {
             ASSERT_TRUE(Click("PopupPanel/Dialog/Middle"));
             ASSERT_TRUE(Active("EnrollPanel"));
             ASSERT_TRUE(Click("EnrollPanel/Body/ConfirmButton")) << driver.refusal();
             ASSERT_FALSE(Active("EnrollPanel")) << Text("EnrollPanel/Body/PromptText");
-        } else if (name.ends_with("EmployWork") || name == "EnrollWork") {
-            // A player takes every free teacher and every wave of applicants.
-            ASSERT_TRUE(Click("PopupPanel/Dialog/Right"));
+        } else if (name == "FirstTeachStart" || name == "SecondTeachStart") {
+            ASSERT_TRUE(Click("PopupPanel/Dialog/Middle"));
+            for (int plans = 0; Active("CoursePanel"); ++plans) {
+                ASSERT_LT(plans, 4) << "a plan was refused";
+                PlanCourses();
+            }
+        } else if (name == "HighTestScore") {
+            ASSERT_TRUE(Click("PopupPanel/Dialog/Middle"));
+            ASSERT_TRUE(Active("ScorePanel"));
+            scoreRows = Rows("ScorePanel/Body/LeftView/Content").size();
+            ASSERT_TRUE(Click("ScorePanel/Body/CloseButton"));
+        } else if (name == "HighTestResult") {
+            ASSERT_TRUE(Click("PopupPanel/Dialog/Middle"));
+            ASSERT_TRUE(Active("AdmitPanel"));
+            admitTakers = Text("AdmitPanel/Body/MsgText");
+            ASSERT_TRUE(Click("AdmitPanel/Body/CloseButton"));
         } else {
-            for (const char* button : {"Middle", "Right", "Left"})
+            // A player takes every candidate, wave of applicants and paid offer, and reads the rest.
+            for (const char* button : {"Right", "Middle", "Left"})
                 if (Active(std::string("PopupPanel/Dialog/") + button)) {
-                    ASSERT_TRUE(Click(std::string("PopupPanel/Dialog/") + button));
+                    ASSERT_TRUE(Click(std::string("PopupPanel/Dialog/") + button)) << name;
                     return;
                 }
             FAIL() << name << " shows no button";
         }
     }
-    int Count(const std::string& name) { return static_cast<int>(std::count(shown.begin(), shown.end(), name)); }
+    // One class's weekly plan: every lesson left goes to the first subject, then confirm.
+    void PlanCourses()
+    {
+        ++coursePlans;
+        for (int i = 0; i < 100 && Text("CoursePanel/Body/OverplusText") != "0"; ++i)
+            ASSERT_TRUE(Click("CoursePanel/Body/View/Content/CourseItem0/Increase"));
+        ASSERT_TRUE(Click("CoursePanel/Body/ConfirmButton"));
+    }
+    // Answers the popups of the day until the game runs again.
+    void Settle()
+    {
+        for (int frame = 0; frame < 1000 && stage->State() != StageState::Work; ++frame) {
+            if (Active("PopupPanel")) Answer();
+            driver.StepFrames(1);
+        }
+        ASSERT_EQ(stage->State(), StageState::Work);
+    }
     void OpenMenuScreen(const std::string& panel) { root->Find(panel)->GetComponent<ScreenControl>()->Show(nullptr); }
 
-    std::vector<std::string> shown;
+    std::map<std::string, int> shown;
+    int coursePlans = 0;
+    std::size_t scoreRows = 0;
+    std::string admitTakers;
 };
 
-TEST_F(MainRoadTest, FirstSummerOfANewSchool)
+TEST_F(MainRoadTest, ThreeYearsOfANewSchoolToItsFirstNationalExamination)
 {
     NewSchool();
-    ASSERT_EQ(stage->State(), StageState::Work);
+    // A careful principal with a sponsor behind: the bills are always paid.
+    SetMoney(500'000'000);
+    Settle();
+    const int start = School().TimeManager().CurrentYear();
     const int teachers = School().TeacherInfo().TotalCount();
 
     // The player opens the free recruitment channel from the menu.
     OpenMenuScreen("EmployPanel");
-    ASSERT_TRUE(Click("EmployPanel/Body/View/Content/EmployItem1/Button"));
+    ASSERT_TRUE(Click("EmployPanel/Body/View/Content/EmployItem1/Button")) << driver.refusal();
     ASSERT_TRUE(Click("EmployPanel/Prompt/Dialog/Right"));
     ASSERT_TRUE(School().TeacherInfo().IsEmploy(2));
     ASSERT_TRUE(Click("EmployPanel/Body/CloseButton"));
@@ -74,19 +118,39 @@ TEST_F(MainRoadTest, FirstSummerOfANewSchool)
     ASSERT_EQ(School().HardwareInfo().GetHardHareCount(5, true), 1);
     ASSERT_EQ(School().HardwareInfo().GetHardHareCount(5, false), 0);
 
-    PlayUntil(9, 1);
-    EXPECT_EQ(Count("SelfEmployStart"), 1);
-    EXPECT_GE(Count("SelfEmployWork"), 1);
-    EXPECT_EQ(Count("SelfEmployStop"), 1);
+    // The first summer: recruitment, enrolment, the library finished, the first term opened.
+    PlayUntil(start, 9, 2);
+    EXPECT_EQ(shown["SelfEmployStart"], 1);
+    EXPECT_GE(shown["SelfEmployWork"], 1);
+    EXPECT_EQ(shown["SelfEmployStop"], 1);
     EXPECT_GT(School().TeacherInfo().TotalCount(), teachers) << "the applicants were hired";
-
-    EXPECT_EQ(Count("EnrollStart"), 1);
-    EXPECT_GE(Count("EnrollWork"), 1);
-    EXPECT_EQ(Count("EnrollStop"), 1);
+    EXPECT_EQ(shown["EnrollStart"], 1);
+    EXPECT_GE(shown["EnrollWork"], 1);
+    EXPECT_EQ(shown["EnrollStop"], 1);
     EXPECT_FALSE(School().EnrollInfo().EnrollFlag()) << "the campaign was archived";
-    EXPECT_GT(School().StudentInfo().TotalCount1(), 0) << "the new class entered the school";
-
     EXPECT_EQ(School().HardwareInfo().GetHardHareCount(5, false), 1) << "the library is finished";
+    EXPECT_EQ(shown["FirstTeachStart"], 1);
+    EXPECT_EQ(coursePlans, 1) << "one class to plan in the first year";
+    EXPECT_TRUE(School().Teach()) << "the term is running";
+    EXPECT_GT(Students().TotalCount1(), 0) << "the new class entered the school as year 1";
+
+    // Three school years: each class planned at each term's opening; then the examination.
+    PlayUntil(start + 3, 7, 16);
+    EXPECT_EQ(shown["FirstTeachStart"], 3);
+    EXPECT_EQ(shown["SecondTeachStart"], 3);
+    EXPECT_EQ(shown["FirstTeachStop"], 3);
+    EXPECT_EQ(shown["SecondTeachStop"], 3);
+    EXPECT_EQ(shown["EnrollStart"], 4);
+    EXPECT_EQ(coursePlans, (1 + 2 + 3) * 2) << "every class's plan at both openings of each year";
+    EXPECT_EQ(shown["HighTestBegin"], 3) << "announced every June, with or without a final-year class";
+    EXPECT_EQ(shown["HighTestEnd"], 1);
+    EXPECT_EQ(shown["HighTestScore"], 1);
+    EXPECT_EQ(shown["HighTestResult"], 1);
+    EXPECT_GT(scoreRows, 0u) << "the best scores are listed";
+    const auto* finalYear = Students().GetGradeInfo(3, true);
+    ASSERT_TRUE(finalYear);
+    EXPECT_EQ(admitTakers, "参加高考人数为:" + std::to_string(finalYear->TotalCount()));
+    EXPECT_GT(finalYear->TotalCount(), 0);
     EXPECT_EQ(stage->State(), StageState::Work);
 }
 

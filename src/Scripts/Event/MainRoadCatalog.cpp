@@ -2,40 +2,20 @@
 
 #include <string>
 
+#include "Scripts/Event/CatalogEntries.h"
 #include "Scripts/Event/EmployHandler.h"
 #include "Scripts/Event/EmployTrigger.h"
 #include "Scripts/Event/EnrollHandler.h"
 #include "Scripts/Event/EnrollTrigger.h"
-#include "Scripts/StageManager.h"
+#include "Scripts/Event/HighTestHandler.h"
+#include "Scripts/Event/HighTestTrigger.h"
+#include "Scripts/Event/StudyWorkHandler.h"
+#include "Scripts/Event/TeachHandler.h"
+#include "Scripts/Event/TeachTrigger.h"
 
 namespace Velmora::Event {
 
 namespace {
-
-template <typename T>
-TriggerEntry Trigger(std::string key)
-{
-    return {std::move(key), [](Data::SchoolInfo& school, IEventManager& manager) -> std::unique_ptr<EventTrigger> {
-                return std::make_unique<T>(school, manager);
-            }};
-}
-
-// A handler built with the popup and one screen of the stage.
-template <typename T>
-HandlerEntry WithPanel(std::string name, Engine::GameObject* StageManager::*panel)
-{
-    return {std::move(name), [panel](StageManager& stage) -> std::unique_ptr<EventHandler> {
-                return std::make_unique<T>(stage.PopupPanel, stage.SchoolInfo(), stage.EventManager(), stage.*panel);
-            }};
-}
-
-template <typename T>
-HandlerEntry Plain(std::string name)
-{
-    return {std::move(name), [](StageManager& stage) -> std::unique_ptr<EventHandler> {
-                return std::make_unique<T>(stage.PopupPanel, stage.SchoolInfo(), stage.EventManager());
-            }};
-}
 
 HandlerEntry Notice(const std::string& name)
 {
@@ -54,6 +34,12 @@ std::vector<TriggerEntry> MainRoadTriggers()
         Trigger<HeadEmployTrigger>("HeadEmploy"),
         Trigger<IntiEmployTrigger>("IntiEmploy"),
         Trigger<EnrollTrigger>("Enroll"),
+        Trigger<HighTestBeginTrigger>("HighTestBegin"),
+        Trigger<HighTestEndTrigger>("HighTestEnd"),
+        Trigger<HighTestScoreTrigger>("HighTestScore"),
+        Trigger<HighTestResultTrigger>("HighTestResult"),
+        Trigger<FirstTeachTrigger>("FirstTeach"),
+        Trigger<SecondTeachTrigger>("SecondTeach"),
     };
 }
 
@@ -64,13 +50,28 @@ std::vector<HandlerEntry> MainRoadHandlers()
         entries.push_back(Notice(std::string(channel) + "EmployStart"));
         entries.push_back(Notice(std::string(channel) + "EmployStop"));
     }
-    entries.push_back(WithPanel<IntiEmployWorkHandler>("IntiEmployWork", &StageManager::TstatePanel));
-    entries.push_back(WithPanel<HeadEmployWorkHandler>("HeadEmployWork", &StageManager::TstatePanel));
-    entries.push_back(WithPanel<SelfEmployWorkHandler>("SelfEmployWork", &StageManager::TstatePanel));
-    entries.push_back(WithPanel<TrainEmployWorkHandler>("TrainEmployWork", &StageManager::TstatePanel));
-    entries.push_back(WithPanel<EnrollStartHandler>("EnrollStart", &StageManager::EnrollPanel));
-    entries.push_back(Plain<EnrollWorkHandler>("EnrollWork"));
-    entries.push_back(Plain<EnrollStopHandler>("EnrollStop"));
+    entries.push_back(Handler<IntiEmployWorkHandler>("IntiEmployWork", &StageManager::TstatePanel));
+    entries.push_back(Handler<HeadEmployWorkHandler>("HeadEmployWork", &StageManager::TstatePanel));
+    entries.push_back(Handler<SelfEmployWorkHandler>("SelfEmployWork", &StageManager::TstatePanel));
+    entries.push_back(Handler<TrainEmployWorkHandler>("TrainEmployWork", &StageManager::TstatePanel));
+    entries.push_back(Handler<EnrollStartHandler>("EnrollStart", &StageManager::EnrollPanel));
+    entries.push_back(Handler<EnrollWorkHandler>("EnrollWork"));
+    entries.push_back(Handler<EnrollStopHandler>("EnrollStop"));
+    entries.push_back(Handler<HighTestBeginHandler>("HighTestBegin"));
+    entries.push_back(Handler<HighTestEndHandler>("HighTestEnd"));
+    entries.push_back(Handler<HighTestScoreHandler>("HighTestScore", &StageManager::ScorePanel));
+    entries.push_back(Handler<HighTestResultHandler>("HighTestResult", &StageManager::AdmitPanel));
+    entries.push_back(Handler<HighTestFirstHandler>("HighTestFirst", &StageManager::BudgetPanel));
+    entries.push_back(Handler<HighTestEliteHandler>("HighTestElite"));
+    entries.push_back(Handler<HighTestBonusHandler>("HighTestBonus", &StageManager::BudgetPanel));
+    entries.push_back(Handler<HighTestSpreadHandler>("HighTestSpread", &StageManager::BudgetPanel));
+    entries.push_back(Handler<OrganBonusHandler>("OrganBonus"));
+    entries.push_back(Handler<FirstTeachStartHandler>("FirstTeachStart", &StageManager::CoursePanel));
+    entries.push_back(Handler<FirstTeachStopHandler>("FirstTeachStop"));
+    entries.push_back(Handler<SecondTeachStartHandler>("SecondTeachStart", &StageManager::CoursePanel));
+    entries.push_back(Handler<SecondTeachStopHandler>("SecondTeachStop"));
+    entries.push_back(Handler<StudyUpWorkHandler>("StudyUpWork"));
+    entries.push_back(Handler<StudyDownWorkHandler>("StudyDownWork"));
     return entries;
 }
 

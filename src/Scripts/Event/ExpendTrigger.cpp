@@ -1,0 +1,32 @@
+#include "Scripts/Event/ExpendTrigger.h"
+
+#include "Scripts/Data/ActivityInfo.h"
+#include "Scripts/Data/SchoolInfo.h"
+#include "Scripts/SponsorControl.h"
+
+namespace Velmora::Event {
+
+void ExpendAddTrigger::OnWork()
+{
+    Data::ActivityInfo& activity = _school_info.ActivityInfo();
+    if (!activity.CanSponsor()) {
+        // Sponsored from the sponsor screen already this month: the bill is ready at once.
+        _school_info.SetExpendFlag(true);
+        return;
+    }
+    activity.SetSponsorFlag(true);
+    std::unique_ptr<EventInfo> info = _event_manager.AllocEvent();
+    info->SetName("ExpendAdd");
+    info->SetInt("level", SponsorControl::TopLevel);
+    _event_manager.AppendEvent(std::move(info));
+}
+
+void ExpendPayTrigger::OnWork()
+{
+    if (!_school_info.ExpendFlag()) return;
+    std::unique_ptr<EventInfo> info = _event_manager.AllocEvent();
+    info->SetName("ExpendPay");
+    _event_manager.AppendEvent(std::move(info));
+}
+
+} // namespace Velmora::Event

@@ -1,0 +1,45 @@
+#include "Scripts/Event/FixedSponsorHandler.h"
+
+#include "Scripts/Base/CommonTool.h"
+#include "Scripts/Base/TextFormat.h"
+#include "Scripts/Conf/ConfManager.h"
+#include "Scripts/Data/SchoolInfo.h"
+#include "Scripts/PopupControl.h"
+
+namespace Velmora::Event {
+
+namespace {
+
+// Informing popups close by themselves after this many seconds.
+constexpr std::int32_t kAutoClose = 5;
+
+} // namespace
+
+FixedSponsorHandler::FixedSponsorHandler(Engine::GameObject* panel, Data::SchoolInfo& school, IEventManager& manager)
+    : CommonHandler(panel, school, manager)
+{
+    _popup_msg = PopupRow("FixedSponsor");
+}
+
+std::int32_t FixedSponsorHandler::Amount() const
+{
+    return Conf::ConfManager::Instance().SchoolLevels.Get(_school_info.Level())->fixed_sponsor;
+}
+
+void FixedSponsorHandler::OnHandle(EventInfo& info)
+{
+    const std::int32_t year = _school_info.TimeManager().CurrentYear();
+    const std::string amount = Base::CommonTool::ValueToCStr(Amount());
+    CommonHandler::OnHandle(info);
+    _popup_control->SetContent(Base::Format(_popup_msg->content, {year - 1, year, amount}));
+    _popup_control->SetClose([this] { OnClick(); }, kAutoClose);
+}
+
+void FixedSponsorHandler::OnClick()
+{
+    // A negative amount is refused by the money rule and pays nothing.
+    _school_info.IncreaseMoney(Amount());
+    Finish();
+}
+
+} // namespace Velmora::Event

@@ -1,0 +1,81 @@
+#include "Scripts/Event/RetireHandler.h"
+
+#include <map>
+#include <string>
+
+#include "Scripts/Base/HashCodeTool.h"
+#include "Scripts/Base/TextFormat.h"
+#include "Scripts/Conf/ConfManager.h"
+#include "Scripts/Data/SchoolInfo.h"
+#include "Scripts/Data/TeacherInfo.h"
+#include "Scripts/PopupControl.h"
+
+namespace Velmora::Event {
+
+namespace {
+
+const Conf::ConfManager& Conf() { return Conf::ConfManager::Instance(); }
+
+const Conf::TeacherLevel& Level(std::int32_t level) { return *Conf().TeacherLevels.Get(level); }
+
+// Informing popups close by themselves after this many seconds.
+constexpr std::int32_t kAutoClose = 5;
+
+} // namespace
+
+TeacherRecomHandler::TeacherRecomHandler(Engine::GameObject* panel, Data::SchoolInfo& school, IEventManager& manager)
+    : CommonHandler(panel, school, manager)
+{
+    _popup_msg = PopupRow("TeacherRecom");
+}
+
+void TeacherRecomHandler::OnHandle(EventInfo& info)
+{
+    const Conf::TeacherLevel& retiring = Level(info.GetInt("level"));
+    const Conf::TeacherLevel& successor = Level(retiring.recom_level);
+    _popup_control->SetTitle(_popup_msg->title);
+    _popup_control->SetContent(Base::Format(_popup_msg->content, {info.GetInt("count"), retiring.name, successor.name}));
+    _popup_control->SetButton(PopupButton::Left, _popup_msg->left, [this] { OnClick(); });
+    _popup_control->SetButton(PopupButton::Right, _popup_msg->right, [this] { OnEmployClick(); });
+}
+
+void TeacherRecomHandler::OnEmployClick()
+{
+    const std::int32_t level = Level(_event_info->GetInt("level")).recom_level;
+    std::map<std::int32_t, std::int32_t> subs;
+    const Base::Value* encoded = Base::Find(_event_info->Args(), "info");
+    Base::HashCodeTool::Decode(encoded && encoded->is_object() ? encoded : nullptr, subs);
+    Data::TeacherInfo& teachers = _school_info.TeacherInfo();
+    const std::int32_t year = _school_info.TimeManager().CurrentYear();
+    // Every successor is drawn an age of their own; nothing is paid.
+    for (const auto& [subject, count] : subs)
+        for (std::int32_t i = 0; i < count; ++i) teachers.AppendTeacher(level, subject, year - Conf().RandomTeacherAge(level));
+    Finish();
+}
+
+TeacherRetireHandler::TeacherRetireHandler(Engine::GameObject* panel, Data::SchoolInfo& school, IEventManager& manager)
+    : CommonHandler(panel, school, manager)
+{
+    _popup_msg = PopupRow("TeacherRetire");
+}
+
+void TeacherRetireHandler::OnHandle(EventInfo& info)
+{
+    const Data::TeacherInfo& teachers = _school_info.TeacherInfo();
+    const std::int32_t s_level = Conf().SchoolParam("TeacherSLevel");
+    const std::int32_t a_level = Conf().SchoolParam("TeacherALevel");
+    // Counted when the popup opens; they leave only when it closes.
+    const std::string content = Base::Format(_popup_msg->content, {info.GetInt("count"), Level(s_level).name, teachers.RetireLCount(s_level),
+                                                                    Level(a_level).name, teachers.RetireLCount(a_level)});
+    CommonHandler::OnHandle(info);
+    _popup_control->SetContent(content);
+    _popup_control->SetClose([this] { OnClick(); }, kAutoClose);
+}
+
+void TeacherRetireHandler::OnClick()
+{
+    _school_info.TeacherInfo().RetireHandle();
+    Finish();
+}
+
+} // namespace Velmora::Event

@@ -1,0 +1,18 @@
+#pragma once
+// The teachers' retirement, on the days of its schedule rows: for every teacher level whose
+// retirees recommend successors, one "TeacherRecom" offer, level by level in table order; then
+// one "TeacherRetire" notice with everybody who leaves. Nobody leaves before the notice closes.
+#include "Scripts/Event/CommonTrigger.h"
+
+namespace Velmora::Event {
+
+class TeacherRetireTrigger : public CommonTrigger {
+public:
+    using CommonTrigger::CommonTrigger;
+
+protected:
+    void OnWork() override;
+    bool OnCheck() override { return true; }
+};
+
+} // namespace Velmora::Event

@@ -1,0 +1,3 @@
+#pragma once
+// Registers the screens of the school's money under the names their templates use.
+void RegisterFinanceComponents();

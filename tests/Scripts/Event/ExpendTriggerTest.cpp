@@ -1,0 +1,88 @@
+#include "../FinanceFixture.h"
+#include "Scripts/Data/ActivityInfo.h"
+
+namespace {
+
+// The money triggers alone on the shipped schedule.
+class ExpendTriggerTest : public FinanceTest::StageTest {
+protected:
+    // Runs the game until a popup shows, for at most that many new days; "<title>@<day>" or "".
+    std::string NextPopup(std::int32_t days)
+    {
+        std::int32_t day = stage->TimeManager().CurrentDay();
+        while (!Active("PopupPanel")) {
+            if (stage->TimeManager().CurrentDay() != day) {
+                day = stage->TimeManager().CurrentDay();
+                if (--days < 0) return "";
+            }
+            driver.StepFrames(1);
+        }
+        return Text("PopupPanel/Dialog/Title") + "@" + std::to_string(stage->TimeManager().CurrentDay());
+    }
+    std::string Title(const std::string& name) { return Conf().PopupMsgs.Get(name)->title; }
+    std::vector<std::string> Posted()
+    {
+        std::vector<std::string> names;
+        while (auto info = stage->EventManager().RemoveEvent()) names.push_back(info->Name() + ":" + std::to_string(info->GetInt("level")));
+        return names;
+    }
+};
+
+TEST_F(ExpendTriggerTest, SponsorshipOnTheFirstReadiesTheBillOfTheThird)
+{
+    stage->TimeManager().Init(1, 11, 30);
+    const std::int64_t money = School().Money();
+    ASSERT_EQ(NextPopup(1), Title("ExpendAdd") + "@1");
+    EXPECT_EQ(stage->TimeManager().CurrentMonth(), 12);
+    EXPECT_FALSE(School().ExpendFlag()) << "the bill waits for the acknowledgement";
+    ASSERT_TRUE(Click("PopupPanel/Dialog/Middle"));
+    EXPECT_TRUE(School().ExpendFlag());
+    const std::int64_t sponsored = School().Money();
+    EXPECT_GT(sponsored, money);
+
+    ASSERT_EQ(NextPopup(2), Title("ExpendPay") + "@3");
+    ASSERT_TRUE(Click("PopupPanel/Dialog/Right"));
+    EXPECT_FALSE(School().ExpendFlag());
+    EXPECT_EQ(NextPopup(5), "") << "one bill a month";
+}
+
+TEST_F(ExpendTriggerTest, NoBillWithoutTheFlagOnItsDay)
+{
+    stage->TimeManager().Init(1, 12, 2);
+    EXPECT_EQ(NextPopup(2), "");
+    EXPECT_EQ(stage->TimeManager().CurrentDay(), 5);
+}
+
+TEST_F(ExpendTriggerTest, SponsorshipTakenEarlierThisMonthReadiesTheBillAtOnce)
+{
+    auto* add = stage->EventProducer().GetEventTrigger("ExpendAdd");
+    ASSERT_NE(add, nullptr);
+    School().ActivityInfo().SetSponsorFlag(true);
+    add->Start();
+    add->Work();
+    add->Stop();
+    EXPECT_TRUE(Posted().empty());
+    EXPECT_TRUE(School().ExpendFlag());
+
+    School().SetExpendFlag(false);
+    School().ActivityInfo().SetSponsorFlag(false);
+    add->Start();
+    add->Work();
+    add->Stop();
+    EXPECT_EQ(Posted(), std::vector<std::string>{"ExpendAdd:3"});
+    EXPECT_TRUE(School().ActivityInfo().SponsorFlag()) << "the automatic sponsorship counts as this month's";
+    EXPECT_FALSE(School().ExpendFlag());
+}
+
+TEST_F(ExpendTriggerTest, WarningTriggerPostsNothing)
+{
+    auto* warn = stage->EventProducer().GetEventTrigger("ExpendWarn");
+    ASSERT_NE(warn, nullptr);
+    warn->Start();
+    warn->Work();
+    warn->Stop();
+    EXPECT_TRUE(Posted().empty());
+    EXPECT_FALSE(School().ExpendFlag());
+}
+
+} // namespace

@@ -1,0 +1,91 @@
+#include "FinanceFixture.h"
+#include "Scripts/Conf/SchoolLevel.h"
+#include "Scripts/Conf/SchoolLoan.h"
+#include "Scripts/LoanControl.h"
+
+namespace {
+
+class LoanControlTest : public FinanceTest::StageTest {
+protected:
+    LoanControl& Loan() { return *stage->LoanPanel->GetComponent<LoanControl>(); }
+    void Open()
+    {
+        Loan().Show([this] { ++closed; });
+        ASSERT_TRUE(Active("LoanPanel"));
+    }
+    const Velmora::Conf::SchoolLevel& Level() { return *Conf().SchoolLevels.Get(School().Level()); }
+    int closed = 0;
+};
+
+TEST(LoanFigures, InterestIsTruncatedAndTheInstalmentRoundsUp)
+{
+    struct Case {
+        std::int32_t amount;
+        float rate;
+        std::int32_t year;
+        std::int32_t debt;
+        std::int32_t instalment;
+    };
+    const Case cases[] = {
+        {200, 5.5f, 2, 211, 9},     // (211 - 1) / 24 + 1
+        {200, 20.0f, 1, 240, 20},   // divides evenly: exactly debt / months
+        {300000, 12.5f, 3, 337500, 9375},
+        {999, 0.0f, 5, 999, 17},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.amount);
+        const Velmora::Conf::SchoolLoan term(Velmora::Base::Table{{"year", c.year}, {"rate", c.rate}});
+        const LoanControl::Terms terms = LoanControl::Figures(term, c.amount);
+        EXPECT_EQ(terms.debt, c.debt);
+        EXPECT_EQ(terms.instalment, c.instalment);
+    }
+}
+
+TEST_F(LoanControlTest, ChosenTermIsTakenByItsRowAndPaysOnlyTheAmount)
+{
+    const auto& loans = Conf().SchoolLoans;
+    ASSERT_GE(loans.size(), 2u);
+    const std::int32_t amount = Level().loan_money;
+    const std::int64_t money = School().Money();
+    const std::int32_t repute = School().Repute();
+    Open();
+    EXPECT_EQ(Text("LoanPanel/Body/YearDrop/Label"), std::to_string(loans[0]->year));
+    EXPECT_EQ(Text("LoanPanel/Body/LoanText"), std::to_string(amount));
+    EXPECT_EQ(Text("LoanPanel/Body/RepayText"), std::to_string(LoanControl::Figures(*loans[0], amount).instalment));
+    EXPECT_EQ(Text("LoanPanel/Body/EffectPrompt"), "名声下降" + std::to_string(Level().loan_repute));
+
+    ASSERT_TRUE(driver.Choose("Canvas/LoanPanel/Body/YearDrop", 1));
+    const LoanControl::Terms second = LoanControl::Figures(*loans[1], amount);
+    EXPECT_EQ(Text("LoanPanel/Body/RepayText"), std::to_string(second.instalment));
+    ASSERT_TRUE(Click("LoanPanel/Body/ConfirmButton"));
+    EXPECT_FALSE(Active("LoanPanel"));
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(School().Money(), money + amount);
+    EXPECT_EQ(School().RestLoan(), second.debt);
+    EXPECT_EQ(School().MonthLoan(), second.instalment);
+    EXPECT_EQ(School().Repute(), repute - Level().loan_repute);
+}
+
+TEST_F(LoanControlTest, RunningLoanRefusesASecondOneAndCancelChangesNothing)
+{
+    Open();
+    ASSERT_TRUE(Click("LoanPanel/Body/ConfirmButton"));
+    const std::int64_t money = School().Money();
+    const std::int32_t rest = School().RestLoan();
+
+    Open();
+    ASSERT_TRUE(Click("LoanPanel/Body/ConfirmButton"));
+    EXPECT_TRUE(Active("LoanPanel")) << "a refusal keeps the dialog open";
+    EXPECT_TRUE(Active("LoanPanel/Body/PromptText"));
+    EXPECT_EQ(Text("LoanPanel/Body/PromptText"), "请先还完现有贷款！");
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(School().Money(), money);
+    EXPECT_EQ(School().RestLoan(), rest);
+
+    ASSERT_TRUE(Click("LoanPanel/Body/CancelButton"));
+    EXPECT_FALSE(Active("LoanPanel"));
+    EXPECT_EQ(closed, 2) << "cancel still calls the opener back";
+    EXPECT_EQ(School().Money(), money);
+}
+
+} // namespace
