@@ -1,5 +1,6 @@
-// A whole game year of a new school, headless, every popup answered at once (the enrolment plan
-// confirmed as proposed, offers and waves taken). Reports game days per second.
+// A whole game year of a new school, headless, with every event family of the running game,
+// every popup answered at once (the enrolment plan confirmed as proposed, each class's course
+// plan filled, offers and waves taken). Reports game days per second.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -11,39 +12,15 @@
 #include "Engine/Log.h"
 #include "Engine/Random.h"
 #include "Engine/Resources.h"
-#include "Engine/TemplateLoader.h"
+#include "Engine/Text.h"
 #include "Scripts/Conf/ConfManager.h"
 #include "Scripts/Data/SchoolInfo.h"
 #include "Scripts/EnrollControl.h"
-#include "Scripts/Event/MainRoadCatalog.h"
-#include "Scripts/MainRoadComponents.h"
+#include "Scripts/GameComponents.h"
 #include "Scripts/StageManager.h"
+#include "StageCanvas.h"
 
 namespace {
-
-StageManager* BuildStage(Engine::GameObject*& root)
-{
-    nlohmann::json stage = {{"name", "Stage"},
-                            {"components",
-                             {{{"type", "StageManager"},
-                               {"fields",
-                                {{"PopupPanel", "PopupPanel"}, {"EnrollPanel", "EnrollPanel"}, {"TstatePanel", "TstatePanel"},
-                                 {"BudgetPanel", "BudgetPanel"}, {"DayLength", 0.000001}, {"PopupInter", 0.0}}}}}}};
-    nlohmann::json children = {stage,
-                               {{"template", "Prefab/PopupForm"}, {"name", "PopupPanel"}, {"active", false}},
-                               {{"template", "Prefab/EnrollPanel"}},
-                               {{"template", "Prefab/TstatePanel"}},
-                               {{"template", "Prefab/BudgetPanel"}}};
-    const nlohmann::json canvas = {{"name", "Canvas"}, {"children", children}};
-    root = Engine::GameObject::Attach(Engine::TemplateLoader::BuildTemplate(canvas, "GameYearBench"), nullptr);
-    auto* manager = root->Find("Stage")->GetComponent<StageManager>();
-    for (const auto& entry : Velmora::Event::MainRoadTriggers())
-        if (!manager->EventProducer().GetEventTrigger(entry.key))
-            manager->EventProducer().RegisterTrigger(entry.key, entry.make(manager->SchoolInfo(), manager->EventManager()));
-    for (const auto& entry : Velmora::Event::MainRoadHandlers())
-        if (!manager->EventManager().GetEventHandler(entry.name)) manager->EventManager().RegisterHandler(entry.name, entry.make(*manager));
-    return manager;
-}
 
 void Press(Engine::GameObject* root, const std::string& path)
 {
@@ -58,6 +35,16 @@ void Answer(Engine::GameObject* root, StageManager& stage)
     if (name == "EnrollStart") {
         Press(root, "PopupPanel/Dialog/Middle");
         stage.EnrollPanel->GetComponent<EnrollControl>()->OnConfirmClick();
+        return;
+    }
+    if (name == "FirstTeachStart" || name == "SecondTeachStart") {
+        // Each class's plan: the lessons left all go to the first subject, then confirm.
+        Press(root, "PopupPanel/Dialog/Middle");
+        for (int plans = 0; stage.CoursePanel->activeSelf() && plans < 4; ++plans) {
+            auto* left = root->Find("CoursePanel/Body/OverplusText")->GetComponent<Engine::Text>();
+            for (int i = 0; i < 100 && left->text() != "0"; ++i) Press(root, "CoursePanel/Body/View/Content/CourseItem0/Increase");
+            Press(root, "CoursePanel/Body/ConfirmButton");
+        }
         return;
     }
     for (const char* button : {"Right", "Middle", "Left"}) {
@@ -79,11 +66,10 @@ void BM_GameYear(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         Engine::Application::Reset();
-        RegisterStageComponents();
-        RegisterMainRoadComponents();
+        RegisterGameComponents();
         Engine::Random::SetSeed(11);
-        Engine::GameObject* root = nullptr;
-        StageManager* stage = BuildStage(root);
+        Engine::GameObject* root = StageCanvas::Build(0.000001f, 0.0f);
+        StageManager* stage = root->Find("Stage")->GetComponent<StageManager>();
         stage->StartNew("育才中学", false);
         stage->OnGuideCompleted();
         state.ResumeTiming();
