@@ -37,6 +37,12 @@ void Answer(Engine::GameObject* root, StageManager& stage)
         stage.EnrollPanel->GetComponent<EnrollControl>()->OnConfirmClick();
         return;
     }
+    if (name == "Examine") {
+        // The regular test's results: the score screen, read and closed.
+        Press(root, "PopupPanel/Dialog/Middle");
+        Press(root, "ScorePanel/Body/CloseButton");
+        return;
+    }
     if (name == "FirstTeachStart" || name == "SecondTeachStart") {
         // Each class's plan: the lessons left all go to the first subject, then confirm.
         Press(root, "PopupPanel/Dialog/Middle");

@@ -8,6 +8,7 @@
 #include "Scripts/EmployControl.h"
 #include "Scripts/EnrollControl.h"
 #include "Scripts/HbuildControl.h"
+#include "Scripts/HdetailControl.h"
 #include "Scripts/HhelpControl.h"
 #include "Scripts/HkeepControl.h"
 #include "Scripts/HstateControl.h"
@@ -24,6 +25,7 @@ void RegisterMainRoadComponents()
     Engine::ComponentRegistry::Register<BudgetControl>("BudgetControl");
     Engine::ComponentRegistry::Register<CourseControl>("CourseControl");
     Engine::ComponentRegistry::Register<HbuildControl>("HbuildControl");
+    Engine::ComponentRegistry::Register<HdetailControl>("HdetailControl");
     Engine::ComponentRegistry::Register<AdmitControl>("AdmitControl");
     Engine::ComponentRegistry::Register<HkeepControl>("HkeepControl");
     Engine::ComponentRegistry::Register<HstateControl>("HstateControl");

@@ -10,8 +10,7 @@ protected:
     void SetUp() override
     {
         StageTest::SetUp();
-        NewSchool();
-        DrainEvents();
+        QuietSchool();
     }
     CourseControl& Course() { return *stage->CoursePanel->GetComponent<CourseControl>(); }
 };

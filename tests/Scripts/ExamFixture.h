@@ -11,8 +11,7 @@ protected:
     void SetUp() override
     {
         StageTest::SetUp();
-        NewSchool();
-        DrainEvents();
+        QuietSchool();
     }
 
     ScoreControl& Score() { return *stage->ScorePanel->GetComponent<ScoreControl>(); }

@@ -1,8 +1,7 @@
 #pragma once
 // A running stage headless, for the game's screens and events: the shipped configuration and
-// templates, a canvas with the stage driver, the event popup and every screen of the stage over
-// it, in the main scene's order, so the stage registers its whole catalogue against them. Tests
-// play through the test driver.
+// templates on the stage canvas (every screen of the stage in the main scene's order), so the
+// stage registers its whole catalogue against them. Tests play through the test driver.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,15 +16,16 @@
 #include "Engine/Prefab.h"
 #include "Engine/Random.h"
 #include "Engine/Resources.h"
-#include "Engine/TemplateLoader.h"
 #include "Engine/TestDriver.h"
 #include "Engine/Text.h"
 #include "Scripts/Conf/ConfManager.h"
 #include "Scripts/Data/GradeInfo.h"
 #include "Scripts/Data/SchoolInfo.h"
 #include "Scripts/Data/StudentInfo.h"
+#include "Scripts/Event/EventHandler.h"
 #include "Scripts/GameComponents.h"
 #include "Scripts/StageManager.h"
+#include "StageCanvas.h"
 
 namespace MainRoadTest {
 
@@ -47,15 +47,6 @@ struct ScriptedRandom : Engine::IRandomSource {
 
 class StageTest : public ::testing::Test {
 protected:
-    // Menu screens (no stage field), under the popup.
-    static inline const std::vector<std::string> kMenuScreens = {"Prefab/EmployPanel", "Prefab/HhelpPanel", "Prefab/HkeepPanel",
-                                                                  "Prefab/HstatePanel", "Prefab/HbuildPanel"};
-    // The stage's screen fields, each filled by the template of its name, drawn in this order over
-    // the popup: a screen opened from another lies over it.
-    static inline const std::vector<std::string> kPanels = {"EnrollPanel", "CoursePanel", "TstatePanel", "SstatePanel",
-                                                             "BudgetPanel", "ScorePanel",  "AdmitPanel",  "SheetPanel",
-                                                             "LoanPanel",   "SponsorPanel", "OverPanel"};
-
     void SetUp() override
     {
         Engine::Resources::SetRoot(std::filesystem::path(VELMORA_SOURCE_DIR) / "res");
@@ -69,20 +60,7 @@ protected:
         RegisterGameComponents();
         Engine::Random::SetSeed(7);
 
-        nlohmann::json stage_fields = {{"PopupPanel", "PopupPanel"}, {"DayLength", 0.01}, {"PopupInter", 0.01}};
-        nlohmann::json children = nlohmann::json::array();
-        children.push_back({{"name", "Stage"}, {"components", {{{"type", "StageManager"}, {"fields", stage_fields}}}}});
-        for (const auto& path : kMenuScreens) children.push_back({{"template", path}});
-        children.push_back({{"template", "Prefab/PopupForm"}, {"name", "PopupPanel"}, {"active", false}});
-        for (const auto& panel : kPanels) {
-            children.push_back({{"template", "Prefab/" + panel}});
-            children[0]["components"][0]["fields"][panel] = panel;
-        }
-        const nlohmann::json canvas = {{"name", "Canvas"},
-                                       {"rect", {{"anchorMin", {0, 0}}, {"anchorMax", {1, 1}}, {"size", {0, 0}}}},
-                                       {"components", {{{"type", "CanvasScaler"}, {"fields", {{"uiScaleMode", 1}, {"referenceResolution", {1080, 1920}}, {"matchWidthOrHeight", 0.5}}}}}},
-                                       {"children", children}};
-        root = Engine::GameObject::Attach(Engine::TemplateLoader::BuildTemplate(canvas, "MainRoadCanvas"), nullptr);
+        root = StageCanvas::Build(0.01f, 0.01f);
         stage = root->Find("Stage")->GetComponent<StageManager>();
     }
     void TearDown() override
@@ -110,6 +88,16 @@ protected:
         stage->StartNew("育才中学", false);
         stage->OnGuideCompleted();
     }
+    // A new school with the start date's events dropped and no random incidents, for tests that
+    // await their own popups while days pass.
+    void QuietSchool()
+    {
+        NewSchool();
+        DrainEvents();
+        stage->EventProducer().UnRegisterTrigger("ThingCalc");
+    }
+    // The event's popup is gone and its handler holds no event any more.
+    bool Ended(const char* name) { return !Active("PopupPanel") && stage->EventManager().GetEventHandler(name)->Event() == nullptr; }
     Velmora::Data::StudentInfo& Students() { return School().StudentInfo(); }
     Velmora::Data::GradeInfo& Class(int key) { return *Students().GetGradeInfo(key, true); }
     // Empty classes under the given keys (0 to 3), made as the years make them: each enters as

@@ -58,6 +58,10 @@ protected:
             ASSERT_TRUE(Active("AdmitPanel"));
             admitTakers = Text("AdmitPanel/Body/MsgText");
             ASSERT_TRUE(Click("AdmitPanel/Body/CloseButton"));
+        } else if (name == "Examine") {
+            ASSERT_TRUE(Click("PopupPanel/Dialog/Middle"));
+            ASSERT_TRUE(Active("ScorePanel"));
+            ASSERT_TRUE(Click("ScorePanel/Body/CloseButton"));
         } else {
             // A player takes every candidate, wave of applicants and paid offer, and reads the rest.
             for (const char* button : {"Right", "Middle", "Left"})

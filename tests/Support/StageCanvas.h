@@ -15,9 +15,9 @@ namespace StageCanvas {
 // Menu screens (no stage field), under the popup.
 inline const std::vector<std::string> kMenuScreens = {"EmployPanel", "HhelpPanel", "HkeepPanel", "HstatePanel", "HbuildPanel"};
 // The stage's screen fields, each filled by the template of its name.
-inline const std::vector<std::string> kPanels = {"EnrollPanel", "CoursePanel", "TstatePanel",  "SstatePanel",
-                                                 "BudgetPanel", "ScorePanel",  "AdmitPanel",   "SheetPanel",
-                                                 "LoanPanel",   "SponsorPanel", "OverPanel"};
+inline const std::vector<std::string> kPanels = {"EnrollPanel", "CoursePanel", "TstatePanel", "SstatePanel",
+                                                 "BudgetPanel", "HdetailPanel", "ScorePanel", "AdmitPanel",
+                                                 "SheetPanel", "LoanPanel",    "SponsorPanel", "OverPanel"};
 
 // The canvas, attached as a root; the stage is its child "Stage".
 inline Engine::GameObject* Build(float dayLength, float popupInter)

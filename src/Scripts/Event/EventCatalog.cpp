@@ -1,8 +1,11 @@
 #include "Scripts/Event/EventCatalog.h"
 
 #include "Scripts/Event/FinanceCatalog.h"
+#include "Scripts/Event/HardwareCatalog.h"
+#include "Scripts/Event/IncidentCatalog.h"
 #include "Scripts/Event/MainRoadCatalog.h"
 #include "Scripts/Event/SchoolLifeCatalog.h"
+#include "Scripts/Event/SchoolYearCatalog.h"
 
 namespace Velmora::Event {
 
@@ -23,6 +26,9 @@ const std::vector<TriggerEntry>& TriggerCatalog()
         std::vector<TriggerEntry> all = MainRoadTriggers();
         Append(all, SchoolLifeTriggers());
         Append(all, FinanceTriggers());
+        Append(all, SchoolYearTriggers());
+        Append(all, HardwareTriggers());
+        Append(all, IncidentTriggers());
         return all;
     }();
     return entries;
@@ -34,6 +40,9 @@ const std::vector<HandlerEntry>& HandlerCatalog()
         std::vector<HandlerEntry> all = MainRoadHandlers();
         Append(all, SchoolLifeHandlers());
         Append(all, FinanceHandlers());
+        Append(all, SchoolYearHandlers());
+        Append(all, HardwareHandlers());
+        Append(all, IncidentHandlers());
         return all;
     }();
     return entries;
