@@ -259,9 +259,10 @@ TEST_F(ShippedData, IncidentTextsFitTheirFamily)
             }
         // The stored names are cleared when the keep days run out; an outcome due later would
         // show its placeholders raw.
-        if (named_outcome && family != 3)
+        if (named_outcome && family != 3) {
             for (const auto& band : Conf().ThingAppears.Get(id))
                 EXPECT_GE(band->keep_down, band->result_up) << "keep days shorter than the result delay";
+        }
     }
 }
 

@@ -65,7 +65,9 @@ protected:
         Engine::Application::Init("load");
         const bool asked = Until([] { return Engine::GameObject::FindActive("AgrtForm") != nullptr; }, 400);
         EXPECT_EQ(asked, expectAgreement);
-        if (asked) ASSERT_TRUE(driver.Click("AgrtForm/Dialog/Agree")) << driver.refusal();
+        if (asked) {
+            ASSERT_TRUE(driver.Click("AgrtForm/Dialog/Agree")) << driver.refusal();
+        }
         ASSERT_TRUE(Until([] { return Engine::SceneManager::ActiveScene().name() == "main"; })) << Lines();
         Frames(2);
         ASSERT_NE(GameControl::Instance, nullptr);

@@ -17,7 +17,9 @@ protected:
     // Opens the build dialog of the library (kind 5) and orders count items of its first level.
     void Order(const std::string& count)
     {
-        if (!Active("HbuildPanel/CreatePanel")) ASSERT_TRUE(Click("HbuildPanel/Body/View/Content/HbuildItem4/Button"));
+        if (!Active("HbuildPanel/CreatePanel")) {
+            ASSERT_TRUE(Click("HbuildPanel/Body/View/Content/HbuildItem4/Button"));
+        }
         ASSERT_TRUE(driver.Type(std::string("Canvas/") + C + "CCountInput", count));
         ASSERT_TRUE(Click(std::string(C) + "CConfirmButton"));
     }
