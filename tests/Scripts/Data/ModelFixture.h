@@ -14,55 +14,12 @@
 
 #include "Engine/Random.h"
 #include "Engine/Resources.h"
-#include "Scripts/Base/ITimeManager.h"
+#include "DayClock.h"
 #include "Scripts/Conf/ConfManager.h"
 
 namespace ModelTest {
 
-class FakeClock : public Velmora::Base::ITimeManager {
-public:
-    FakeClock(std::int32_t year = 1, std::int32_t month = 7, std::int32_t day = 1) { Set(year, month, day); }
-
-    void Set(std::int32_t year, std::int32_t month, std::int32_t day)
-    {
-        year_ = year;
-        month_ = month;
-        day_ = day;
-    }
-
-    // One game day: the new date is stored first, then year, month and day events as they fall.
-    void NextDay()
-    {
-        const bool new_month = day_ == Velmora::Base::DaysInMonth(year_, month_);
-        const bool new_year = new_month && month_ == 12;
-        day_ = new_month ? 1 : day_ + 1;
-        if (new_month) month_ = new_year ? 1 : month_ + 1;
-        if (new_year) ++year_;
-        if (new_year) year_event_.Raise();
-        if (new_month) month_event_.Raise();
-        day_event_.Raise();
-    }
-
-    void Days(int n)
-    {
-        for (int i = 0; i < n; ++i) NextDay();
-    }
-
-    std::int32_t CurrentYear() const override { return year_; }
-    std::int32_t CurrentMonth() const override { return month_; }
-    std::int32_t CurrentDay() const override { return day_; }
-    Velmora::Base::TimeEvent& OnDayChange() override { return day_event_; }
-    Velmora::Base::TimeEvent& OnMonthChange() override { return month_event_; }
-    Velmora::Base::TimeEvent& OnYearChange() override { return year_event_; }
-
-private:
-    std::int32_t year_ = 1;
-    std::int32_t month_ = 7;
-    std::int32_t day_ = 1;
-    Velmora::Base::TimeEvent day_event_;
-    Velmora::Base::TimeEvent month_event_;
-    Velmora::Base::TimeEvent year_event_;
-};
+using FakeClock = ::DayClock;
 
 // Plays queued integer draws; with the queue empty every draw gives its lower bound. A queued
 // value outside the asked range is a test fault and throws.

@@ -1,12 +1,23 @@
 #pragma once
-// The game calendar without the frame loop, for the model benchmarks: one call, one day, the
-// year, month and day events in the clock's order.
+// The game calendar without the frame loop, for the model's tests and benchmarks: one call, one
+// day; the new date is stored first, then the year, month and day events as they fall, in the
+// clock's order.
 #include <cstdint>
 
 #include "Scripts/Base/ITimeManager.h"
 
 class DayClock : public Velmora::Base::ITimeManager {
 public:
+    DayClock(std::int32_t year = 1, std::int32_t month = 7, std::int32_t day = 1) { Set(year, month, day); }
+
+    void Set(std::int32_t year, std::int32_t month, std::int32_t day)
+    {
+        year_ = year;
+        month_ = month;
+        day_ = day;
+    }
+
+    // One game day: the new date is stored first, then year, month and day events as they fall.
     void NextDay()
     {
         const bool new_month = day_ == Velmora::Base::DaysInMonth(year_, month_);
@@ -18,6 +29,12 @@ public:
         if (new_month) month_event_.Raise();
         day_event_.Raise();
     }
+
+    void Days(int n)
+    {
+        for (int i = 0; i < n; ++i) NextDay();
+    }
+
     std::int32_t CurrentYear() const override { return year_; }
     std::int32_t CurrentMonth() const override { return month_; }
     std::int32_t CurrentDay() const override { return day_; }
@@ -26,6 +43,11 @@ public:
     Velmora::Base::TimeEvent& OnYearChange() override { return year_event_; }
 
 private:
-    std::int32_t year_ = 1, month_ = 7, day_ = 1;
-    Velmora::Base::TimeEvent day_event_, month_event_, year_event_;
+    std::int32_t year_ = 1;
+    std::int32_t month_ = 7;
+    std::int32_t day_ = 1;
+    Velmora::Base::TimeEvent day_event_;
+    Velmora::Base::TimeEvent month_event_;
+    Velmora::Base::TimeEvent year_event_;
 };
+
