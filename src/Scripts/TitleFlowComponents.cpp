@@ -1,10 +1,7 @@
 #include "Scripts/TitleFlowComponents.h"
 
 #include "Engine/ComponentType.h"
-#include "SDK/Chnl/AgrtForm.h"
-#include "SDK/Chnl/HyperLink.h"
-#include "SDK/Chnl/TlvAgrtHandler.h"
-#include "SDK/Chnl/TlvPbzHandler.h"
+#include "SDK/SdkComponents.h"
 #include "Scripts/CreateManager.h"
 #include "Scripts/GuideControl.h"
 #include "Scripts/SaveControl.h"
@@ -16,10 +13,7 @@
 void RegisterTitleFlowComponents()
 {
     using Engine::ComponentRegistry;
-    ComponentRegistry::Register<Talvek::SDK::TlvAgrtHandler>("Talvek.SDK.TlvAgrtHandler");
-    ComponentRegistry::Register<Talvek::SDK::TlvPbzHandler>("Talvek.SDK.TlvPbzHandler");
-    ComponentRegistry::Register<Talvek::SDK::AgrtForm>("AgrtForm");
-    ComponentRegistry::Register<Talvek::SDK::HyperLink>("HyperLink");
+    RegisterSdkComponents();
     ComponentRegistry::Register<StartManager>("StartManager");
     ComponentRegistry::Register<SaveControl>("SaveControl");
     ComponentRegistry::Register<CreateManager>("CreateManager");

@@ -7,6 +7,7 @@
 
 #include "Engine/Settings.h"
 #include "Engine/Url.h"
+#include "SDK/ChnlControl.h"
 #include "SDK/Tool/LogTool.h"
 
 namespace Talvek::SDK {
@@ -27,6 +28,13 @@ std::string NetHandler::ServiceAddress(const std::string& uri)
     }
     while (host.ends_with('/')) host.pop_back();
     return uri.starts_with('/') ? host + uri : host + "/" + uri;
+}
+
+std::string NetHandler::GameQuery(const std::string& address) const
+{
+    const int game = chnl_ctrl ? chnl_ctrl->Game() : 0;
+    const int chnl = chnl_ctrl ? chnl_ctrl->Chnl() : 0;
+    return address + "?game_id=" + std::to_string(game) + "&chnl_id=" + std::to_string(chnl);
 }
 
 void NetHandler::Parse(const std::string&) {}

@@ -23,6 +23,8 @@ public:
     std::string url;
 
 protected:
+    // url followed by "?game_id=<game>&chnl_id=<channel>" of the registry (0 and 0 without one).
+    std::string GameQuery(const std::string& address) const;
     // The reply body of a 200 answer.
     virtual void Parse(const std::string& data);
     // Started by the implementation on its own component, normally at the end of its Init. With

@@ -3,7 +3,6 @@
 #include <exception>
 
 #include "Engine/GameObject.h"
-#include "Engine/Prefab.h"
 #include "Engine/Settings.h"
 #include "SDK/Base/NetHandler.h"
 #include "SDK/Chnl/AgrtForm.h"
@@ -28,12 +27,8 @@ void TlvAgrtHandler::Call()
         Back();
         return;
     }
-    Engine::GameObject* form = Engine::Prefab::Instantiate(FormTemplate);
-    form->SetLocalPosition({0.0f, 0.0f, 0.0f});
-    form->rect().sizeDelta = {0.0f, 0.0f};
-    form->SetLocalScale({1.0f, 1.0f, 1.0f});
-    _agrt_form = form;
-    _form_alive = form->AliveToken();
+    Engine::GameObject* form = FormTool::Show(FormTemplate);
+    _agrt_form.Set(form);
     auto* agrt = form->GetComponent<AgrtForm>();
     if (!agrt) {
         // A template without its component could never be agreed to; start-up would hang.
@@ -47,11 +42,7 @@ void TlvAgrtHandler::Call()
 
 void TlvAgrtHandler::CallHandle()
 {
-    if (_agrt_form && !_form_alive.expired()) {
-        _agrt_form->SetActive(false);
-        Engine::GameObject::Destroy(_agrt_form);
-    }
-    _agrt_form = nullptr;
+    _agrt_form.Close();
     Engine::Settings::SetInt(save_key, 1);
     Engine::Settings::Save();
     Back();

@@ -2,14 +2,10 @@
 // The built-in agreement service ("agrt"): the addresses of the privacy policy and the terms of
 // service, and, when invoked, the agreement dialog until the player agrees. The acceptance is the
 // integer 1 under the settings key named by "save"; refusing quits and stores nothing.
-#include <memory>
 #include <string>
 
 #include "SDK/Base/AgrtHandler.h"
-
-namespace Engine {
-class GameObject;
-}
+#include "SDK/Tool/FormTool.h"
 
 namespace Talvek::SDK {
 
@@ -23,7 +19,7 @@ public:
     std::string PrivUrl() const override;
     std::string ServUrl() const override;
 
-    Engine::GameObject* agrt_form() const { return _agrt_form; }
+    Engine::GameObject* agrt_form() const { return _agrt_form.Get(); }
 
 private:
     void CallHandle();
@@ -31,8 +27,7 @@ private:
     std::string _priv_url;
     std::string _serv_url;
     std::string save_key;
-    Engine::GameObject* _agrt_form = nullptr;
-    std::weak_ptr<const void> _form_alive;
+    ShownForm _agrt_form;
 };
 
 } // namespace Talvek::SDK

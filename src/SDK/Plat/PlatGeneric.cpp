@@ -26,7 +26,9 @@ int PlatGeneric::CheckApp(std::string_view code)
         case Engine::PackageState::Unreachable: return 0;
         }
     } catch (const std::exception& ex) {
+        // A host that raises on the query is answering "not installed".
         LogTool::Error(ex.what());
+        return -1;
     }
     return 0;
 }

@@ -18,7 +18,8 @@ public:
     // The permission request hook; the desktop asks for none.
     static void CallPerm(std::string_view perm);
     static void CopyText(std::string_view text);
-    // 1 installed, -1 not installed (the host's reason is logged), 0 host not reachable.
+    // 1 installed, -1 not installed or the query raised (the host's reason is logged), 0 host not
+    // reachable.
     static int CheckApp(std::string_view code);
     static Ticks OpenTime();
     // uid is not passed on: the host joins by key alone.

@@ -77,13 +77,15 @@ TEST_F(PlatGenericTest, CheckAppOnTheDesktopHost)
     EXPECT_NE(errors[0].find("com.example.absent"), std::string::npos);
 }
 
-TEST_F(PlatGenericTest, CheckAppAnswersZeroWhenTheHostCannotBeAsked)
+TEST_F(PlatGenericTest, CheckAppAnswersZeroOnlyWhenTheHostCannotBeAsked)
 {
     ScriptedHost& host = Script();
     host.answer = {Engine::PackageState::Unreachable, {}};
     EXPECT_EQ(PlatGeneric::CheckApp("a.b"), 0);
+    EXPECT_TRUE(errors.empty());
+    // A query that raises is the host's way of saying "not installed".
     host.raise = true;
-    EXPECT_EQ(PlatGeneric::CheckApp("a.b"), 0);
+    EXPECT_EQ(PlatGeneric::CheckApp("a.b"), -1);
     EXPECT_EQ(errors, std::vector<std::string>{"host gone"});
 }
 

@@ -1,0 +1,26 @@
+#pragma once
+// One row of the link list: a title, an icon address, the text the row shows and copies, and a
+// jump target. The downloaded icon stays cached for later openings of the dialog.
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "Scripts/Base/TableValue.h"
+
+namespace Talvek::SDK {
+
+// A downloaded icon: the image file's bytes.
+using IconBytes = std::shared_ptr<const std::string>;
+
+struct LinkData {
+    // The record of a link object; nothing when "name", "icon" or "key" is missing.
+    static std::optional<LinkData> Parse(const Velmora::Base::Table& table);
+
+    std::string name;
+    std::string icon;
+    std::string key;
+    std::string path;
+    IconBytes image;
+};
+
+} // namespace Talvek::SDK

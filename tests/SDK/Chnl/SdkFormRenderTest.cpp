@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include "Engine/Application.h"
+#include "Engine/GameObject.h"
+#include "Engine/Log.h"
+#include "Engine/Sdl/Backend.h"
+#include "SDK/Chnl/FupdForm.h"
+#include "SDK/Chnl/LinkForm.h"
+#include "SDK/Chnl/NupdForm.h"
+#include "SDK/Chnl/RecForm.h"
+#include "SDK/SdkComponents.h"
+#include "SDK/Tool/FormTool.h"
+#include "../../Scripts/RenderShot.h"
+
+namespace {
+
+using namespace Talvek::SDK;
+
+// The link, recommendation and update dialogs drawn headless into PNGs.
+class SdkFormRenderTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Engine::Application::Reset();
+        RegisterSdkComponents();
+        Engine::SetLogSink([this](Engine::LogLevel level, std::string_view line) {
+            if (level != Engine::LogLevel::Norm) problems.emplace_back(line);
+        });
+        Engine::Sdl::Backend::Start({.audio = false});
+    }
+    void TearDown() override
+    {
+        Engine::Application::Reset();
+        Engine::SetLogSink({});
+    }
+    void Shoot(Engine::GameObject* form, const std::string& name)
+    {
+        RenderShot::Shoot("sdk", name);
+        Engine::GameObject::DestroyImmediate(form);
+    }
+    std::vector<std::string> problems;
+};
+
+TEST_F(SdkFormRenderTest, EveryDialogDraws)
+{
+    Engine::GameObject* form = FormTool::Show("Prefab/LinkForm");
+    std::vector<std::shared_ptr<LinkData>> links;
+    for (auto [name, key, path] : {std::tuple{"玩家交流一群", "123456789", ""}, std::tuple{"官方论坛", "bbs.example.cn", "app://bbs"},
+                                   std::tuple{"玩家交流二群", "987654321", ""}})
+        links.push_back(std::make_shared<LinkData>(LinkData{name, "", key, path, nullptr}));
+    form->GetComponent<LinkForm>()->ShowData(links);
+    Shoot(form, "LinkForm");
+
+    form = FormTool::Show("Prefab/RecForm");
+    RecForm::Datas games;
+    for (auto [name, desc] : {std::pair{"星海农场", "种田养殖，经营属于你的农场"}, std::pair{"小镇医院", "从一间诊所开始，建起一座医院"}})
+        games.push_back(std::make_shared<RecData>(RecData{"https://dl.test/a", name, "", "com.example", desc, 3, nullptr}));
+    form->GetComponent<RecForm>()->ShowData(games);
+    Shoot(form, "RecForm");
+
+    const UpdData data("1.0.0", "2.0.0", "https://dl.test/get");
+    form = FormTool::Show("Prefab/NupdForm");
+    form->GetComponent<NupdForm>()->ShowData(data);
+    Shoot(form, "NupdForm");
+    form = FormTool::Show("Prefab/FupdForm");
+    form->GetComponent<FupdForm>()->ShowData(data);
+    Shoot(form, "FupdForm");
+    // Icons without an address draw their placeholder; nothing else may be missing.
+    for (const auto& line : problems) EXPECT_EQ(line.find("missing"), std::string::npos) << line;
+}
+
+} // namespace
