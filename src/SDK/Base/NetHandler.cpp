@@ -17,6 +17,8 @@ bool NamesHost(const std::string& uri) { return uri.starts_with("http://") || ur
 
 } // namespace
 
+std::chrono::milliseconds NetHandler::Timeout = std::chrono::seconds(60);
+
 std::string NetHandler::ServiceAddress(const std::string& uri)
 {
     if (NamesHost(uri)) return uri;
@@ -51,7 +53,7 @@ Engine::Routine NetHandler::Get(std::string uri)
     auto reply = std::make_shared<std::optional<Engine::Http::Response>>();
     Engine::Http::Request request;
     request.url = address;
-    request.timeout = std::chrono::seconds(60);
+    request.timeout = Timeout;
     Engine::Http::Send(std::move(request), AliveToken(), [reply](const Engine::Http::Response& r) { *reply = r; });
     // A named awaiter: GCC 12 destroys a temporary in a co_await expression twice.
     Engine::WaitUntil arrived{[reply] { return reply->has_value(); }};

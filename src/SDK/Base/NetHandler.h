@@ -5,6 +5,7 @@
 // Addresses in "sdk.chnl" are paths on the service host, which is the setting ServHostKey (empty
 // by default, so a build talks to no server until one is configured); an address that already
 // names an http or https host is used as it stands.
+#include <chrono>
 #include <string>
 
 #include "Engine/Http.h"
@@ -19,6 +20,9 @@ public:
 
     // The address a GET of uri goes to; "" when uri is a path and no valid service host is set.
     static std::string ServiceAddress(const std::string& uri);
+
+    // The limit on one fetch of the layer (documents and icons); tests shorten it.
+    static std::chrono::milliseconds Timeout;
 
     std::string url;
 

@@ -7,6 +7,7 @@
 #include "Engine/Component.h"
 #include "Engine/Http.h"
 #include "Engine/Url.h"
+#include "SDK/Base/NetHandler.h"
 #include "SDK/Tool/LogTool.h"
 
 namespace Talvek::SDK {
@@ -22,7 +23,7 @@ Engine::Routine IconLoad(const Engine::Component& row, std::shared_ptr<const voi
     auto reply = std::make_shared<std::optional<Engine::Http::Response>>();
     Engine::Http::Request request;
     request.url = std::move(address);
-    request.timeout = std::chrono::seconds(60);
+    request.timeout = NetHandler::Timeout;
     Engine::Http::Send(std::move(request), row.AliveToken(), [reply](const Engine::Http::Response& r) { *reply = r; });
     Engine::WaitUntil arrived{[reply] { return reply->has_value(); }};
     co_await arrived;

@@ -38,8 +38,8 @@ private:
     // Notes whether an SDK notice arrived on the thread that started the service.
     void Notice(const std::string& what) const;
 
-    Kind insert{AdsSdk::Kind::Insert};
-    Kind reward{AdsSdk::Kind::Reward};
+    Kind insert{AdsSdk::Kind::Insert, -1, nullptr};
+    Kind reward{AdsSdk::Kind::Reward, -1, nullptr};
     std::thread::id MainThread;
 };
 

@@ -55,6 +55,25 @@ TEST_F(LoginCtrlPosFrmTest, SwitchDocumentsAndTheirFailures)
     for (const auto& r : server.Requests()) EXPECT_EQ(r.target, "/talvek/ctrl.json?game_id=7&chnl_id=10002");
 }
 
+TEST_F(LoginCtrlPosFrmTest, SlowOrAbsentServersFailSoftly)
+{
+    const auto saved = Talvek::SDK::NetHandler::Timeout;
+    Talvek::SDK::NetHandler::Timeout = std::chrono::milliseconds(200);
+    replies["/talvek/ctrl.json"] = {200, R"({"data": {"pay_flag": 1, "ads_flag": 1, "shr_flag": 1, "save_url": "", "rank_url": ""}})",
+                                    std::chrono::milliseconds(2000)};
+    Start<TlvCtrlHandler>("ctrl", CtrlEntry);
+    EXPECT_FALSE(ctrl->CanPay());
+    EXPECT_TRUE(Logged(LogLevel::Error, "Server Data Load Fail: "));
+    Talvek::SDK::NetHandler::Timeout = saved;
+
+    // A host where nothing listens.
+    logged.clear();
+    Engine::Settings::SetString(Talvek::SDK::NetHandler::ServHostKey, "http://127.0.0.1:1");
+    Start<Talvek::SDK::TlvPosHandler>("pos", PosEntry);
+    EXPECT_EQ(ctrl->IP(), "");
+    EXPECT_TRUE(Logged(LogLevel::Error, "Server Data Load Fail: "));
+}
+
 TEST_F(LoginCtrlPosFrmTest, PositionReplyChoosesTheCountryOfLaterEntries)
 {
     setenv("LC_ALL", "en_GB.UTF-8", 1);
