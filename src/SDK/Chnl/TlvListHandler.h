@@ -4,6 +4,7 @@
 // their dialog and completes when it is closed. A row that is not an object, lacks a member or
 // fails the service's own test is skipped; rows past ReplyTool::MaxRows are dropped (logged).
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
