@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Engine/Button.h"
+#include "Engine/CanvasScaler.h"
 #include "Engine/Screen.h"
 #include "Engine/Sdl/Window.h"
 #include "SdlTestSupport.h"
@@ -43,7 +44,10 @@ TEST_F(WindowTest, ScriptedClickInWindow)
 // with room to spare.
 TEST_F(WindowTest, DesignStaysWhollyVisibleAtAnySize)
 {
-    Sample(30);
+    // Scaled as the game's scenes are: half by width, half by height.
+    auto* scaler = Sample(30)->AddComponent<Engine::CanvasScaler>();
+    scaler->uiScaleMode = Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
+    scaler->matchWidthOrHeight = 0.5f;
     const Engine::Vector2 half = Engine::GameObject::RootSize() * 0.5f;
     const Engine::Vector2 corners[] = {{-half.x, -half.y}, {half.x, -half.y}, {-half.x, half.y}, {half.x, half.y}};
     struct Size {
