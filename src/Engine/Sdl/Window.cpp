@@ -175,7 +175,11 @@ SDL_Point InitialSize(const WindowOptions& o)
     const Vector2 design = GameObject::RootSize();
     int h = 960;
     SDL_Rect usable{};
-    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0) h = std::min(h, usable.h - 60);
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0) {
+        // Room for the title bar and frame, on a screen of either shape.
+        h = std::min(h, usable.h - 60);
+        if (usable.w > 0) h = std::min(h, Velmora::Base::ToInt32(static_cast<float>(usable.w - 40) * design.y / design.x));
+    }
     h = std::max(h, 320);
     return {Velmora::Base::ToInt32(static_cast<float>(h) * design.x / design.y), h};
 }
