@@ -1,6 +1,7 @@
 #include "Engine/Button.h"
 
 #include "Engine/ComponentType.h"
+#include "Engine/Time.h"
 
 namespace Engine {
 
@@ -8,6 +9,8 @@ void Button::OnPointerClick(const PointerEvent&)
 {
     if (AcceptsClick()) onClick.Invoke();
 }
+
+void Button::OnEnable() { shownAt_ = Time::unscaledTime(); }
 
 void Button::Declare(FieldList& f)
 {

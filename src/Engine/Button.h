@@ -16,8 +16,16 @@ public:
 
     void OnPointerClick(const PointerEvent& event) override;
     bool AcceptsClick() const override { return isActiveAndEnabled() && interactable; }
+    // When the button last appeared (unscaled seconds), for the press guard of modal panels.
+    double shownAt() const { return shownAt_; }
 
     static void Declare(FieldList& fields);
+
+protected:
+    void OnEnable() override;
+
+private:
+    double shownAt_ = 0.0;
 };
 
 } // namespace Engine

@@ -222,6 +222,19 @@ public:
         fields_.push_back(std::move(f));
     }
 
+    // A field after whose loading from a template the component reacts (a style name applying
+    // its style). Clones copy the member only: they copy the values it set as well.
+    template <typename C, typename V>
+    void Add(std::string name, V C::*member, void (C::*loaded)())
+    {
+        Add(std::move(name), member);
+        auto load = std::move(fields_.back().load);
+        fields_.back().load = [load = std::move(load), loaded](Component& c, const nlohmann::json& j, const ReferenceResolver& r) {
+            load(c, j, r);
+            (static_cast<C&>(c).*loaded)();
+        };
+    }
+
     template <typename C>
     void Method(std::string name, void (C::*method)())
     {

@@ -1,5 +1,7 @@
 #include "Engine/InputField.h"
 
+#include <algorithm>
+
 #include "Engine/ComponentType.h"
 #include "Engine/GameObject.h"
 #include "Engine/Text.h"
@@ -24,27 +26,36 @@ std::size_t Utf16Units(std::string_view text)
     return units;
 }
 
-// Start of the last character of a non-empty UTF-8 text.
-std::size_t LastCharacter(std::string_view text)
+// Start of the character before byte offset at (0 at the start).
+std::size_t PreviousCharacter(std::string_view text, std::size_t at)
 {
-    std::size_t i = text.size() - 1;
+    if (at == 0) return 0;
+    std::size_t i = at - 1;
     while (i > 0 && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) --i;
     return i;
 }
 
+// Byte offset after the character at at (the end at the end).
+std::size_t NextCharacter(std::string_view text, std::size_t at)
+{
+    if (at >= text.size()) return text.size();
+    return std::min(text.size(), at + SequenceLength(static_cast<unsigned char>(text[at])));
+}
+
 } // namespace
 
-std::string InputField::Filter(std::string_view current, std::string_view typed) const
+// What of typed may go in at byte offset at of current.
+std::string InputField::Filter(std::string_view current, std::size_t at, std::string_view typed) const
 {
-    std::string out(current);
-    std::size_t units = Utf16Units(out);
+    std::string out;
+    std::size_t units = Utf16Units(current);
     for (std::size_t i = 0; i < typed.size();) {
         const std::size_t len = std::min(SequenceLength(static_cast<unsigned char>(typed[i])), typed.size() - i);
         const std::string_view ch = typed.substr(i, len);
         i += len;
         if (contentType == ContentType::IntegerNumber) {
             const bool digit = ch.size() == 1 && ch[0] >= '0' && ch[0] <= '9';
-            const bool minus = ch == "-" && out.empty();
+            const bool minus = ch == "-" && at == 0 && out.empty() && !current.starts_with('-');
             if (!digit && !minus) continue;
         }
         const std::size_t add = len == 4 ? 2 : 1;
@@ -55,25 +66,56 @@ std::string InputField::Filter(std::string_view current, std::string_view typed)
     return out;
 }
 
-void InputField::SetText(std::string_view text) { Store(Filter({}, text), true); }
+void InputField::SetText(std::string_view text) { Store(Filter({}, 0, text), true, std::string::npos); }
 
-void InputField::SetTextWithoutNotify(std::string_view text) { Store(Filter({}, text), false); }
+void InputField::SetTextWithoutNotify(std::string_view text) { Store(Filter({}, 0, text), false, std::string::npos); }
 
 bool InputField::Focus()
 {
     if (!AcceptsClick()) return false;
+    if (!focused_) caret_ = text_.size();
     focused_ = true;
     return true;
 }
 
 void InputField::Insert(std::string_view typed)
 {
-    if (focused_) Store(Filter(text_, typed), true);
+    if (!focused_) return;
+    const std::string add = Filter(text_, caret_, typed);
+    if (add.empty()) return;
+    std::string value = text_;
+    value.insert(caret_, add);
+    Store(std::move(value), true, caret_ + add.size());
 }
 
 void InputField::Backspace()
 {
-    if (focused_ && !text_.empty()) Store(text_.substr(0, LastCharacter(text_)), true);
+    if (!focused_ || caret_ == 0) return;
+    const std::size_t from = PreviousCharacter(text_, caret_);
+    Store(text_.substr(0, from) + text_.substr(caret_), true, from);
+}
+
+void InputField::Delete()
+{
+    if (!focused_ || caret_ >= text_.size()) return;
+    Store(text_.substr(0, caret_) + text_.substr(NextCharacter(text_, caret_)), true, caret_);
+}
+
+void InputField::MoveCaret(CaretMove move)
+{
+    switch (move) {
+    case CaretMove::Left: caret_ = PreviousCharacter(text_, caret_); break;
+    case CaretMove::Right: caret_ = NextCharacter(text_, caret_); break;
+    case CaretMove::Home: caret_ = 0; break;
+    case CaretMove::End: caret_ = text_.size(); break;
+    }
+}
+
+void InputField::SetCaret(std::size_t characters)
+{
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < characters && at < text_.size(); ++i) at = NextCharacter(text_, at);
+    caret_ = at;
 }
 
 void InputField::EndEdit()
@@ -90,8 +132,9 @@ void InputField::OnDisable()
     composition.clear();
 }
 
-void InputField::Store(std::string value, bool notify)
+void InputField::Store(std::string value, bool notify, std::size_t caret)
 {
+    caret_ = std::min(caret, value.size());
     if (value == text_) return;
     text_ = std::move(value);
     Refresh();

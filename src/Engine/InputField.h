@@ -1,8 +1,8 @@
 #pragma once
-// A text entry. Typed text passes the content rule (any text, or an integer: digits with an
-// optional leading minus) and the character limit (UTF-16 units, 0 for none); the shown text
-// and the placeholder follow the value. onValueChanged fires on every change, onEndEdit when
-// editing ends.
+// A text entry. Typed text goes in at the caret and passes the content rule (any text, or an
+// integer: digits with an optional leading minus) and the character limit (UTF-16 units, 0 for
+// none): typing past the limit stops there. The shown text and the placeholder follow the
+// value. onValueChanged fires on every change, onEndEdit when editing ends.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -39,9 +39,17 @@ public:
     bool isFocused() const { return focused_; }
     // Starts editing (refused when not interactable or inactive).
     bool Focus();
-    // Typing while focused: appends what the rules allow, or removes the last character.
+    enum class CaretMove { Left, Right, Home, End };
+    // Typing while focused: inserts at the caret what the rules allow, removes the character
+    // before the caret (Backspace) or after it (Delete).
     void Insert(std::string_view typed);
     void Backspace();
+    void Delete();
+    void MoveCaret(CaretMove move);
+    // The caret's byte offset in the value; focusing puts it at the end.
+    std::size_t caret() const { return caret_; }
+    // Puts the caret after this many characters (a click on the shown text).
+    void SetCaret(std::size_t characters);
     // Ends editing and raises onEndEdit with the value.
     void EndEdit();
 
@@ -55,11 +63,12 @@ protected:
     void OnDisable() override;
 
 private:
-    std::string Filter(std::string_view current, std::string_view typed) const;
-    void Store(std::string value, bool notify);
+    std::string Filter(std::string_view current, std::size_t at, std::string_view typed) const;
+    void Store(std::string value, bool notify, std::size_t caret);
     void Refresh();
 
     std::string text_;
+    std::size_t caret_ = 0;
     bool focused_ = false;
 };
 

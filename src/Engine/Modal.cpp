@@ -1,7 +1,11 @@
 #include "Engine/Modal.h"
 
+#include <algorithm>
+
+#include "Engine/Button.h"
 #include "Engine/GameObject.h"
 #include "Engine/SceneManager.h"
+#include "Engine/Time.h"
 
 namespace Engine {
 namespace {
@@ -49,6 +53,19 @@ bool Modal::AcceptsInput(const GameObject& target)
     order.target = &target;
     order.WalkAll();
     return order.targetIndex >= order.lastModal;
+}
+
+void Modal::OnEnable() { shownAt_ = Time::unscaledTime(); }
+
+bool Modal::PressSettled(const GameObject& control, double pressedAt)
+{
+    const Modal* panel = nullptr;
+    for (const GameObject* at = &control; at && !panel; at = at->parent())
+        if (const auto* m = at->GetComponent<Modal>(); m && m->isActiveAndEnabled()) panel = m;
+    if (!panel) return true;
+    double appeared = panel->shownAt();
+    if (const auto* button = control.GetComponent<Button>()) appeared = std::max(appeared, button->shownAt());
+    return pressedAt >= appeared + PressGuard;
 }
 
 } // namespace Engine

@@ -17,6 +17,22 @@ public:
     // Whether a pointer action may reach target now: it is active in the hierarchy and not
     // under the topmost modal panel.
     static bool AcceptsInput(const GameObject& target);
+
+    // Seconds a panel's controls ignore presses after it (or the control) appeared, so that a
+    // tap meant for the panel before it does not land on it.
+    static constexpr double PressGuard = 0.25;
+    // Whether a press that began at pressedAt (unscaled seconds) may reach a control: true
+    // unless the control lies in a modal panel that, or the control itself, appeared less than
+    // PressGuard before the press began (or after it).
+    static bool PressSettled(const GameObject& control, double pressedAt);
+
+    double shownAt() const { return shownAt_; }
+
+protected:
+    void OnEnable() override;
+
+private:
+    double shownAt_ = 0.0;
 };
 
 } // namespace Engine

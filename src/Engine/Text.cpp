@@ -5,6 +5,8 @@
 
 #include "Engine/ComponentType.h"
 #include "Engine/GameObject.h"
+#include "Engine/Log.h"
+#include "Engine/TextStyleSheet.h"
 
 namespace Engine {
 namespace {
@@ -63,6 +65,20 @@ Vector2 Measure(const Text& text, float maxWidth)
 
 } // namespace
 
+Text::Text() : color(TextStyleSheet::Body().color), fontSize(TextStyleSheet::Body().fontSize) {}
+
+void Text::ApplyStyle()
+{
+    if (style.empty()) return;
+    const NamedTextStyle* named = TextStyleSheet::Find(style);
+    if (!named) {
+        Log(LogLevel::Warn, "text style '" + style + "' is not in the theme");
+        return;
+    }
+    color = named->color;
+    fontSize = named->fontSize;
+}
+
 float Text::preferredWidth() const { return Measure(*this, 0.0f).x; }
 
 float Text::preferredHeight() const
@@ -95,6 +111,7 @@ void Text::Declare(FieldList& f)
     f.Add("text", &Text::text_);
     f.Add("color", &Text::color);
     f.Add("fontSize", &Text::fontSize);
+    f.Add("style", &Text::style, &Text::ApplyStyle);
     f.Add("alignment", &Text::alignment);
     f.Add("wrap", &Text::wrap);
     f.Add("richText", &Text::richText);

@@ -39,8 +39,13 @@ struct TextGeometry {
 
 class Text : public Component {
 public:
-    Color color = Color::Black();
+    Text();
+
+    Color color;
     std::int32_t fontSize = 30;
+    // The named style of the theme's sheet the label takes its colour and size from; a template
+    // names it instead of restating them (set from a template, it overrides both).
+    std::string style;
     TextAnchor alignment = TextAnchor::UpperLeft;
     // Wrap at the rectangle's width (otherwise lines overflow it).
     bool wrap = true;
@@ -57,6 +62,9 @@ public:
 
     // Called by the renderer after it rebuilt this text's glyphs.
     virtual void OnGeometryBuilt(const TextGeometry&) {}
+
+    // Takes colour and size from the named style (an unknown name is logged and changes nothing).
+    void ApplyStyle();
 
     static void SetMeasurer(std::shared_ptr<ITextMeasurer> measurer);
     // The text without rich-text tags.

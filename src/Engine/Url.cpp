@@ -1,6 +1,10 @@
 #include "Engine/Url.h"
 
 #include "Engine/Log.h"
+#include "Engine/Resources.h"
+
+#include <filesystem>
+#include <optional>
 
 #include <cerrno>
 #include <cstring>
@@ -30,6 +34,26 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix)
     return true;
 }
 
+// Starts the opener with the address as its one argument.
+bool Spawn(std::string address)
+{
+    std::string program = Opener();
+    char* argv[] = {program.data(), address.data(), nullptr};
+    pid_t pid = 0;
+    const int rc = ::posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv, environ);
+    if (rc != 0) {
+        Log(LogLevel::Error, "cannot start " + program + ": " + std::strerror(rc));
+        return false;
+    }
+    // Reap the opener whenever it ends, so that it never lingers as a zombie.
+    std::thread([pid] {
+        int status = 0;
+        while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+        }
+    }).detach();
+    return true;
+}
+
 } // namespace
 
 bool IsWebAddress(std::string_view url)
@@ -50,22 +74,19 @@ bool Open(std::string_view url)
         Log(LogLevel::Warn, "refused to open an address that is not http or https: " + std::string(url));
         return false;
     }
-    std::string program = Opener();
-    std::string address(url);
-    char* argv[] = {program.data(), address.data(), nullptr};
-    pid_t pid = 0;
-    const int rc = ::posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv, environ);
-    if (rc != 0) {
-        Log(LogLevel::Error, "cannot start " + program + ": " + std::strerror(rc));
+    return Spawn(std::string(url));
+}
+
+bool OpenDocument(std::string_view target)
+{
+    if (IsWebAddress(target)) return Spawn(std::string(target));
+    // Resources refuses names that would leave the resource root.
+    const auto file = target.empty() ? std::nullopt : Resources::Resolve("Docs/" + std::string(target));
+    if (!file) {
+        Log(LogLevel::Warn, "no document to open for '" + std::string(target) + "'");
         return false;
     }
-    // Reap the opener whenever it ends, so that it never lingers as a zombie.
-    std::thread([pid] {
-        int status = 0;
-        while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-        }
-    }).detach();
-    return true;
+    return Spawn("file://" + std::filesystem::absolute(*file).string());
 }
 
 void SetOpener(std::string program) { Opener() = std::move(program); }

@@ -29,6 +29,12 @@ void CreateManager::Awake()
 {
     Instance = this;
     if (PromptText) PromptText->gameObject()->SetActive(false);
+    // The error line is about the name: it goes once the player edits the name (the screen's
+    // own clearing of a refused name keeps it).
+    if (NameInput)
+        NameInput->onValueChanged.AddListener([this](const std::string&) {
+            if (PromptText && NameInput->isFocused()) PromptText->gameObject()->SetActive(false);
+        });
 }
 
 // The panel is shown afresh for every creation, so each showing starts at the first step.

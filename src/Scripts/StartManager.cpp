@@ -67,10 +67,9 @@ void StartManager::OnAgreeClick()
 void StartManager::OnLinkClick(const std::string& name)
 {
     const Talvek::SDK::ChnlControl* chnl = Talvek::SDK::ChnlControl::Instance;
-    if (!chnl) return;
-    // Url::Open refuses anything but an http(s) address and starts no shell.
-    if (name == "privacy") Engine::Url::Open(chnl->PrivUrl());
-    else if (name == "service") Engine::Url::Open(chnl->ServUrl());
+    const std::string url = !chnl ? std::string() : name == "privacy" ? chnl->PrivUrl() : name == "service" ? chnl->ServUrl() : std::string();
+    // Without a service host the document shipped with the game opens; no shell is started.
+    Engine::Url::OpenDocument(url.empty() ? name : url);
 }
 
 void StartManager::OnCadpaClick()

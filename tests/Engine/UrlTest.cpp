@@ -1,5 +1,7 @@
 #include "Engine/Url.h"
 
+#include "Engine/Resources.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -67,6 +69,22 @@ TEST(UrlTest, OpenerGetsTheAddressAsOneArgumentWithoutAShell)
     EXPECT_FALSE(fs::exists(pwned));
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2)
         << "the refused address reached the opener";
+
+    // A link without an address opens the document of its name shipped under res/Docs.
+    Engine::Resources::SetRoot(fs::path(VELMORA_SOURCE_DIR) / "res");
+    for (const char* doc : {"privacy", "service"}) {
+        fs::remove(record);
+        ASSERT_TRUE(Engine::Url::OpenDocument(doc)) << doc;
+        for (int i = 0; i < 500 && !fs::exists(record); ++i) std::this_thread::sleep_for(10ms);
+        std::ifstream shown(record);
+        std::stringstream text;
+        text << shown.rdbuf();
+        const std::string file = fs::absolute(fs::path(VELMORA_SOURCE_DIR) / "res/Docs" / (std::string(doc) + ".txt")).string();
+        EXPECT_EQ(text.str(), "1\nfile://" + file + "\n") << doc;
+    }
+    EXPECT_FALSE(Engine::Url::OpenDocument("nothing-shipped"));
+    EXPECT_FALSE(Engine::Url::OpenDocument("../Config/popup_msg"));
+    EXPECT_FALSE(Engine::Url::OpenDocument(""));
 
     Engine::Url::SetOpener((dir / "no-such-opener").string());
     EXPECT_FALSE(Engine::Url::Open("https://example.com"));

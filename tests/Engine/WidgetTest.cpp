@@ -78,6 +78,52 @@ TEST_F(Widgets, InputFieldAppliesContentRuleAndLimit)
     EXPECT_EQ(input->text(), "学");
 }
 
+// Editing happens at the caret: moves by whole characters, inserts and deletes there, and the
+// limit holds wherever the caret is.
+TEST_F(Widgets, InputFieldEditsAtTheCaret)
+{
+    GameObject* obj = GameObject::Create("Input");
+    auto* input = obj->AddComponent<InputField>();
+    using Move = InputField::CaretMove;
+    input->SetText("学校");
+    ASSERT_TRUE(input->Focus());
+    EXPECT_EQ(input->caret(), std::string("学校").size()) << "focusing puts the caret at the end";
+    input->MoveCaret(Move::Left);
+    input->Insert("中");
+    EXPECT_EQ(input->text(), "学中校");
+    input->MoveCaret(Move::Home);
+    input->MoveCaret(Move::Left);
+    input->Insert("a");
+    EXPECT_EQ(input->text(), "a学中校");
+    input->Delete();
+    EXPECT_EQ(input->text(), "a中校");
+    input->MoveCaret(Move::End);
+    input->Delete();
+    input->MoveCaret(Move::Right);
+    input->Backspace();
+    EXPECT_EQ(input->text(), "a中");
+    input->SetCaret(1);
+    input->Backspace();
+    input->Backspace();
+    EXPECT_EQ(input->text(), "中") << "Backspace at the start does nothing";
+    input->characterLimit = 4;
+    input->SetCaret(0);
+    input->Insert("韦尔莫拉");
+    EXPECT_EQ(input->text(), "韦尔莫中") << "typing stops at the limit";
+    EXPECT_EQ(input->caret(), std::string("韦尔莫").size());
+    input->SetCaret(99);
+    EXPECT_EQ(input->caret(), input->text().size());
+    input->contentType = InputField::ContentType::IntegerNumber;
+    input->characterLimit = 0;
+    input->SetText("12");
+    input->SetCaret(1);
+    input->Insert("-");
+    EXPECT_EQ(input->text(), "12") << "a minus only leads";
+    input->SetCaret(0);
+    input->Insert("-");
+    EXPECT_EQ(input->text(), "-12");
+}
+
 TEST_F(Widgets, DropdownClampsAndShowsTheChosenOption)
 {
     GameObject* obj = GameObject::Create("Drop");

@@ -1,6 +1,6 @@
 #pragma once
 // What the stage tests share: a resource root with the small configuration set (its schedules
-// replaced by fixtures/Config), the game's templates and the test templates of fixtures/Prefab;
+// replaced by fixtures/Config), the game's templates and theme and the test templates of fixtures/Prefab;
 // a stage built from the test template; and triggers and handlers that write what happens to
 // them into a journal.
 #include <gtest/gtest.h>
@@ -46,6 +46,7 @@ public:
         fs::copy(Source("tests/Scripts/fixtures/Config"), root_ / "Config", overwrite);
         fs::copy(Source("res/Prefab"), root_ / "Prefab");
         fs::copy(Source("tests/Scripts/fixtures/Prefab"), root_ / "Prefab", overwrite);
+        fs::copy(Source("res/Theme"), root_ / "Theme");
     }
     ~ResourceRoot()
     {

@@ -11,6 +11,7 @@
 #include "Engine/Modal.h"
 #include "Engine/ScrollRect.h"
 #include "Engine/Text.h"
+#include "Engine/Time.h"
 #include "Engine/Toggle.h"
 
 namespace Engine::Sdl {
@@ -116,7 +117,8 @@ void InputRouter::PointerDown(Vector2 p, PointerButton button, const SceneLayout
     GameObject* handler = hit ? HandlerNode(hit->node) : nullptr;
     Unfocus(handler);
     if (!hit) return;
-    if (handler && HandlerOf(*handler)->AcceptsClick() && Hears(*handler, button)) {
+    downTime_ = Time::unscaledTime();
+    if (handler && HandlerOf(*handler)->AcceptsClick() && Hears(*handler, button) && Modal::PressSettled(*handler, downTime_)) {
         pressed_.set(handler);
         look_.pressed = handler;
     }
@@ -148,7 +150,8 @@ void InputRouter::PointerUp(Vector2 p, PointerButton button, const SceneLayout& 
     const NodeBox* hit = Target(p, layout);
     if (!hit || HandlerNode(hit->node) != pressed) return;
     IClickHandler* handler = HandlerOf(*pressed);
-    if (!handler || !handler->AcceptsClick()) return;
+    // A control that reappeared (a popup shown again) while held does not take the release.
+    if (!handler || !handler->AcceptsClick() || !Modal::PressSettled(*pressed, downTime_)) return;
     const NodeBox* box = layout.Find(pressed);
     PointerEvent event;
     event.button = button;
@@ -185,6 +188,16 @@ void InputRouter::Backspace()
 {
     // While composing, the input method edits its own text.
     if (InputField* field = focused(); field && field->composition.empty()) field->Backspace();
+}
+
+void InputRouter::Delete()
+{
+    if (InputField* field = focused(); field && field->composition.empty()) field->Delete();
+}
+
+void InputRouter::MoveCaret(InputField::CaretMove move)
+{
+    if (InputField* field = focused(); field && field->composition.empty()) field->MoveCaret(move);
 }
 
 void InputRouter::Submit()

@@ -4,7 +4,8 @@
 // press unless a modal panel is above it; the click goes to the nearest click handler at or
 // above it, on release over the same handler; a press that moves far enough becomes a drag of
 // the scroll view it is in; the wheel scrolls the view under the pointer. An open dropdown's
-// option list takes every press while it is open. Typed and pasted text goes to the focused
+// option list takes every press while it is open. The controls of a modal panel ignore a press
+// that began before or just after the panel (or the control) appeared. Typed and pasted text goes to the focused
 // input field, the desktop input method's composition is shown in it until committed.
 #include <memory>
 #include <string>
@@ -12,11 +13,11 @@
 
 #include "Engine/ClickHandler.h"
 #include "Engine/GameObject.h"
+#include "Engine/InputField.h"
 #include "Engine/Sdl/SceneLayout.h"
 #include "Engine/Sdl/SceneRenderer.h"
 
 namespace Engine {
-class InputField;
 class ScrollRect;
 }
 
@@ -38,6 +39,8 @@ public:
     void TextInput(std::string_view text);
     void Composition(std::string_view text);
     void Backspace();
+    void Delete();
+    void MoveCaret(InputField::CaretMove move);
     // Enter: ends the edit.
     void Submit();
     // Clipboard text: line breaks are dropped, the rest is typed.
@@ -67,6 +70,7 @@ private:
     Held drag_;
     Held focus_;
     Vector2 downAt_;
+    double downTime_ = 0.0;
     Vector2 last_;
     bool dragging_ = false;
     PointerLook look_;

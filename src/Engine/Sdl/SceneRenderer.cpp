@@ -35,12 +35,12 @@ bool Disabled(const GameObject& node)
     return false;
 }
 
-// The focused input field that shows its value in this label.
-const InputField* EditingField(const Text& text)
+// The input field that shows its value in this label.
+const InputField* FieldOf(const Text& text)
 {
     for (const GameObject* at = text.gameObject(); at; at = at->parent()) {
         const auto* field = at->GetComponent<InputField>();
-        if (field && field->textComponent == &text) return field->isFocused() ? field : nullptr;
+        if (field && field->textComponent == &text) return field;
         if (at != text.gameObject()) break; // the label is the field's object or its direct child
     }
     return nullptr;
@@ -245,13 +245,23 @@ void SceneRenderer::DrawText(Text& text, const NodeBox& box)
 {
     EditState edit;
     const EditState* editing = nullptr;
-    if (const InputField* field = EditingField(text)) {
-        edit.composition = field->composition;
-        // The caret blinks twice a second on the real clock.
-        edit.caret = std::fmod(Time::unscaledTime(), 1.0) < 0.5;
+    if (const InputField* field = FieldOf(text)) {
+        if (field->isFocused()) {
+            edit.composition = field->composition;
+            edit.caretAt = field->caret();
+            // The caret blinks twice a second on the real clock.
+            edit.caret = std::fmod(Time::unscaledTime(), 1.0) < 0.5;
+        }
         editing = &edit;
     }
     texts_.Draw(renderer_, glyphs_, text, box, map_, editing, theme_.caret);
+}
+
+void SceneRenderer::PlaceCaret(InputField& field, Vector2 design) const
+{
+    if (!field.textComponent || !field.composition.empty()) return;
+    const float px = map_.ToPixels({design.x, design.y, 0.0f, 0.0f}).x;
+    field.SetCaret(texts_.CharactersBefore(*field.textComponent, px));
 }
 
 void SceneRenderer::DrawOptions(const OptionList& list)

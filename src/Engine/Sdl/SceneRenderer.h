@@ -18,6 +18,7 @@ struct SDL_Renderer;
 
 namespace Engine {
 class Image;
+class InputField;
 class Text;
 class VideoPlayer;
 }
@@ -43,6 +44,8 @@ public:
     const SceneLayout& layout() const { return layout_; }
     const ScreenMap& map() const { return map_; }
     const Theme& theme() const { return theme_; }
+    // Puts a focused field's caret where the player clicked on its text (design units).
+    void PlaceCaret(InputField& field, Vector2 design) const;
     // Pixels per design unit for an output of w x h: the root scaler's, else the fitting one.
     static float ScaleFor(int w, int h);
 

@@ -1,6 +1,6 @@
 #pragma once
-// Maps the design area onto a window of pixels: scaled by the root's scaler (or to fit when
-// there is none), centred, and letterboxed on the sides that are left over.
+// Maps the design area onto a window of pixels: scaled by the root's scaler, but never past the
+// largest scale at which the whole design fits, centred, and letterboxed on the sides left over.
 #include "Engine/Sdl/SceneLayout.h"
 
 namespace Engine::Sdl {
@@ -12,7 +12,7 @@ struct PixelRect {
 class ScreenMap {
 public:
     ScreenMap() = default;
-    // scale <= 0: the largest scale at which the whole design fits.
+    // scale <= 0: the largest scale at which the whole design fits; above it, that scale.
     ScreenMap(Vector2 design, float pixelsW, float pixelsH, float scale);
 
     float scale() const { return k_; }

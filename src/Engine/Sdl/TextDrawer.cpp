@@ -29,22 +29,36 @@ std::vector<TextRun> Runs(const Text& text, std::int32_t size)
 void TextDrawer::Rebuild(Entry& e, Text& text, float factor, const NodeBox& box, const ScreenMap& map)
 {
     // Sizes (the label's and those of size tags) are design units; glyphs are made at pixel size.
-    auto runs = Runs(text, SizeOf(text, defaultSize_));
-    for (auto& r : runs) r.style.size = std::max(1, Velmora::Base::ToInt32(std::round(static_cast<float>(r.style.size) * factor)));
-    e.textRuns = runs.size();
-    if (!e.key.composition.empty()) {
+    std::vector<TextRun> runs;
+    e.compositionRun = -1;
+    e.caretGlyph = 0;
+    if (e.key.field) {
+        // A field's value is plain text; the composition goes in at the caret.
         TextStyle style;
         style.color = text.color;
         style.size = e.key.pixelSize;
-        runs.push_back({DecodeUtf8(e.key.composition), style});
+        const std::string_view value = e.key.text;
+        const std::size_t at = std::min(e.key.caretAt, value.size());
+        runs.push_back({DecodeUtf8(value.substr(0, at)), style});
+        e.caretGlyph = static_cast<int>(runs.back().text.size());
+        if (!e.key.composition.empty()) {
+            e.compositionRun = static_cast<int>(runs.size());
+            runs.push_back({DecodeUtf8(e.key.composition), style});
+        }
+        runs.push_back({DecodeUtf8(value.substr(at)), style});
+    } else {
+        runs = Runs(text, SizeOf(text, defaultSize_));
+        for (auto& r : runs) r.style.size = std::max(1, Velmora::Base::ToInt32(std::round(static_cast<float>(r.style.size) * factor)));
     }
-    e.block = LayOut(std::move(runs), e.key.wrap ? e.key.w : 0.0f, e.key.lineSpacing, e.key.pixelSize, fonts_);
+    e.block = LayOut(std::move(runs), e.key.wrap && !e.key.field ? e.key.w : 0.0f, e.key.lineSpacing, e.key.pixelSize, fonts_);
     const int row = Row(e.key.alignment), col = Column(e.key.alignment);
     e.top = row == 0 ? 0.0f : row == 1 ? (e.key.h - e.block.height) / 2.0f : e.key.h - e.block.height;
     e.lineX.clear();
     e.baseline.clear();
     for (const auto& line : e.block.lines) {
-        e.lineX.push_back(col == 0 ? 0.0f : col == 1 ? (e.key.w - line.width) / 2.0f : e.key.w - line.width);
+        // A field's line longer than its box starts at the left and scrolls.
+        const bool scrolls = e.key.field && line.width > e.key.w;
+        e.lineX.push_back(col == 0 || scrolls ? 0.0f : col == 1 ? (e.key.w - line.width) / 2.0f : e.key.w - line.width);
         float ascent = 0.0f;
         for (int i = line.first; i < line.end; ++i)
             ascent = std::max(ascent, fonts_.Ascent(e.block.runs[static_cast<std::size_t>(e.block.glyphs[static_cast<std::size_t>(i)].run)].style.size));
@@ -58,7 +72,7 @@ void TextDrawer::Rebuild(Entry& e, Text& text, float factor, const NodeBox& box,
     const float ux = map.scale() * box.scale.x, uy = map.scale() * box.scale.y;
     TextGeometry geometry;
     for (const auto& g : e.block.glyphs) {
-        if (static_cast<std::size_t>(g.run) >= e.textRuns || IsBlank(g.cp)) continue;
+        if (e.IsComposition(g.run) || IsBlank(g.cp)) continue;
         const auto li = static_cast<std::size_t>(g.line);
         const float size = static_cast<float>(e.block.runs[static_cast<std::size_t>(g.run)].style.size);
         const float left = px.x + e.lineX[li] + g.x, right = left + g.advance;
@@ -76,7 +90,7 @@ void TextDrawer::Draw(SDL_Renderer* renderer, GlyphCache& glyphs, Text& text, co
 {
     const PixelRect px = map.ToPixels(box.rect);
     const float factor = map.scale() * box.scale.y;
-    Key key{text.text(), edit ? edit->composition : std::string(),
+    Key key{text.text(), edit ? edit->composition : std::string(), edit ? edit->caretAt : 0, edit != nullptr,
             std::max(1, Velmora::Base::ToInt32(std::round(static_cast<float>(SizeOf(text, defaultSize_)) * factor))),
             std::round(px.w), std::round(px.h), text.wrap, text.richText, text.lineSpacing, text.color, text.alignment};
     auto [it, added] = entries_.try_emplace(&text);
@@ -86,19 +100,47 @@ void TextDrawer::Draw(SDL_Renderer* renderer, GlyphCache& glyphs, Text& text, co
         e.key = std::move(key);
         Rebuild(e, text, factor, box, map);
     }
+    e.boxX = px.x;
+    const float caretW = std::max(2.0f, factor * 3.0f);
+    float caretX = e.lineX.empty() ? 0.0f : e.lineX[0];
+    if (edit) {
+        // The caret's column in the box before scrolling, then the scroll that keeps it inside.
+        if (static_cast<std::size_t>(e.caretGlyph) < e.block.glyphs.size())
+            caretX += e.block.glyphs[static_cast<std::size_t>(e.caretGlyph)].x;
+        else if (!e.block.lines.empty())
+            caretX += e.block.lines[0].width;
+        if (caretX - e.scroll > px.w - caretW) e.scroll = caretX - px.w + caretW;
+        if (caretX - e.scroll < 0.0f) e.scroll = caretX;
+        const float widest = e.block.lines.empty() ? 0.0f : e.block.lines[0].width;
+        e.scroll = std::clamp(e.scroll, 0.0f, std::max(0.0f, widest - px.w + caretW));
+    } else {
+        e.scroll = 0.0f;
+    }
+    SDL_Rect outer{};
+    const bool clipped = SDL_RenderIsClipEnabled(renderer);
+    if (edit) {
+        // A field's text stays inside the field.
+        SDL_RenderGetClipRect(renderer, &outer);
+        SDL_Rect inner{Velmora::Base::ToInt32(std::floor(px.x)), Velmora::Base::ToInt32(std::floor(px.y)),
+                       Velmora::Base::ToInt32(std::ceil(px.w)), Velmora::Base::ToInt32(std::ceil(px.h))};
+        if (clipped) SDL_IntersectRect(&inner, &outer, &inner);
+        if (inner.w <= 0 || inner.h <= 0) inner = {-1, -1, 1, 1};
+        SDL_RenderSetClipRect(renderer, &inner);
+    }
+    const float shift = px.x - e.scroll;
     for (const auto& g : e.block.glyphs) {
         if (IsBlank(g.cp)) continue;
         const TextStyle& style = e.block.runs[static_cast<std::size_t>(g.run)].style;
         const GlyphImage& image = glyphs.Get(g.cp, style);
         if (!image.texture) continue;
         const auto li = static_cast<std::size_t>(g.line);
-        const SDL_FRect dst{px.x + e.lineX[li] + g.x, px.y + e.baseline[li] - fonts_.Ascent(style.size),
+        const SDL_FRect dst{shift + e.lineX[li] + g.x, px.y + e.baseline[li] - fonts_.Ascent(style.size),
                             static_cast<float>(image.w), static_cast<float>(image.h)};
         const SDL_Color c = ToSdl(style.color);
         SDL_SetTextureColorMod(image.texture, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(image.texture, c.a);
         SDL_RenderCopyF(renderer, image.texture, nullptr, &dst);
-        if (static_cast<std::size_t>(g.run) >= e.textRuns) {
+        if (e.IsComposition(g.run)) {
             // The composition is underlined so the player sees it is not typed yet.
             SetColor(renderer, caretColor);
             const SDL_FRect line{dst.x, px.y + e.baseline[li] + 2.0f, g.advance, std::max(1.0f, factor * 2.0f)};
@@ -106,19 +148,27 @@ void TextDrawer::Draw(SDL_Renderer* renderer, GlyphCache& glyphs, Text& text, co
         }
     }
     if (edit && edit->caret) {
-        // After the last character typed, before the composition.
-        float x = px.x + (e.lineX.empty() ? 0.0f : e.lineX[0]);
-        std::size_t li = 0;
-        for (const auto& g : e.block.glyphs) {
-            if (static_cast<std::size_t>(g.run) >= e.textRuns) break;
-            li = static_cast<std::size_t>(g.line);
-            x = px.x + e.lineX[li] + g.x + g.advance;
-        }
-        const float base = e.baseline.empty() ? px.y + fonts_.Ascent(e.key.pixelSize) : px.y + e.baseline[li];
+        const float base = e.baseline.empty() ? px.y + fonts_.Ascent(e.key.pixelSize) : px.y + e.baseline[0];
         SetColor(renderer, caretColor);
-        const SDL_FRect caret{x, base - fonts_.Ascent(e.key.pixelSize), std::max(2.0f, factor * 3.0f), fonts_.LineHeight(e.key.pixelSize)};
+        const SDL_FRect caret{px.x + caretX - e.scroll, base - fonts_.Ascent(e.key.pixelSize), caretW, fonts_.LineHeight(e.key.pixelSize)};
         SDL_RenderFillRectF(renderer, &caret);
     }
+    if (edit) SDL_RenderSetClipRect(renderer, clipped ? &outer : nullptr);
+}
+
+std::size_t TextDrawer::CharactersBefore(const Text& text, float pixelX) const
+{
+    const auto it = entries_.find(&text);
+    if (it == entries_.end() || it->second.alive.expired()) return 0;
+    const Entry& e = it->second;
+    const float x = pixelX - e.boxX + e.scroll - (e.lineX.empty() ? 0.0f : e.lineX[0]);
+    std::size_t count = 0;
+    for (const auto& g : e.block.glyphs) {
+        if (e.IsComposition(g.run) || g.line > 0) continue;
+        if (g.x + g.advance / 2.0f > x) break;
+        ++count;
+    }
+    return count;
 }
 
 void TextDrawer::DrawLine(SDL_Renderer* renderer, GlyphCache& glyphs, const std::string& text, const PixelRect& r,

@@ -17,10 +17,12 @@ struct SDL_Renderer;
 
 namespace Engine::Sdl {
 
-// Text an input field is composing, and whether its caret shows.
+// The label of an input field: one line, clipped to its box and scrolled so the caret stays in
+// view, with the input method's composition shown at the caret.
 struct EditState {
     std::string composition;
-    bool caret = false;
+    std::size_t caretAt = 0; // byte offset in the text
+    bool caret = false;      // whether the caret shows (it blinks)
 };
 
 class TextDrawer {
@@ -33,6 +35,8 @@ public:
     // One line of plain text, vertically centred and left-aligned in r (option lists).
     void DrawLine(SDL_Renderer* renderer, GlyphCache& glyphs, const std::string& text, const PixelRect& r,
                   std::int32_t pixelSize, const Color& color);
+    // How many characters of a field's label (drawn this frame) lie left of a window pixel column.
+    std::size_t CharactersBefore(const Text& text, float pixelX) const;
     // Drops the layouts of labels that no longer exist.
     void Prune();
 
@@ -40,6 +44,8 @@ private:
     struct Key {
         std::string text;
         std::string composition;
+        std::size_t caretAt = 0;
+        bool field = false;
         std::int32_t pixelSize = 0;
         float w = 0.0f, h = 0.0f;
         bool wrap = true, rich = true;
@@ -55,7 +61,11 @@ private:
         std::vector<float> lineX;     // left end of each line in the box
         std::vector<float> baseline;  // from the box's top
         float top = 0.0f;             // of the block in the box
-        std::size_t textRuns = 0;     // runs that belong to the text (the rest is composition)
+        int compositionRun = -1;      // the run showing the composition, -1 when none
+        int caretGlyph = 0;           // glyphs before the caret
+        float scroll = 0.0f;          // pixels a field's line is shifted left
+        float boxX = 0.0f;            // window pixel column of the box's left edge
+        bool IsComposition(int run) const { return run == compositionRun; }
     };
 
     void Rebuild(Entry& e, Text& text, float factor, const NodeBox& box, const ScreenMap& map);

@@ -1,15 +1,58 @@
 #include "Engine/Sdl/TextLayout.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace Engine::Sdl {
 namespace {
 
-// Letters and digits of alphabetic scripts stay together on a line.
+// Letters and digits of alphabetic scripts stay together on a line, and so do the points and
+// commas inside numbers ("50.4", "1,200").
 bool IsWordChar(char32_t cp)
 {
-    if (cp < 0x80) return (cp >= '0' && cp <= '9') || (cp >= 'A' && cp <= 'Z') || (cp >= 'a' && cp <= 'z') || cp == '\'' || cp == '-';
+    if (cp < 0x80)
+        return (cp >= '0' && cp <= '9') || (cp >= 'A' && cp <= 'Z') || (cp >= 'a' && cp <= 'z') || cp == '\'' || cp == '-' ||
+               cp == '.' || cp == ',' || cp == '%';
     return cp < 0x2E80; // Latin, Greek, Cyrillic...; CJK and beyond break anywhere
+}
+
+bool IsDigit(char32_t cp) { return (cp >= '0' && cp <= '9') || (cp >= U'０' && cp <= U'９'); }
+
+// Punctuation that may not start a line.
+bool IsClosing(char32_t cp)
+{
+    static constexpr std::u32string_view set = U"。，、；：？！）」』》〉】〕〗］｝…‥·・ー～％‰℃”’.,;:?!)]}%";
+    return set.find(cp) != std::u32string_view::npos;
+}
+
+// Punctuation that may not end a line.
+bool IsOpening(char32_t cp)
+{
+    static constexpr std::u32string_view set = U"（「『《〈【〔〖［｛“‘([{¥￥$";
+    return set.find(cp) != std::u32string_view::npos;
+}
+
+// Units and counters that stay with the number before them (50.4万, 7.3万元, 130人, 3天).
+bool IsUnit(char32_t cp)
+{
+    static constexpr std::u32string_view set = U"万亿千百十元角分人天年月日号岁名个位次届周期门所间座本倍级小时秒米克斤%％";
+    return set.find(cp) != std::u32string_view::npos;
+}
+
+// Whether a line may break before glyph i (the glyphs before it stay on the line).
+bool CanBreakBefore(const std::vector<PlacedGlyph>& glyphs, std::size_t i)
+{
+    const char32_t a = glyphs[i - 1].cp, b = glyphs[i].cp;
+    if (IsBlank(b) || IsClosing(b) || IsOpening(a)) return false;
+    if (IsBlank(a)) return true;
+    if (IsWordChar(a) && IsWordChar(b)) return false;
+    if (IsDigit(a)) return false; // whatever follows a number is its unit or suffix
+    if (IsUnit(b) && IsUnit(a)) {
+        std::size_t j = i - 1;
+        while (j > 0 && IsUnit(glyphs[j - 1].cp)) --j;
+        if (j > 0 && IsDigit(glyphs[j - 1].cp)) return false;
+    }
+    return true;
 }
 
 class Builder {
@@ -30,12 +73,12 @@ public:
         }
         if (cp == U'\r') return;
         const float adv = metrics_.Advance(cp, style);
-        LaidLine& line = b_.lines.back();
-        if (maxWidth_ > 0.0f && line.end > line.first && x_ + adv > maxWidth_ && !IsBlank(cp)) Wrap(cp);
+        const bool overflows = maxWidth_ > 0.0f && b_.lines.back().end > b_.lines.back().first && x_ + adv > maxWidth_ && !IsBlank(cp);
         b_.glyphs.push_back({cp, x_, adv, static_cast<int>(b_.lines.size()) - 1, run});
         x_ += adv;
         b_.lines.back().end = static_cast<int>(b_.glyphs.size());
         NoteSize(style.size);
+        if (overflows) Wrap();
     }
 
     void Finish()
@@ -74,15 +117,15 @@ private:
         lineSize_ = 0;
     }
 
-    // Breaks the current line before cp; a word being written moves down with it.
-    void Wrap(char32_t cp)
+    // Breaks the current line before its last glyph, which overflowed, or earlier where the
+    // line may not break there: a word, a number with its unit, closing punctuation and what
+    // opens move down together. With no such place the glyph alone moves down.
+    void Wrap()
     {
         LaidLine& line = b_.lines.back();
-        int from = line.end;
-        if (IsWordChar(cp)) {
-            while (from > line.first && IsWordChar(b_.glyphs[static_cast<std::size_t>(from - 1)].cp)) --from;
-            if (from == line.first) from = line.end; // a word longer than the line breaks inside
-        }
+        int from = line.end - 1;
+        while (from > line.first && !CanBreakBefore(b_.glyphs, static_cast<std::size_t>(from))) --from;
+        if (from == line.first) from = line.end - 1;
         std::vector<PlacedGlyph> moved(b_.glyphs.begin() + from, b_.glyphs.end());
         b_.glyphs.resize(static_cast<std::size_t>(from));
         line.end = from;

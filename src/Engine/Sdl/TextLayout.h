@@ -1,7 +1,8 @@
 #pragma once
 // Lays styled runs out into lines: line feeds break, and with a width limit lines wrap before
-// the character that would overflow (Chinese may break anywhere; a Latin word moves to the next
-// line whole when it can). Positions are in pixels of the fonts the metrics describe, from the
+// the character that would overflow (Chinese may break between any two characters, but no line
+// starts with closing punctuation or ends with opening punctuation, and a number stays with its
+// unit; a Latin word moves to the next line whole when it can). Positions are in pixels of the fonts the metrics describe, from the
 // top-left of the text block; alignment is left to the caller.
 #include <cstdint>
 #include <vector>

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <memory>
+#include <optional>
 
 #include <SDL.h>
 
@@ -70,6 +71,17 @@ PointerButton ButtonOf(Uint8 b)
     return b == SDL_BUTTON_RIGHT ? PointerButton::Right : b == SDL_BUTTON_MIDDLE ? PointerButton::Middle : PointerButton::Left;
 }
 
+std::optional<InputField::CaretMove> CaretMoveOf(SDL_Keycode key)
+{
+    switch (key) {
+    case SDLK_LEFT: return InputField::CaretMove::Left;
+    case SDLK_RIGHT: return InputField::CaretMove::Right;
+    case SDLK_HOME: return InputField::CaretMove::Home;
+    case SDLK_END: return InputField::CaretMove::End;
+    default: return std::nullopt;
+    }
+}
+
 void PushMouse(Uint32 type, SDL_Point at, Uint32 windowId)
 {
     SDL_Event e{};
@@ -92,7 +104,14 @@ void Handle(Window::State& s, const SDL_Event& e)
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) s.UpdateSize();
         break;
     case SDL_MOUSEBUTTONDOWN: s.input.PointerDown(s.ToDesign(e.button.x, e.button.y), ButtonOf(e.button.button), layout); break;
-    case SDL_MOUSEBUTTONUP: s.input.PointerUp(s.ToDesign(e.button.x, e.button.y), ButtonOf(e.button.button), layout); break;
+    case SDL_MOUSEBUTTONUP: {
+        const Vector2 at = s.ToDesign(e.button.x, e.button.y);
+        InputField* before = s.input.focused();
+        s.input.PointerUp(at, ButtonOf(e.button.button), layout);
+        // A click on the field being edited moves its caret; the first click focuses at the end.
+        if (InputField* field = s.input.focused(); field && field == before) s.scene->PlaceCaret(*field, at);
+        break;
+    }
     case SDL_MOUSEMOTION: s.input.PointerMove(s.ToDesign(e.motion.x, e.motion.y), layout); break;
     case SDL_MOUSEWHEEL: {
         int x = 0, y = 0;
@@ -111,6 +130,10 @@ void Handle(Window::State& s, const SDL_Event& e)
     case SDL_KEYDOWN:
         if (e.key.keysym.sym == SDLK_BACKSPACE)
             s.input.Backspace();
+        else if (e.key.keysym.sym == SDLK_DELETE)
+            s.input.Delete();
+        else if (const auto move = CaretMoveOf(e.key.keysym.sym))
+            s.input.MoveCaret(*move);
         else if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER)
             s.input.Submit();
         else if (e.key.keysym.sym == SDLK_v && (e.key.keysym.mod & KMOD_CTRL)) {
@@ -152,7 +175,11 @@ SDL_Point InitialSize(const WindowOptions& o)
     const Vector2 design = GameObject::RootSize();
     int h = 960;
     SDL_Rect usable{};
-    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0) h = std::min(h, usable.h - 60);
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0) {
+        // Room for the title bar and frame, on a screen of either shape.
+        h = std::min(h, usable.h - 60);
+        if (usable.w > 0) h = std::min(h, Velmora::Base::ToInt32(static_cast<float>(usable.w - 40) * design.y / design.x));
+    }
     h = std::max(h, 320);
     return {Velmora::Base::ToInt32(static_cast<float>(h) * design.x / design.y), h};
 }
@@ -177,6 +204,15 @@ bool Window::ClickNode(const std::string& path)
 }
 
 void Window::Close() { s_.open = false; }
+
+void Window::Resize(int width, int height) { SDL_SetWindowSize(s_.window, width, height); }
+
+bool Window::OnScreen(Vector2 design) const
+{
+    const PixelRect p = s_.scene->map().ToPixels({design.x, design.y, 0.0f, 0.0f});
+    constexpr float edge = 0.5f; // the far edges of the design land on the last pixel's far side
+    return p.x >= -edge && p.y >= -edge && p.x <= static_cast<float>(s_.pixelsW) + edge && p.y <= static_cast<float>(s_.pixelsH) + edge;
+}
 int Window::pixelWidth() const { return s_.pixelsW; }
 int Window::pixelHeight() const { return s_.pixelsH; }
 

@@ -13,7 +13,7 @@ namespace Engine::Sdl {
 class Window;
 
 struct WindowOptions {
-    std::string title = "Velmora";
+    std::string title = "韦尔莫拉中学";
     // 0: chosen to fit the desktop (at most 540 x 960, shaped like the design).
     int width = 0;
     int height = 0;
@@ -37,6 +37,10 @@ public:
     // drawn this frame.
     bool ClickNode(const std::string& path);
     void Close();
+    // Asks the desktop for a new window size in points (it arrives as a resize event).
+    void Resize(int width, int height);
+    // Whether a point of the design area is drawn inside the window this frame.
+    bool OnScreen(Vector2 design) const;
     int pixelWidth() const;
     int pixelHeight() const;
 

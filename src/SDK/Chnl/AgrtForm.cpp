@@ -34,9 +34,10 @@ void AgrtForm::RefuseClick() { Engine::Quit::Request(); }
 
 void AgrtForm::OnLinkClick(const std::string& name)
 {
-    auto it = urls.find(name);
-    // Url::Open refuses anything but an http(s) address and starts no shell.
-    if (it != urls.end()) Engine::Url::Open(it->second);
+    // Without a service host the link opens the document of that name shipped with the game;
+    // the opener starts no shell.
+    const auto it = urls.find(name);
+    Engine::Url::OpenDocument(it != urls.end() && !it->second.empty() ? it->second : name);
 }
 
 } // namespace Talvek::SDK

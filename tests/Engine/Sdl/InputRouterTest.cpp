@@ -76,6 +76,20 @@ TEST_F(InputRouterTest, ModalPanelTakesTheInput)
     Click(Centre("Panel/Start"));
     EXPECT_EQ(clicks, 0) << "the screen under the modal panel is blocked";
     Click(Centre("Modal/Ok"));
+    EXPECT_EQ(ok, 0) << "a tap just as the panel appears is ignored";
+    for (int i = 0; i < 9; ++i) Engine::Application::Step(1.0f / 30.0f);
+    Click(Centre("Modal/Ok"));
+    EXPECT_EQ(ok, 1) << "after the guard the panel takes taps";
+    // A press that began before the panel (shown again) appeared does not land on it.
+    const Vector2 okAt = Centre("Modal/Ok");
+    canvas->Find("Modal")->SetActive(false);
+    Relayout();
+    for (int i = 0; i < 9; ++i) Engine::Application::Step(1.0f / 30.0f);
+    router.PointerDown(okAt, PointerButton::Left, layout);
+    canvas->Find("Modal")->SetActive(true);
+    Relayout();
+    for (int i = 0; i < 9; ++i) Engine::Application::Step(1.0f / 30.0f);
+    router.PointerUp(okAt, PointerButton::Left, layout);
     EXPECT_EQ(ok, 1);
     canvas->Find("Modal")->SetActive(false);
     Relayout();

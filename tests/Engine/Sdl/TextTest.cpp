@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+
 #include "Engine/GameObject.h"
 #include "Engine/Sdl/FontSource.h"
 #include "Engine/Sdl/Offscreen.h"
@@ -7,6 +10,7 @@
 #include "Engine/Sdl/RichText.h"
 #include "Engine/Sdl/TextLayout.h"
 #include "Engine/Text.h"
+#include "Engine/TextStyleSheet.h"
 #include "SdlTestSupport.h"
 
 namespace {
@@ -84,7 +88,51 @@ TEST(TextLayoutTest, WrapsChineseAnywhereAndLatinWordsWhole)
     EXPECT_FLOAT_EQ(LayOut({{U"一\n二", s}}, 0, 1.5f, 30, m).height, 60.0f) << "line spacing";
 }
 
+// Lines seen wrong in play, and the rules behind them: closing punctuation never starts a line,
+// opening punctuation never ends one, a number keeps its unit.
+TEST(TextLayoutTest, ChineseLinesKeepPunctuationAndNumbersWithTheirNeighbours)
+{
+    FixedMetrics m;
+    TextStyle s;
+    struct Case {
+        const char* text;
+        float width;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"都没问题。我们只在本机", 40, {"都没问", "题。我们", "只在本机"}},
+        {"总资产五十万，达到50.4万。", 110, {"总资产五十万，达到", "50.4万。"}},
+        {"他笑着说，但话里话外", 40, {"他笑着", "说，但话", "里话外"}},
+        {"共计7.3万元", 50, {"共计", "7.3万元"}},
+        {"招生130人", 50, {"招生", "130人"}},
+        {"还有3天", 30, {"还有", "3天"}},
+        {"请阅《隐私》", 30, {"请阅", "《隐", "私》"}},
+        {"一二三四五六", 30, {"一二三", "四五六"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Lines(LayOut({{DecodeUtf8(c.text), s}}, c.width, 1.0f, 30, m)), c.lines) << c.text;
+}
+
 class MeasureTest : public SdlTest::World {};
+
+// A label takes body as its default and a named style's colour and size from the theme's sheet;
+// an unknown name is logged and leaves the label as it was.
+TEST_F(MeasureTest, LabelsTakeTheirStyleFromTheThemeSheet)
+{
+    const auto sheet = Engine::TextStyleSheet::Parse(SdlTest::ReadFile(std::filesystem::path(VELMORA_SOURCE_DIR) / "res/Theme/theme.json"));
+    ASSERT_TRUE(sheet.contains("body") && sheet.contains("title") && sheet.contains("warning"));
+    Engine::Text plain;
+    EXPECT_EQ(plain.color, sheet.at("body").color);
+    EXPECT_EQ(plain.fontSize, sheet.at("body").fontSize);
+    const auto root = Engine::TemplateLoader::BuildTemplate(nlohmann::json::parse(R"({"name": "L", "children": [
+        {"name": "Title", "components": [{"type": "Text", "fields": {"text": "标题", "style": "title"}}]},
+        {"name": "Odd", "components": [{"type": "Text", "fields": {"text": "x", "style": "nothing", "fontSize": 12}}]}]})"), "T");
+    const auto* title = root->Find("Title")->GetComponent<Engine::Text>();
+    EXPECT_EQ(title->color, sheet.at("title").color);
+    EXPECT_EQ(title->fontSize, sheet.at("title").fontSize);
+    EXPECT_EQ(root->Find("Odd")->GetComponent<Engine::Text>()->fontSize, 12);
+    EXPECT_TRUE(std::any_of(logged.begin(), logged.end(), [](const std::string& l) { return l.find("'nothing'") != std::string::npos; }));
+}
 
 TEST_F(MeasureTest, FontComesFromTheSettingOrFontconfig)
 {

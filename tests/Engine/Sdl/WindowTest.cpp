@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "Engine/Button.h"
+#include "Engine/CanvasScaler.h"
 #include "Engine/Screen.h"
 #include "Engine/Sdl/Window.h"
 #include "SdlTestSupport.h"
@@ -36,12 +40,56 @@ TEST_F(WindowTest, ScriptedClickInWindow)
     Engine::Screen::SetSize(1080, 1920);
 }
 
+// Landscape, wide portrait and narrow: the whole design stays in the window, bars on the sides
+// with room to spare.
+TEST_F(WindowTest, DesignStaysWhollyVisibleAtAnySize)
+{
+    // Scaled as the game's scenes are: half by width, half by height.
+    auto* scaler = Sample(30)->AddComponent<Engine::CanvasScaler>();
+    scaler->uiScaleMode = Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
+    scaler->matchWidthOrHeight = 0.5f;
+    const Engine::Vector2 half = Engine::GameObject::RootSize() * 0.5f;
+    const Engine::Vector2 corners[] = {{-half.x, -half.y}, {half.x, -half.y}, {-half.x, half.y}, {half.x, half.y}};
+    struct Size {
+        int w, h;
+    };
+    const Size sizes[] = {{1000, 700}, {1080, 1350}, {400, 1000}};
+    std::vector<std::string> faults;
+    std::size_t next = 0;
+    int settled = 0;
+    Engine::Sdl::WindowOptions options;
+    options.maxFrames = 200;
+    options.afterFrame = [&](Engine::Sdl::Window& w, int frame) {
+        if (frame == 2) w.Resize(sizes[0].w, sizes[0].h);
+        if (frame < 2 || next >= std::size(sizes)) return;
+        // The new size has arrived once the drawable's shape is the asked one.
+        const Size want = sizes[next];
+        const bool shaped = w.pixelWidth() * want.h == w.pixelHeight() * want.w;
+        if (!shaped && ++settled < 30) return;
+        for (const auto& c : corners)
+            if (!w.OnScreen(c))
+                faults.push_back(std::to_string(want.w) + "x" + std::to_string(want.h) + " (drawn " + std::to_string(w.pixelWidth()) +
+                                 "x" + std::to_string(w.pixelHeight()) + "): corner " + std::to_string(int(c.x)) + "," +
+                                 std::to_string(int(c.y)) + " is off screen");
+        settled = 0;
+        if (++next < std::size(sizes))
+            w.Resize(sizes[next].w, sizes[next].h);
+        else
+            w.Close();
+    };
+    ASSERT_EQ(Engine::Sdl::RunWindow(options), 0);
+    EXPECT_EQ(next, std::size(sizes)) << "every size was tried";
+    EXPECT_TRUE(faults.empty()) << faults.front();
+    Engine::Screen::SetSize(1080, 1920);
+}
+
 // The same under a real X server, when xvfb-run is installed.
-TEST(RealWindowTest, SurvivesAScriptedClickUnderXvfb)
+TEST(RealWindowTest, SurvivesAScriptedClickAndResizesUnderXvfb)
 {
     if (XvfbChild::IsChild()) GTEST_SKIP() << "already the child";
     if (!XvfbChild::Available()) GTEST_SKIP() << "xvfb-run is not installed";
     EXPECT_EQ(XvfbChild::Run("WindowTest.ScriptedClickInWindow"), 0) << "the window test failed under Xvfb";
+    EXPECT_EQ(XvfbChild::Run("WindowTest.DesignStaysWhollyVisibleAtAnySize"), 0) << "the resize test failed under Xvfb";
 }
 
 } // namespace
