@@ -16,7 +16,7 @@ protected:
         StageTest::SetUp();
         Engine::Sdl::Backend::Start({.audio = false});
     }
-    void Shoot(const std::string& name) { RenderShot::Shoot("finance", name); }
+    void Shoot(const std::string& name) { RenderShot::Shoot("finance", name, {name}); }
 };
 
 TEST_F(FinanceRenderTest, EveryScreenDraws)

@@ -41,7 +41,7 @@ TEST(RealWindowTest, SurvivesAScriptedClickUnderXvfb)
 {
     if (XvfbChild::IsChild()) GTEST_SKIP() << "already the child";
     if (!XvfbChild::Available()) GTEST_SKIP() << "xvfb-run is not installed";
-    EXPECT_EQ(XvfbChild::Run("WindowTest.ScriptedClickInWindow"), 0) << "the window test failed under Xvfb";
+    EXPECT_TRUE(XvfbChild::RunsAndPasses("WindowTest.ScriptedClickInWindow")) << "the window test under Xvfb";
 }
 
 } // namespace
