@@ -22,7 +22,7 @@ protected:
 TEST_F(FinanceRenderTest, EveryScreenDraws)
 {
     stage->SheetPanel->GetComponent<SheetControl>()->Show(7, nullptr);
-    Shoot("SheetPanel");
+    RenderShot::Shoot("finance", "SheetPanel", {"SheetPanel", "SheetPanel/Body/View/Content"});
     stage->SheetPanel->SetActive(false);
     stage->LoanPanel->GetComponent<LoanControl>()->Show(nullptr);
     Shoot("LoanPanel");

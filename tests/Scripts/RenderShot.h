@@ -1,7 +1,8 @@
 #pragma once
 // A frame of the test canvas drawn headless into a PNG (kept under the temp folder's
 // "velmora-<set>-png" for a look), checked to really show its panels: every label with text
-// under the given nodes that lies on screen has ink in its box.
+// under the given nodes that lies on screen has ink in its box, and each node shows one at least
+// (so a list root given stands for rows that were filled).
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -72,9 +73,10 @@ inline void Shoot(const std::string& set, const std::string& name, std::initiali
     for (const std::string& root : roots) {
         Engine::GameObject* node = Engine::GameObject::FindActive("Canvas/" + root);
         ASSERT_TRUE(node) << name << ": " << root << " is not shown";
+        labels = 0;
         visit(*node, root);
+        EXPECT_GT(labels, 0) << name << ": " << root << " shows no label";
     }
-    EXPECT_GT(labels, 0) << name << " shows no label";
 }
 
 } // namespace RenderShot

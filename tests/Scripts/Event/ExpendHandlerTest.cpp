@@ -48,6 +48,8 @@ struct BillCase {
     Offer offer;
 };
 
+void PrintTo(const BillCase& c, std::ostream* os) { *os << c.name; }
+
 class ExpendBillTest : public ExpendHandlerTest, public ::testing::WithParamInterface<BillCase> {};
 
 // The popup, the sheet behind it and the payment all carry wages + upkeep + living + instalment;
