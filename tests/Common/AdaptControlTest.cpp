@@ -60,12 +60,17 @@ TEST_F(AdaptControlTest, FitsAgainWhenTheWindowIsResized)
     EXPECT_EQ(scaler->matchWidthOrHeight, 1.0f);
 }
 
-TEST_F(AdaptControlTest, WithoutScalerDoesNothing)
+TEST_F(AdaptControlTest, WithoutScalerLeavesTheCanvasScalerAlone)
 {
+    // A wide screen, where a wired scaler would match the height in screen-size mode.
     Engine::Screen::SetSize(1200, 1920);
-    Engine::GameObject::Create("Canvas")->AddComponent<AdaptControl>();
+    Engine::GameObject* canvas = Engine::GameObject::Create("Canvas");
+    auto* unwired = canvas->AddComponent<Engine::CanvasScaler>();
+    canvas->AddComponent<AdaptControl>();
+    Engine::Screen::SetSize(1920, 1080);
     Engine::Application::Step(0.1f);
-    SUCCEED();
+    EXPECT_EQ(unwired->uiScaleMode, Engine::CanvasScaler::ScaleMode::ConstantPixelSize);
+    EXPECT_EQ(unwired->matchWidthOrHeight, 0.0f);
 }
 
 } // namespace

@@ -100,4 +100,29 @@ TEST_F(EnrollControlTest, TuitionTableUsesTheChargeShownWhenOpened)
     EXPECT_TRUE(Active("EnrollPanel/HstatePanel"));
 }
 
+TEST_F(EnrollControlTest, PlanFitsBesideTheStudentsAlreadyThere)
+{
+    const int capacity = School().HardwareInfo().StudentCapacity();
+    const int least = Conf().SchoolParam("EnrollMin");
+    const int level = Conf().StudentLevels.begin()->first;
+    // Free places at the smallest plan and just above it, both below the expected intake.
+    for (const int room : {least + 1, least}) {
+        SCOPED_TRACE(room);
+        Students().EnterEnroll();
+        ASSERT_TRUE(Students().AppendStudent(0, level, Velmora::Data::StudentSkill::None, capacity - room - Students().TotalCount1()));
+        Students().EnterNewYear();
+        screen->Show(nullptr);
+        ASSERT_GT(std::stoi(Text("EnrollPanel/Body/ExpectText")), room) << "the bound must be the room";
+        EXPECT_EQ(Text("EnrollPanel/Body/ActualPrompt"), "建筑还能容纳" + std::to_string(room));
+        EXPECT_LE(std::stoi(Text("EnrollPanel/Body/ActualText")) + Students().TotalCount1(), capacity);
+        ASSERT_TRUE(driver.Type("Canvas/EnrollPanel/Body/PlanInput", std::to_string(room + 1)));
+        ASSERT_TRUE(Confirm());
+        EXPECT_EQ(Prompt(), "计划招收人数不能超出限制哦！");
+        EXPECT_FALSE(School().EnrollInfo().EnrollFlag());
+    }
+    ASSERT_TRUE(driver.Type("Canvas/EnrollPanel/Body/PlanInput", std::to_string(least)));
+    ASSERT_TRUE(Confirm());
+    EXPECT_EQ(School().EnrollInfo().PlanCount() + Students().TotalCount1(), capacity);
+}
+
 } // namespace

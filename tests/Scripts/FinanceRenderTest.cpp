@@ -16,13 +16,13 @@ protected:
         StageTest::SetUp();
         Engine::Sdl::Backend::Start({.audio = false});
     }
-    void Shoot(const std::string& name) { RenderShot::Shoot("finance", name); }
+    void Shoot(const std::string& name) { RenderShot::Shoot("finance", name, {name}); }
 };
 
 TEST_F(FinanceRenderTest, EveryScreenDraws)
 {
     stage->SheetPanel->GetComponent<SheetControl>()->Show(7, nullptr);
-    Shoot("SheetPanel");
+    RenderShot::Shoot("finance", "SheetPanel", {"SheetPanel", "SheetPanel/Body/View/Content"});
     stage->SheetPanel->SetActive(false);
     stage->LoanPanel->GetComponent<LoanControl>()->Show(nullptr);
     Shoot("LoanPanel");

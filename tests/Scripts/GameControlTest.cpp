@@ -1,10 +1,15 @@
 #include "Scripts/GameControl.h"
 
+#include "Code/Tool/StorageTool.h"
 #include "Engine/GameObject.h"
 #include "Engine/Random.h"
 #include "Engine/Text.h"
 #include "GameControlFixture.h"
 #include "SDK/ChnlControl.h"
+#include "Scripts/Data/SchoolInfo.h"
+#include "Scripts/EventManager.h"
+#include "Scripts/SaveItem.h"
+#include "Scripts/StageEntry.h"
 #include "Scripts/SoundControl.h"
 #include "Scripts/StageManager.h"
 
@@ -151,6 +156,43 @@ TEST_F(GameControlTest, SponsorRepliesFillByLevelAndStopAtAFault)
     int errors = 0;
     for (const auto& [level, line] : logged) errors += level == Engine::LogLevel::Error;
     EXPECT_EQ(errors, 3);
+}
+
+// The monthly auto save, with the shell in the scene: a new school in slot 1 plays from the last
+// day of August into the 1st of September.
+TEST_F(GameControlTest, FirstOfTheMonthWritesTheAutoSlotOnlyWhenAutoSaveIsOn)
+{
+    Boot();
+    GameControl* game = GameControl::Instance;
+    ASSERT_NE(game, nullptr);
+    for (const bool on : {false, true}) {
+        SCOPED_TRACE(on ? "auto save on" : "auto save off");
+        game->SetAutoSave(on);
+        game->Create(1);
+        ASSERT_TRUE(StageEntry::Join("育才中学", false));
+        StageManager& stage = *StageManager::Instance;
+        stage.OnGuideCompleted();
+        while (stage.EventManager().RemoveEvent()) {}
+        stage.TimeManager().Init(1, 8, 31);
+        stage.SchoolInfo().IncreaseMoney(4321);
+        for (int frame = 0; frame < 300 && stage.TimeManager().CurrentDay() != 1; ++frame) Engine::Application::Step(1.0f / 30);
+        ASSERT_EQ(stage.TimeManager().CurrentDay(), 1);
+        const std::int64_t money = stage.SchoolInfo().Money();
+        const auto saved = game->DataManager().GetAuto();
+        if (!on) {
+            EXPECT_FALSE(saved) << "nothing written";
+            EXPECT_FALSE(std::filesystem::exists(StorageTool::DefaultPath() + "AutoSave.txt"));
+            continue;
+        }
+        ASSERT_TRUE(saved);
+        EXPECT_EQ((std::vector<int>{saved->Year(), saved->Month(), saved->Day()}), (std::vector<int>{1, 9, 1}));
+        stage.SchoolInfo().IncreaseMoney(1000);
+        ASSERT_TRUE(StageEntry::Load(*saved, Velmora::Base::ParseJson(game->DataManager().LoadAuto())));
+        EXPECT_EQ(stage.SchoolInfo().Money(), money);
+        EXPECT_EQ(stage.TimeManager().CurrentMonth(), 9);
+        EXPECT_EQ(stage.TimeManager().CurrentDay(), 1);
+    }
+    EXPECT_FALSE(AnyLogged(Engine::LogLevel::Error)) << Lines();
 }
 
 } // namespace

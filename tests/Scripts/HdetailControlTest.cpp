@@ -296,12 +296,12 @@ TEST_F(HdetailControlTest, DrawsItsListsPromptAndBatchPanel)
     Item(Teaching, 2, HardwareState::Aging);
     Item(Teaching, 1, HardwareState::Build, 9);
     Open();
-    RenderShot::Shoot("hardware", "HdetailPanel");
+    RenderShot::Shoot("hardware", "HdetailPanel", {"HdetailPanel/Body"});
     ASSERT_TRUE(Press("Body/RightView/Content/HdetailItem20/ActionButton"));
-    RenderShot::Shoot("hardware", "HdetailPrompt");
+    RenderShot::Shoot("hardware", "HdetailPrompt", {"HdetailPanel/Prompt"});
     ASSERT_TRUE(Press("Prompt/Dialog/Left"));
     ASSERT_TRUE(Press("Body/BatchButton"));
-    RenderShot::Shoot("hardware", "HdetailBatch");
+    RenderShot::Shoot("hardware", "HdetailBatch", {"HdetailPanel/UpgradePanel"});
     for (const auto& line : logged) EXPECT_EQ(line.find("missing"), std::string::npos) << line;
 }
 

@@ -46,24 +46,38 @@ TEST_F(LoanControlTest, ChosenTermIsTakenByItsRowAndPaysOnlyTheAmount)
     const auto& loans = Conf().SchoolLoans;
     ASSERT_GE(loans.size(), 2u);
     const std::int32_t amount = Level().loan_money;
+    ASSERT_EQ(amount, 300000);
     const std::int64_t money = School().Money();
     const std::int32_t repute = School().Repute();
     Open();
     EXPECT_EQ(Text("LoanPanel/Body/YearDrop/Label"), std::to_string(loans[0]->year));
-    EXPECT_EQ(Text("LoanPanel/Body/LoanText"), std::to_string(amount));
-    EXPECT_EQ(Text("LoanPanel/Body/RepayText"), std::to_string(LoanControl::Figures(*loans[0], amount).instalment));
+    EXPECT_EQ(Text("LoanPanel/Body/LoanText"), "300000");
+    EXPECT_EQ(Text("LoanPanel/Body/RepayText"), "26250") << "315000 over 12 months";
     EXPECT_EQ(Text("LoanPanel/Body/EffectPrompt"), "名声下降" + std::to_string(Level().loan_repute));
 
     ASSERT_TRUE(driver.Choose("Canvas/LoanPanel/Body/YearDrop", 1));
-    const LoanControl::Terms second = LoanControl::Figures(*loans[1], amount);
-    EXPECT_EQ(Text("LoanPanel/Body/RepayText"), std::to_string(second.instalment));
+    EXPECT_EQ(Text("LoanPanel/Body/RepayText"), "13625") << "327000 over 24 months, rounded up";
     ASSERT_TRUE(Click("LoanPanel/Body/ConfirmButton"));
     EXPECT_FALSE(Active("LoanPanel"));
     EXPECT_EQ(closed, 1);
     EXPECT_EQ(School().Money(), money + amount);
-    EXPECT_EQ(School().RestLoan(), second.debt);
-    EXPECT_EQ(School().MonthLoan(), second.instalment);
+    EXPECT_EQ(School().RestLoan(), 327000);
+    EXPECT_EQ(School().MonthLoan(), 13625);
     EXPECT_EQ(School().Repute(), repute - Level().loan_repute);
+}
+
+TEST_F(LoanControlTest, FractionOfInterestIsDropped)
+{
+    // 300000 at 1.0042% is 3012.6 of interest: 3012 kept, so the debt of 303012 is 12 instalments
+    // of 25251 (kept whole, the 303013 would need 25252).
+    Velmora::Conf::ConfManager::Instance().SchoolLoans.push_back(
+        std::make_shared<const Velmora::Conf::SchoolLoan>(Velmora::Base::Table{{"year", 1}, {"rate", 1.0042}}));
+    Open();
+    ASSERT_TRUE(driver.Choose("Canvas/LoanPanel/Body/YearDrop", static_cast<int>(Conf().SchoolLoans.size()) - 1));
+    EXPECT_EQ(Text("LoanPanel/Body/RepayText"), "25251");
+    ASSERT_TRUE(Click("LoanPanel/Body/ConfirmButton"));
+    EXPECT_EQ(School().RestLoan(), 303012);
+    EXPECT_EQ(School().MonthLoan(), 25251);
 }
 
 TEST_F(LoanControlTest, RunningLoanRefusesASecondOneAndCancelChangesNothing)

@@ -21,7 +21,9 @@ protected:
         // Held, so that no day passes (and no popup comes up) while the screens are drawn.
         stage->SetState(StageState::Pause);
     }
-    void Shoot(const std::string& name) { RenderShot::Shoot("mainroad", name); }
+    void Shoot(const std::string& name, const std::string& panel) { RenderShot::Shoot("mainroad", name, {panel}); }
+    // A list screen: its labels, and rows among them.
+    void ShootList(const std::string& panel) { RenderShot::Shoot("mainroad", panel, {panel, panel + "/Body/View/Content"}); }
 };
 
 TEST_F(MainRoadRenderTest, EveryScreenDrawsWithItsRows)
@@ -31,18 +33,21 @@ TEST_F(MainRoadRenderTest, EveryScreenDrawsWithItsRows)
         auto* screen = root->Find(panel)->GetComponent<ScreenControl>();
         ASSERT_TRUE(screen) << panel;
         screen->Show(nullptr);
-        Shoot(panel);
+        if (std::string(panel) == "AdmitPanel")
+            Shoot(panel, panel); // a new school has no examination takers to list
+        else
+            ShootList(panel);
         screen->Hide();
     }
     stage->EnrollPanel->GetComponent<EnrollControl>()->Show(nullptr);
-    Shoot("EnrollPanel");
+    Shoot("EnrollPanel", "EnrollPanel");
     ASSERT_TRUE(Click("EnrollPanel/Body/HelpButton"));
-    Shoot("EhelpPanel");
+    RenderShot::Shoot("mainroad", "EhelpPanel", {"EnrollPanel/EhelpPanel", "EnrollPanel/EhelpPanel/Body/View/Content"});
     ASSERT_TRUE(Click("EnrollPanel/EhelpPanel/Body/CloseButton"));
     stage->EnrollPanel->SetActive(false);
     root->Find("HbuildPanel")->GetComponent<ScreenControl>()->Show(nullptr);
     ASSERT_TRUE(Click("HbuildPanel/Body/View/Content/HbuildItem0/Button")) << driver.refusal();
-    Shoot("HbuildCreate");
+    Shoot("HbuildCreate", "HbuildPanel/CreatePanel");
     for (const auto& line : logged) EXPECT_EQ(line.find("missing"), std::string::npos) << line;
 }
 
@@ -51,7 +56,7 @@ TEST_F(MainRoadRenderTest, StudentStateDrawsItsTabsAndFigures)
     School().StudentInfo().EnterEnroll();
     School().TeachStart(true);
     stage->SstatePanel->GetComponent<ScreenControl>()->Show(nullptr);
-    Shoot("SstatePanel");
+    ShootList("SstatePanel");
 }
 
 TEST_F(MainRoadRenderTest, CoursePlanDrawsItsSubjectRows)
@@ -59,7 +64,7 @@ TEST_F(MainRoadRenderTest, CoursePlanDrawsItsSubjectRows)
     auto* course = stage->CoursePanel->GetComponent<CourseControl>();
     course->Show(1, nullptr);
     course->OnReferClick(); // the message line too
-    Shoot("CoursePanel");
+    ShootList("CoursePanel");
     for (const auto& line : logged) EXPECT_EQ(line.find("missing"), std::string::npos) << line;
 }
 

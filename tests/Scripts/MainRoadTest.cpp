@@ -2,6 +2,7 @@
 // national examination three years later: enrolment campaigns, both terms of every year with a
 // course plan for each class, a recruitment campaign with a hire, a building built, and the
 // examination with its score and admission screens, every popup answered as a player would.
+#include <algorithm>
 #include <map>
 
 #include "MainRoadFixture.h"
@@ -40,6 +41,7 @@ protected:
         if (name == "EnrollStart") {
             ASSERT_TRUE(Click("PopupPanel/Dialog/Middle"));
             ASSERT_TRUE(Active("EnrollPanel"));
+            planRoom = School().HardwareInfo().StudentCapacity() - Students().TotalCount1();
             ASSERT_TRUE(Click("EnrollPanel/Body/ConfirmButton")) << driver.refusal();
             ASSERT_FALSE(Active("EnrollPanel")) << Text("EnrollPanel/Body/PromptText");
         } else if (name == "FirstTeachStart" || name == "SecondTeachStart") {
@@ -67,9 +69,21 @@ protected:
             for (const char* button : {"Right", "Middle", "Left"})
                 if (Active(std::string("PopupPanel/Dialog/") + button)) {
                     ASSERT_TRUE(Click(std::string("PopupPanel/Dialog/") + button)) << name;
+                    if (name == "EnrollWork") ExpectRoomForTheNewClass();
                     return;
                 }
             FAIL() << name << " shows no button";
+        }
+    }
+    // The incoming class never outgrows the free places its plan was made for (or the smallest
+    // plan, when fewer are free): a school that had the room never holds more than its capacity.
+    void ExpectRoomForTheNewClass()
+    {
+        const int least = Velmora::Conf::ConfManager::Instance().SchoolParam("EnrollMin");
+        const std::string when = "wave " + std::to_string(shown["EnrollWork"]) + " of year " + std::to_string(School().TimeManager().CurrentYear());
+        EXPECT_LE(Students().GradeCount(0, true), std::max(planRoom, least)) << when;
+        if (planRoom >= least) {
+            EXPECT_LE(Students().TotalCount1(), School().HardwareInfo().StudentCapacity()) << when;
         }
     }
     // One class's weekly plan: every lesson left goes to the first subject, then confirm.
@@ -95,6 +109,7 @@ protected:
     int coursePlans = 0;
     std::size_t scoreRows = 0;
     std::string admitTakers;
+    int planRoom = 0; // free places when the running campaign was planned
 };
 
 TEST_F(MainRoadTest, ThreeYearsOfANewSchoolToItsFirstNationalExamination)
@@ -156,6 +171,7 @@ TEST_F(MainRoadTest, ThreeYearsOfANewSchoolToItsFirstNationalExamination)
     EXPECT_EQ(admitTakers, "参加高考人数为:" + std::to_string(finalYear->TotalCount()));
     EXPECT_GT(finalYear->TotalCount(), 0);
     EXPECT_EQ(stage->State(), StageState::Work);
+    for (const auto& line : logged) ADD_FAILURE() << "logged: " << line;
 }
 
 } // namespace

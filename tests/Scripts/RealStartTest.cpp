@@ -11,7 +11,7 @@ TEST(RealStartTest, ReachesTheMainSceneWithMusicUnderXvfb)
 {
     if (XvfbChild::IsChild()) GTEST_SKIP() << "already the child";
     if (!XvfbChild::Available()) GTEST_SKIP() << "xvfb-run is not installed";
-    EXPECT_EQ(XvfbChild::Run("RealStartTest.ChildRunsTheStartPath"), 0) << "the start path failed under Xvfb";
+    EXPECT_TRUE(XvfbChild::RunsAndPasses("RealStartTest.ChildRunsTheStartPath")) << "the start path under Xvfb";
 }
 
 TEST(RealStartTest, ChildRunsTheStartPath)

@@ -16,7 +16,7 @@ protected:
         DrainEvents();
         stage->TimeManager().Init(5, 3, 10);
     }
-    void Shoot(const std::string& name) { RenderShot::Shoot("schoolyear", name); }
+    void Shoot(const std::string& name, const std::string& panel) { RenderShot::Shoot("schoolyear", name, {panel}); }
 };
 
 TEST_F(SchoolYearRenderTest, ContestAndRewardPopupsAndTheScoresDraw)
@@ -26,19 +26,19 @@ TEST_F(SchoolYearRenderTest, ContestAndRewardPopupsAndTheScoresDraw)
     for (const int key : {1, 2, 3}) ASSERT_TRUE(Students().AppendStudent(key, level, Velmora::Data::StudentSkill::Chinese, 12));
     Post("ContestBegin", {{"id", 1}});
     ASSERT_TRUE(Active("PopupPanel"));
-    Shoot("ContestBegin");
+    Shoot("ContestBegin", "PopupPanel");
     ASSERT_TRUE(Click("PopupPanel/Dialog/Middle"));
 
     Post("ExamineBonus", {{"id", 1}});
     SetMoney(0);
     ASSERT_TRUE(Click("PopupPanel/Dialog/Right"));
-    Shoot("ExamineBonusMoneyLess");
+    Shoot("ExamineBonusMoneyLess", "PopupPanel");
     ASSERT_TRUE(Click("PopupPanel/Dialog/Left"));
 
     Students().GenerateScore(1, 5);
     Post("Examine", {{"id", 1}});
     ASSERT_TRUE(Click("PopupPanel/Dialog/Middle"));
-    Shoot("ExamineScores");
+    Shoot("ExamineScores", "ScorePanel");
     ASSERT_TRUE(Click("ScorePanel/Body/CloseButton"));
     EXPECT_FALSE(Active("PopupPanel"));
 }

@@ -140,7 +140,7 @@ protected:
         ScoreControlTest::SetUp();
         Engine::Sdl::Backend::Start({.audio = false});
     }
-    void Shoot(const std::string& name) { RenderShot::Shoot("exam", name); }
+    void Shoot(const std::string& name) { RenderShot::Shoot("exam", name, {"ScorePanel"}); }
 };
 
 TEST_F(ScoreRenderTest, BothModesDrawWithTheirRows)

@@ -77,9 +77,10 @@ TEST(DataToolCodec, NullStopsTheDecodeAfterTheElementsBeforeIt)
     EXPECT_EQ(texts, (std::vector<DataTool::Text>{"a"}));
 
     // An int-keyed map skips a bad key before it looks at the null value.
-    std::map<std::int32_t, std::int32_t> ints;
+    std::map<std::int32_t, std::int32_t> ints{{5, 6}};
     const Value badKey = ParseJson(R"({"x": null})");
-    EXPECT_NO_THROW(DataTool::Decode(&badKey, ints));
+    DataTool::Decode(&badKey, ints);
+    EXPECT_EQ(ints, (std::map<std::int32_t, std::int32_t>{{5, 6}}));
     const Value goodKey = ParseJson(R"({"1": null})");
     EXPECT_THROW(DataTool::Decode(&goodKey, ints), ValueError);
 }

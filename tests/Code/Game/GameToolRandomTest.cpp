@@ -82,6 +82,8 @@ TEST(GameToolRandom, DrawsStayInTheirRanges)
     }
     // Weights whose total passes the 32-bit range wrap instead of overflowing.
     const std::vector<int> heavy{1, 2, 3};
-    EXPECT_NO_THROW(GameTool::Random(heavy, [](const int&) { return INT32_MAX; }));
-    EXPECT_NO_THROW(GameTool::Random(heavy, 3, [](const int&) { return INT32_MAX; }));
+    // Wrapped, the total is 2^31 - 3, below the first weight: the first item is always drawn,
+    // and taking it out leaves a total below 1, which ends the multiple draw.
+    EXPECT_EQ(GameTool::Random(heavy, [](const int&) { return INT32_MAX; }), 1);
+    EXPECT_EQ(GameTool::Random(heavy, 3, [](const int&) { return INT32_MAX; }), (std::vector<int>{1}));
 }

@@ -88,8 +88,8 @@ TEST(RealWindowTest, SurvivesAScriptedClickAndResizesUnderXvfb)
 {
     if (XvfbChild::IsChild()) GTEST_SKIP() << "already the child";
     if (!XvfbChild::Available()) GTEST_SKIP() << "xvfb-run is not installed";
-    EXPECT_EQ(XvfbChild::Run("WindowTest.ScriptedClickInWindow"), 0) << "the window test failed under Xvfb";
-    EXPECT_EQ(XvfbChild::Run("WindowTest.DesignStaysWhollyVisibleAtAnySize"), 0) << "the resize test failed under Xvfb";
+    EXPECT_TRUE(XvfbChild::RunsAndPasses("WindowTest.ScriptedClickInWindow")) << "the window test under Xvfb";
+    EXPECT_TRUE(XvfbChild::RunsAndPasses("WindowTest.DesignStaysWhollyVisibleAtAnySize")) << "the resize test under Xvfb";
 }
 
 } // namespace

@@ -2,15 +2,31 @@
 #include "Scripts/Base/CommonTool.h"
 #include "Scripts/Data/ActivityInfo.h"
 #include "Scripts/GameControl.h"
-#include "Scripts/MonthBill.h"
+#include "Scripts/Data/StudentInfo.h"
 
 namespace {
+
+// The new school's bill of 3 August (for July), worked out by hand from the shipped tables: three
+// teachers of level 2 at 3800 and ten of level 1 at 2600; four buildings of level 1 kept for 4500,
+// 2400, 1800 and 1500; ten first-year students living July's 10 class days at 6 each; and the
+// first loan term's instalment, 300000 at 5% over 12 months (315000 / 12 rounded up).
+constexpr std::int64_t kWages = 3 * 3800 + 10 * 2600;
+constexpr std::int64_t kUpkeep = 4500 + 2400 + 1800 + 1500;
+constexpr std::int64_t kLiving = 10 * 10 * 6;
+constexpr std::int64_t kLoanDebt = 315000;
+constexpr std::int64_t kInstalment = 26250;
 
 class ExpendHandlerTest : public FinanceTest::StageTest {
 protected:
     static constexpr const char* Right = "PopupPanel/Dialog/Right";
-    std::int64_t Bill() { return MonthBill::Of(School(), MonthBill::BilledMonth(stage->TimeManager().CurrentMonth())).Total(); }
     std::string RightCaption() { return Text("PopupPanel/Dialog/Right/Label"); }
+    // Ten first-year students, so that July's class days cost something.
+    void FirstYearClass()
+    {
+        Students().EnterEnroll();
+        ASSERT_TRUE(Students().AppendStudent(0, Conf().StudentLevels.begin()->first, Velmora::Data::StudentSkill::None, 10));
+        Students().EnterNewYear();
+    }
     // The bill of 3 August, on screen.
     void ShowBill()
     {
@@ -23,28 +39,76 @@ protected:
     const Velmora::Conf::PopupMsg& Row(const std::string& name) { return *Conf().PopupMsgs.Get(name); }
 };
 
-TEST_F(ExpendHandlerTest, PaidBillTakesTheTotalAndOneLoanInstalment)
-{
-    School().LoanStart(1000, 300);
-    SetMoney(10'000'000);
-    const std::int64_t total = Bill();
-    ShowBill();
-    const std::string content = Text("PopupPanel/Dialog/Content");
-    EXPECT_NE(content.find("7月学生生活费"), std::string::npos) << content;
-    EXPECT_NE(content.find("贷款还款300，合计" + Velmora::Base::CommonTool::ValueToCStr(total)), std::string::npos) << content;
-    EXPECT_EQ(RightCaption(), Row("ExpendPay").right);
-    EXPECT_FALSE(Active("PopupPanel/Dialog/Middle")) << "the bill has no other way out";
+enum class Offer { Pay, Loan, Bankruptcy };
 
+struct BillCase {
+    const char* name;
+    bool loan;         // the first term's loan is running
+    std::int64_t over; // money minus the bill
+    Offer offer;
+};
+
+void PrintTo(const BillCase& c, std::ostream* os) { *os << c.name; }
+
+class ExpendBillTest : public ExpendHandlerTest, public ::testing::WithParamInterface<BillCase> {};
+
+// The popup, the sheet behind it and the payment all carry wages + upkeep + living + instalment;
+// only money above the bill pays it.
+TEST_P(ExpendBillTest, BillIsWagesUpkeepLivingAndInstalment)
+{
+    const BillCase& c = GetParam();
+    FirstYearClass();
+    const std::int64_t instalment = c.loan ? kInstalment : 0;
+    if (c.loan) School().LoanStart(kLoanDebt, kInstalment);
+    const std::int64_t total = kWages + kUpkeep + kLiving + instalment;
+    SetMoney(total + c.over);
+    ShowBill();
+    using Velmora::Base::CommonTool;
+    const std::string content = Text("PopupPanel/Dialog/Content");
+    EXPECT_NE(content.find("教师工资" + CommonTool::ValueToCStr(kWages) + "，设施维护费" + CommonTool::ValueToCStr(kUpkeep) +
+                           "，7月学生生活费600（每人每个上课日6元），贷款还款" + CommonTool::ValueToCStr(instalment) + "，合计" +
+                           CommonTool::ValueToCStr(total)),
+              std::string::npos)
+        << content;
+
+    ASSERT_TRUE(Click("PopupPanel/Dialog/Left"));
+    EXPECT_EQ(Rows("SheetPanel/Body/View/Content"),
+              (std::vector<std::string>{"总计|" + CommonTool::ValueToCStr(total), "教师工资|3.7万", "维护费用|1.0万", "生活费用|600",
+                                        "归还贷款|" + CommonTool::ValueToCStr(instalment)}));
+    ASSERT_TRUE(Click("SheetPanel/Body/CloseButton"));
+
+    const char* captions[] = {"支付", "申请贷款", "破产"};
+    ASSERT_EQ(RightCaption(), captions[static_cast<int>(c.offer)]);
     ASSERT_TRUE(Click(Right));
-    EXPECT_FALSE(Active("PopupPanel"));
-    EXPECT_EQ(School().Money(), 10'000'000 - total);
-    EXPECT_EQ(School().RestLoan(), 700);
-    EXPECT_FALSE(School().ExpendFlag());
+    switch (c.offer) {
+    case Offer::Pay:
+        EXPECT_FALSE(Active("PopupPanel"));
+        EXPECT_EQ(School().Money(), c.over);
+        EXPECT_EQ(School().RestLoan(), c.loan ? kLoanDebt - kInstalment : 0);
+        EXPECT_FALSE(School().ExpendFlag());
+        break;
+    case Offer::Loan:
+        EXPECT_TRUE(Active("LoanPanel"));
+        EXPECT_EQ(School().Money(), total + c.over) << "nothing is taken before the loan";
+        break;
+    case Offer::Bankruptcy:
+        EXPECT_TRUE(Active("OverPanel"));
+        EXPECT_TRUE(School().Break());
+        EXPECT_EQ(School().Money(), total + c.over) << "bankruptcy pays nothing";
+        break;
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(MoneyAroundTheBill, ExpendBillTest,
+                         ::testing::Values(BillCase{"LoanAbove", true, 1, Offer::Pay}, BillCase{"LoanAt", true, 0, Offer::Bankruptcy},
+                                           BillCase{"LoanBelow", true, -1, Offer::Bankruptcy}, BillCase{"Above", false, 1, Offer::Pay},
+                                           BillCase{"At", false, 0, Offer::Loan}, BillCase{"Below", false, -1, Offer::Loan}),
+                         [](const ::testing::TestParamInfo<BillCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ExpendHandlerTest, MoneyEqualToTheBillOffersALoanAndTheLoanRedrawsTheBill)
 {
-    SetMoney(Bill());
+    const std::int64_t bill = kWages + kUpkeep; // no students: nothing for living
+    SetMoney(bill);
     ShowBill();
     EXPECT_EQ(RightCaption(), Row("ExpendPay").spare1);
 
@@ -63,11 +127,11 @@ TEST_F(ExpendHandlerTest, MoneyEqualToTheBillOffersALoanAndTheLoanRedrawsTheBill
     EXPECT_FALSE(Active("LoanPanel"));
     ASSERT_TRUE(Active("PopupPanel"));
     EXPECT_EQ(RightCaption(), Row("ExpendPay").right);
-    const std::int64_t total = Bill();
-    const std::int64_t money = School().Money();
+    EXPECT_EQ(School().Money(), bill + 300000);
     ASSERT_TRUE(Click(Right));
     EXPECT_FALSE(Active("PopupPanel"));
-    EXPECT_EQ(School().Money(), money - total);
+    EXPECT_EQ(School().Money(), 300000 - kInstalment);
+    EXPECT_EQ(School().RestLoan(), kLoanDebt - kInstalment);
     EXPECT_FALSE(School().Break());
 }
 

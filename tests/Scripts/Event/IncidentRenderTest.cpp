@@ -18,7 +18,7 @@ protected:
         Classes({1});
         Students().AppendStudent(1, 5, Velmora::Data::StudentSkill::None, 10);
     }
-    void Shoot(const std::string& name) { RenderShot::Shoot("incidents", name); }
+    void Shoot(const std::string& name) { RenderShot::Shoot("incidents", name, {"PopupPanel"}); }
 };
 
 TEST_F(IncidentRenderTest, TransferAndIncidentPopupsDraw)
