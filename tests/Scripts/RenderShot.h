@@ -71,7 +71,9 @@ inline void Shoot(const std::string& set, const std::string& name, std::initiali
         for (int i = 0; i < node.childCount(); ++i) visit(*node.GetChild(i), path + "/" + node.GetChild(i)->name());
     };
     for (const std::string& root : roots) {
+        // Screens live under the canvas; dialogs of the platform layer are roots of their own.
         Engine::GameObject* node = Engine::GameObject::FindActive("Canvas/" + root);
+        if (!node) node = Engine::GameObject::FindActive(root);
         ASSERT_TRUE(node) << name << ": " << root << " is not shown";
         labels = 0;
         visit(*node, root);

@@ -35,7 +35,7 @@ protected:
     }
     void Shoot(Engine::GameObject* form, const std::string& name)
     {
-        RenderShot::Shoot("sdk", name);
+        RenderShot::Shoot("sdk", name, {form->name()});
         Engine::GameObject::DestroyImmediate(form);
     }
     std::vector<std::string> problems;
