@@ -41,7 +41,7 @@ void EmployControl::ShowItem(std::int32_t& index, float& height)
         SetCell(row, 0, std::to_string(id));
         SetCell(row, 1, item->name);
         Engine::GameObject* button_node = row->GetChild(2);
-        auto* button = button_node->GetComponent<Engine::Button>();
+        Engine::Button* button = &ListRows::ButtonOf(button_node);
         button->onClick.RemoveAllListeners();
         const EmployItem& conf = *item;
         if (School().TeacherInfo().IsEmploy(id)) {

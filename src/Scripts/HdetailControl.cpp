@@ -42,7 +42,7 @@ const HardwareKind* KindRow(std::int32_t kind)
     return row ? row->get() : nullptr;
 }
 
-Engine::Button* ButtonAt(Engine::GameObject* row, int child) { return row->GetChild(child)->GetComponent<Engine::Button>(); }
+Engine::Button* ButtonAt(Engine::GameObject* row, int child) { return &ListRows::ButtonOf(row->GetChild(child)); }
 
 // Shows or hides a row button and binds its action, dropping any earlier item's.
 void Bind(Engine::Button* button, bool shown, std::function<void()> action)
@@ -137,7 +137,7 @@ void HdetailControl::ShowLeftData()
         for (const auto& [kind_id, kind] : Conf().HardwareKinds) {
             Engine::GameObject* row = ListRows::Row(*LeftList, index, "Prefab/HdetailItem1");
             ListRows::SetCell(row, 0, kind->name);
-            auto* button = row->GetComponent<Engine::Button>();
+            Engine::Button* button = &ListRows::ButtonOf(row);
             button->onClick.RemoveAllListeners();
             button->onClick.AddListener([this, row, id = kind_id] { OnKindClick(id, row); });
             if (!first) {

@@ -38,6 +38,9 @@ void EnrollStartHandler::OnClick() { _enroll_control->Show(Guard([this] { Callba
 
 void EnrollStartHandler::Callback()
 {
+    // The screen may close after its event has ended (a load, a failure): enrol only once, for the
+    // event still on screen.
+    if (!_event_info) return;
     _school_info.StudentInfo().EnterEnroll();
     _school_info.EnrollInfo().EnrollStat();
     Finish();
