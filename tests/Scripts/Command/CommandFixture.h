@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "../Data/ModelFixture.h"
+#include "Scripts/Data/ActivityInfo.h"
 #include "Scripts/Data/HardwareInfo.h"
 #include "Scripts/Data/SchoolInfo.h"
 
@@ -15,12 +16,15 @@ namespace CommandTest {
 using Velmora::Data::HardwareState;
 using Velmora::Data::SchoolInfo;
 
-// Money, land, repute, loan, every item with its state and days, the next item number, and how
+// Money, land, repute, feels, the first activity's state, loan, every item with its state and days, the next item number, and how
 // often the school reported a change.
 struct Snapshot {
     std::int64_t money = 0;
     std::int32_t area = 0;
     std::int32_t repute = 0;
+    std::int32_t student_feel = 0;
+    std::int32_t teacher_feel = 0;
+    std::int32_t activity = 0;
     std::int32_t rest_loan = 0;
     std::int32_t month_loan = 0;
     std::int32_t build_ident = 0;
@@ -55,6 +59,9 @@ protected:
         s.money = school.Money();
         s.area = school.Area();
         s.repute = school.Repute();
+        s.student_feel = school.StudentFeel();
+        s.teacher_feel = school.TeacherFeel();
+        s.activity = school.ActivityInfo().GetActive(1);
         s.rest_loan = school.RestLoan();
         s.month_loan = school.MonthLoan();
         s.build_ident = school.HardwareInfo().BuildIdent();

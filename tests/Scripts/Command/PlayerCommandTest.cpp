@@ -11,9 +11,15 @@
 #include "CommandFixture.h"
 #include "Scripts/Command/BuildHardware.h"
 #include "Scripts/Command/BuyLand.h"
+#include "Scripts/Command/DemolishHardware.h"
+#include "Scripts/Command/HoldActivity.h"
 #include "Scripts/Command/PaidOffer.h"
 #include "Scripts/Command/RenewAllHardware.h"
+#include "Scripts/Command/RenewHardware.h"
 #include "Scripts/Command/TakeLoan.h"
+#include "Scripts/Command/UpgradeHardware.h"
+#include "Scripts/Command/UpgradeHardwareBatch.h"
+#include "Scripts/Data/ActivityInfo.h"
 #include "Scripts/Conf/ConfManager.h"
 
 namespace {
@@ -56,6 +62,14 @@ std::function<std::unique_ptr<PlayerCommand>()> Quoted(std::function<std::unique
 }
 
 void AgeFirst(SchoolTest&, SchoolInfo& s) { s.HardwareInfo().GetHardware(1, 1)->SetState(HardwareState::Aging); }
+void AgeSecond(SchoolTest&, SchoolInfo& s) { s.HardwareInfo().GetHardware(1, 2)->SetState(HardwareState::Aging); }
+void UpgradeFirst(SchoolTest&, SchoolInfo& s) { s.HardwareInfo().UpgradeHardware(1, 1); }
+// The office (kind 2, item 3) is the only one of a kind the school must have.
+void SecondOffice(SchoolTest&, SchoolInfo& s)
+{
+    s.HardwareInfo().BuildHardware(2, 1);
+    s.HardwareInfo().GetHardware(2, 4)->SetState(HardwareState::Normal);
+}
 
 std::vector<Case> Cases()
 {
@@ -98,6 +112,50 @@ std::vector<Case> Cases()
         {"OfferMoney", Make<PaidOffer>(std::int64_t{60000}, 5), Refusal::MoneyLess, 60000},
         {"OfferNegativePrice", Make<PaidOffer>(std::int64_t{-5}, 5), Refusal::DataError, -5},
         {"OfferStale", Make<PaidOffer>(std::int64_t{20000}, 5), Refusal::MoneyLess, 20000, nullptr, Drain},
+        {"OfferFeel", Make<PaidOffer>(std::int64_t{100}, OfferGain{0, 3, -2}), "", 100, nullptr, nullptr,
+         [](const SchoolInfo& s) {
+             EXPECT_EQ(s.StudentFeel(), 3);
+             EXPECT_EQ(s.TeacherFeel(), -2);
+         }},
+
+        {"HoldAllowed", Make<HoldActivity>(1, std::int64_t{3000}), "", 3000, nullptr, nullptr,
+         [](const SchoolInfo& s) { EXPECT_EQ(s.ActivityInfo().GetActive(1), Velmora::Data::ActivityHold::Hold); }},
+        {"HoldMoney", Make<HoldActivity>(1, std::int64_t{3000}), Refusal::MoneyLess, 3000, Drain},
+        {"HoldUnknown", Make<HoldActivity>(9, std::int64_t{3000}), Refusal::DataError},
+        {"HoldStale", Make<HoldActivity>(1, std::int64_t{3000}), Refusal::MoneyLess, 3000, nullptr, Drain},
+
+        {"UpgradeAllowed", Make<UpgradeHardware>(1, 1), "", 5000, nullptr, nullptr,
+         [](const SchoolInfo& s) { EXPECT_EQ(s.HardwareInfo().GetHardware(1, 1)->State(), HardwareState::Upgrade); }},
+        {"UpgradeMoney", Make<UpgradeHardware>(1, 1), Refusal::MoneyLess, 5000, Drain},
+        {"UpgradeAged", Make<UpgradeHardware>(1, 1), Refusal::StateError, 0, AgeFirst},
+        {"UpgradeMissing", Make<UpgradeHardware>(1, 9), Refusal::DataError},
+        {"UpgradeStale", Make<UpgradeHardware>(1, 1), Refusal::StateError, 0, nullptr, UpgradeFirst},
+
+        {"RenewAllowed", Make<RenewHardware>(1, 1), "", 3000, AgeFirst, nullptr,
+         [](const SchoolInfo& s) { EXPECT_EQ(s.HardwareInfo().GetHardware(1, 1)->State(), HardwareState::Renew); }},
+        {"RenewMoney", Make<RenewHardware>(1, 1), Refusal::MoneyLess, 3000,
+         [](SchoolTest& t, SchoolInfo& s) { AgeFirst(t, s), Drain(t, s); }},
+        {"RenewNotAged", Make<RenewHardware>(1, 1), Refusal::StateError},
+        {"RenewStale", Make<RenewHardware>(1, 1), Refusal::MoneyLess, 3000, AgeFirst, Drain},
+
+        // Demolishing pays the refund of 1000 and costs nothing.
+        {"DemolishAllowed", Make<DemolishHardware>(1, 1), "", 0, nullptr, nullptr,
+         [](const SchoolInfo& s) {
+             EXPECT_EQ(s.HardwareInfo().GetHardware(1, 1), nullptr);
+             EXPECT_EQ(s.Money(), 51000);
+         }},
+        {"DemolishLastOffice", Make<DemolishHardware>(2, 3), Refusal::KindLess},
+        {"DemolishBuilding", Make<DemolishHardware>(1, 1), Refusal::StateError, 0, UpgradeFirst},
+        {"DemolishStale", Make<DemolishHardware>(2, 3), Refusal::KindLess, 0, SecondOffice,
+         [](SchoolTest&, SchoolInfo& s) { s.HardwareInfo().DestroyHardware(2, 4); }},
+
+        {"BatchAllowed", Make<UpgradeHardwareBatch>(1, 1, 2), "", 10000, nullptr, nullptr,
+         [](const SchoolInfo& s) { EXPECT_EQ(s.HardwareInfo().GetHardHareCount(1, 1, HardwareState::Upgrade), 2); }},
+        {"BatchMoney", Make<UpgradeHardwareBatch>(1, 1, 2), Refusal::MoneyLess, 10000, Drain},
+        {"BatchTooMany", Make<UpgradeHardwareBatch>(1, 1, 3), Refusal::CountError},
+        {"BatchNoneReady", Make<UpgradeHardwareBatch>(1, 1, 1), Refusal::StateError, 0,
+         [](SchoolTest& t, SchoolInfo& s) { AgeFirst(t, s), AgeSecond(t, s); }},
+        {"BatchStale", Make<UpgradeHardwareBatch>(1, 1, 2), Refusal::CountError, 0, nullptr, UpgradeFirst},
 
         {"RenewAllAllowed", Quoted(Make<RenewAllHardware>(), 3000), "", 3000, AgeFirst, nullptr,
          [](const SchoolInfo& s) { EXPECT_EQ(s.HardwareInfo().GetHardware(1, 1)->State(), HardwareState::Renew); }},
@@ -138,7 +196,8 @@ TEST_P(PlayerCommandTest, CheckAndApplyAgreeAndARefusalChangesNothing)
         EXPECT_EQ(Take(), before) << "a refusal changed the school";
         return;
     }
-    EXPECT_EQ(school.Money(), before.money - c.cost + (c.name == "LoanAllowed" ? 100000 : 0));
+    const std::int64_t income = c.name == "LoanAllowed" ? 100000 : c.name == "DemolishAllowed" ? 1000 : 0;
+    EXPECT_EQ(school.Money(), before.money - c.cost + income);
     if (c.changed) c.changed(school);
 }
 
