@@ -21,6 +21,8 @@ inline constexpr const char* AreaLess = "AreaLess";
 inline constexpr const char* StateError = "StateError";
 // A required kind would be left with fewer items than the school needs.
 inline constexpr const char* KindLess = "KindLess";
+// The school's level is below the one the action needs.
+inline constexpr const char* LevelLimit = "LevelLimit";
 // A loan is still being repaid.
 inline constexpr const char* LoanRunning = "LoanRunning";
 // The price has changed since the player was shown it: ask again with the new one.
