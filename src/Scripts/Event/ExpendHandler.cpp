@@ -11,6 +11,7 @@
 #include "Scripts/Data/SchoolInfo.h"
 #include "Scripts/LoanControl.h"
 #include "Scripts/Command/MonthBill.h"
+#include "Scripts/Command/PayBill.h"
 #include "Scripts/OverControl.h"
 #include "Scripts/PopupControl.h"
 #include "Scripts/SheetControl.h"
@@ -129,12 +130,18 @@ void ExpendPayHandler::OnSheetClick(std::int32_t month) { _sheet_control->Show(m
 
 void ExpendPayHandler::OnPayClick()
 {
-    if (!_school_info.DecreaseMoney(_total_cost)) {
-        _popup_control->SetPrompt(Conf().PromptKey("MoneyLess"));
+    Command::PayBill bill(Command::MonthBill::BilledMonth(_school_info.TimeManager().CurrentMonth()));
+    // Charged as shown: a bill whose figures changed since is shown again with the new total.
+    bill.Quote(_total_cost);
+    const Command::Verdict verdict = bill.Apply(_school_info);
+    if (verdict.refusal == Command::Refusal::PriceChanged) {
+        OnResetCall();
         return;
     }
-    _school_info.PayLoanFee();
-    _school_info.SetExpendFlag(false);
+    if (verdict.refusal == Command::Refusal::MoneyLess) {
+        _popup_control->SetPrompt(Conf().PromptKey(verdict.refusal));
+        return;
+    }
     Finish();
 }
 

@@ -10,6 +10,7 @@
 #include "Scripts/Base/CommonTool.h"
 #include "Scripts/Base/TextFormat.h"
 #include "Scripts/BudgetControl.h"
+#include "Scripts/Command/ChooseIncident.h"
 #include "Scripts/Conf/ConfManager.h"
 #include "Scripts/Data/GradeInfo.h"
 #include "Scripts/Data/SavedForm.h"
@@ -123,13 +124,11 @@ void ThingAppearHandler::OnTstateClick() { _tstate_control->Show(nullptr); }
 
 void ThingAppearHandler::OnHandleClick(std::int32_t id, std::int32_t fee, std::int32_t handle)
 {
-    if (fee <= 0) {
-        _school_info.IncreaseMoney(-static_cast<std::int64_t>(fee));
-    } else if (!_school_info.DecreaseMoney(fee)) {
-        _popup_control->SetPrompt(Conf().PromptKey("MoneyLess"));
+    const Command::Verdict verdict = Command::ChooseIncident(id, fee, handle).Apply(_school_info);
+    if (verdict.refusal == Command::Refusal::MoneyLess) {
+        _popup_control->SetPrompt(Conf().PromptKey(verdict.refusal));
         return;
     }
-    _school_info.ThingInfo().GetThing(id).Args()["handle"] = handle;
     Finish();
 }
 

@@ -11,9 +11,11 @@
 #include "CommandFixture.h"
 #include "Scripts/Command/BuildHardware.h"
 #include "Scripts/Command/BuyLand.h"
+#include "Scripts/Command/ChooseIncident.h"
 #include "Scripts/Command/DemolishHardware.h"
 #include "Scripts/Command/HoldActivity.h"
 #include "Scripts/Command/PaidOffer.h"
+#include "Scripts/Command/PayBill.h"
 #include "Scripts/Command/RenewAllHardware.h"
 #include "Scripts/Command/RenewHardware.h"
 #include "Scripts/Command/TakeLoan.h"
@@ -43,6 +45,8 @@ struct Case {
 };
 
 void Drain(SchoolTest&, SchoolInfo& school) { school.DecreaseMoney(school.Money() - 1000); }
+void Empty(SchoolTest&, SchoolInfo& school) { school.DecreaseMoney(school.Money()); }
+void Loan(SchoolTest&, SchoolInfo& school) { school.LoanStart(1200, 100); }
 
 const Velmora::Conf::SchoolLoan* FirstTerm() { return Velmora::Conf::ConfManager::Instance().SchoolLoans.front().get(); }
 
@@ -149,6 +153,20 @@ std::vector<Case> Cases()
         {"DemolishStale", Make<DemolishHardware>(2, 3), Refusal::KindLess, 0, SecondOffice,
          [](SchoolTest&, SchoolInfo& s) { s.HardwareInfo().DestroyHardware(2, 4); }},
 
+        // The July bill: the starting teachers' wages and the upkeep of the three items, 3300; a running loan adds its instalment.
+        {"BillAllowed", Quoted(Make<PayBill>(7), 3300), "", 3300, nullptr, nullptr,
+         [](const SchoolInfo& s) { EXPECT_FALSE(s.ExpendFlag()); }},
+        {"BillMoney", Make<PayBill>(7), Refusal::MoneyLess, 3300, Empty},
+        {"BillMonth", Make<PayBill>(13), Refusal::DataError},
+        {"BillLoanPaid", Make<PayBill>(7), "", 3400, Loan, nullptr, [](const SchoolInfo& s) { EXPECT_EQ(s.RestLoan(), 1100); }},
+        {"BillStale", Quoted(Make<PayBill>(7), 3300), Refusal::PriceChanged, 3400, nullptr, Loan},
+
+        {"IncidentPaid", Make<ChooseIncident>(1, 500, 1), "", 500},
+        {"IncidentIncome", Make<ChooseIncident>(1, -500, 1), "", 0, nullptr, nullptr,
+         [](const SchoolInfo& s) { EXPECT_EQ(s.Money(), 50500); }},
+        {"IncidentMoney", Make<ChooseIncident>(1, 500, 1), Refusal::MoneyLess, 500, Empty},
+        {"IncidentStale", Make<ChooseIncident>(1, 5000, 1), Refusal::MoneyLess, 5000, nullptr, Drain},
+
         {"BatchAllowed", Make<UpgradeHardwareBatch>(1, 1, 2), "", 10000, nullptr, nullptr,
          [](const SchoolInfo& s) { EXPECT_EQ(s.HardwareInfo().GetHardHareCount(1, 1, HardwareState::Upgrade), 2); }},
         {"BatchMoney", Make<UpgradeHardwareBatch>(1, 1, 2), Refusal::MoneyLess, 10000, Drain},
@@ -196,7 +214,10 @@ TEST_P(PlayerCommandTest, CheckAndApplyAgreeAndARefusalChangesNothing)
         EXPECT_EQ(Take(), before) << "a refusal changed the school";
         return;
     }
-    const std::int64_t income = c.name == "LoanAllowed" ? 100000 : c.name == "DemolishAllowed" ? 1000 : 0;
+    const std::int64_t income = c.name == "LoanAllowed"       ? 100000
+                                : c.name == "DemolishAllowed" ? 1000
+                                : c.name == "IncidentIncome"  ? 500
+                                                              : 0;
     EXPECT_EQ(school.Money(), before.money - c.cost + income);
     if (c.changed) c.changed(school);
 }
