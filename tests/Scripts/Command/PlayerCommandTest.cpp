@@ -2,6 +2,7 @@
 // refused when the school changed between the check and the apply. Check never changes anything,
 // Apply agrees with the Check made at its moment, and a refusal leaves everything as it was.
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "Scripts/Command/ChooseIncident.h"
 #include "Scripts/Command/DemolishHardware.h"
 #include "Scripts/Command/HoldActivity.h"
+#include "Scripts/Command/MonthBill.h"
 #include "Scripts/Command/PaidOffer.h"
 #include "Scripts/Command/PayBill.h"
 #include "Scripts/Command/RenewAllHardware.h"
@@ -220,6 +222,14 @@ TEST_P(PlayerCommandTest, CheckAndApplyAgreeAndARefusalChangesNothing)
                                                               : 0;
     EXPECT_EQ(school.Money(), before.money - c.cost + income);
     if (c.changed) c.changed(school);
+}
+
+// Wages, upkeep, living cost and instalment each fit 32 bits; their sum need not.
+TEST(MonthBillTest, PartsAreSummedInSixtyFourBits)
+{
+    constexpr std::int64_t most = std::numeric_limits<std::int32_t>::max();
+    const MonthBill bill{most, most, most, most};
+    EXPECT_EQ(bill.Total(), 4 * most);
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, PlayerCommandTest, ::testing::ValuesIn(Cases()),
