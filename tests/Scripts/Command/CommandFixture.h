@@ -10,13 +10,14 @@
 #include "Scripts/Data/ActivityInfo.h"
 #include "Scripts/Data/HardwareInfo.h"
 #include "Scripts/Data/SchoolInfo.h"
+#include "Scripts/Data/TeacherInfo.h"
 
 namespace CommandTest {
 
 using Velmora::Data::HardwareState;
 using Velmora::Data::SchoolInfo;
 
-// Money, land, repute, feels, the first activity's state, loan, every item with its state and days, the next item number, and how
+// Money, land, repute, feels, the first activity's state, the teachers, loan, every item with its state and days, the next item number, and how
 // often the school reported a change.
 struct Snapshot {
     std::int64_t money = 0;
@@ -25,6 +26,7 @@ struct Snapshot {
     std::int32_t student_feel = 0;
     std::int32_t teacher_feel = 0;
     std::int32_t activity = 0;
+    std::int32_t teachers = 0;
     std::int32_t rest_loan = 0;
     std::int32_t month_loan = 0;
     std::int32_t build_ident = 0;
@@ -62,6 +64,7 @@ protected:
         s.student_feel = school.StudentFeel();
         s.teacher_feel = school.TeacherFeel();
         s.activity = school.ActivityInfo().GetActive(1);
+        s.teachers = school.TeacherInfo().TotalCount();
         s.rest_loan = school.RestLoan();
         s.month_loan = school.MonthLoan();
         s.build_ident = school.HardwareInfo().BuildIdent();

@@ -14,6 +14,7 @@
 #include "Scripts/Command/BuyLand.h"
 #include "Scripts/Command/ChooseIncident.h"
 #include "Scripts/Command/DemolishHardware.h"
+#include "Scripts/Command/HireCandidate.h"
 #include "Scripts/Command/HoldActivity.h"
 #include "Scripts/Command/MonthBill.h"
 #include "Scripts/Command/PaidOffer.h"
@@ -24,6 +25,7 @@
 #include "Scripts/Command/UpgradeHardware.h"
 #include "Scripts/Command/UpgradeHardwareBatch.h"
 #include "Scripts/Data/ActivityInfo.h"
+#include "Scripts/Data/TeacherInfo.h"
 #include "Scripts/Conf/ConfManager.h"
 
 namespace {
@@ -49,6 +51,8 @@ struct Case {
 void Drain(SchoolTest&, SchoolInfo& school) { school.DecreaseMoney(school.Money() - 1000); }
 void Empty(SchoolTest&, SchoolInfo& school) { school.DecreaseMoney(school.Money()); }
 void Loan(SchoolTest&, SchoolInfo& school) { school.LoanStart(1200, 100); }
+// The teachers a new school starts with.
+constexpr std::int32_t Teachers() { return 3; }
 
 const Velmora::Conf::SchoolLoan* FirstTerm() { return Velmora::Conf::ConfManager::Instance().SchoolLoans.front().get(); }
 
@@ -168,6 +172,15 @@ std::vector<Case> Cases()
          [](const SchoolInfo& s) { EXPECT_EQ(s.Money(), 50500); }},
         {"IncidentMoney", Make<ChooseIncident>(1, 500, 1), Refusal::MoneyLess, 500, Empty},
         {"IncidentStale", Make<ChooseIncident>(1, 5000, 1), Refusal::MoneyLess, 5000, nullptr, Drain},
+
+        // A teacher of level 1 for subject 1, born in year -30, for 2000 in all.
+        {"HireAllowed", Make<HireCandidate>(Candidate{1, 1, 1, -30, false, 0, 2000}), "", 2000, nullptr, nullptr,
+         [](const SchoolInfo& s) { EXPECT_EQ(s.TeacherInfo().TotalCount(), Teachers() + 1); }},
+        {"HireGroup", Make<HireCandidate>(Candidate{4, 1, 1, 0, true, 3, 0}), "", 0, nullptr, nullptr,
+         [](const SchoolInfo& s) { EXPECT_EQ(s.TeacherInfo().TotalCount(), Teachers() + 3); }},
+        {"HireMoney", Make<HireCandidate>(Candidate{1, 1, 1, -30, false, 0, 2000}), Refusal::MoneyLess, 2000, Drain},
+        {"HireNegativePrice", Make<HireCandidate>(Candidate{1, 1, 1, -30, false, 0, -1}), Refusal::DataError},
+        {"HireStale", Make<HireCandidate>(Candidate{1, 1, 1, -30, false, 0, 2000}), Refusal::MoneyLess, 2000, nullptr, Empty},
 
         {"BatchAllowed", Make<UpgradeHardwareBatch>(1, 1, 2), "", 10000, nullptr, nullptr,
          [](const SchoolInfo& s) { EXPECT_EQ(s.HardwareInfo().GetHardHareCount(1, 1, HardwareState::Upgrade), 2); }},
