@@ -7,6 +7,7 @@
 #include "Scripts/Base/CommonTool.h"
 #include "Scripts/Base/HashCodeTool.h"
 #include "Scripts/Base/TextFormat.h"
+#include "Scripts/Command/Receive.h"
 #include "Scripts/Conf/ConfManager.h"
 #include "Scripts/Data/EnrollInfo.h"
 #include "Scripts/Data/SchoolInfo.h"
@@ -83,7 +84,7 @@ void EnrollWorkHandler::OnEnrollClick()
 {
     const Wave wave = Read(*_event_info);
     _school_info.EnrollInfo().EnrollStat(wave.students, wave.fees, wave.count);
-    _school_info.IncreaseMoney(wave.fees);
+    Command::Receive(wave.fees).Apply(_school_info);
     for (const auto& [level, number] : wave.students)
         _school_info.StudentInfo().AppendStudent(0, level, Data::StudentSkill::None, number);
     Finish();

@@ -7,6 +7,7 @@
 #include "Scripts/Base/CommonTool.h"
 #include "Scripts/Base/TextFormat.h"
 #include "Scripts/BudgetControl.h"
+#include "Scripts/Command/Receive.h"
 #include "Scripts/Conf/ConfManager.h"
 #include "Scripts/Data/SchoolInfo.h"
 #include "Scripts/LoanControl.h"
@@ -61,7 +62,7 @@ void ExpendAddHandler::OnHandle(EventInfo& info)
 
 void ExpendAddHandler::OnClick()
 {
-    _school_info.IncreaseMoney(Row().money);
+    Command::Receive(Row().money).Apply(_school_info);
     _school_info.SetExpendFlag(true);
     Finish();
 }

@@ -2,6 +2,7 @@
 
 #include "Scripts/Base/CommonTool.h"
 #include "Scripts/Base/TextFormat.h"
+#include "Scripts/Command/Receive.h"
 #include "Scripts/Conf/ConfManager.h"
 #include "Scripts/Data/SchoolInfo.h"
 #include "Scripts/PopupControl.h"
@@ -38,7 +39,7 @@ void FixedSponsorHandler::OnHandle(EventInfo& info)
 void FixedSponsorHandler::OnClick()
 {
     // A negative amount is refused by the money rule and pays nothing.
-    _school_info.IncreaseMoney(Amount());
+    Command::Receive(Amount()).Apply(_school_info);
     Finish();
 }
 

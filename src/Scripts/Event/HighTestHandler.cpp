@@ -10,6 +10,7 @@
 #include "Scripts/Base/SafeMath.h"
 #include "Scripts/Base/TextFormat.h"
 #include "Scripts/Command/PaidOffer.h"
+#include "Scripts/Command/Receive.h"
 #include "Scripts/Conf/ConfManager.h"
 #include "Scripts/Data/GradeInfo.h"
 #include "Scripts/Data/SchoolInfo.h"
@@ -297,7 +298,7 @@ void OrganBonusHandler::OnHandle(EventInfo&)
 
 void OrganBonusHandler::OnBonusClick(std::int64_t money)
 {
-    _school_info.IncreaseMoney(money);
+    Command::Receive(money).Apply(_school_info);
     Finish();
 }
 

@@ -7,6 +7,7 @@
 #include "Scripts/Base/CommonTool.h"
 #include "Scripts/Base/SafeMath.h"
 #include "Scripts/Base/TextFormat.h"
+#include "Scripts/Command/Receive.h"
 #include "Scripts/Conf/ConfManager.h"
 #include "Scripts/CourseControl.h"
 #include "Scripts/Data/EnrollInfo.h"
@@ -123,7 +124,7 @@ void FirstTeachStartHandler::Callback(std::int32_t grade)
     // A plan confirmed after its event has gone (the queue was reset) changes nothing more.
     if (!_event_info) return;
     if (PlanCourse(_school_info.StudentInfo().GetGradeInfo(grade, false), grade)) return;
-    _school_info.IncreaseMoney(_total_charge);
+    Command::Receive(_total_charge).Apply(_school_info);
     _school_info.TeachStart(true);
     Finish();
 }

@@ -9,6 +9,8 @@
 #include "Scripts/Base/HashCodeTool.h"
 #include "Scripts/Base/SafeMath.h"
 #include "Scripts/Base/TextFormat.h"
+#include "Scripts/Command/PaidOffer.h"
+#include "Scripts/Command/Receive.h"
 #include "Scripts/Conf/ConfManager.h"
 #include "Scripts/Data/EnrollInfo.h"
 #include "Scripts/Data/GradeInfo.h"
@@ -114,7 +116,7 @@ void FirstTransferInHandler::OnClick() { Refuse(); }
 
 void FirstTransferInHandler::OnEnrollClick()
 {
-    _school_info.IncreaseMoney(Amount("fees"));
+    Command::Receive(Amount("fees")).Apply(_school_info);
     Settle(true);
 }
 
@@ -150,7 +152,7 @@ void SecondTransferInHandler::OnClick() { Refuse(); }
 
 void SecondTransferInHandler::OnEnrollClick()
 {
-    _school_info.IncreaseMoney(Amount("fees") + Amount("charge"));
+    Command::Receive(Amount("fees") + Amount("charge")).Apply(_school_info);
     Settle(true);
 }
 
@@ -178,8 +180,8 @@ void SecondTransferOutHandler::OnLoanClick() { _loan_control->Show(nullptr); }
 
 void SecondTransferOutHandler::OnBackClick()
 {
-    if (!_school_info.DecreaseMoney(Amount("charge"))) {
-        _popup_control->SetPrompt(Conf().PromptKey("MoneyLess"));
+    if (!Command::PaidOffer(Amount("charge"), Command::OfferGain{}).Apply(_school_info)) {
+        _popup_control->SetPrompt(Conf().PromptKey(Command::Refusal::MoneyLess));
         return;
     }
     OnClick();

@@ -19,6 +19,7 @@
 #include "Scripts/Command/MonthBill.h"
 #include "Scripts/Command/PaidOffer.h"
 #include "Scripts/Command/PayBill.h"
+#include "Scripts/Command/Receive.h"
 #include "Scripts/Command/RenewAllHardware.h"
 #include "Scripts/Command/RenewHardware.h"
 #include "Scripts/Command/TakeLoan.h"
@@ -182,6 +183,10 @@ std::vector<Case> Cases()
         {"HireNegativePrice", Make<HireCandidate>(Candidate{1, 1, 1, -30, false, 0, -1}), Refusal::DataError},
         {"HireStale", Make<HireCandidate>(Candidate{1, 1, 1, -30, false, 0, 2000}), Refusal::MoneyLess, 2000, nullptr, Empty},
 
+        {"ReceiveAllowed", Make<Receive>(std::int64_t{700}), "", 0, nullptr, nullptr,
+         [](const SchoolInfo& s) { EXPECT_EQ(s.Money(), 50700); }},
+        {"ReceiveNegative", Make<Receive>(std::int64_t{-700}), Refusal::DataError},
+
         {"BatchAllowed", Make<UpgradeHardwareBatch>(1, 1, 2), "", 10000, nullptr, nullptr,
          [](const SchoolInfo& s) { EXPECT_EQ(s.HardwareInfo().GetHardHareCount(1, 1, HardwareState::Upgrade), 2); }},
         {"BatchMoney", Make<UpgradeHardwareBatch>(1, 1, 2), Refusal::MoneyLess, 10000, Drain},
@@ -232,6 +237,7 @@ TEST_P(PlayerCommandTest, CheckAndApplyAgreeAndARefusalChangesNothing)
     const std::int64_t income = c.name == "LoanAllowed"       ? 100000
                                 : c.name == "DemolishAllowed" ? 1000
                                 : c.name == "IncidentIncome"  ? 500
+                                : c.name == "ReceiveAllowed"  ? 700
                                                               : 0;
     EXPECT_EQ(school.Money(), before.money - c.cost + income);
     if (c.changed) c.changed(school);
