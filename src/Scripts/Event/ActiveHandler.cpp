@@ -24,9 +24,6 @@ const Conf::ConfManager& Conf() { return Conf::ConfManager::Instance(); }
 
 using Data::ActivityType;
 
-// Informing popups close by themselves after this many seconds.
-constexpr std::int32_t kAutoClose = 5;
-
 // An event naming a type the activity table should never hold fails, and so ends at once.
 void CheckType(const Conf::SchoolActive& conf)
 {

@@ -21,9 +21,6 @@ namespace {
 
 const Conf::ConfManager& Conf() { return Conf::ConfManager::Instance(); }
 
-// Informing popups close by themselves after this many seconds.
-constexpr std::int32_t kAutoClose = 5;
-
 } // namespace
 
 EnrollStartHandler::EnrollStartHandler(Engine::GameObject* panel, Data::SchoolInfo& school, IEventManager& manager,

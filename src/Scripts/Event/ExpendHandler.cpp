@@ -24,9 +24,6 @@ namespace {
 
 const Conf::ConfManager& Conf() { return Conf::ConfManager::Instance(); }
 
-// Informing popups close by themselves after this many seconds.
-constexpr std::int32_t kAutoClose = 5;
-
 template <typename T>
 T* Screen(Engine::GameObject* panel, const char* what)
 {

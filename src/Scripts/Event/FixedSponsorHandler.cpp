@@ -9,13 +9,6 @@
 
 namespace Velmora::Event {
 
-namespace {
-
-// Informing popups close by themselves after this many seconds.
-constexpr std::int32_t kAutoClose = 5;
-
-} // namespace
-
 FixedSponsorHandler::FixedSponsorHandler(Engine::GameObject* panel, Data::SchoolInfo& school, IEventManager& manager)
     : CommonHandler(panel, school, manager)
 {

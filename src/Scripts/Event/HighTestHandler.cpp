@@ -24,9 +24,6 @@ namespace {
 
 const Conf::ConfManager& Conf() { return Conf::ConfManager::Instance(); }
 
-// Informing popups close by themselves after this many seconds.
-constexpr std::int32_t kAutoClose = 5;
-
 std::string Amount(std::int64_t money) { return Base::CommonTool::ValueToCStr(money); }
 
 // The school year of the examination, as {0}–{1}: it ends in the current calendar year.

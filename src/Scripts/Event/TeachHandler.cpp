@@ -23,8 +23,6 @@ namespace {
 
 const Conf::ConfManager& Conf() { return Conf::ConfManager::Instance(); }
 
-constexpr std::int32_t kAutoClose = 5;
-
 std::int32_t Param(const char* key) { return Conf().SchoolParam(key); }
 const std::string& StudentLevelName(const char* key) { return Conf().StudentLevels.Get(Param(key))->name; }
 const std::string& TeacherLevelName(const char* key) { return Conf().TeacherLevels.Get(Param(key))->name; }

@@ -28,9 +28,6 @@ namespace {
 
 const Conf::ConfManager& Conf() { return Conf::ConfManager::Instance(); }
 
-// Outcomes close by themselves after this many seconds.
-constexpr std::int32_t kAutoClose = 5;
-
 // The highest student skill number.
 constexpr std::int32_t kLastSkill = static_cast<std::int32_t>(Data::StudentSkill::Act);
 

@@ -26,9 +26,6 @@ namespace {
 
 const Conf::ConfManager& Conf() { return Conf::ConfManager::Instance(); }
 
-// Leavers who do nothing go after this many seconds.
-constexpr std::int32_t kAutoClose = 5;
-
 std::int32_t MoversAt(const std::map<std::int32_t, std::int32_t>& movers, std::int32_t level)
 {
     const auto it = movers.find(level);
