@@ -26,9 +26,9 @@ float Pressure(std::int32_t subject)
 
 void BindButton(Engine::GameObject* row, std::int32_t child, std::function<void()> action)
 {
-    auto* button = row->GetChild(child)->GetComponent<Engine::Button>();
-    button->onClick.RemoveAllListeners();
-    button->onClick.AddListener(std::move(action));
+    Engine::Button& button = ListRows::ButtonOf(row->GetChild(child));
+    button.onClick.RemoveAllListeners();
+    button.onClick.AddListener(std::move(action));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "Scripts/EmployControl.h"
 
+#include <memory>
 #include <string>
 
 #include "Engine/Button.h"
@@ -7,6 +8,7 @@
 #include "Engine/GameObject.h"
 #include "Scripts/Base/CommonTool.h"
 #include "Scripts/Base/TextFormat.h"
+#include "Scripts/Command/OpenChannel.h"
 #include "Scripts/Conf/ConfManager.h"
 #include "Scripts/Data/SchoolInfo.h"
 #include "Scripts/Data/TeacherInfo.h"
@@ -41,7 +43,7 @@ void EmployControl::ShowItem(std::int32_t& index, float& height)
         SetCell(row, 0, std::to_string(id));
         SetCell(row, 1, item->name);
         Engine::GameObject* button_node = row->GetChild(2);
-        auto* button = button_node->GetComponent<Engine::Button>();
+        Engine::Button* button = &ListRows::ButtonOf(button_node);
         button->onClick.RemoveAllListeners();
         const EmployItem& conf = *item;
         if (School().TeacherInfo().IsEmploy(id)) {
@@ -67,25 +69,17 @@ void EmployControl::OnHandleClick(const EmployItem& conf)
     PromptControl->SetTitle(row.title);
     PromptControl->SetContent(Velmora::Base::Format(row.content, {Velmora::Base::CommonTool::ValueToCStr(conf.cost)}));
     PromptControl->SetButton(PromptButton::Left, row.left, [this] { OnHandleCancel(); });
-    PromptControl->SetButton(PromptButton::Right, row.right, [this, &conf] { OnHandleConcfirm(conf); });
+    PromptControl->SetButton(PromptButton::Right, row.right,
+                             PromptControl->PaidAction(
+                                 School(), [id = conf.id] { return std::make_unique<Velmora::Command::OpenChannel>(id); },
+                                 [this] { ShowData(); }));
     PromptControl->Show();
 }
 
 void EmployControl::OnHandleCancel() { PromptControl->Hide(); }
 
-void EmployControl::OnHandleConcfirm(const EmployItem& conf)
-{
-    if (!School().DecreaseMoney(conf.cost)) {
-        PromptControl->SetPrompt(ConfManager::Instance().PromptKey("MoneyLess"));
-        return;
-    }
-    PromptControl->Hide();
-    School().TeacherInfo().StartEmploy(conf.id);
-    ShowData();
-}
-
 void EmployControl::OnCancelClick(const EmployItem& conf)
 {
-    School().TeacherInfo().StopEmploy(conf.id);
+    Velmora::Command::CloseChannel(conf.id).Apply(School());
     ShowData();
 }

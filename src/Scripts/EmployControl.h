@@ -17,7 +17,6 @@ public:
     void OnHandleClick(const Velmora::Conf::EmployItem& conf);
     void OnCancelClick(const Velmora::Conf::EmployItem& conf);
     void OnHandleCancel();
-    void OnHandleConcfirm(const Velmora::Conf::EmployItem& conf);
 
     static void Declare(Engine::FieldList& fields);
 

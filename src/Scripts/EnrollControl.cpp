@@ -10,6 +10,7 @@
 #include "Engine/Text.h"
 #include "Scripts/Base/SafeMath.h"
 #include "Scripts/Base/TableValue.h"
+#include "Scripts/Command/StartEnrol.h"
 #include "Scripts/Conf/ConfManager.h"
 #include "Scripts/Data/EnrollInfo.h"
 #include "Scripts/Data/HardwareInfo.h"
@@ -125,14 +126,14 @@ void EnrollControl::OnConfirmClick()
         SetPrompt("计划招收人数不能超出限制哦！");
         return;
     }
-    const std::int32_t spend = Spend();
-    if (!School().DecreaseMoney(spend)) {
-        SetPrompt(ConfManager::Instance().PromptKey("MoneyLess"));
-        return;
-    }
     // The ratio in percent of the expected intake, the unit of the campaign's random bands.
     const float ratio = _expect > 0 ? static_cast<float>(*plan) * 100.0f / static_cast<float>(_expect) : 100.0f;
-    School().EnrollInfo().StartEnroll(spend, Charge(), *plan, ratio);
+    const Velmora::Command::Verdict verdict = Velmora::Command::StartEnrol(Spend(), Charge(), *plan, ratio).Apply(School());
+    if (!verdict) {
+        SetPrompt(verdict.refusal == Velmora::Command::Refusal::MoneyLess ? ConfManager::Instance().PromptKey(verdict.refusal)
+                                                                          : std::string("数据错误！"));
+        return;
+    }
     OnCloseClick();
 }
 

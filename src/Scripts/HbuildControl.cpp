@@ -7,6 +7,8 @@
 #include "Engine/InputField.h"
 #include "Engine/Text.h"
 #include "Scripts/BudgetControl.h"
+#include "Scripts/Command/BuildHardware.h"
+#include "Scripts/Command/BuyLand.h"
 #include "Scripts/Base/CommonTool.h"
 #include "Scripts/Base/SafeMath.h"
 #include "Scripts/Base/TableValue.h"
@@ -19,6 +21,10 @@
 using Velmora::Base::CommonTool;
 using Velmora::Conf::ConfManager;
 using Velmora::Conf::HardwareKind;
+using Velmora::Command::BuildHardware;
+using Velmora::Command::BuyLand;
+using Velmora::Command::Verdict;
+namespace Refusal = Velmora::Command::Refusal;
 
 namespace {
 
@@ -74,12 +80,7 @@ void HbuildControl::Awake()
     });
 }
 
-std::int32_t HbuildControl::RestArea()
-{
-    return Velmora::Base::WrapSub(School().Area(), School().HardwareInfo().GetUseArea());
-}
-
-void HbuildControl::ShowRestArea() { RestAreaText->SetText(std::to_string(RestArea())); }
+void HbuildControl::ShowRestArea() { RestAreaText->SetText(std::to_string(BuildHardware::RestArea(School()))); }
 
 void HbuildControl::ShowData()
 {
@@ -95,9 +96,9 @@ void HbuildControl::ShowItem(std::int32_t& index, float& height)
         SetCell(row, 0, kind->name);
         SetCell(row, 1, std::to_string(count));
         SetCell(row, 2, kind->capacity < 0 ? std::string("不限") : std::to_string(Velmora::Base::WrapMul(kind->capacity, count)));
-        auto* button = row->GetChild(3)->GetComponent<Engine::Button>();
-        button->onClick.RemoveAllListeners();
-        button->onClick.AddListener([this, id = kind_id] { OnBuildClick(id); });
+        Engine::Button& button = ListRows::ButtonOf(row->GetChild(3));
+        button.onClick.RemoveAllListeners();
+        button.onClick.AddListener([this, id = kind_id] { OnBuildClick(id); });
         ShowRow(row, index, height);
     }
 }
@@ -131,23 +132,17 @@ void HbuildControl::OnBuildConfirm(const HardwareKind& conf)
         ShowCPrompt("数据错误！");
         return;
     }
-    const Velmora::Conf::HardwareLevel& level = *_levels[choice];
     const std::optional<std::int32_t> count = Velmora::Base::ParseInt32(CCountInput->text());
-    // Bounded so that one order cannot loop for ever over a kind that takes no land.
-    if (!count || *count < 1 || *count > MaxBuildCount) {
-        CCountInput->SetText("1");
-        ShowCPrompt("建造数量错误！");
+    BuildHardware order(conf.kind, _levels[choice]->level, count.value_or(0));
+    const Verdict verdict = order.Apply(School());
+    if (!verdict) {
+        if (verdict.refusal == Refusal::CountError) CCountInput->SetText("1");
+        ShowCPrompt(verdict.refusal == Refusal::CountError  ? "建造数量错误！"
+                    : verdict.refusal == Refusal::AreaLess  ? "学校面积不够！"
+                    : verdict.refusal == Refusal::MoneyLess ? "建造费用不足！"
+                                                            : "数据错误！");
         return;
     }
-    if (static_cast<std::int64_t>(RestArea()) < static_cast<std::int64_t>(conf.area) * *count) {
-        ShowCPrompt("学校面积不够！");
-        return;
-    }
-    if (!School().DecreaseMoney(static_cast<std::int64_t>(level.build_cost) * *count)) {
-        ShowCPrompt("建造费用不足！");
-        return;
-    }
-    for (std::int32_t i = 0; i < *count; ++i) School().HardwareInfo().BuildHardware(conf.kind, level.level);
     CreatePanel->SetActive(false);
     ShowData();
 }
@@ -176,16 +171,11 @@ void HbuildControl::ShowExpandData()
 void HbuildControl::OnExpandConfirm()
 {
     const auto choice = static_cast<std::size_t>(ELevelDrop->value());
-    if (choice >= _areas.size() || _areas[choice].second < 0) {
-        ShowEPrompt("数据错误！");
+    const Verdict verdict = choice < _areas.size() ? BuyLand(_areas[choice].first).Apply(School()) : Verdict::Refuse(Refusal::DataError);
+    if (!verdict) {
+        ShowEPrompt(verdict.refusal == Refusal::MoneyLess ? "扩建费用不足！" : "数据错误！");
         return;
     }
-    const auto [area, price] = _areas[choice];
-    if (!School().DecreaseMoney(price)) {
-        ShowEPrompt("扩建费用不足！");
-        return;
-    }
-    School().IncreaseArea(area);
     ExpendPanel->SetActive(false);
     ShowRestArea();
 }

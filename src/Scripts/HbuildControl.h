@@ -25,9 +25,6 @@ class BudgetControl;
 
 class HbuildControl : public ListScreen {
 public:
-    // The most items one order may build.
-    static constexpr std::int32_t MaxBuildCount = 999;
-
     ::BudgetControl* BudgetControl = nullptr;
     Engine::Text* RestAreaText = nullptr;
     Engine::GameObject* ExpendPanel = nullptr;
@@ -67,7 +64,6 @@ private:
     void ShowCPrompt(const std::string& msg);
     void ShowEPrompt(const std::string& msg);
     void ShowRestArea();
-    static std::int32_t RestArea();
 
     // The rows behind the dropdowns' options, so a choice is known by its row.
     std::vector<Velmora::Conf::Ref<Velmora::Conf::HardwareLevel>> _levels;

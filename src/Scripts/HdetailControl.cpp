@@ -13,6 +13,11 @@
 #include "Scripts/Base/TableValue.h"
 #include "Scripts/Base/TextFormat.h"
 #include "Scripts/BudgetControl.h"
+#include "Scripts/Command/DemolishHardware.h"
+#include "Scripts/Command/RenewAllHardware.h"
+#include "Scripts/Command/RenewHardware.h"
+#include "Scripts/Command/UpgradeHardware.h"
+#include "Scripts/Command/UpgradeHardwareBatch.h"
 #include "Scripts/Conf/ConfManager.h"
 #include "Scripts/Data/HardwareInfo.h"
 #include "Scripts/Data/SchoolInfo.h"
@@ -24,6 +29,13 @@
 
 using Velmora::Base::CommonTool;
 using Velmora::Base::Format;
+using Velmora::Command::DemolishHardware;
+using Velmora::Command::RenewAllHardware;
+using Velmora::Command::RenewHardware;
+using Velmora::Command::UpgradeHardware;
+using Velmora::Command::UpgradeHardwareBatch;
+using Velmora::Command::Verdict;
+namespace Refusal = Velmora::Command::Refusal;
 using Velmora::Conf::ConfManager;
 using Velmora::Conf::HardwareKind;
 using Velmora::Conf::HardwareLevel;
@@ -42,7 +54,7 @@ const HardwareKind* KindRow(std::int32_t kind)
     return row ? row->get() : nullptr;
 }
 
-Engine::Button* ButtonAt(Engine::GameObject* row, int child) { return row->GetChild(child)->GetComponent<Engine::Button>(); }
+Engine::Button* ButtonAt(Engine::GameObject* row, int child) { return &ListRows::ButtonOf(row->GetChild(child)); }
 
 // Shows or hides a row button and binds its action, dropping any earlier item's.
 void Bind(Engine::Button* button, bool shown, std::function<void()> action)
@@ -137,7 +149,7 @@ void HdetailControl::ShowLeftData()
         for (const auto& [kind_id, kind] : Conf().HardwareKinds) {
             Engine::GameObject* row = ListRows::Row(*LeftList, index, "Prefab/HdetailItem1");
             ListRows::SetCell(row, 0, kind->name);
-            auto* button = row->GetComponent<Engine::Button>();
+            Engine::Button* button = &ListRows::ButtonOf(row);
             button->onClick.RemoveAllListeners();
             button->onClick.AddListener([this, row, id = kind_id] { OnKindClick(id, row); });
             if (!first) {
@@ -218,11 +230,15 @@ void HdetailControl::FillRightItem(Engine::GameObject* row, const HardwareData& 
 
 // --- one item ---
 
-bool HdetailControl::Pay(std::int64_t cost)
+bool HdetailControl::Run(Velmora::Command::PlayerCommand&& order)
 {
-    if (School().DecreaseMoney(cost)) return true;
-    PromptControl->SetPrompt(Conf().PromptKey("MoneyLess"));
-    return false;
+    const Verdict verdict = order.Apply(School());
+    if (verdict.refusal == Refusal::MoneyLess) {
+        PromptControl->SetPrompt(Conf().PromptKey(verdict.refusal));
+        return false;
+    }
+    PromptControl->Hide();
+    return verdict.allowed;
 }
 
 void HdetailControl::OnUpgradeClick(Engine::GameObject* form, std::int32_t kind, std::int32_t ident)
@@ -241,16 +257,8 @@ void HdetailControl::OnUpgradeClick(Engine::GameObject* form, std::int32_t kind,
 
 void HdetailControl::OnUpgradeConfirm(Engine::GameObject* form, std::int32_t kind, std::int32_t ident)
 {
-    const HardwareData* item = Hardware().GetHardware(kind, ident);
-    // Checked again before paying: money is never taken for an order the stock refuses.
-    if (!item || item->State() != HardwareState::Normal || !item->CanUpgrade() || !item->LevelRow()) {
-        PromptControl->Hide();
-        return;
-    }
-    if (!Pay(item->LevelRow()->upgrade_cost)) return;
-    PromptControl->Hide();
-    Hardware().UpgradeHardware(kind, ident);
-    FillRightItem(form, *item);
+    if (!Run(UpgradeHardware(kind, ident))) return;
+    FillRightItem(form, *Hardware().GetHardware(kind, ident));
 }
 
 void HdetailControl::OnRenewClick(Engine::GameObject* form, std::int32_t kind, std::int32_t ident)
@@ -266,16 +274,9 @@ void HdetailControl::OnRenewClick(Engine::GameObject* form, std::int32_t kind, s
 
 void HdetailControl::OnRenewConfirm(Engine::GameObject* form, std::int32_t kind, std::int32_t ident)
 {
-    const HardwareData* item = Hardware().GetHardware(kind, ident);
-    if (!item || item->State() != HardwareState::Aging || !item->LevelRow()) {
-        PromptControl->Hide();
-        return;
-    }
-    if (!Pay(item->LevelRow()->renew_cost)) return;
-    PromptControl->Hide();
-    Hardware().RenewHardware(kind, ident);
+    if (!Run(RenewHardware(kind, ident))) return;
     ShowUpData();
-    FillRightItem(form, *item);
+    FillRightItem(form, *Hardware().GetHardware(kind, ident));
 }
 
 void HdetailControl::OnDestroyClick(Engine::GameObject* form, std::int32_t kind, std::int32_t ident)
@@ -283,7 +284,7 @@ void HdetailControl::OnDestroyClick(Engine::GameObject* form, std::int32_t kind,
     const HardwareData* item = Hardware().GetHardware(kind, ident);
     if (!item || !item->LevelRow()) return;
     const HardwareKind& conf = *KindRow(kind);
-    if (conf.must != 0 && Hardware().GetHardHareCount(kind, false) < 2) {
+    if (DemolishHardware(kind, ident).Check(School()).refusal == Refusal::KindLess) {
         const auto& row = Prompt("HardwareLess");
         PromptControl->ShowNotice(row, Format(row.content, {conf.name}));
         return;
@@ -296,12 +297,7 @@ void HdetailControl::OnDestroyClick(Engine::GameObject* form, std::int32_t kind,
 
 void HdetailControl::OnDestroyConfirm(Engine::GameObject* form, std::int32_t kind, std::int32_t ident)
 {
-    PromptControl->Hide();
-    const HardwareData* item = Hardware().GetHardware(kind, ident);
-    if (!item || !item->LevelRow()) return;
-    const std::int32_t refund = item->LevelRow()->destroy_add;
-    if (!Hardware().DestroyHardware(kind, ident)) return;
-    School().IncreaseMoney(refund);
+    if (!Run(DemolishHardware(kind, ident))) return;
     ShowUpData();
     form->SetActive(false);
 }
@@ -310,10 +306,7 @@ void HdetailControl::OnDestroyConfirm(Engine::GameObject* form, std::int32_t kin
 
 void HdetailControl::OnAllRenewClick()
 {
-    std::int64_t money = 0;
-    for (const auto& [kind, items] : Hardware().HardwareDict())
-        for (const auto& [ident, item] : items)
-            if (item->State() == HardwareState::Aging && item->LevelRow()) money += item->LevelRow()->renew_cost;
+    const std::int64_t money = RenewAllHardware::Price(School());
     const auto& row = Prompt("HardwareAllRenew");
     PromptControl->ShowDetour(row, Format(row.content, {CommonTool::ValueToCStr(money)}), [this] { OnBudgetClick(); },
                               [this, money] { OnAllRenewConfirm(money); });
@@ -321,13 +314,20 @@ void HdetailControl::OnAllRenewClick()
 
 void HdetailControl::OnAllRenewConfirm(std::int64_t money)
 {
-    if (!Pay(money)) return;
+    RenewAllHardware order;
+    // Charged at the price shown: when an item aged or its price changed since, ask again.
+    order.Quote(money);
+    const Verdict verdict = order.Apply(School());
+    if (verdict.refusal == Refusal::PriceChanged) {
+        OnAllRenewClick();
+        return;
+    }
+    if (verdict.refusal == Refusal::MoneyLess) {
+        PromptControl->SetPrompt(Conf().PromptKey(verdict.refusal));
+        return;
+    }
     PromptControl->Hide();
-    std::vector<std::pair<std::int32_t, std::int32_t>> aging;
-    for (const auto& [kind, items] : Hardware().HardwareDict())
-        for (const auto& [ident, item] : items)
-            if (item->State() == HardwareState::Aging) aging.emplace_back(kind, ident);
-    for (const auto& [kind, ident] : aging) Hardware().RenewHardware(kind, ident);
+    if (!verdict) return;
     ShowUpData();
     ShowLeftData();
 }
@@ -404,27 +404,17 @@ void HdetailControl::OnBatchUpgradeConfirm()
         ShowPrompt("数据错误！");
         return;
     }
-    const std::int32_t ready = Hardware().GetHardHareCount(kind->kind, level->level, HardwareState::Normal);
-    if (ready == 0) {
-        ShowPrompt("没有可以升级的建筑！");
-        return;
-    }
     const std::optional<std::int32_t> count = Velmora::Base::ParseInt32(CountInput->text());
-    if (!count || *count < 1 || *count > ready) {
-        CountInput->SetText(std::to_string(ready));
-        ShowPrompt("升级数量错误！");
+    const Verdict verdict = UpgradeHardwareBatch(kind->kind, level->level, count.value_or(0)).Apply(School());
+    if (!verdict) {
+        if (verdict.refusal == Refusal::CountError)
+            CountInput->SetText(std::to_string(UpgradeHardwareBatch::Ready(School(), kind->kind, level->level)));
+        ShowPrompt(verdict.refusal == Refusal::StateError  ? "没有可以升级的建筑！"
+                   : verdict.refusal == Refusal::CountError ? "升级数量错误！"
+                   : verdict.refusal == Refusal::MoneyLess  ? "升级费用不足！"
+                                                            : "数据错误！");
         return;
     }
-    if (!School().DecreaseMoney(static_cast<std::int64_t>(level->upgrade_cost) * *count)) {
-        ShowPrompt("升级费用不足！");
-        return;
-    }
-    // The oldest items (lowest idents) go first.
-    std::vector<std::int32_t> idents;
-    for (const auto& [ident, item] : Hardware().HardwareDict().at(kind->kind))
-        if (static_cast<std::int32_t>(idents.size()) < *count && item->Level() == level->level && item->State() == HardwareState::Normal)
-            idents.push_back(ident);
-    for (const std::int32_t ident : idents) Hardware().UpgradeHardware(kind->kind, ident);
     UpgradePanel->SetActive(false);
     ShowLeftData();
 }

@@ -17,6 +17,10 @@ class GameObject;
 class InputField;
 class Text;
 }
+namespace Velmora::Command {
+class PlayerCommand;
+}
+
 namespace Velmora::Conf {
 class HardwareKind;
 class HardwareLevel;
@@ -79,7 +83,9 @@ private:
     void OnDestroyConfirm(Engine::GameObject* form, std::int32_t kind, std::int32_t ident);
     void OnAllRenewConfirm(std::int64_t money);
     // Takes cost, or shows "MoneyLess" in the prompt dialog and answers false.
-    bool Pay(std::int64_t cost);
+    // Applies order; a school short of money sees the prompt and may choose again, any other
+    // refusal closes the prompt. True when the order was carried out.
+    bool Run(Velmora::Command::PlayerCommand&& order);
     void ShowUpgradeData();
     void OnKindChange(std::int32_t choice);
     void OnLevelChange(std::int32_t choice);

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "Engine/Button.h"
 #include "Engine/ComponentType.h"
 #include "Engine/GameObject.h"
 #include "Engine/Text.h"
@@ -30,6 +31,13 @@ void SetCell(Engine::GameObject* row, std::int32_t child, const std::string& tex
     Engine::Text* label = row->GetChild(child)->GetComponent<Engine::Text>();
     if (!label) throw std::runtime_error(row->name() + " has no text at child " + std::to_string(child));
     label->SetText(text);
+}
+
+Engine::Button& ButtonOf(Engine::GameObject* node)
+{
+    auto* button = node->GetComponent<Engine::Button>();
+    if (!button) throw std::runtime_error("'" + node->Path() + "' has no button");
+    return *button;
 }
 
 } // namespace ListRows

@@ -8,6 +8,7 @@
 #include "Scripts/ScreenControl.h"
 
 namespace Engine {
+class Button;
 class GameObject;
 }
 class ListControl;
@@ -20,6 +21,8 @@ Engine::GameObject* Row(::ListControl& list, std::int32_t index, std::string_vie
 void ShowRow(Engine::GameObject* row, std::int32_t& index, float& height);
 // The text of child i of a row.
 void SetCell(Engine::GameObject* row, std::int32_t child, const std::string& text);
+// The button of a row node; a template without it fails here, naming the row and its template.
+Engine::Button& ButtonOf(Engine::GameObject* node);
 
 } // namespace ListRows
 

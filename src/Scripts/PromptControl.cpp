@@ -4,6 +4,7 @@
 #include "Engine/ComponentType.h"
 #include "Engine/GameObject.h"
 #include "Engine/Text.h"
+#include "Scripts/Command/PlayerCommand.h"
 #include "Scripts/Conf/ConfManager.h"
 #include "Scripts/Conf/PromptInfo.h"
 #include "Scripts/Data/SchoolInfo.h"
@@ -114,15 +115,17 @@ void PromptControl::ShowDetour(const Velmora::Conf::PromptInfo& row, const std::
     Show();
 }
 
-std::function<void()> PromptControl::PaidAction(Velmora::Data::SchoolInfo& school, std::int64_t cost,
-                                                std::function<void()> apply)
+std::function<void()> PromptControl::PaidAction(Velmora::Data::SchoolInfo& school,
+                                                std::function<std::unique_ptr<Velmora::Command::PlayerCommand>()> make,
+                                                std::function<void()> done)
 {
-    return [this, &school, cost, apply = std::move(apply)] {
-        if (!school.DecreaseMoney(cost)) {
-            SetPrompt(Velmora::Conf::ConfManager::Instance().PromptKey("MoneyLess"));
+    return [this, &school, make = std::move(make), done = std::move(done)] {
+        const Velmora::Command::Verdict verdict = make()->Apply(school);
+        if (verdict.refusal == Velmora::Command::Refusal::MoneyLess) {
+            SetPrompt(Velmora::Conf::ConfManager::Instance().PromptKey(verdict.refusal));
             return;
         }
         Hide();
-        if (apply) apply();
+        if (verdict && done) done();
     };
 }

@@ -5,6 +5,7 @@
 // forms below; a refused paid confirmation writes the notice and leaves the dialog open.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "Engine/Component.h"
@@ -16,6 +17,9 @@ class Text;
 }
 namespace Velmora::Conf {
 class PromptInfo;
+}
+namespace Velmora::Command {
+class PlayerCommand;
 }
 namespace Velmora::Data {
 class SchoolInfo;
@@ -49,9 +53,12 @@ public:
     // Left cancels, Middle opens a related screen over the dialog, Right runs the action.
     void ShowDetour(const Velmora::Conf::PromptInfo& row, const std::string& content, std::function<void()> detour,
                     std::function<void()> action);
-    // The action of a paid confirmation: takes cost from the school, then closes the dialog and
-    // applies; when the school cannot pay, shows "MoneyLess" and leaves everything as it was.
-    std::function<void()> PaidAction(Velmora::Data::SchoolInfo& school, std::int64_t cost, std::function<void()> apply);
+    // The action of a paid confirmation: applies the command made at the click, then closes the
+    // dialog and calls done; when the school cannot pay, shows "MoneyLess" and leaves everything
+    // as it was; any other refusal closes the dialog.
+    std::function<void()> PaidAction(Velmora::Data::SchoolInfo& school,
+                                     std::function<std::unique_ptr<Velmora::Command::PlayerCommand>()> make,
+                                     std::function<void()> done);
 
     static void Declare(Engine::FieldList& fields);
 

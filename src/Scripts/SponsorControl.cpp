@@ -5,6 +5,7 @@
 #include "Engine/Text.h"
 #include "Scripts/Base/CommonTool.h"
 #include "Scripts/Base/TextFormat.h"
+#include "Scripts/Command/SeekSponsor.h"
 #include "Scripts/Conf/ConfManager.h"
 #include "Scripts/Data/ActivityInfo.h"
 #include "Scripts/Data/SchoolInfo.h"
@@ -34,19 +35,17 @@ void SponsorControl::Show(std::function<void()> call_event)
 
     const auto& conf = Velmora::Conf::ConfManager::Instance();
     Velmora::Data::SchoolInfo& school = stage.SchoolInfo();
-    if (!school.ActivityInfo().CanSponsor()) {
+    Velmora::Command::SeekSponsor seek(TopLevel);
+    const Velmora::Command::Verdict verdict = seek.Apply(school);
+    if (verdict.refusal == Velmora::Command::Refusal::StateError) {
         ShowPanel1(conf.PromptKey("DisableSponsor"));
         return;
     }
-    const auto* tiers = conf.SchoolSponsors.find(school.Level());
-    const auto* row = tiers ? tiers->find(TopLevel) : nullptr;
-    if (!row) {
+    if (!verdict) {
         ShowPrompt(conf.PromptKey("SponsorError2"));
         return;
     }
-    const Velmora::Conf::SchoolSponsor& sponsor = **row;
-    school.ActivityInfo().SetSponsorFlag(true);
-    school.IncreaseMoney(sponsor.money);
+    const Velmora::Conf::SchoolSponsor& sponsor = *seek.Row(school);
     ShowPanel1(Velmora::Base::Format(sponsor.prompt, {SponsorName(TopLevel), Velmora::Base::CommonTool::ValueToCStr(sponsor.money)}));
 }
 

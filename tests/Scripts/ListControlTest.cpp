@@ -1,7 +1,11 @@
+#include <stdexcept>
+#include <string>
+
 #include "StageFixture.h"
 
 #include "Engine/Text.h"
 #include "Scripts/ListControl.h"
+#include "Scripts/ListScreen.h"
 
 namespace StageTest {
 namespace {
@@ -75,6 +79,19 @@ TEST_F(ListControlTest, RowsArePooledByPosition)
     EXPECT_TRUE(third->activeSelf());
     EXPECT_EQ(third->GetChild(0)->GetComponent<Engine::Text>()->text(), "row 2");
     EXPECT_EQ(third->localScale().x, 1.0f);
+}
+
+// A row template without the button a screen binds fails naming the row and its template, instead
+// of the screen dereferencing nothing.
+TEST_F(ListControlTest, ARowWithoutItsButtonFailsNamingTheTemplate)
+{
+    Engine::GameObject* row = ListRows::Row(*list, 0, "Prefab/TestRow");
+    try {
+        ListRows::ButtonOf(row->GetChild(0));
+        ADD_FAILURE() << "a text node passed for a button";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("TestRow0"), std::string::npos) << e.what();
+    }
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "FinanceFixture.h"
+#include "Scripts/Command/TakeLoan.h"
 #include "Scripts/Conf/SchoolLevel.h"
 #include "Scripts/Conf/SchoolLoan.h"
 #include "Scripts/LoanControl.h"
@@ -35,7 +36,7 @@ TEST(LoanFigures, InterestIsTruncatedAndTheInstalmentRoundsUp)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.amount);
         const Velmora::Conf::SchoolLoan term(Velmora::Base::Table{{"year", c.year}, {"rate", c.rate}});
-        const LoanControl::Terms terms = LoanControl::Figures(term, c.amount);
+        const Velmora::Command::LoanTerms terms = Velmora::Command::LoanTerms::Of(term, c.amount);
         EXPECT_EQ(terms.debt, c.debt);
         EXPECT_EQ(terms.instalment, c.instalment);
     }

@@ -1,9 +1,18 @@
+#include <memory>
+
 #include "StageFixture.h"
 
+#include "Scripts/Command/PaidOffer.h"
 #include "Scripts/PromptControl.h"
 
 namespace StageTest {
 namespace {
+
+// A paid confirmation that buys nothing but its price.
+std::unique_ptr<Velmora::Command::PlayerCommand> Offer(std::int64_t price)
+{
+    return std::make_unique<Velmora::Command::PaidOffer>(price, 0);
+}
 
 class PromptControlTest : public StageTestBase {
 protected:
@@ -69,7 +78,7 @@ TEST_F(PromptControlTest, APaidConfirmationTheSchoolCannotAffordStaysOpen)
     int applied = 0;
     const auto& row = Row("EmployTrain");
 
-    prompt->ShowConfirm(row, "开启需", prompt->PaidAction(school, money + 1, [&] { ++applied; }));
+    prompt->ShowConfirm(row, "开启需", prompt->PaidAction(school, [&] { return Offer(money + 1); }, [&] { ++applied; }));
     ASSERT_TRUE(driver.Click("PromptForm/Dialog/Right"));
     EXPECT_TRUE(form->activeSelf());
     EXPECT_TRUE(driver.IsActive("PromptForm/Dialog/Prompt"));
@@ -77,7 +86,7 @@ TEST_F(PromptControlTest, APaidConfirmationTheSchoolCannotAffordStaysOpen)
     EXPECT_EQ(school.Money(), money);
     EXPECT_EQ(applied, 0);
 
-    prompt->ShowConfirm(row, "开启需", prompt->PaidAction(school, 1000, [&] { ++applied; }));
+    prompt->ShowConfirm(row, "开启需", prompt->PaidAction(school, [] { return Offer(1000); }, [&] { ++applied; }));
     EXPECT_FALSE(driver.IsActive("PromptForm/Dialog/Prompt")) << "showing again hides the notice";
     ASSERT_TRUE(driver.Click("PromptForm/Dialog/Right"));
     EXPECT_FALSE(form->activeSelf());

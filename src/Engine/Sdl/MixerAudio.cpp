@@ -8,7 +8,7 @@
 
 #include "Engine/Log.h"
 #include "Engine/Resources.h"
-#include "Scripts/Base/SafeMath.h"
+#include "Engine/SafeMath.h"
 
 namespace Engine::Sdl {
 namespace {

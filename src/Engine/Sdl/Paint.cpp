@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Scripts/Base/SafeMath.h"
+#include "Engine/SafeMath.h"
 
 namespace Engine::Sdl {
 namespace {

@@ -12,13 +12,13 @@
 #include "Engine/Image.h"
 #include "Engine/InputField.h"
 #include "Engine/MeshEffect.h"
+#include "Engine/SafeMath.h"
 #include "Engine/SceneManager.h"
 #include "Engine/Sdl/Paint.h"
 #include "Engine/Text.h"
 #include "Engine/Time.h"
 #include "Engine/Toggle.h"
 #include "Engine/VideoPlayer.h"
-#include "Scripts/Base/SafeMath.h"
 
 namespace Engine::Sdl {
 namespace {

@@ -5,8 +5,8 @@
 
 #include <SDL.h>
 
+#include "Engine/SafeMath.h"
 #include "Engine/Sdl/Paint.h"
-#include "Scripts/Base/SafeMath.h"
 
 namespace Engine::Sdl {
 namespace {

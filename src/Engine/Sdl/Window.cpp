@@ -12,13 +12,13 @@
 #include "Engine/InputField.h"
 #include "Engine/Log.h"
 #include "Engine/Quit.h"
+#include "Engine/SafeMath.h"
 #include "Engine/Screen.h"
-#include "Engine/Settings.h"
 #include "Engine/Sdl/Backend.h"
 #include "Engine/Sdl/InputRouter.h"
 #include "Engine/Sdl/SceneRenderer.h"
+#include "Engine/Settings.h"
 #include "Engine/TestDriver.h"
-#include "Scripts/Base/SafeMath.h"
 
 namespace Engine::Sdl {
 

@@ -7,6 +7,7 @@
 #include "Scripts/Base/CommonTool.h"
 #include "Scripts/Base/TextFormat.h"
 #include "Scripts/BudgetControl.h"
+#include "Scripts/Command/HoldActivity.h"
 #include "Scripts/Conf/ConfManager.h"
 #include "Scripts/Data/ActivityInfo.h"
 #include "Scripts/Data/ModelEvents.h"
@@ -22,9 +23,6 @@ namespace {
 const Conf::ConfManager& Conf() { return Conf::ConfManager::Instance(); }
 
 using Data::ActivityType;
-
-// Informing popups close by themselves after this many seconds.
-constexpr std::int32_t kAutoClose = 5;
 
 // An event naming a type the activity table should never hold fails, and so ends at once.
 void CheckType(const Conf::SchoolActive& conf)
@@ -87,11 +85,11 @@ void ActiveAskHandler::OnNHoldClick(std::int32_t id)
 
 void ActiveAskHandler::OnHoldClick(std::int32_t id, std::int32_t fee)
 {
-    if (!_school_info.DecreaseMoney(fee)) {
-        _popup_control->SetPrompt(Conf().PromptKey("MoneyLess"));
+    const Command::Verdict verdict = Command::HoldActivity(id, fee).Apply(_school_info);
+    if (verdict.refusal == Command::Refusal::MoneyLess) {
+        _popup_control->SetPrompt(Conf().PromptKey(verdict.refusal));
         return;
     }
-    _school_info.ActivityInfo().SetActive(id, Data::ActivityHold::Hold);
     Finish();
 }
 

@@ -30,12 +30,4 @@ void ActiveDealTrigger::OnWork()
     }
 }
 
-void ActiveDealTrigger::Post(const char* name, std::int32_t id)
-{
-    std::unique_ptr<EventInfo> info = _event_manager.AllocEvent();
-    info->SetName(name);
-    info->SetInt("id", id);
-    _event_manager.AppendEvent(std::move(info));
-}
-
 } // namespace Velmora::Event

@@ -3,7 +3,7 @@
 // the dates of the activity rows itself. On a row's ask date it asks for funding ("ActiveAsk");
 // on its hold date it holds a funded activity, or shows the consequence of not holding it when
 // the row has one ("ActiveHold").
-#include "Scripts/Event/CommonTrigger.h"
+#include "Scripts/Event/UngatedTrigger.h"
 
 namespace Velmora::Conf {
 class SchoolActive;
@@ -11,18 +11,16 @@ class SchoolActive;
 
 namespace Velmora::Event {
 
-class ActiveDealTrigger : public CommonTrigger {
+class ActiveDealTrigger : public UngatedTrigger {
 public:
-    using CommonTrigger::CommonTrigger;
+    using UngatedTrigger::UngatedTrigger;
 
 protected:
     void OnWork() override;
-    bool OnCheck() override { return true; }
 
 private:
     // The row runs this year at this school level.
     bool Due(const Conf::SchoolActive& conf, std::int32_t year) const;
-    void Post(const char* name, std::int32_t id);
 };
 
 } // namespace Velmora::Event

@@ -8,9 +8,7 @@ namespace Velmora::Event {
 void BuildAgingTrigger::OnWork()
 {
     if (!_school_info.HardwareInfo().HaveAging()) return;
-    std::unique_ptr<EventInfo> info = _event_manager.AllocEvent();
-    info->SetName("BuildAging");
-    _event_manager.AppendEvent(std::move(info));
+    Post("BuildAging");
 }
 
 } // namespace Velmora::Event

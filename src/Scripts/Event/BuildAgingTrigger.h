@@ -1,17 +1,16 @@
 #pragma once
 // The aged-hardware reminder: on the days of its schedule rows, "BuildAging" is posted while any
 // item of the school is aged.
-#include "Scripts/Event/CommonTrigger.h"
+#include "Scripts/Event/UngatedTrigger.h"
 
 namespace Velmora::Event {
 
-class BuildAgingTrigger : public CommonTrigger {
+class BuildAgingTrigger : public UngatedTrigger {
 public:
-    using CommonTrigger::CommonTrigger;
+    using UngatedTrigger::UngatedTrigger;
 
 protected:
     void OnWork() override;
-    bool OnCheck() override { return true; }
 };
 
 } // namespace Velmora::Event

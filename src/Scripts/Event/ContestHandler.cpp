@@ -18,9 +18,6 @@ namespace {
 
 const Conf::ConfManager& Conf() { return Conf::ConfManager::Instance(); }
 
-// Informing popups close by themselves after this many seconds.
-constexpr std::int32_t kAutoClose = 5;
-
 } // namespace
 
 ContestBeginHandler::ContestBeginHandler(Engine::GameObject* panel, Data::SchoolInfo& school, IEventManager& manager)

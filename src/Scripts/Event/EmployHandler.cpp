@@ -51,7 +51,7 @@ void EmployWorkHandler::OnHandle(EventInfo& info)
 
 void EmployWorkHandler::OnClick()
 {
-    _school_info.TeacherInfo().HanleEmploy(_channel);
+    Command::DeclineCandidate(_channel).Apply(_school_info);
     Finish();
 }
 
@@ -59,12 +59,11 @@ void EmployWorkHandler::OnStateClick() { _state_control->Show(nullptr); }
 
 void EmployWorkHandler::OnEmployClick()
 {
-    if (!Pay()) {
-        _popup_control->SetPrompt(Conf().PromptKey("MoneyLess"));
+    const Command::Verdict verdict = Command::HireCandidate(Offered()).Apply(_school_info);
+    if (verdict.refusal == Command::Refusal::MoneyLess) {
+        _popup_control->SetPrompt(Conf().PromptKey(verdict.refusal));
         return;
     }
-    _school_info.TeacherInfo().HanleEmploy(_channel);
-    Hire();
     Finish();
 }
 
@@ -94,9 +93,10 @@ std::vector<std::string> PaidEmployWorkHandler::ReadOffer(const EventInfo& info)
     return {std::to_string(Age(_birth)), LevelName(_level), SubjectName(_subject), Amount(_wage), Amount(_cost), Amount(_fee)};
 }
 
-bool PaidEmployWorkHandler::Pay() { return _school_info.DecreaseMoney(Base::WrapAdd(_cost, _fee)); }
-
-void PaidEmployWorkHandler::Hire() { _school_info.TeacherInfo().AppendTeacher(_level, _subject, _birth); }
+Command::Candidate PaidEmployWorkHandler::Offered() const
+{
+    return {_channel, _level, _subject, _birth, false, 0, static_cast<std::int64_t>(_cost) + _fee};
+}
 
 IntiEmployWorkHandler::IntiEmployWorkHandler(Engine::GameObject* panel, Data::SchoolInfo& school, IEventManager& manager,
                                              Engine::GameObject* state_panel)
@@ -122,7 +122,7 @@ std::vector<std::string> SelfEmployWorkHandler::ReadOffer(const EventInfo& info)
     return {std::to_string(Age(_birth)), LevelName(_level), SubjectName(_subject), std::to_string(_wage)};
 }
 
-void SelfEmployWorkHandler::Hire() { _school_info.TeacherInfo().AppendTeacher(_level, _subject, _birth); }
+Command::Candidate SelfEmployWorkHandler::Offered() const { return {_channel, _level, _subject, _birth, false, 0, 0}; }
 
 TrainEmployWorkHandler::TrainEmployWorkHandler(Engine::GameObject* panel, Data::SchoolInfo& school, IEventManager& manager,
                                                Engine::GameObject* state_panel)
@@ -138,6 +138,6 @@ std::vector<std::string> TrainEmployWorkHandler::ReadOffer(const EventInfo& info
     return {std::to_string(_count), SubjectName(_subject), std::to_string(_wage)};
 }
 
-void TrainEmployWorkHandler::Hire() { _school_info.TeacherInfo().AppendTeachers(_level, _subject, _count); }
+Command::Candidate TrainEmployWorkHandler::Offered() const { return {_channel, _level, _subject, 0, true, _count, 0}; }
 
 } // namespace Velmora::Event

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Scripts/Command/HireCandidate.h"
 #include "Scripts/Event/CommonHandler.h"
 
 class StageManager;
@@ -34,9 +35,8 @@ protected:
     void OnClick() override;
     // Reads the candidate from the event and answers the content's arguments.
     virtual std::vector<std::string> ReadOffer(const EventInfo& info) = 0;
-    // Takes what the hire costs; false (nothing taken) when the school cannot pay.
-    virtual bool Pay() { return true; }
-    virtual void Hire() = 0;
+    // The candidate read by ReadOffer, with what hiring costs.
+    virtual Command::Candidate Offered() const = 0;
 
     // The birth year of the event, or one drawn now for the level when the event has none.
     std::int32_t ReadBirth(const EventInfo& info, std::int32_t level) const;
@@ -54,8 +54,7 @@ class PaidEmployWorkHandler : public EmployWorkHandler {
 protected:
     using EmployWorkHandler::EmployWorkHandler;
     std::vector<std::string> ReadOffer(const EventInfo& info) override;
-    bool Pay() override;
-    void Hire() override;
+    Command::Candidate Offered() const override;
 
     std::int32_t _level = 0;
     std::int32_t _subject = 0;
@@ -82,7 +81,7 @@ public:
 
 protected:
     std::vector<std::string> ReadOffer(const EventInfo& info) override;
-    void Hire() override;
+    Command::Candidate Offered() const override;
 
 private:
     std::int32_t _level = 0;
@@ -98,7 +97,7 @@ public:
 
 protected:
     std::vector<std::string> ReadOffer(const EventInfo& info) override;
-    void Hire() override;
+    Command::Candidate Offered() const override;
 
 private:
     std::int32_t _level = 0;

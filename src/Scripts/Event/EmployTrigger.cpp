@@ -42,10 +42,9 @@ void EmployTrigger::OnWork()
 
 void EmployTrigger::Post(const std::string& suffix, std::initializer_list<std::pair<const char*, std::int32_t>> args)
 {
-    std::unique_ptr<EventInfo> info = _event_manager.AllocEvent();
-    info->SetName(_prefix + suffix);
-    for (const auto& [key, value] : args) info->SetInt(key, value);
-    _event_manager.AppendEvent(std::move(info));
+    Base::Table table = Base::Table::object();
+    for (const auto& [key, value] : args) table[key] = value;
+    CommonTrigger::Post(_prefix + suffix, std::move(table));
 }
 
 std::int32_t EmployTrigger::RandomSubject() const

@@ -7,6 +7,7 @@
 #include "Scripts/Base/CommonTool.h"
 #include "Scripts/Base/HashCodeTool.h"
 #include "Scripts/Base/TextFormat.h"
+#include "Scripts/Command/Receive.h"
 #include "Scripts/Conf/ConfManager.h"
 #include "Scripts/Data/EnrollInfo.h"
 #include "Scripts/Data/SchoolInfo.h"
@@ -19,9 +20,6 @@ namespace Velmora::Event {
 namespace {
 
 const Conf::ConfManager& Conf() { return Conf::ConfManager::Instance(); }
-
-// Informing popups close by themselves after this many seconds.
-constexpr std::int32_t kAutoClose = 5;
 
 } // namespace
 
@@ -38,6 +36,9 @@ void EnrollStartHandler::OnClick() { _enroll_control->Show(Guard([this] { Callba
 
 void EnrollStartHandler::Callback()
 {
+    // The screen may close after its event has ended (a load, a failure): enrol only once, for the
+    // event still on screen.
+    if (!_event_info) return;
     _school_info.StudentInfo().EnterEnroll();
     _school_info.EnrollInfo().EnrollStat();
     Finish();
@@ -80,7 +81,7 @@ void EnrollWorkHandler::OnEnrollClick()
 {
     const Wave wave = Read(*_event_info);
     _school_info.EnrollInfo().EnrollStat(wave.students, wave.fees, wave.count);
-    _school_info.IncreaseMoney(wave.fees);
+    Command::Receive(wave.fees).Apply(_school_info);
     for (const auto& [level, number] : wave.students)
         _school_info.StudentInfo().AppendStudent(0, level, Data::StudentSkill::None, number);
     Finish();

@@ -10,13 +10,6 @@
 
 namespace Velmora::Event {
 
-void EnrollTrigger::Post(const char* name)
-{
-    std::unique_ptr<EventInfo> info = _event_manager.AllocEvent();
-    info->SetName(name);
-    _event_manager.AppendEvent(std::move(info));
-}
-
 void EnrollTrigger::OnStart() { Post("EnrollStart"); }
 
 void EnrollTrigger::OnStop() { Post("EnrollStop"); }
@@ -71,12 +64,7 @@ void EnrollTrigger::OnWork()
             r = Base::WrapSub(r, random->weights[w]);
         }
     }
-    std::unique_ptr<EventInfo> info = _event_manager.AllocEvent();
-    info->SetName("EnrollWork");
-    info->SetInt("fees", total_fee);
-    info->Args()["info"] = Base::HashCodeTool::Encode(students);
-    info->SetInt("count", count);
-    _event_manager.AppendEvent(std::move(info));
+    Post("EnrollWork", {{"fees", total_fee}, {"info", Base::HashCodeTool::Encode(students)}, {"count", count}});
 }
 
 } // namespace Velmora::Event

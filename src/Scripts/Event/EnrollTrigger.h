@@ -21,9 +21,6 @@ protected:
     void OnStart() override;
     void OnWork() override;
     void OnStop() override;
-
-private:
-    void Post(const char* name);
 };
 
 } // namespace Velmora::Event

@@ -6,6 +6,7 @@
 #include "Scripts/Base/CommonTool.h"
 #include "Scripts/Base/SafeMath.h"
 #include "Scripts/Base/TextFormat.h"
+#include "Scripts/Command/PaidOffer.h"
 #include "Scripts/Conf/ConfManager.h"
 #include "Scripts/Data/SchoolInfo.h"
 #include "Scripts/Data/StudentInfo.h"
@@ -53,7 +54,7 @@ void ExamineHandler::Callback() { Finish(); }
 
 ExamineBonusHandler::ExamineBonusHandler(Engine::GameObject* panel, Data::SchoolInfo& school, IEventManager& manager,
                                          Engine::GameObject* budget_panel)
-    : HighTestOfferHandler(panel, school, manager, budget_panel, "ExamineBonus")
+    : PaidOfferHandler(panel, school, manager, budget_panel, "ExamineBonus")
 {
 }
 
@@ -81,7 +82,8 @@ void ExamineBonusHandler::OnClick()
 
 void ExamineBonusHandler::OnGrantClick(std::int32_t money)
 {
-    Pay(money, [this] { _school_info.ChgStudentFeel(LevelBonus(_school_info).feel); });
+    Command::PaidOffer offer(money, Command::OfferGain{0, LevelBonus(_school_info).feel, 0});
+    Pay(offer);
 }
 
 } // namespace Velmora::Event

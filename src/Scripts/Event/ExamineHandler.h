@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "Scripts/Event/CommonHandler.h"
-#include "Scripts/Event/HighTestHandler.h"
+#include "Scripts/Event/PaidOfferHandler.h"
 
 class ScoreControl;
 
@@ -29,7 +29,7 @@ private:
 };
 
 // The offer layout and the payment are those of every paid popup of the examinations.
-class ExamineBonusHandler : public HighTestOfferHandler {
+class ExamineBonusHandler : public PaidOfferHandler {
 public:
     ExamineBonusHandler(Engine::GameObject* panel, Data::SchoolInfo& school, IEventManager& manager,
                         Engine::GameObject* budget_panel);

@@ -7,10 +7,12 @@
 #include "Scripts/Base/CommonTool.h"
 #include "Scripts/Base/TextFormat.h"
 #include "Scripts/BudgetControl.h"
+#include "Scripts/Command/Receive.h"
 #include "Scripts/Conf/ConfManager.h"
 #include "Scripts/Data/SchoolInfo.h"
 #include "Scripts/LoanControl.h"
-#include "Scripts/MonthBill.h"
+#include "Scripts/Command/MonthBill.h"
+#include "Scripts/Command/PayBill.h"
 #include "Scripts/OverControl.h"
 #include "Scripts/PopupControl.h"
 #include "Scripts/SheetControl.h"
@@ -21,9 +23,6 @@ namespace Velmora::Event {
 namespace {
 
 const Conf::ConfManager& Conf() { return Conf::ConfManager::Instance(); }
-
-// Informing popups close by themselves after this many seconds.
-constexpr std::int32_t kAutoClose = 5;
 
 template <typename T>
 T* Screen(Engine::GameObject* panel, const char* what)
@@ -60,7 +59,7 @@ void ExpendAddHandler::OnHandle(EventInfo& info)
 
 void ExpendAddHandler::OnClick()
 {
-    _school_info.IncreaseMoney(Row().money);
+    Command::Receive(Row().money).Apply(_school_info);
     _school_info.SetExpendFlag(true);
     Finish();
 }
@@ -108,8 +107,8 @@ bool ExpendPayHandler::CanOfferLoan() const { return _school_info.CanLoan() && !
 void ExpendPayHandler::OnHandle(EventInfo&)
 {
     using Base::CommonTool;
-    const std::int32_t month = MonthBill::BilledMonth(_school_info.TimeManager().CurrentMonth());
-    const MonthBill bill = MonthBill::Of(_school_info, month);
+    const std::int32_t month = Command::MonthBill::BilledMonth(_school_info.TimeManager().CurrentMonth());
+    const Command::MonthBill bill = Command::MonthBill::Of(_school_info, month);
     _total_cost = bill.Total();
     _popup_control->SetTitle(_popup_msg->title);
     _popup_control->SetContent(Base::Format(
@@ -129,12 +128,18 @@ void ExpendPayHandler::OnSheetClick(std::int32_t month) { _sheet_control->Show(m
 
 void ExpendPayHandler::OnPayClick()
 {
-    if (!_school_info.DecreaseMoney(_total_cost)) {
-        _popup_control->SetPrompt(Conf().PromptKey("MoneyLess"));
+    Command::PayBill bill(Command::MonthBill::BilledMonth(_school_info.TimeManager().CurrentMonth()));
+    // Charged as shown: a bill whose figures changed since is shown again with the new total.
+    bill.Quote(_total_cost);
+    const Command::Verdict verdict = bill.Apply(_school_info);
+    if (verdict.refusal == Command::Refusal::PriceChanged) {
+        OnResetCall();
         return;
     }
-    _school_info.PayLoanFee();
-    _school_info.SetExpendFlag(false);
+    if (verdict.refusal == Command::Refusal::MoneyLess) {
+        _popup_control->SetPrompt(Conf().PromptKey(verdict.refusal));
+        return;
+    }
     Finish();
 }
 

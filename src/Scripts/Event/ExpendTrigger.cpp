@@ -15,18 +15,13 @@ void ExpendAddTrigger::OnWork()
         return;
     }
     activity.SetSponsorFlag(true);
-    std::unique_ptr<EventInfo> info = _event_manager.AllocEvent();
-    info->SetName("ExpendAdd");
-    info->SetInt("level", SponsorControl::TopLevel);
-    _event_manager.AppendEvent(std::move(info));
+    Post("ExpendAdd", {{"level", SponsorControl::TopLevel}});
 }
 
 void ExpendPayTrigger::OnWork()
 {
     if (!_school_info.ExpendFlag()) return;
-    std::unique_ptr<EventInfo> info = _event_manager.AllocEvent();
-    info->SetName("ExpendPay");
-    _event_manager.AppendEvent(std::move(info));
+    Post("ExpendPay");
 }
 
 } // namespace Velmora::Event

@@ -2,34 +2,29 @@
 // The monthly money step: on its day "ExpendAdd" grants the month's automatic sponsorship (when
 // none was taken yet) and readies the bill, and "ExpendPay" posts the bill once it is ready.
 // "ExpendWarn" posts nothing; its event only comes back from old saves.
-#include "Scripts/Event/CommonTrigger.h"
+#include "Scripts/Event/UngatedTrigger.h"
 
 namespace Velmora::Event {
 
-class ExpendAddTrigger : public CommonTrigger {
+class ExpendAddTrigger : public UngatedTrigger {
 public:
-    using CommonTrigger::CommonTrigger;
+    using UngatedTrigger::UngatedTrigger;
 
 protected:
     void OnWork() override;
-    bool OnCheck() override { return true; }
 };
 
-class ExpendWarnTrigger : public CommonTrigger {
+class ExpendWarnTrigger : public UngatedTrigger {
 public:
-    using CommonTrigger::CommonTrigger;
-
-protected:
-    bool OnCheck() override { return true; }
+    using UngatedTrigger::UngatedTrigger;
 };
 
-class ExpendPayTrigger : public CommonTrigger {
+class ExpendPayTrigger : public UngatedTrigger {
 public:
-    using CommonTrigger::CommonTrigger;
+    using UngatedTrigger::UngatedTrigger;
 
 protected:
     void OnWork() override;
-    bool OnCheck() override { return true; }
 };
 
 } // namespace Velmora::Event

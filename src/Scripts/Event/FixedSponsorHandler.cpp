@@ -2,18 +2,12 @@
 
 #include "Scripts/Base/CommonTool.h"
 #include "Scripts/Base/TextFormat.h"
+#include "Scripts/Command/Receive.h"
 #include "Scripts/Conf/ConfManager.h"
 #include "Scripts/Data/SchoolInfo.h"
 #include "Scripts/PopupControl.h"
 
 namespace Velmora::Event {
-
-namespace {
-
-// Informing popups close by themselves after this many seconds.
-constexpr std::int32_t kAutoClose = 5;
-
-} // namespace
 
 FixedSponsorHandler::FixedSponsorHandler(Engine::GameObject* panel, Data::SchoolInfo& school, IEventManager& manager)
     : CommonHandler(panel, school, manager)
@@ -38,7 +32,7 @@ void FixedSponsorHandler::OnHandle(EventInfo& info)
 void FixedSponsorHandler::OnClick()
 {
     // A negative amount is refused by the money rule and pays nothing.
-    _school_info.IncreaseMoney(Amount());
+    Command::Receive(Amount()).Apply(_school_info);
     Finish();
 }
 

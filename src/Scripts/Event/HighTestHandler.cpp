@@ -9,7 +9,8 @@
 #include "Scripts/Base/CommonTool.h"
 #include "Scripts/Base/SafeMath.h"
 #include "Scripts/Base/TextFormat.h"
-#include "Scripts/BudgetControl.h"
+#include "Scripts/Command/PaidOffer.h"
+#include "Scripts/Command/Receive.h"
 #include "Scripts/Conf/ConfManager.h"
 #include "Scripts/Data/GradeInfo.h"
 #include "Scripts/Data/SchoolInfo.h"
@@ -22,9 +23,6 @@ namespace Velmora::Event {
 namespace {
 
 const Conf::ConfManager& Conf() { return Conf::ConfManager::Instance(); }
-
-// Informing popups close by themselves after this many seconds.
-constexpr std::int32_t kAutoClose = 5;
 
 std::string Amount(std::int64_t money) { return Base::CommonTool::ValueToCStr(money); }
 
@@ -165,38 +163,9 @@ void HighTestResultHandler::OnClick() { _admit_control->Show(Guard([this] { Call
 
 void HighTestResultHandler::Callback() { Finish(); }
 
-HighTestOfferHandler::HighTestOfferHandler(Engine::GameObject* panel, Data::SchoolInfo& school, IEventManager& manager,
-                                           Engine::GameObject* budget_panel, const std::string& name)
-    : CommonHandler(panel, school, manager),
-      _budget_control(ControlOf<BudgetControl>(budget_panel, "the budget panel has no BudgetControl"))
-{
-    _popup_msg = PopupRow(name);
-}
-
-void HighTestOfferHandler::OnBudgetClick() { _budget_control->Show(nullptr); }
-
-void HighTestOfferHandler::SetOffer(const std::string& content, std::function<void()> decline, std::function<void()> pay)
-{
-    _popup_control->SetTitle(_popup_msg->title);
-    _popup_control->SetContent(content);
-    _popup_control->SetButton(PopupButton::Left, _popup_msg->left, std::move(decline));
-    _popup_control->SetButton(PopupButton::Middle, _popup_msg->middle, [this] { OnBudgetClick(); });
-    _popup_control->SetButton(PopupButton::Right, _popup_msg->right, std::move(pay));
-}
-
-void HighTestOfferHandler::Pay(std::int64_t money, const std::function<void()>& gain)
-{
-    if (!_school_info.DecreaseMoney(money)) {
-        _popup_control->SetPrompt(Conf().PromptKey("MoneyLess"));
-        return;
-    }
-    gain();
-    Finish();
-}
-
 HighTestFirstHandler::HighTestFirstHandler(Engine::GameObject* panel, Data::SchoolInfo& school, IEventManager& manager,
                                            Engine::GameObject* budget_panel)
-    : HighTestOfferHandler(panel, school, manager, budget_panel, "HighTestFirst")
+    : PaidOfferHandler(panel, school, manager, budget_panel, "HighTestFirst")
 {
 }
 
@@ -212,7 +181,8 @@ void HighTestFirstHandler::OnHandle(EventInfo&)
 void HighTestFirstHandler::OnSpreadClick()
 {
     const auto& conf = Conf().HtestSpreads.Get(_school_info.Level());
-    Pay(conf->first_money, [&] { _school_info.IncreaseRepute(conf->first_repute); });
+    Command::PaidOffer offer(conf->first_money, conf->first_repute);
+    Pay(offer);
 }
 
 HighTestEliteHandler::HighTestEliteHandler(Engine::GameObject* panel, Data::SchoolInfo& school, IEventManager& manager)
@@ -245,7 +215,7 @@ void HighTestEliteHandler::OnHandle(EventInfo&)
 
 HighTestBonusHandler::HighTestBonusHandler(Engine::GameObject* panel, Data::SchoolInfo& school, IEventManager& manager,
                                            Engine::GameObject* budget_panel)
-    : HighTestOfferHandler(panel, school, manager, budget_panel, "HighTestBonus")
+    : PaidOfferHandler(panel, school, manager, budget_panel, "HighTestBonus")
 {
 }
 
@@ -267,10 +237,8 @@ void HighTestBonusHandler::OnHandle(EventInfo&)
 
 void HighTestBonusHandler::OnGrantClick(std::int64_t money, std::int32_t stu_feel, std::int32_t tea_feel)
 {
-    Pay(money, [&] {
-        _school_info.ChgStudentFeel(stu_feel);
-        _school_info.ChgTeacherFeel(tea_feel);
-    });
+    Command::PaidOffer offer(money, Command::OfferGain{0, stu_feel, tea_feel});
+    Pay(offer);
 }
 
 void HighTestBonusHandler::OnNGrantClick(std::int32_t stu_feel, std::int32_t tea_feel)
@@ -282,7 +250,7 @@ void HighTestBonusHandler::OnNGrantClick(std::int32_t stu_feel, std::int32_t tea
 
 HighTestSpreadHandler::HighTestSpreadHandler(Engine::GameObject* panel, Data::SchoolInfo& school, IEventManager& manager,
                                              Engine::GameObject* budget_panel)
-    : HighTestOfferHandler(panel, school, manager, budget_panel, "HighTestSpread")
+    : PaidOfferHandler(panel, school, manager, budget_panel, "HighTestSpread")
 {
 }
 
@@ -301,7 +269,8 @@ void HighTestSpreadHandler::OnHandle(EventInfo&)
 
 void HighTestSpreadHandler::OnSpreadClick(std::int64_t money, std::int32_t repute)
 {
-    Pay(money, [&] { _school_info.IncreaseRepute(repute); });
+    Command::PaidOffer offer(money, repute);
+    Pay(offer);
 }
 
 OrganBonusHandler::OrganBonusHandler(Engine::GameObject* panel, Data::SchoolInfo& school, IEventManager& manager)
@@ -326,7 +295,7 @@ void OrganBonusHandler::OnHandle(EventInfo&)
 
 void OrganBonusHandler::OnBonusClick(std::int64_t money)
 {
-    _school_info.IncreaseMoney(money);
+    Command::Receive(money).Apply(_school_info);
     Finish();
 }
 

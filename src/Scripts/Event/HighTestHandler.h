@@ -8,6 +8,7 @@
 #include <string>
 
 #include "Scripts/Event/CommonHandler.h"
+#include "Scripts/Event/PaidOfferHandler.h"
 
 class AdmitControl;
 class BudgetControl;
@@ -64,22 +65,7 @@ private:
     AdmitControl* _admit_control;
 };
 
-// A paid offer: Left declines, Middle shows the budget forecast over the popup, Right pays.
-class HighTestOfferHandler : public CommonHandler {
-protected:
-    HighTestOfferHandler(Engine::GameObject* panel, Data::SchoolInfo& school, IEventManager& manager,
-                         Engine::GameObject* budget_panel, const std::string& name);
-
-    void OnBudgetClick();
-    void SetOffer(const std::string& content, std::function<void()> decline, std::function<void()> pay);
-    // Takes money, then applies gain and ends the event; without enough money the popup says so
-    // and stays for another choice.
-    void Pay(std::int64_t money, const std::function<void()>& gain);
-
-    BudgetControl* _budget_control;
-};
-
-class HighTestFirstHandler : public HighTestOfferHandler {
+class HighTestFirstHandler : public PaidOfferHandler {
 public:
     HighTestFirstHandler(Engine::GameObject* panel, Data::SchoolInfo& school, IEventManager& manager,
                          Engine::GameObject* budget_panel);
@@ -100,7 +86,7 @@ protected:
     void OnHandle(EventInfo& info) override;
 };
 
-class HighTestBonusHandler : public HighTestOfferHandler {
+class HighTestBonusHandler : public PaidOfferHandler {
 public:
     HighTestBonusHandler(Engine::GameObject* panel, Data::SchoolInfo& school, IEventManager& manager,
                          Engine::GameObject* budget_panel);
@@ -111,7 +97,7 @@ protected:
     void OnHandle(EventInfo& info) override;
 };
 
-class HighTestSpreadHandler : public HighTestOfferHandler {
+class HighTestSpreadHandler : public PaidOfferHandler {
 public:
     HighTestSpreadHandler(Engine::GameObject* panel, Data::SchoolInfo& school, IEventManager& manager,
                           Engine::GameObject* budget_panel);

@@ -6,13 +6,6 @@
 
 namespace Velmora::Event {
 
-void HighTestStepTrigger::Post(const char* name)
-{
-    std::unique_ptr<EventInfo> info = _event_manager.AllocEvent();
-    info->SetName(name);
-    _event_manager.AppendEvent(std::move(info));
-}
-
 void HighTestBeginTrigger::OnWork() { Post("HighTestBegin"); }
 
 void HighTestEndTrigger::OnWork()

@@ -2,18 +2,14 @@
 // The four dated steps of the final-year class's national examination: it begins, it ends, the
 // scores come out (with the top-scorer notice first), the admissions come out (with the elite
 // list first and the award offers after).
-#include "Scripts/Event/CommonTrigger.h"
+#include "Scripts/Event/UngatedTrigger.h"
 
 namespace Velmora::Event {
 
 // The steps fire only on their own point dates, so the point-date gate must not hold them.
-class HighTestStepTrigger : public CommonTrigger {
+class HighTestStepTrigger : public UngatedTrigger {
 public:
-    using CommonTrigger::CommonTrigger;
-
-protected:
-    bool OnCheck() override { return true; }
-    void Post(const char* name);
+    using UngatedTrigger::UngatedTrigger;
 };
 
 class HighTestBeginTrigger : public HighTestStepTrigger {

@@ -18,9 +18,6 @@ const Conf::ConfManager& Conf() { return Conf::ConfManager::Instance(); }
 
 const Conf::TeacherLevel& Level(std::int32_t level) { return *Conf().TeacherLevels.Get(level); }
 
-// Informing popups close by themselves after this many seconds.
-constexpr std::int32_t kAutoClose = 5;
-
 } // namespace
 
 TeacherRecomHandler::TeacherRecomHandler(Engine::GameObject* panel, Data::SchoolInfo& school, IEventManager& manager)

@@ -20,18 +20,10 @@ void TeacherRetireTrigger::OnWork()
         if (count <= 0) continue;
         total = Base::WrapAdd(total, count);
         if (level->recom_level <= 0) continue;
-        std::unique_ptr<EventInfo> info = _event_manager.AllocEvent();
-        info->SetName("TeacherRecom");
-        info->SetInt("level", level->level);
-        info->SetInt("count", count);
-        info->Args()["info"] = Base::HashCodeTool::Encode(subs);
-        _event_manager.AppendEvent(std::move(info));
+        Post("TeacherRecom", {{"level", level->level}, {"count", count}, {"info", Base::HashCodeTool::Encode(subs)}});
     }
     if (total <= 0) return;
-    std::unique_ptr<EventInfo> info = _event_manager.AllocEvent();
-    info->SetName("TeacherRetire");
-    info->SetInt("count", total);
-    _event_manager.AppendEvent(std::move(info));
+    Post("TeacherRetire", {{"count", total}});
 }
 
 } // namespace Velmora::Event

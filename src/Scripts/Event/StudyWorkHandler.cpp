@@ -20,8 +20,6 @@ namespace {
 
 const Conf::ConfManager& Conf() { return Conf::ConfManager::Instance(); }
 
-constexpr std::int32_t kAutoClose = 5;
-
 constexpr StudyMove kRise{"StudyUpWork", "学生上升到", &Conf::StudentLevel::up_next, &Conf::StudentLevel::up_limit};
 constexpr StudyMove kFall{"StudyDownWork", "学生下降到", &Conf::StudentLevel::down_next, &Conf::StudentLevel::down_limit};
 

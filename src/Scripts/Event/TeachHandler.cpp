@@ -7,6 +7,7 @@
 #include "Scripts/Base/CommonTool.h"
 #include "Scripts/Base/SafeMath.h"
 #include "Scripts/Base/TextFormat.h"
+#include "Scripts/Command/Receive.h"
 #include "Scripts/Conf/ConfManager.h"
 #include "Scripts/CourseControl.h"
 #include "Scripts/Data/EnrollInfo.h"
@@ -21,8 +22,6 @@ namespace Velmora::Event {
 namespace {
 
 const Conf::ConfManager& Conf() { return Conf::ConfManager::Instance(); }
-
-constexpr std::int32_t kAutoClose = 5;
 
 std::int32_t Param(const char* key) { return Conf().SchoolParam(key); }
 const std::string& StudentLevelName(const char* key) { return Conf().StudentLevels.Get(Param(key))->name; }
@@ -123,7 +122,7 @@ void FirstTeachStartHandler::Callback(std::int32_t grade)
     // A plan confirmed after its event has gone (the queue was reset) changes nothing more.
     if (!_event_info) return;
     if (PlanCourse(_school_info.StudentInfo().GetGradeInfo(grade, false), grade)) return;
-    _school_info.IncreaseMoney(_total_charge);
+    Command::Receive(_total_charge).Apply(_school_info);
     _school_info.TeachStart(true);
     Finish();
 }

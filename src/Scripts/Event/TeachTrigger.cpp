@@ -59,13 +59,6 @@ const Conf::StudentLevel* DrawLevel(const Data::GradeInfo& grade_info, std::int3
 
 } // namespace
 
-void TeachTrigger::Post(const char* name)
-{
-    std::unique_ptr<EventInfo> info = _event_manager.AllocEvent();
-    info->SetName(name);
-    _event_manager.AppendEvent(std::move(info));
-}
-
 void TeachTrigger::OnWork()
 {
     CalcSkillGrow();
@@ -112,10 +105,7 @@ bool TeachTrigger::CalcStudyGrow()
     // Risers go first; the fallers' points stay for the next study day.
     Base::List* moves = !risers.empty() ? &risers : !fallers.empty() ? &fallers : nullptr;
     if (!moves) return false;
-    std::unique_ptr<EventInfo> info = _event_manager.AllocEvent();
-    info->SetName(moves == &risers ? "StudyUpWork" : "StudyDownWork");
-    info->Args()["info"] = std::move(*moves);
-    _event_manager.AppendEvent(std::move(info));
+    Post(moves == &risers ? "StudyUpWork" : "StudyDownWork", {{"info", std::move(*moves)}});
     return true;
 }
 

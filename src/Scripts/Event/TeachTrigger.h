@@ -3,13 +3,13 @@
 // term events; every day in between spends the students' gathered points: at most one new
 // skilled student a day, and on the month's study day the level moves, which a popup shows and
 // carries out.
-#include "Scripts/Event/CommonTrigger.h"
+#include "Scripts/Event/UngatedTrigger.h"
 
 namespace Velmora::Event {
 
-class TeachTrigger : public CommonTrigger {
+class TeachTrigger : public UngatedTrigger {
 public:
-    using CommonTrigger::CommonTrigger;
+    using UngatedTrigger::UngatedTrigger;
 
     // Posts "StudyUpWork" with every riser, else "StudyDownWork" with every faller; false when
     // nobody moves. Spends no points: the popup's handler does once the player has seen them.
@@ -20,10 +20,6 @@ public:
 
 protected:
     void OnWork() override;
-    // Terms run on every day of their window, point dates included.
-    bool OnCheck() override { return true; }
-
-    void Post(const char* name);
 };
 
 class FirstTeachTrigger : public TeachTrigger {

@@ -59,12 +59,8 @@ void ThingCalcTrigger::Appear(const Conf::ThingItem& item_conf, Data::ThingData&
 {
     data.SetKeepDay(Conf::ConfManager::Random(band.keep_down, Base::WrapAdd(band.keep_up, 1)));
     data.SetResultDay(Conf::ConfManager::Random(band.result_down, Base::WrapAdd(band.result_up, 1)));
-    std::unique_ptr<EventInfo> info = _event_manager.AllocEvent();
-    info->SetName("ThingAppear");
-    info->Args() = args;
-    info->SetInt("id", item_conf.id);
-    data.SetArgs(std::move(args));
-    _event_manager.AppendEvent(std::move(info));
+    data.SetArgs(args);
+    UngatedTrigger::Post("ThingAppear", item_conf.id, std::move(args));
 }
 
 bool ThingCalcTrigger::CalcAppear(const Conf::ThingItem& item_conf, Data::ThingData& data)
@@ -121,10 +117,7 @@ bool ThingCalcTrigger::CalcResult(const Conf::ThingItem& item_conf, Data::ThingD
     std::int32_t r = Conf::ConfManager::Random(0, 100);
     for (const auto& row : *rows) {
         if (row->weight > r) {
-            std::unique_ptr<EventInfo> info = _event_manager.AllocEvent();
-            info->SetName("ThingResult");
-            info->SetInt("rid", row->rid);
-            _event_manager.AppendEvent(std::move(info));
+            Post("ThingResult", {{"rid", row->rid}});
             return true;
         }
         r = Base::WrapSub(r, row->weight);

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "Scripts/Base/TableValue.h"
-#include "Scripts/Event/CommonTrigger.h"
+#include "Scripts/Event/UngatedTrigger.h"
 
 namespace Velmora::Conf {
 class ThingAppear;
@@ -19,9 +19,9 @@ class ThingData;
 
 namespace Velmora::Event {
 
-class ThingCalcTrigger : public CommonTrigger {
+class ThingCalcTrigger : public UngatedTrigger {
 public:
-    using CommonTrigger::CommonTrigger;
+    using UngatedTrigger::UngatedTrigger;
 
     // A student level of the class for the incident, with the incident's skill; false when the
     // class has none that fits. Level -1 when the incident names no students.
@@ -35,7 +35,6 @@ public:
 
 protected:
     void OnWork() override;
-    bool OnCheck() override { return true; }
     virtual bool CalcAppear(const Conf::ThingItem& item_conf, Data::ThingData& data);
     virtual bool CalcResult(const Conf::ThingItem& item_conf, Data::ThingData& data);
 

@@ -10,6 +10,7 @@
 #include "Scripts/Base/CommonTool.h"
 #include "Scripts/Base/TextFormat.h"
 #include "Scripts/BudgetControl.h"
+#include "Scripts/Command/ChooseIncident.h"
 #include "Scripts/Conf/ConfManager.h"
 #include "Scripts/Data/GradeInfo.h"
 #include "Scripts/Data/SavedForm.h"
@@ -26,9 +27,6 @@ namespace Velmora::Event {
 namespace {
 
 const Conf::ConfManager& Conf() { return Conf::ConfManager::Instance(); }
-
-// Outcomes close by themselves after this many seconds.
-constexpr std::int32_t kAutoClose = 5;
 
 // The highest student skill number.
 constexpr std::int32_t kLastSkill = static_cast<std::int32_t>(Data::StudentSkill::Act);
@@ -123,13 +121,11 @@ void ThingAppearHandler::OnTstateClick() { _tstate_control->Show(nullptr); }
 
 void ThingAppearHandler::OnHandleClick(std::int32_t id, std::int32_t fee, std::int32_t handle)
 {
-    if (fee <= 0) {
-        _school_info.IncreaseMoney(-static_cast<std::int64_t>(fee));
-    } else if (!_school_info.DecreaseMoney(fee)) {
-        _popup_control->SetPrompt(Conf().PromptKey("MoneyLess"));
+    const Command::Verdict verdict = Command::ChooseIncident(id, fee, handle).Apply(_school_info);
+    if (verdict.refusal == Command::Refusal::MoneyLess) {
+        _popup_control->SetPrompt(Conf().PromptKey(verdict.refusal));
         return;
     }
-    _school_info.ThingInfo().GetThing(id).Args()["handle"] = handle;
     Finish();
 }
 

@@ -9,6 +9,8 @@
 #include "Scripts/Base/HashCodeTool.h"
 #include "Scripts/Base/SafeMath.h"
 #include "Scripts/Base/TextFormat.h"
+#include "Scripts/Command/PaidOffer.h"
+#include "Scripts/Command/Receive.h"
 #include "Scripts/Conf/ConfManager.h"
 #include "Scripts/Data/EnrollInfo.h"
 #include "Scripts/Data/GradeInfo.h"
@@ -23,9 +25,6 @@ namespace Velmora::Event {
 namespace {
 
 const Conf::ConfManager& Conf() { return Conf::ConfManager::Instance(); }
-
-// Leavers who do nothing go after this many seconds.
-constexpr std::int32_t kAutoClose = 5;
 
 std::int32_t MoversAt(const std::map<std::int32_t, std::int32_t>& movers, std::int32_t level)
 {
@@ -114,7 +113,7 @@ void FirstTransferInHandler::OnClick() { Refuse(); }
 
 void FirstTransferInHandler::OnEnrollClick()
 {
-    _school_info.IncreaseMoney(Amount("fees"));
+    Command::Receive(Amount("fees")).Apply(_school_info);
     Settle(true);
 }
 
@@ -150,7 +149,7 @@ void SecondTransferInHandler::OnClick() { Refuse(); }
 
 void SecondTransferInHandler::OnEnrollClick()
 {
-    _school_info.IncreaseMoney(Amount("fees") + Amount("charge"));
+    Command::Receive(Amount("fees") + Amount("charge")).Apply(_school_info);
     Settle(true);
 }
 
@@ -178,8 +177,8 @@ void SecondTransferOutHandler::OnLoanClick() { _loan_control->Show(nullptr); }
 
 void SecondTransferOutHandler::OnBackClick()
 {
-    if (!_school_info.DecreaseMoney(Amount("charge"))) {
-        _popup_control->SetPrompt(Conf().PromptKey("MoneyLess"));
+    if (!Command::PaidOffer(Amount("charge"), Command::OfferGain{}).Apply(_school_info)) {
+        _popup_control->SetPrompt(Conf().PromptKey(Command::Refusal::MoneyLess));
         return;
     }
     OnClick();

@@ -14,6 +14,7 @@ public:
 
 protected:
     bool OnCheck() override { return true; }
+    using CommonTrigger::Post;
     // Posts name with {"id": id} and whatever else args holds.
     void Post(const char* name, std::int32_t id, Base::Table args = Base::Table::object());
 };

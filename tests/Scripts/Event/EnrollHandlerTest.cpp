@@ -48,6 +48,16 @@ TEST_F(EnrollHandlerTest, ConfirmedPlanOpensTheIncomingClassAndEndsTheAnnounceme
     EXPECT_TRUE(School().StudentInfo().GetGradeInfo(0, true)) << "the incoming class exists";
 }
 
+TEST_F(EnrollHandlerTest, APlanConfirmedAfterItsAnnouncementEndedOpensNoClass)
+{
+    Post("EnrollStart");
+    ASSERT_TRUE(Click("PopupPanel/Dialog/Middle"));
+    ASSERT_TRUE(Active("EnrollPanel"));
+    stage->EventManager().Reset();
+    ASSERT_TRUE(Click("EnrollPanel/Body/ConfirmButton"));
+    EXPECT_FALSE(School().StudentInfo().GetGradeInfo(0, true)) << "no incoming class for an ended event";
+}
+
 TEST_F(EnrollHandlerTest, TakenWavesPayAndJoinDeclinedOnesCostNothing)
 {
     Announce();

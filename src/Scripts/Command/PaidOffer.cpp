@@ -1,0 +1,20 @@
+#include "Scripts/Command/PaidOffer.h"
+
+#include "Scripts/Data/SchoolInfo.h"
+
+namespace Velmora::Command {
+
+Verdict PaidOffer::Judge(const Data::SchoolInfo&) const
+{
+    if (_gain.repute < 0) return Verdict::Refuse(Refusal::DataError);
+    return Verdict::Allow(_price);
+}
+
+void PaidOffer::Change(Data::SchoolInfo& school)
+{
+    school.IncreaseRepute(_gain.repute);
+    school.ChgStudentFeel(_gain.student_feel);
+    school.ChgTeacherFeel(_gain.teacher_feel);
+}
+
+} // namespace Velmora::Command

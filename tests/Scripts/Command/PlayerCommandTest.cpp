@@ -1,0 +1,257 @@
+// Every command against the same small school: allowed, refused for money, refused for state and
+// refused when the school changed between the check and the apply. Check never changes anything,
+// Apply agrees with the Check made at its moment, and a refusal leaves everything as it was.
+#include <functional>
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "CommandFixture.h"
+#include "Scripts/Command/BuildHardware.h"
+#include "Scripts/Command/BuyLand.h"
+#include "Scripts/Command/ChooseIncident.h"
+#include "Scripts/Command/DemolishHardware.h"
+#include "Scripts/Command/HireCandidate.h"
+#include "Scripts/Command/HoldActivity.h"
+#include "Scripts/Command/MonthBill.h"
+#include "Scripts/Command/PaidOffer.h"
+#include "Scripts/Command/PayBill.h"
+#include "Scripts/Command/Receive.h"
+#include "Scripts/Command/RenewAllHardware.h"
+#include "Scripts/Command/RenewHardware.h"
+#include "Scripts/Command/TakeLoan.h"
+#include "Scripts/Command/UpgradeHardware.h"
+#include "Scripts/Command/UpgradeHardwareBatch.h"
+#include "Scripts/Data/ActivityInfo.h"
+#include "Scripts/Data/TeacherInfo.h"
+#include "Scripts/Conf/ConfManager.h"
+
+namespace {
+
+using namespace CommandTest;
+using namespace Velmora::Command;
+
+using Step = std::function<void(SchoolTest&, SchoolInfo&)>;
+
+struct Case {
+    std::string name;
+    std::function<std::unique_ptr<PlayerCommand>()> make;
+    // The refusal expected, empty when allowed; cost is what the verdict states either way.
+    std::string refusal;
+    std::int64_t cost = 0;
+    // Before the check, and between the check and the apply (a stale case).
+    Step arrange = nullptr;
+    Step between = nullptr;
+    // What an allowed command changed, on top of the cost paid.
+    std::function<void(const SchoolInfo&)> changed = nullptr;
+};
+
+void Drain(SchoolTest&, SchoolInfo& school) { school.DecreaseMoney(school.Money() - 1000); }
+void Empty(SchoolTest&, SchoolInfo& school) { school.DecreaseMoney(school.Money()); }
+void Loan(SchoolTest&, SchoolInfo& school) { school.LoanStart(1200, 100); }
+// The teachers a new school starts with.
+constexpr std::int32_t Teachers() { return 3; }
+
+const Velmora::Conf::SchoolLoan* FirstTerm() { return Velmora::Conf::ConfManager::Instance().SchoolLoans.front().get(); }
+
+template <typename C, typename... A>
+std::function<std::unique_ptr<PlayerCommand>()> Make(A... args)
+{
+    return [=] { return std::make_unique<C>(args...); };
+}
+
+std::function<std::unique_ptr<PlayerCommand>()> Quoted(std::function<std::unique_ptr<PlayerCommand>()> make, std::int64_t quote)
+{
+    return [=] {
+        auto command = make();
+        command->Quote(quote);
+        return command;
+    };
+}
+
+void AgeFirst(SchoolTest&, SchoolInfo& s) { s.HardwareInfo().GetHardware(1, 1)->SetState(HardwareState::Aging); }
+void AgeSecond(SchoolTest&, SchoolInfo& s) { s.HardwareInfo().GetHardware(1, 2)->SetState(HardwareState::Aging); }
+void UpgradeFirst(SchoolTest&, SchoolInfo& s) { s.HardwareInfo().UpgradeHardware(1, 1); }
+// The office (kind 2, item 3) is the only one of a kind the school must have.
+void SecondOffice(SchoolTest&, SchoolInfo& s)
+{
+    s.HardwareInfo().BuildHardware(2, 1);
+    s.HardwareInfo().GetHardware(2, 4)->SetState(HardwareState::Normal);
+}
+
+std::vector<Case> Cases()
+{
+    return {
+        // A library takes 8 of the 75 free and costs 10000.
+        {"BuildAllowed", Make<BuildHardware>(3, 1, 2), "", 20000, nullptr, nullptr,
+         [](const SchoolInfo& s) {
+             EXPECT_EQ(s.HardwareInfo().GetHardHareCount(3, 1, HardwareState::Build), 2);
+             EXPECT_EQ(BuildHardware::RestArea(s), 59);
+         }},
+        {"BuildMoney", Make<BuildHardware>(3, 1, 1), Refusal::MoneyLess, 10000, Drain},
+        {"BuildLand", Make<BuildHardware>(3, 1, 10), Refusal::AreaLess, 100000},
+        {"BuildCount", Make<BuildHardware>(3, 1, 0), Refusal::CountError},
+        {"BuildCountTooMany", Make<BuildHardware>(4, 1, BuildHardware::MaxCount + 1), Refusal::CountError},
+        {"BuildUnknownLevel", Make<BuildHardware>(3, 7, 1), Refusal::DataError},
+        {"BuildStale", Make<BuildHardware>(3, 1, 1), Refusal::MoneyLess, 10000, nullptr, Drain},
+
+        {"LandAllowed", Make<BuyLand>(100), "", 10000, nullptr, nullptr,
+         [](const SchoolInfo& s) { EXPECT_EQ(s.Area(), 200); }},
+        {"LandMoney", Make<BuyLand>(500), Refusal::MoneyLess, 40000, Drain},
+        {"LandUnknown", Make<BuyLand>(123), Refusal::DataError},
+        {"LandStale", Make<BuyLand>(100), Refusal::MoneyLess, 10000, nullptr, Drain},
+
+        // Level 1 lends 100000 for 10 repute; one year at 5% repays 105000 in twelve.
+        {"LoanAllowed", [] { return std::make_unique<TakeLoan>(FirstTerm()); }, "", 0, nullptr, nullptr,
+         [](const SchoolInfo& s) {
+             EXPECT_EQ(s.Money(), 150000);
+             EXPECT_EQ(s.Repute(), 40);
+             EXPECT_EQ(s.RestLoan(), 105000);
+             EXPECT_EQ(s.MonthLoan(), 8750);
+         }},
+        {"LoanRunning", [] { return std::make_unique<TakeLoan>(FirstTerm()); }, Refusal::LoanRunning, 0,
+         [](SchoolTest&, SchoolInfo& s) { s.LoanStart(1000, 100); }},
+        {"LoanNoTerm", Make<TakeLoan>(nullptr), Refusal::DataError},
+        {"LoanStale", [] { return std::make_unique<TakeLoan>(FirstTerm()); }, Refusal::LoanRunning, 0, nullptr,
+         [](SchoolTest&, SchoolInfo& s) { s.LoanStart(1000, 100); }},
+
+        {"OfferAllowed", Make<PaidOffer>(std::int64_t{20000}, 5), "", 20000, nullptr, nullptr,
+         [](const SchoolInfo& s) { EXPECT_EQ(s.Repute(), 55); }},
+        {"OfferMoney", Make<PaidOffer>(std::int64_t{60000}, 5), Refusal::MoneyLess, 60000},
+        {"OfferNegativePrice", Make<PaidOffer>(std::int64_t{-5}, 5), Refusal::DataError, -5},
+        {"OfferStale", Make<PaidOffer>(std::int64_t{20000}, 5), Refusal::MoneyLess, 20000, nullptr, Drain},
+        {"OfferFeel", Make<PaidOffer>(std::int64_t{100}, OfferGain{0, 3, -2}), "", 100, nullptr, nullptr,
+         [](const SchoolInfo& s) {
+             EXPECT_EQ(s.StudentFeel(), 3);
+             EXPECT_EQ(s.TeacherFeel(), -2);
+         }},
+
+        {"HoldAllowed", Make<HoldActivity>(1, std::int64_t{3000}), "", 3000, nullptr, nullptr,
+         [](const SchoolInfo& s) { EXPECT_EQ(s.ActivityInfo().GetActive(1), Velmora::Data::ActivityHold::Hold); }},
+        {"HoldMoney", Make<HoldActivity>(1, std::int64_t{3000}), Refusal::MoneyLess, 3000, Drain},
+        {"HoldUnknown", Make<HoldActivity>(9, std::int64_t{3000}), Refusal::DataError},
+        {"HoldStale", Make<HoldActivity>(1, std::int64_t{3000}), Refusal::MoneyLess, 3000, nullptr, Drain},
+
+        {"UpgradeAllowed", Make<UpgradeHardware>(1, 1), "", 5000, nullptr, nullptr,
+         [](const SchoolInfo& s) { EXPECT_EQ(s.HardwareInfo().GetHardware(1, 1)->State(), HardwareState::Upgrade); }},
+        {"UpgradeMoney", Make<UpgradeHardware>(1, 1), Refusal::MoneyLess, 5000, Drain},
+        {"UpgradeAged", Make<UpgradeHardware>(1, 1), Refusal::StateError, 0, AgeFirst},
+        {"UpgradeMissing", Make<UpgradeHardware>(1, 9), Refusal::DataError},
+        {"UpgradeStale", Make<UpgradeHardware>(1, 1), Refusal::StateError, 0, nullptr, UpgradeFirst},
+
+        {"RenewAllowed", Make<RenewHardware>(1, 1), "", 3000, AgeFirst, nullptr,
+         [](const SchoolInfo& s) { EXPECT_EQ(s.HardwareInfo().GetHardware(1, 1)->State(), HardwareState::Renew); }},
+        {"RenewMoney", Make<RenewHardware>(1, 1), Refusal::MoneyLess, 3000,
+         [](SchoolTest& t, SchoolInfo& s) { AgeFirst(t, s), Drain(t, s); }},
+        {"RenewNotAged", Make<RenewHardware>(1, 1), Refusal::StateError},
+        {"RenewStale", Make<RenewHardware>(1, 1), Refusal::MoneyLess, 3000, AgeFirst, Drain},
+
+        // Demolishing pays the refund of 1000 and costs nothing.
+        {"DemolishAllowed", Make<DemolishHardware>(1, 1), "", 0, nullptr, nullptr,
+         [](const SchoolInfo& s) {
+             EXPECT_EQ(s.HardwareInfo().GetHardware(1, 1), nullptr);
+             EXPECT_EQ(s.Money(), 51000);
+         }},
+        {"DemolishLastOffice", Make<DemolishHardware>(2, 3), Refusal::KindLess},
+        {"DemolishBuilding", Make<DemolishHardware>(1, 1), Refusal::StateError, 0, UpgradeFirst},
+        {"DemolishStale", Make<DemolishHardware>(2, 3), Refusal::KindLess, 0, SecondOffice,
+         [](SchoolTest&, SchoolInfo& s) { s.HardwareInfo().DestroyHardware(2, 4); }},
+
+        // The July bill: the starting teachers' wages and the upkeep of the three items, 3300; a running loan adds its instalment.
+        {"BillAllowed", Quoted(Make<PayBill>(7), 3300), "", 3300, nullptr, nullptr,
+         [](const SchoolInfo& s) { EXPECT_FALSE(s.ExpendFlag()); }},
+        {"BillMoney", Make<PayBill>(7), Refusal::MoneyLess, 3300, Empty},
+        {"BillMonth", Make<PayBill>(13), Refusal::DataError},
+        {"BillLoanPaid", Make<PayBill>(7), "", 3400, Loan, nullptr, [](const SchoolInfo& s) { EXPECT_EQ(s.RestLoan(), 1100); }},
+        {"BillStale", Quoted(Make<PayBill>(7), 3300), Refusal::PriceChanged, 3400, nullptr, Loan},
+
+        {"IncidentPaid", Make<ChooseIncident>(1, 500, 1), "", 500},
+        {"IncidentIncome", Make<ChooseIncident>(1, -500, 1), "", 0, nullptr, nullptr,
+         [](const SchoolInfo& s) { EXPECT_EQ(s.Money(), 50500); }},
+        {"IncidentMoney", Make<ChooseIncident>(1, 500, 1), Refusal::MoneyLess, 500, Empty},
+        {"IncidentStale", Make<ChooseIncident>(1, 5000, 1), Refusal::MoneyLess, 5000, nullptr, Drain},
+
+        // A teacher of level 1 for subject 1, born in year -30, for 2000 in all.
+        {"HireAllowed", Make<HireCandidate>(Candidate{1, 1, 1, -30, false, 0, 2000}), "", 2000, nullptr, nullptr,
+         [](const SchoolInfo& s) { EXPECT_EQ(s.TeacherInfo().TotalCount(), Teachers() + 1); }},
+        {"HireGroup", Make<HireCandidate>(Candidate{4, 1, 1, 0, true, 3, 0}), "", 0, nullptr, nullptr,
+         [](const SchoolInfo& s) { EXPECT_EQ(s.TeacherInfo().TotalCount(), Teachers() + 3); }},
+        {"HireMoney", Make<HireCandidate>(Candidate{1, 1, 1, -30, false, 0, 2000}), Refusal::MoneyLess, 2000, Drain},
+        {"HireNegativePrice", Make<HireCandidate>(Candidate{1, 1, 1, -30, false, 0, -1}), Refusal::DataError},
+        {"HireStale", Make<HireCandidate>(Candidate{1, 1, 1, -30, false, 0, 2000}), Refusal::MoneyLess, 2000, nullptr, Empty},
+
+        {"ReceiveAllowed", Make<Receive>(std::int64_t{700}), "", 0, nullptr, nullptr,
+         [](const SchoolInfo& s) { EXPECT_EQ(s.Money(), 50700); }},
+        {"ReceiveNegative", Make<Receive>(std::int64_t{-700}), Refusal::DataError},
+
+        {"BatchAllowed", Make<UpgradeHardwareBatch>(1, 1, 2), "", 10000, nullptr, nullptr,
+         [](const SchoolInfo& s) { EXPECT_EQ(s.HardwareInfo().GetHardHareCount(1, 1, HardwareState::Upgrade), 2); }},
+        {"BatchMoney", Make<UpgradeHardwareBatch>(1, 1, 2), Refusal::MoneyLess, 10000, Drain},
+        {"BatchTooMany", Make<UpgradeHardwareBatch>(1, 1, 3), Refusal::CountError},
+        {"BatchNoneReady", Make<UpgradeHardwareBatch>(1, 1, 1), Refusal::StateError, 0,
+         [](SchoolTest& t, SchoolInfo& s) { AgeFirst(t, s), AgeSecond(t, s); }},
+        {"BatchStale", Make<UpgradeHardwareBatch>(1, 1, 2), Refusal::CountError, 0, nullptr, UpgradeFirst},
+
+        {"RenewAllAllowed", Quoted(Make<RenewAllHardware>(), 3000), "", 3000, AgeFirst, nullptr,
+         [](const SchoolInfo& s) { EXPECT_EQ(s.HardwareInfo().GetHardware(1, 1)->State(), HardwareState::Renew); }},
+        {"RenewAllMoney", Make<RenewAllHardware>(), Refusal::MoneyLess, 3000,
+         [](SchoolTest& t, SchoolInfo& s) { AgeFirst(t, s), Drain(t, s); }},
+        {"RenewAllNothingAged", Make<RenewAllHardware>(), Refusal::StateError},
+        // A second item aged after the player saw the price of one.
+        {"RenewAllStale", Quoted(Make<RenewAllHardware>(), 3000), Refusal::PriceChanged, 6000, AgeFirst,
+         [](SchoolTest&, SchoolInfo& s) { s.HardwareInfo().GetHardware(1, 2)->SetState(HardwareState::Aging); }},
+    };
+}
+
+class PlayerCommandTest : public SchoolTest, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(PlayerCommandTest, CheckAndApplyAgreeAndARefusalChangesNothing)
+{
+    const Case& c = GetParam();
+    if (c.arrange) c.arrange(*this, school);
+    auto command = c.make();
+
+    const Snapshot before_check = Take();
+    const Verdict checked = command->Check(school);
+    EXPECT_EQ(Take(), before_check) << "Check changed the school";
+    if (c.between) {
+        EXPECT_TRUE(checked.allowed) << "a stale case starts allowed";
+        c.between(*this, school);
+    } else {
+        EXPECT_EQ(checked.allowed, c.refusal.empty());
+        EXPECT_EQ(checked.refusal, c.refusal);
+    }
+
+    const Snapshot before = Take();
+    const Verdict applied = command->Apply(school);
+    EXPECT_EQ(applied.allowed, c.refusal.empty());
+    EXPECT_EQ(applied.refusal, c.refusal);
+    EXPECT_EQ(applied.cost, c.cost);
+    if (!applied) {
+        EXPECT_EQ(Take(), before) << "a refusal changed the school";
+        return;
+    }
+    const std::int64_t income = c.name == "LoanAllowed"       ? 100000
+                                : c.name == "DemolishAllowed" ? 1000
+                                : c.name == "IncidentIncome"  ? 500
+                                : c.name == "ReceiveAllowed"  ? 700
+                                                              : 0;
+    EXPECT_EQ(school.Money(), before.money - c.cost + income);
+    if (c.changed) c.changed(school);
+}
+
+// Wages, upkeep, living cost and instalment each fit 32 bits; their sum need not.
+TEST(MonthBillTest, PartsAreSummedInSixtyFourBits)
+{
+    constexpr std::int64_t most = std::numeric_limits<std::int32_t>::max();
+    const MonthBill bill{most, most, most, most};
+    EXPECT_EQ(bill.Total(), 4 * most);
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, PlayerCommandTest, ::testing::ValuesIn(Cases()),
+                         [](const ::testing::TestParamInfo<Case>& info) { return info.param.name; });
+
+} // namespace
