@@ -134,14 +134,10 @@ void SceneRenderer::Render(int w, int h, const PointerLook& look)
     layout_.BuildOptionList(theme_.dropdownItemHeight, theme_.dropdownMaxItems, look.optionFirst);
     // The design area clips everything, so letterbox bars stay clean.
     const Box area{-map_.design().x / 2.0f, -map_.design().y / 2.0f, map_.design().x, map_.design().y};
+    // Every pixel is painted once: the bars, then the background unless a fill hides it.
     const std::size_t first = FirstVisible(area, look);
-    if (first == 0) {
-        SetColor(renderer_, theme_.letterbox);
-        SDL_RenderClear(renderer_);
-        FillRect(renderer_, map_.Area(), theme_.background);
-    } else {
-        FillBars(w, h);
-    }
+    FillBars(w, h);
+    if (first == 0) FillRect(renderer_, map_.Area(), theme_.background);
     const auto& boxes = layout_.boxes();
     for (std::size_t i = first == 0 ? 0 : first - 1; i < boxes.size(); ++i) {
         Clip(boxes[i].clip ? boxes[i].clip->Intersect(area) : area);
@@ -175,13 +171,16 @@ std::size_t SceneRenderer::FirstVisible(const Box& area, const PointerLook& look
     return 0;
 }
 
-// The letterbox bars around the design area, where a clear would paint the whole output.
+// The letterbox bars around the design area (a clear would paint the whole output).
 void SceneRenderer::FillBars(int w, int h)
 {
+    // Out to whole pixels, over the area's edge: what is drawn next covers the overlap, and no
+    // pixel row between a bar and the area keeps the last frame.
     const PixelRect a = map_.Area();
     const float fw = static_cast<float>(w), fh = static_cast<float>(h);
-    for (const PixelRect& bar : {PixelRect{0.0f, 0.0f, fw, a.y}, PixelRect{0.0f, a.y + a.h, fw, fh - a.y - a.h},
-                                 PixelRect{0.0f, a.y, a.x, a.h}, PixelRect{a.x + a.w, a.y, fw - a.x - a.w, a.h}})
+    const float top = std::ceil(a.y), bottom = std::floor(a.y + a.h), left = std::ceil(a.x), right = std::floor(a.x + a.w);
+    for (const PixelRect& bar : {PixelRect{0.0f, 0.0f, fw, top}, PixelRect{0.0f, bottom, fw, fh - bottom},
+                                 PixelRect{0.0f, 0.0f, left, fh}, PixelRect{right, 0.0f, fw - right, fh}})
         if (bar.w > 0.0f && bar.h > 0.0f) FillRect(renderer_, bar, theme_.letterbox);
 }
 
