@@ -186,6 +186,23 @@ TEST_F(DataManagerTest, AutoSlotIsTaggedWithTheCurrentSlot)
     EXPECT_EQ(later.GetIdent(), 5);
 }
 
+// Saves requested faster than the disk takes them: each read sees the newest game taken, and
+// what is on disk in the end is the last one.
+TEST_F(DataManagerTest, SavesInQuickSuccessionEndWithTheLastOnDisk)
+{
+    DataManager data;
+    data.SetIdent(4);
+    for (int year = 1; year <= 20; ++year) {
+        ASSERT_TRUE(data.SaveAuto(Game(year)));
+        ASSERT_TRUE(data.Save(Game(year)));
+    }
+    EXPECT_EQ(DataManager().LoadAuto(), WriteJson(Game(20)));
+    EXPECT_EQ(SecretTool::RijndaelDecrypt(File("Save4.txt"), ShippedKey), WriteJson(Game(20)));
+    Engine::Settings::Open(db);
+    EXPECT_EQ(DataManager().Get(4)->Year(), 20);
+    EXPECT_EQ(DataManager().Load(4), WriteJson(Game(20)));
+}
+
 TEST_F(DataManagerTest, NoSlotChosenWritesNothing)
 {
     DataManager data;
