@@ -1,6 +1,7 @@
 // One frame of the busiest kind of screen, a list of 30 rows of Chinese text, drawn by SDL's
 // software renderer into memory (what the headless backend and the capture do; an accelerated
-// window is faster). Measured at the default window size and at the full design size.
+// window is faster). Measured at the default window size and at the full design size, beside the
+// frame of an empty scene of the same size (the clear and the background alone) as a reference.
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -52,13 +53,13 @@ void BuildList()
     layout->Arrange();
 }
 
-void BM_RenderList(benchmark::State& state)
+void RenderFrames(benchmark::State& state, bool list)
 {
     ::setenv("VELMORA_DATA", (std::filesystem::temp_directory_path() / "velmora-bench").c_str(), 0);
     Engine::Resources::SetRoot(std::filesystem::path(VELMORA_SOURCE_DIR) / "res");
     Engine::Application::Reset();
     Engine::Sdl::Backend::Start({.audio = false});
-    BuildList();
+    if (list) BuildList();
     {
         Engine::Sdl::Offscreen target(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
         target.Render(); // fills the glyph cache, as every frame after the first finds it filled
@@ -66,6 +67,9 @@ void BM_RenderList(benchmark::State& state)
     }
     Engine::Application::Reset();
 }
+void BM_RenderList(benchmark::State& state) { RenderFrames(state, true); }
+void BM_RenderEmpty(benchmark::State& state) { RenderFrames(state, false); }
+BENCHMARK(BM_RenderEmpty)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RenderList)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,6 +1,8 @@
 // Saving and loading a three-year-old school through the save slots: the school is driven day by
 // day for three game years on the shipped tables, packed into the game table, then written to and
-// read from a numbered slot (store and file, enciphered, every write flushed to disk).
+// read from a numbered slot (store and file, enciphered, every write flushed to disk). A save has
+// two figures: what the frame thread spends (pack and hand over) and the whole save until it is
+// on disk (the save worker's write included), measured side by side.
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -11,6 +13,7 @@
 
 #include "Engine/Files.h"
 #include "Engine/Resources.h"
+#include "Engine/SaveWorker.h"
 #include "Engine/Settings.h"
 #include "Scripts/Base/TableValue.h"
 #include "Scripts/Conf/ConfManager.h"
@@ -62,20 +65,37 @@ void Prepare(benchmark::State& state)
     state.counters["table_bytes"] = static_cast<double>(Velmora::Base::WriteJson(game).size());
 }
 
-void SaveSlot(benchmark::State& state)
+template <bool Auto>
+void Save(DataManager& data)
 {
-    Prepare(state);
-    DataManager data;
-    data.SetIdent(1);
-    for (auto _ : state) benchmark::DoNotOptimize(data.Save(ThreeYearOldSchool()));
+    benchmark::DoNotOptimize(Auto ? data.SaveAuto(ThreeYearOldSchool()) : data.Save(ThreeYearOldSchool()));
 }
 
-void SaveAutoSlot(benchmark::State& state)
+// The frame thread's share; the write it handed over is waited for outside the timing.
+template <bool Auto>
+void SaveOnFrameThread(benchmark::State& state)
 {
     Prepare(state);
     DataManager data;
     data.SetIdent(1);
-    for (auto _ : state) benchmark::DoNotOptimize(data.SaveAuto(ThreeYearOldSchool()));
+    for (auto _ : state) {
+        Save<Auto>(data);
+        state.PauseTiming();
+        Engine::SaveWorker::Wait();
+        state.ResumeTiming();
+    }
+}
+
+template <bool Auto>
+void SaveToDisk(benchmark::State& state)
+{
+    Prepare(state);
+    DataManager data;
+    data.SetIdent(1);
+    for (auto _ : state) {
+        Save<Auto>(data);
+        Engine::SaveWorker::Wait();
+    }
 }
 
 // A fresh manager each time, as after a restart: read, decipher, check and parse the table.
@@ -86,6 +106,7 @@ void LoadSlot(benchmark::State& state)
         DataManager writer;
         writer.SetIdent(1);
         writer.Save(ThreeYearOldSchool());
+        Engine::SaveWorker::Wait();
     }
     for (auto _ : state) {
         DataManager data;
@@ -95,8 +116,10 @@ void LoadSlot(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(SaveSlot)->Unit(benchmark::kMillisecond);
-BENCHMARK(SaveAutoSlot)->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveOnFrameThread<false>)->Name("SaveSlot/frame")->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveToDisk<false>)->Name("SaveSlot/on_disk")->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveOnFrameThread<true>)->Name("SaveAutoSlot/frame")->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveToDisk<true>)->Name("SaveAutoSlot/on_disk")->Unit(benchmark::kMillisecond);
 BENCHMARK(LoadSlot)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)

@@ -22,7 +22,13 @@ struct ObjectEntry {
 
 struct State {
     std::vector<ComponentEntry> components;
+    // Added and not started yet: Start runs over these only (a component of an inactive object
+    // waits here until it wakes).
+    std::vector<ComponentEntry> starting;
     std::vector<ObjectEntry> pendingDestroy;
+    // Something was destroyed since the lists were last swept. A tree dropped without being
+    // destroyed leaves expired entries too; they are skipped until the next sweep.
+    bool swept = true;
 };
 
 State& S()
@@ -71,6 +77,7 @@ void Lifecycle::Call(Component& c, void (Component::*hook)(), const char* name)
 void Lifecycle::Added(Component& c)
 {
     S().components.push_back({&c, c.AliveToken()});
+    S().starting.push_back({&c, c.AliveToken()});
     const auto alive = c.AliveToken();
     if (!c.gameObject()->activeInHierarchy()) return;
     c.awoken_ = true;
@@ -146,22 +153,30 @@ void Lifecycle::EnabledChanged(Component& c)
 
 void Lifecycle::RunStarts()
 {
-    const std::size_t count = S().components.size();
+    auto& starting = S().starting;
+    const std::size_t count = starting.size();
+    bool anyStarted = false;
     for (std::size_t i = 0; i < count; ++i) {
-        const ComponentEntry e = S().components[i];
-        if (e.alive.expired() || !e.component->live_ || e.component->started_) continue;
-        e.component->started_ = true;
-        Call(*e.component, &Component::Start, "Start");
+        // Index anew each time: a Start may add components, and the vector may move.
+        Component* c = starting[i].component;
+        if (starting[i].alive.expired() || !c->live_ || c->started_) continue;
+        c->started_ = true;
+        anyStarted = true;
+        Call(*c, &Component::Start, "Start");
     }
+    if (anyStarted)
+        std::erase_if(S().starting, [](const ComponentEntry& e) { return e.alive.expired() || e.component->started_; });
 }
 
 void Lifecycle::RunUpdates()
 {
-    const std::size_t count = S().components.size();
+    auto& components = S().components;
+    const std::size_t count = components.size();
     for (std::size_t i = 0; i < count; ++i) {
-        const ComponentEntry e = S().components[i];
-        if (e.alive.expired() || !e.component->live_ || !e.component->started_) continue;
-        Call(*e.component, &Component::Update, "Update");
+        if (components[i].alive.expired()) continue;
+        Component* c = components[i].component;
+        if (!c->live_ || !c->started_) continue;
+        Call(*c, &Component::Update, "Update");
     }
 }
 
@@ -170,6 +185,7 @@ void Lifecycle::DestroyLater(GameObject& object) { S().pendingDestroy.push_back(
 void Lifecycle::DestroyNow(GameObject& object)
 {
     if (object.destroying_) return;
+    S().swept = false;
     const auto alive = object.AliveToken();
     std::vector<ObjectEntry> objects;
     CollectWholeTree(object, objects);
@@ -204,13 +220,18 @@ void Lifecycle::FlushDestroyed()
         for (const auto& o : pending)
             if (!o.alive.expired()) DestroyNow(*o.object);
     }
+    if (s.swept) return;
+    s.swept = true;
     std::erase_if(s.components, [](const ComponentEntry& e) { return e.alive.expired(); });
+    std::erase_if(s.starting, [](const ComponentEntry& e) { return e.alive.expired(); });
 }
 
 void Lifecycle::Clear()
 {
     S().components.clear();
+    S().starting.clear();
     S().pendingDestroy.clear();
+    S().swept = true;
 }
 
 } // namespace Engine

@@ -1,6 +1,7 @@
 #include "Engine/Log.h"
 
 #include <cstdio>
+#include <mutex>
 #include <utility>
 
 namespace Engine {
@@ -22,10 +23,18 @@ const char* LevelName(LogLevel level)
     return "?";
 }
 
+// The save worker logs from its own thread; sinks need not be thread-safe themselves.
+std::recursive_mutex& SinkLock()
+{
+    static std::recursive_mutex lock;
+    return lock;
+}
+
 } // namespace
 
 void Log(LogLevel level, std::string_view message) noexcept
 {
+    const std::lock_guard hold(SinkLock());
     try {
         if (Sink()) {
             Sink()(level, message);
@@ -37,6 +46,10 @@ void Log(LogLevel level, std::string_view message) noexcept
     std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(message.size()), message.data());
 }
 
-void SetLogSink(LogSink sink) { Sink() = std::move(sink); }
+void SetLogSink(LogSink sink)
+{
+    const std::lock_guard hold(SinkLock());
+    Sink() = std::move(sink);
+}
 
 } // namespace Engine

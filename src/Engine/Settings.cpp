@@ -4,14 +4,18 @@
 #include "Engine/Log.h"
 
 #include <map>
+#include <mutex>
 #include <optional>
 #include <sqlite3.h>
+#include <utility>
 #include <variant>
 
 namespace Engine::Settings {
 namespace {
 
 using Entry = std::variant<std::int32_t, std::string>;
+// Changes since the last save; an empty entry marks a deletion.
+using Changes = std::map<std::string, std::optional<Entry>, std::less<>>;
 
 // One statement, finalized on every path out.
 class Statement {
@@ -27,11 +31,83 @@ private:
     sqlite3_stmt* stmt_ = nullptr;
 };
 
+// Saves run on the save worker as well as on the frame thread: the values are guarded by one
+// lock, and a commit takes its changes out and writes them holding only the commit lock, so
+// readers are never held up by the disk.
 class Store {
 public:
     ~Store() { Close(); }
 
     void Open(const std::filesystem::path& path)
+    {
+        const std::scoped_lock lock(commit_, data_);
+        OpenLocked(path);
+    }
+
+    std::optional<Entry> Find(std::string_view key)
+    {
+        const std::lock_guard lock(data_);
+        EnsureOpen();
+        const auto it = values_.find(key);
+        if (it == values_.end()) return std::nullopt;
+        return it->second;
+    }
+
+    // All the changes become visible (and pending) together.
+    void Set(Changes changes)
+    {
+        const std::lock_guard lock(data_);
+        EnsureOpen();
+        for (auto& [key, entry] : changes) {
+            if (entry) values_.insert_or_assign(key, *entry);
+            else values_.erase(key);
+            pending_.insert_or_assign(key, std::move(entry));
+        }
+    }
+
+    void Clear()
+    {
+        const std::lock_guard lock(data_);
+        EnsureOpen();
+        values_.clear();
+        pending_.clear();
+        clearAll_ = true;
+    }
+
+    bool Save()
+    {
+        const std::lock_guard commit(commit_);
+        Changes writing;
+        bool clearAll = false;
+        {
+            const std::lock_guard lock(data_);
+            EnsureOpen();
+            if (!db_) {
+                Log(LogLevel::Error, "settings not saved: the store is not open");
+                return false;
+            }
+            if (pending_.empty() && !clearAll_) return true;
+            writing.swap(pending_);
+            std::swap(clearAll, clearAll_);
+        }
+        if (Commit(writing, clearAll)) return true;
+        // Pending again for the next save, under whatever was changed meanwhile.
+        const std::lock_guard lock(data_);
+        writing.merge(pending_);
+        for (auto& [key, entry] : pending_) writing.insert_or_assign(key, std::move(entry));
+        pending_.swap(writing);
+        clearAll_ = clearAll_ || clearAll;
+        return false;
+    }
+
+private:
+    // Callers hold the data lock.
+    void EnsureOpen()
+    {
+        if (!opened_) OpenLocked(Files::DataDirectory() / "settings.db");
+    }
+
+    void OpenLocked(const std::filesystem::path& path)
     {
         Close();
         opened_ = true;
@@ -51,58 +127,6 @@ public:
         }
     }
 
-    void EnsureOpen()
-    {
-        if (!opened_) Open(Files::DataDirectory() / "settings.db");
-    }
-
-    const Entry* Find(std::string_view key)
-    {
-        EnsureOpen();
-        const auto it = values_.find(key);
-        return it == values_.end() ? nullptr : &it->second;
-    }
-
-    void Set(std::string_view key, std::optional<Entry> entry)
-    {
-        EnsureOpen();
-        std::string k(key);
-        if (entry) values_.insert_or_assign(k, *entry);
-        else values_.erase(k);
-        pending_.insert_or_assign(std::move(k), std::move(entry));
-    }
-
-    void Clear()
-    {
-        EnsureOpen();
-        values_.clear();
-        pending_.clear();
-        clearAll_ = true;
-    }
-
-    bool Save()
-    {
-        EnsureOpen();
-        if (!db_) {
-            Log(LogLevel::Error, "settings not saved: the store is not open");
-            return false;
-        }
-        if (pending_.empty() && !clearAll_) return true;
-        if (!Exec("BEGIN IMMEDIATE")) {
-            Fail("settings not saved");
-            return false;
-        }
-        if (!WritePending() || !Exec("COMMIT")) {
-            Fail("settings not saved");
-            Exec("ROLLBACK");
-            return false;
-        }
-        pending_.clear();
-        clearAll_ = false;
-        return true;
-    }
-
-private:
     void Close()
     {
         sqlite3_close(db_);
@@ -138,13 +162,28 @@ private:
         return rc == SQLITE_DONE;
     }
 
-    bool WritePending()
+    // Callers hold the commit lock. db_ only changes under both locks, so it is stable here.
+    bool Commit(const Changes& changes, bool clearAll)
     {
-        if (clearAll_ && !Exec("DELETE FROM settings")) return false;
+        if (!Exec("BEGIN IMMEDIATE")) {
+            Fail("settings not saved");
+            return false;
+        }
+        if (!WriteChanges(changes, clearAll) || !Exec("COMMIT")) {
+            Fail("settings not saved");
+            Exec("ROLLBACK");
+            return false;
+        }
+        return true;
+    }
+
+    bool WriteChanges(const Changes& changes, bool clearAll)
+    {
+        if (clearAll && !Exec("DELETE FROM settings")) return false;
         Statement put(db_, "INSERT OR REPLACE INTO settings(key, value) VALUES(?1, ?2)");
         Statement drop(db_, "DELETE FROM settings WHERE key = ?1");
         if (!put || !drop) return false;
-        for (const auto& [key, entry] : pending_) {
+        for (const auto& [key, entry] : changes) {
             sqlite3_stmt* stmt = entry ? put.get() : drop.get();
             sqlite3_reset(stmt);
             sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
@@ -164,9 +203,11 @@ private:
     sqlite3* db_ = nullptr;
     bool opened_ = false;
     std::map<std::string, Entry, std::less<>> values_;
-    // Changes since the last save; an empty entry marks a deletion.
-    std::map<std::string, std::optional<Entry>, std::less<>> pending_;
+    Changes pending_;
     bool clearAll_ = false;
+    // Lock order: commit_ before data_.
+    std::mutex commit_;
+    std::mutex data_;
 };
 
 Store& TheStore()
@@ -175,29 +216,43 @@ Store& TheStore()
     return store;
 }
 
+void SetOne(std::string_view key, std::optional<Entry> entry)
+{
+    Changes change;
+    change.emplace(std::string(key), std::move(entry));
+    TheStore().Set(std::move(change));
+}
+
 } // namespace
 
-bool HasKey(std::string_view key) { return TheStore().Find(key) != nullptr; }
+bool HasKey(std::string_view key) { return TheStore().Find(key).has_value(); }
 
 std::int32_t GetInt(std::string_view key, std::int32_t fallback)
 {
-    const Entry* entry = TheStore().Find(key);
-    const auto* number = entry ? std::get_if<std::int32_t>(entry) : nullptr;
+    const std::optional<Entry> entry = TheStore().Find(key);
+    const auto* number = entry ? std::get_if<std::int32_t>(&*entry) : nullptr;
     return number ? *number : fallback;
 }
 
 std::string GetString(std::string_view key, std::string_view fallback)
 {
-    const Entry* entry = TheStore().Find(key);
-    const auto* text = entry ? std::get_if<std::string>(entry) : nullptr;
-    return text ? *text : std::string(fallback);
+    std::optional<Entry> entry = TheStore().Find(key);
+    auto* text = entry ? std::get_if<std::string>(&*entry) : nullptr;
+    return text ? std::move(*text) : std::string(fallback);
 }
 
-void SetInt(std::string_view key, std::int32_t value) { TheStore().Set(key, Entry(value)); }
+void SetInt(std::string_view key, std::int32_t value) { SetOne(key, Entry(value)); }
 
-void SetString(std::string_view key, std::string_view value) { TheStore().Set(key, Entry(std::string(value))); }
+void SetString(std::string_view key, std::string_view value) { SetOne(key, Entry(std::string(value))); }
 
-void DeleteKey(std::string_view key) { TheStore().Set(key, std::nullopt); }
+void SetStrings(const std::vector<std::pair<std::string, std::string>>& values)
+{
+    Changes changes;
+    for (const auto& [key, value] : values) changes.insert_or_assign(key, Entry(value));
+    TheStore().Set(std::move(changes));
+}
+
+void DeleteKey(std::string_view key) { SetOne(key, std::nullopt); }
 
 void DeleteAll() { TheStore().Clear(); }
 

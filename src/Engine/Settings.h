@@ -1,11 +1,14 @@
 #pragma once
 // The settings store: integers and strings under text keys, kept in an SQLite database in the
 // game's data directory. Changes stay in memory until Save(), which writes them all in one
-// transaction, so a crash during a save leaves the previous values.
+// transaction, so a crash during a save leaves the previous values. Safe to use from several
+// threads (the save worker commits saved games while the frame thread reads).
 #include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace Engine::Settings {
 
@@ -16,6 +19,8 @@ std::int32_t GetInt(std::string_view key, std::int32_t fallback = 0);
 std::string GetString(std::string_view key, std::string_view fallback = {});
 void SetInt(std::string_view key, std::int32_t value);
 void SetString(std::string_view key, std::string_view value);
+// Sets every key at once: no save, from whichever thread, commits some of them without the rest.
+void SetStrings(const std::vector<std::pair<std::string, std::string>>& values);
 void DeleteKey(std::string_view key);
 void DeleteAll();
 // Writes every pending change; false (and logged) when the store could not be written.

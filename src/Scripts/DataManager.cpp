@@ -5,6 +5,7 @@
 #include "Code/Tool/SecretTool.h"
 #include "Code/Tool/StorageTool.h"
 #include "Engine/Files.h"
+#include "Engine/SaveWorker.h"
 #include "Engine/Settings.h"
 #include "OtherSDK/LogTool.h"
 
@@ -53,6 +54,7 @@ std::string DataManager::SaveKey()
 
 std::optional<SaveItem> DataManager::ReadItem(const std::string& key) const
 {
+    Engine::SaveWorker::Wait();
     if (!Engine::Settings::HasKey(key)) return std::nullopt;
     try {
         return SaveItem::Parse(Engine::Settings::GetString(key));
@@ -78,6 +80,7 @@ std::optional<SaveItem> DataManager::GetAuto()
 
 std::string DataManager::ReadStored(const std::string& key, const std::string& file) const
 {
+    Engine::SaveWorker::Wait();
     if (Engine::Settings::HasKey(key)) return Engine::Settings::GetString(key);
     std::optional<std::string> text = Engine::Files::Read(file);
     if (!text) throw SaveError("save \"" + key + "\" not found");
@@ -121,22 +124,23 @@ std::string DataManager::LoadAuto()
     return plain;
 }
 
-bool DataManager::Write(const std::string& file, const std::string& dataKey, const std::string& stored,
+void DataManager::Write(const std::string& file, const std::string& dataKey, const std::string& prefix, std::string plain,
                         const std::string& itemKey, const SaveItem& item) const
 {
-    // Data first, summary last: the file is replaced atomically, and the store commits the data
-    // and the summary together, so a crash leaves the old or the new game, never a mix.
-    if (!Engine::Files::Write(file, stored)) {
-        LogTool::Error("DataManager: cannot write " + file);
-        return false;
-    }
-    Engine::Settings::SetString(dataKey, stored);
-    Engine::Settings::SetString(itemKey, item.ToString());
-    if (!Engine::Settings::Save()) {
-        LogTool::Error("DataManager: cannot store " + itemKey);
-        return false;
-    }
-    return true;
+    // Enciphered, written, synced and committed on the save worker; a newer save of the same
+    // slot that comes before this one starts replaces it.
+    Engine::SaveWorker::Submit(file, [file, dataKey, prefix, plain = std::move(plain), itemKey, summary = item.ToString(),
+                                      key = SaveKey()] {
+        const std::string stored = prefix + SecretTool::RijndaelEncrypt(plain, key);
+        // Data first, summary last: the file is replaced atomically, and the store commits the
+        // data and the summary together, so a crash leaves the old or the new game, never a mix.
+        if (!Engine::Files::Write(file, stored)) {
+            LogTool::Error("DataManager: cannot write " + file);
+            return;
+        }
+        Engine::Settings::SetStrings({{dataKey, stored}, {itemKey, summary}});
+        if (!Engine::Settings::Save()) LogTool::Error("DataManager: cannot store " + itemKey);
+    });
 }
 
 bool DataManager::Save(const Table& game)
@@ -146,9 +150,7 @@ bool DataManager::Save(const Table& game)
     SaveItem item = it != _save_dict.end() ? it->second : SaveItem(_save_ident, 0, 0, 0, "");
     Describe(item, game);
     std::string plain = WriteJson(game);
-    const std::string cipher = SecretTool::RijndaelEncrypt(plain, SaveKey());
-    if (!Write(SlotFile(SaveName(_save_ident)), DataName(_save_ident), cipher, SaveName(_save_ident), item))
-        return false;
+    Write(SlotFile(SaveName(_save_ident)), DataName(_save_ident), "", plain, SaveName(_save_ident), item);
     _save_dict.insert_or_assign(_save_ident, item);
     _data_dict.insert_or_assign(_save_ident, std::move(plain));
     return true;
@@ -160,14 +162,15 @@ bool DataManager::SaveAuto(const Table& game)
     // An auto summary read or made earlier keeps its own slot number; the data is tagged anew.
     SaveItem item = GetAuto().value_or(SaveItem(_save_ident, 0, 0, 0, ""));
     Describe(item, game);
-    const std::string text = std::to_string(_save_ident) + " " + SecretTool::RijndaelEncrypt(WriteJson(game), SaveKey());
-    if (!Write(SlotFile(AutoSaveKey), AutoSaveData, text, AutoSaveKey, item)) return false;
+    Write(SlotFile(AutoSaveKey), AutoSaveData, std::to_string(_save_ident) + " ", WriteJson(game), AutoSaveKey, item);
     _auto_item = item;
     return true;
 }
 
 void DataManager::Del(std::int32_t ident)
 {
+    // A write of this slot still under way would bring it back.
+    Engine::SaveWorker::Wait();
     _save_dict.erase(ident);
     Engine::Settings::DeleteKey(SaveName(ident));
     Engine::Settings::DeleteKey(DataName(ident));

@@ -8,7 +8,8 @@
 //
 // A save survives a crash at any moment as either the old or the new game: the file is replaced
 // atomically first, then the data and the summary go to the store in one transaction, so a
-// summary never describes data that is not there. A slot that cannot be read, deciphered or
+// summary never describes data that is not there. The game is packed on the caller's thread and
+// written on the save worker (Engine::SaveWorker); reading a slot back waits for the write. A slot that cannot be read, deciphered or
 // parsed raises SaveError and leaves nothing half-loaded.
 #include <cstdint>
 #include <map>
@@ -49,7 +50,8 @@ public:
 
     // Writes the game table (its "year", "month", "day" and the school's "name" give the summary)
     // into the current numbered slot, or into the auto slot tagged with the current slot. False
-    // when no slot is chosen or the write failed (logged; the previous save is then intact).
+    // when no slot is chosen or the table lacks its date; a write that fails later is logged
+    // and leaves the previous save intact.
     bool Save(const Velmora::Base::Table& game);
     bool SaveAuto(const Velmora::Base::Table& game);
 
@@ -65,7 +67,8 @@ private:
     std::optional<SaveItem> ReadItem(const std::string& key) const;
     // Deciphers and checks that the text is a JSON object.
     static std::string Decipher(const std::string& cipher, const std::string& slot);
-    bool Write(const std::string& file, const std::string& dataKey, const std::string& stored,
+    // Queues the slot's write: the file and the store hold prefix + the enciphered plain text.
+    void Write(const std::string& file, const std::string& dataKey, const std::string& prefix, std::string plain,
                const std::string& itemKey, const SaveItem& item) const;
 
     std::int32_t _save_ident = -1;

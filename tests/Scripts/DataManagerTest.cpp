@@ -2,25 +2,98 @@
 
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
+#include <atomic>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <random>
 #include <set>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "Code/Tool/SecretTool.h"
 #include "Code/Tool/StorageTool.h"
 #include "Engine/Files.h"
 #include "Engine/Log.h"
+#include "Engine/SaveWorker.h"
 #include "Engine/Settings.h"
+
+// Every write, sync and rename of the process goes through here; in an armed writer the chosen
+// one kills the process before it happens, or fails.
+namespace Fault {
+
+enum class Mode { Kill, Fail };
+
+std::atomic<int> left{0};
+std::atomic<bool> reached{false};
+Mode mode = Mode::Kill;
+
+void Arm(int step, Mode how)
+{
+    mode = how;
+    reached = false;
+    left = step;
+}
+
+bool Reached() { return reached; }
+
+// True when this call is to fail (errno set); never returns when it is to kill.
+bool Strike()
+{
+    if (left.load() <= 0 || left.fetch_sub(1) != 1) return false;
+    reached = true;
+    if (mode == Mode::Kill) ::kill(::getpid(), SIGKILL);
+    errno = EIO;
+    return true;
+}
+
+template <typename F>
+F Real(const char* name)
+{
+    return reinterpret_cast<F>(dlsym(RTLD_NEXT, name));
+}
+
+} // namespace Fault
+
+extern "C" {
+
+ssize_t write(int fd, const void* buf, size_t n)
+{
+    static auto real = Fault::Real<ssize_t (*)(int, const void*, size_t)>("write");
+    return Fault::Strike() ? -1 : real(fd, buf, n);
+}
+ssize_t pwrite(int fd, const void* buf, size_t n, off_t at)
+{
+    static auto real = Fault::Real<ssize_t (*)(int, const void*, size_t, off_t)>("pwrite");
+    return Fault::Strike() ? -1 : real(fd, buf, n, at);
+}
+ssize_t pwrite64(int fd, const void* buf, size_t n, off64_t at)
+{
+    static auto real = Fault::Real<ssize_t (*)(int, const void*, size_t, off64_t)>("pwrite64");
+    return Fault::Strike() ? -1 : real(fd, buf, n, at);
+}
+int fsync(int fd)
+{
+    static auto real = Fault::Real<int (*)(int)>("fsync");
+    return Fault::Strike() ? -1 : real(fd);
+}
+int fdatasync(int fd)
+{
+    static auto real = Fault::Real<int (*)(int)>("fdatasync");
+    return Fault::Strike() ? -1 : real(fd);
+}
+int rename(const char* from, const char* to)
+{
+    static auto real = Fault::Real<int (*)(const char*, const char*)>("rename");
+    return Fault::Strike() ? -1 : real(from, to);
+}
+
+} // extern "C"
 
 namespace {
 
@@ -59,7 +132,11 @@ protected:
     }
     void TearDown() override { Engine::SetLogSink({}); }
 
-    std::string File(const std::string& name) const { return Engine::Files::Read(dir + name).value_or("<none>"); }
+    std::string File(const std::string& name) const
+    {
+        Engine::SaveWorker::Wait();
+        return Engine::Files::Read(dir + name).value_or("<none>");
+    }
     void Corrupt(const std::string& name) const { std::ofstream(dir + name) << "not base64 at all"; }
 
     std::string dir;
@@ -72,6 +149,7 @@ TEST_F(DataManagerTest, NumberedSlotGoesToTheStoreAndItsFileEnciphered)
     DataManager data;
     data.SetIdent(3);
     ASSERT_TRUE(data.Save(Game(2)));
+    Engine::SaveWorker::Wait();
     const std::string cipher = Engine::Settings::GetString("Data3");
     EXPECT_EQ(File("Save3.txt"), cipher);
     EXPECT_EQ(SecretTool::RijndaelDecrypt(cipher, ShippedKey), WriteJson(Game(2)));
@@ -91,6 +169,7 @@ TEST_F(DataManagerTest, AutoSlotIsTaggedWithTheCurrentSlot)
     DataManager data;
     data.SetIdent(2);
     ASSERT_TRUE(data.SaveAuto(Game(4)));
+    Engine::SaveWorker::Wait();
     const std::string text = Engine::Settings::GetString("AutoData");
     EXPECT_TRUE(text.starts_with("2 "));
     EXPECT_EQ(File("AutoSave.txt"), text);
@@ -99,11 +178,29 @@ TEST_F(DataManagerTest, AutoSlotIsTaggedWithTheCurrentSlot)
     // The summary made first keeps its slot number; the data carries the current one.
     data.SetIdent(5);
     ASSERT_TRUE(data.SaveAuto(Game(5)));
+    Engine::SaveWorker::Wait();
     EXPECT_EQ(data.GetAuto(), SaveItem(2, 5, 3, 1, "青山中学"));
 
     DataManager later;
     EXPECT_EQ(later.LoadAuto(), WriteJson(Game(5)));
     EXPECT_EQ(later.GetIdent(), 5);
+}
+
+// Saves requested faster than the disk takes them: each read sees the newest game taken, and
+// what is on disk in the end is the last one.
+TEST_F(DataManagerTest, SavesInQuickSuccessionEndWithTheLastOnDisk)
+{
+    DataManager data;
+    data.SetIdent(4);
+    for (int year = 1; year <= 20; ++year) {
+        ASSERT_TRUE(data.SaveAuto(Game(year)));
+        ASSERT_TRUE(data.Save(Game(year)));
+    }
+    EXPECT_EQ(DataManager().LoadAuto(), WriteJson(Game(20)));
+    EXPECT_EQ(SecretTool::RijndaelDecrypt(File("Save4.txt"), ShippedKey), WriteJson(Game(20)));
+    Engine::Settings::Open(db);
+    EXPECT_EQ(DataManager().Get(4)->Year(), 20);
+    EXPECT_EQ(DataManager().Load(4), WriteJson(Game(20)));
 }
 
 TEST_F(DataManagerTest, NoSlotChosenWritesNothing)
@@ -120,6 +217,7 @@ TEST_F(DataManagerTest, LostStoreKeyFallsBackToTheFile)
     DataManager data;
     data.SetIdent(3);
     ASSERT_TRUE(data.Save(Game(2)));
+    Engine::SaveWorker::Wait();
     Engine::Settings::DeleteKey("Data3");
     Engine::Settings::Save();
     DataManager later;
@@ -131,7 +229,9 @@ TEST_F(DataManagerTest, DeleteDropsTheSummaryAndStoreDataOnly)
     DataManager data;
     data.SetIdent(3);
     ASSERT_TRUE(data.Save(Game(2)));
+    Engine::SaveWorker::Wait();
     ASSERT_TRUE(data.SaveAuto(Game(2)));
+    Engine::SaveWorker::Wait();
     data.Del(3);
     EXPECT_FALSE(data.Get(3));
     EXPECT_FALSE(Engine::Settings::HasKey("Save3"));
@@ -147,6 +247,7 @@ TEST_F(DataManagerTest, LoadedSlotIsServedFromTheCache)
     DataManager data;
     data.SetIdent(3);
     ASSERT_TRUE(data.Save(Game(2)));
+    Engine::SaveWorker::Wait();
     Engine::Settings::DeleteKey("Data3");
     std::filesystem::remove(dir + "Save3.txt");
     EXPECT_EQ(data.Load(3), WriteJson(Game(2)));
@@ -171,7 +272,9 @@ TEST_F(DataManagerTest, UnreadableSlotsRaiseAndLeaveTheCurrentSlot)
     DataManager writer;
     writer.SetIdent(3);
     ASSERT_TRUE(writer.Save(Game(2)));
+    Engine::SaveWorker::Wait();
     ASSERT_TRUE(writer.SaveAuto(Game(2)));
+    Engine::SaveWorker::Wait();
 
     struct Case {
         const char* what;
@@ -212,6 +315,7 @@ TEST_F(DataManagerTest, KeySettingIsUsedWhenValidAndNeverLogged)
     DataManager data;
     data.SetIdent(1);
     ASSERT_TRUE(data.Save(Game(2)));
+    Engine::SaveWorker::Wait();
     EXPECT_EQ(SecretTool::RijndaelDecrypt(Engine::Settings::GetString("Data1"), own), WriteJson(Game(2)));
     Engine::Settings::SetString("Data1", Engine::Settings::GetString("Data1").substr(4));
     EXPECT_THROW(DataManager().Load(1), SaveError);
@@ -221,6 +325,7 @@ TEST_F(DataManagerTest, KeySettingIsUsedWhenValidAndNeverLogged)
     Engine::Settings::SetString(DataManager::SaveKeySetting, bad);
     data.SetIdent(2);
     ASSERT_TRUE(data.Save(Game(2)));
+    Engine::SaveWorker::Wait();
     EXPECT_EQ(SecretTool::RijndaelDecrypt(Engine::Settings::GetString("Data2"), ShippedKey), WriteJson(Game(2)));
 
     ASSERT_FALSE(logged.empty());
@@ -229,64 +334,83 @@ TEST_F(DataManagerTest, KeySettingIsUsedWhenValidAndNeverLogged)
             EXPECT_EQ(line.find(secret), std::string::npos) << line;
 }
 
-// A writer process is killed at a random moment while it saves one game after another; the slot
-// must then hold one whole game whose summary matches it.
-TEST_F(DataManagerTest, KilledWriterLeavesTheOldOrTheNewGame)
+// Each step of a save in turn (every write, sync and rename the process makes, in the file and
+// in the store alike) is made to kill the writer, or to fail; the slot must then hold one whole
+// game, old or new, whose summary matches it.
+TEST_F(DataManagerTest, KillOrFailureAtEveryStepOfASaveLeavesTheOldOrTheNewGame)
 {
     {
         DataManager first;
         first.SetIdent(7);
-        ASSERT_TRUE(first.Save(Game(1, "旧", 200000)));
-        ASSERT_TRUE(first.SaveAuto(Game(1, "旧", 200000)));
+        ASSERT_TRUE(first.Save(Game(1, "旧", 20000)));
+        ASSERT_TRUE(first.SaveAuto(Game(1, "旧", 20000)));
+        Engine::SaveWorker::Wait();
     }
-    std::mt19937 draw(20261218);
-    std::set<int> seen;
-    for (int round = 0; round < 12; ++round) {
-        int ready[2];
-        ASSERT_EQ(pipe(ready), 0);
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            Engine::SetLogSink([](Engine::LogLevel, std::string_view) {});
-            Engine::Settings::Open(db);
-            DataManager writer;
-            writer.SetIdent(7);
-            const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-            for (int year = 100 * (round + 1); std::chrono::steady_clock::now() < until; ++year) {
-                writer.Save(Game(year, "新", 200000));
-                writer.SaveAuto(Game(year, "新", 200000));
-                if (year == 100 * (round + 1)) (void)!write(ready[1], "1", 1);
+    int previous = 1;
+    for (const Fault::Mode mode : {Fault::Mode::Kill, Fault::Mode::Fail}) {
+        std::set<int> seen;
+        bool finished = false;
+        for (int step = 1; !finished && step < 1000; ++step) {
+            const int next = previous + 1;
+            const pid_t child = fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                Engine::SetLogSink([](Engine::LogLevel, std::string_view) {});
+                Engine::Settings::Open(db);
+                DataManager writer;
+                writer.SetIdent(7);
+                Fault::Arm(step, mode);
+                writer.Save(Game(next, "新", 20000));
+                writer.SaveAuto(Game(next, "新", 20000));
+                Engine::SaveWorker::Wait();
+                _exit(Fault::Reached() ? 1 : 0);
             }
-            _exit(0);
-        }
-        // Killed after its first whole save, somewhere inside one of the following ones.
-        char byte = 0;
-        ASSERT_EQ(read(ready[0], &byte, 1), 1);
-        close(ready[0]);
-        close(ready[1]);
-        std::this_thread::sleep_for(std::chrono::microseconds(draw() % 40000));
-        kill(child, SIGKILL);
-        int status = 0;
-        waitpid(child, &status, 0);
+            int status = 0;
+            waitpid(child, &status, 0);
+            const bool killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+            ASSERT_TRUE(killed || WIFEXITED(status)) << step;
+            finished = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+            if (mode == Fault::Mode::Kill) ASSERT_TRUE(killed || finished) << "step " << step;
 
-        Engine::Settings::Open(db);
-        DataManager reader;
-        for (bool autoSlot : {false, true}) {
-            const Table game = ParseJson(autoSlot ? reader.LoadAuto() : reader.Load(7));
-            const std::optional<SaveItem> item = autoSlot ? reader.GetAuto() : reader.Get(7);
-            ASSERT_TRUE(item) << round;
-            const int year = game["year"].get<int>();
-            EXPECT_EQ(item->Year(), year) << round;
-            EXPECT_EQ(item->Name(), "新") << round;
-            EXPECT_GE(year, 100 * (round + 1)) << round;
-            seen.insert(year);
+            Engine::Settings::Open(db);
+            DataManager reader;
+            for (bool autoSlot : {false, true}) {
+                const Table game = ParseJson(autoSlot ? reader.LoadAuto() : reader.Load(7));
+                const std::optional<SaveItem> item = autoSlot ? reader.GetAuto() : reader.Get(7);
+                ASSERT_TRUE(item) << step;
+                const int year = game["year"].get<int>();
+                EXPECT_EQ(item->Year(), year) << "summary and data differ after step " << step;
+                EXPECT_TRUE(year == previous || year == next) << step;
+                EXPECT_EQ(item->Name(), year == next ? "新" : "旧") << step;
+                seen.insert(year);
+            }
+            // The file copies are whole as well (each is replaced atomically).
+            for (const char* file : {"Save7.txt", "AutoSave.txt"}) {
+                std::string cipher = File(file);
+                if (std::string_view(file) == "AutoSave.txt") cipher = cipher.substr(cipher.find(' ') + 1);
+                const Table copy = ParseJson(SecretTool::RijndaelDecrypt(cipher, ShippedKey));
+                const int year = copy["year"].get<int>();
+                EXPECT_TRUE(year == previous || year == next) << file << " after step " << step;
+            }
+            // Whatever the step left is the old game of the next round, renamed to match.
+            if (!finished) {
+                DataManager restore;
+                restore.SetIdent(7);
+                ASSERT_TRUE(restore.Save(Game(previous, "旧", 20000)));
+                ASSERT_TRUE(restore.SaveAuto(Game(previous, "旧", 20000)));
+                Engine::SaveWorker::Wait();
+            }
         }
-        // The file copy is whole as well (it is replaced atomically).
-        const Table file = ParseJson(SecretTool::RijndaelDecrypt(File("Save7.txt"), ShippedKey));
-        EXPECT_GE(file["year"].get<int>(), 100 * (round + 1)) << round;
+        ASSERT_TRUE(finished) << "the save never ran to its end";
+        // The first step left the old game, the last one the new.
+        EXPECT_EQ(seen, (std::set<int>{previous, previous + 1}));
+        previous += 1;
+        DataManager renamed;
+        renamed.SetIdent(7);
+        ASSERT_TRUE(renamed.Save(Game(previous, "旧", 20000)));
+        ASSERT_TRUE(renamed.SaveAuto(Game(previous, "旧", 20000)));
+        Engine::SaveWorker::Wait();
     }
-    // Every round left one of its own games behind.
-    EXPECT_GE(seen.size(), 12u);
 }
 
 } // namespace

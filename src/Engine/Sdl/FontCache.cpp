@@ -1,6 +1,8 @@
 #include "Engine/Sdl/FontCache.h"
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 
 #include <SDL_ttf.h>
 
@@ -8,7 +10,14 @@
 
 namespace Engine::Sdl {
 
-FontCache::FontCache(std::string path) : path_(std::move(path)) {}
+FontCache::FontCache(std::string path) : path_(std::move(path))
+{
+    if (path_.empty()) return;
+    std::ifstream in(path_, std::ios::binary);
+    bytes_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (!in.good() && !in.eof()) bytes_.clear();
+    if (bytes_.empty()) Log(LogLevel::Error, "cannot read font '" + path_ + "'");
+}
 
 FontCache::~FontCache()
 {
@@ -21,11 +30,11 @@ std::int32_t FontCache::Clamp(std::int32_t size) { return std::clamp(size, 4, 40
 
 TTF_Font* FontCache::Face(std::int32_t size, bool bold, bool italic)
 {
-    if (path_.empty()) return nullptr;
+    if (bytes_.empty()) return nullptr;
     size = Clamp(size);
     const auto key = std::make_tuple(size, bold, italic);
     if (auto it = faces_.find(key); it != faces_.end()) return it->second;
-    TTF_Font* face = TTF_OpenFont(path_.c_str(), size);
+    TTF_Font* face = TTF_OpenFontRW(SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size())), 1, size);
     if (!face) {
         Log(LogLevel::Error, std::string("cannot open font '") + path_ + "': " + TTF_GetError());
     } else {

@@ -1,7 +1,10 @@
 #include "Engine/Sdl/SceneRenderer.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <functional>
+#include <string_view>
 
 #include <SDL.h>
 
@@ -45,6 +48,43 @@ const InputField* FieldOf(const Text& text)
     }
     return nullptr;
 }
+
+bool HasMeshEffect(const GameObject& node)
+{
+    for (const auto& c : node.components())
+        if (dynamic_cast<const IMeshEffect*>(c.get()) && c->isActiveAndEnabled()) return true;
+    return false;
+}
+
+// FNV-1a over the values a frame is drawn from.
+class Digest {
+public:
+    void Add(std::uint64_t v)
+    {
+        for (int i = 0; i < 8; ++i, v >>= 8) h_ = (h_ ^ (v & 0xffu)) * 0x100000001b3ull;
+    }
+    void Add(float v) { Add(static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(v))); }
+    void Add(const void* p) { Add(static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(p))); }
+    void Add(std::string_view text) { Add(static_cast<std::uint64_t>(std::hash<std::string_view>{}(text))); }
+    void Add(const Box& b)
+    {
+        Add(b.x);
+        Add(b.y);
+        Add(b.w);
+        Add(b.h);
+    }
+    void Add(const Color& c)
+    {
+        Add(c.r);
+        Add(c.g);
+        Add(c.b);
+        Add(c.a);
+    }
+    std::uint64_t value() const { return h_; }
+
+private:
+    std::uint64_t h_ = 0xcbf29ce484222325ull;
+};
 
 PixelRect Fit(const PixelRect& r, float w, float h)
 {
@@ -90,17 +130,18 @@ void SceneRenderer::Render(int w, int h, const PointerLook& look)
     map_ = ScreenMap(GameObject::RootSize(), static_cast<float>(w), static_cast<float>(h), ScaleFor(w, h));
     clip_.reset();
     SDL_RenderSetClipRect(renderer_, nullptr);
-    SetColor(renderer_, theme_.letterbox);
-    SDL_RenderClear(renderer_);
-    FillRect(renderer_, map_.Area(), theme_.background);
-
     layout_.Build(GameObject::RootSize());
     layout_.BuildOptionList(theme_.dropdownItemHeight, theme_.dropdownMaxItems, look.optionFirst);
     // The design area clips everything, so letterbox bars stay clean.
     const Box area{-map_.design().x / 2.0f, -map_.design().y / 2.0f, map_.design().x, map_.design().y};
-    for (const NodeBox& box : layout_.boxes()) {
-        Clip(box.clip ? box.clip->Intersect(area) : area);
-        DrawNode(box, look);
+    // Every pixel is painted once: the bars, then the background unless a fill hides it.
+    const std::size_t first = FirstVisible(area, look);
+    FillBars(w, h);
+    if (first == 0) FillRect(renderer_, map_.Area(), theme_.background);
+    const auto& boxes = layout_.boxes();
+    for (std::size_t i = first == 0 ? 0 : first - 1; i < boxes.size(); ++i) {
+        Clip(boxes[i].clip ? boxes[i].clip->Intersect(area) : area);
+        DrawNode(boxes[i], look);
     }
     Clip(area);
     if (const auto& list = layout_.optionList()) DrawOptions(*list);
@@ -111,6 +152,96 @@ void SceneRenderer::Render(int w, int h, const PointerLook& look)
         texts_.Prune();
         std::erase_if(videos_, [](const auto& kv) { return kv.second->alive.expired(); });
     }
+}
+
+std::size_t SceneRenderer::FirstVisible(const Box& area, const PointerLook& look) const
+{
+    const auto& boxes = layout_.boxes();
+    for (std::size_t i = boxes.size(); i-- > 0;) {
+        const NodeBox& box = boxes[i];
+        const Box& r = box.rect;
+        if (r.x > area.x || r.y > area.y || r.x + r.w < area.x + area.w || r.y + r.h < area.y + area.h) continue;
+        if (box.clip && !(box.clip->Intersect(area) == area)) continue;
+        const auto* image = box.node->GetComponent<Image>();
+        if (!image || !image->enabled() || !image->sprite.empty() || image->color.a < 1.0f || Disabled(*box.node) || look.pressed == box.node ||
+            HasMeshEffect(*box.node))
+            continue;
+        return i + 1;
+    }
+    return 0;
+}
+
+// The letterbox bars around the design area (a clear would paint the whole output).
+void SceneRenderer::FillBars(int w, int h)
+{
+    // Out to whole pixels, over the area's edge: what is drawn next covers the overlap, and no
+    // pixel row between a bar and the area keeps the last frame.
+    const PixelRect a = map_.Area();
+    const float fw = static_cast<float>(w), fh = static_cast<float>(h);
+    const float top = std::ceil(a.y), bottom = std::floor(a.y + a.h), left = std::ceil(a.x), right = std::floor(a.x + a.w);
+    for (const PixelRect& bar : {PixelRect{0.0f, 0.0f, fw, top}, PixelRect{0.0f, bottom, fw, fh - bottom},
+                                 PixelRect{0.0f, 0.0f, left, fh}, PixelRect{right, 0.0f, fw - right, fh}})
+        if (bar.w > 0.0f && bar.h > 0.0f) FillRect(renderer_, bar, theme_.letterbox);
+}
+
+bool SceneRenderer::Changed(int w, int h, const PointerLook& look)
+{
+    layout_.Build(GameObject::RootSize());
+    layout_.BuildOptionList(theme_.dropdownItemHeight, theme_.dropdownMaxItems, look.optionFirst);
+    const std::uint64_t now = Signature(w, h, look);
+    if (now == signature_) return false;
+    signature_ = now;
+    return true;
+}
+
+std::uint64_t SceneRenderer::Signature(int w, int h, const PointerLook& look) const
+{
+    Digest d;
+    d.Add(static_cast<std::uint64_t>(w) << 32 | static_cast<std::uint32_t>(h));
+    d.Add(ScaleFor(w, h));
+    d.Add(look.pressed);
+    d.Add(static_cast<std::uint64_t>(look.optionFirst));
+    for (const NodeBox& box : layout_.boxes()) {
+        const GameObject& node = *box.node;
+        d.Add(&node);
+        d.Add(box.rect);
+        if (box.clip) d.Add(*box.clip);
+        d.Add(box.scale.x);
+        d.Add(box.scale.y);
+        d.Add(box.pivot.x);
+        d.Add(box.pivot.y);
+        d.Add(static_cast<std::uint64_t>(Disabled(node)));
+        for (const auto& c : node.components()) {
+            d.Add(static_cast<std::uint64_t>(c->enabled()));
+            if (!c->enabled()) continue;
+            if (const auto* image = dynamic_cast<const Image*>(c.get())) {
+                d.Add(image->sprite);
+                d.Add(image->color);
+                d.Add(static_cast<std::uint64_t>(image->keepProportions));
+            } else if (const auto* video = dynamic_cast<const VideoPlayer*>(c.get())) {
+                d.Add(video->frameSerial());
+            } else if (const auto* text = dynamic_cast<const Text*>(c.get())) {
+                d.Add(text->text());
+                d.Add(text->color);
+                d.Add(static_cast<std::uint64_t>(text->fontSize) << 8 | static_cast<std::uint64_t>(text->alignment));
+                d.Add(static_cast<std::uint64_t>(text->wrap) << 1 | static_cast<std::uint64_t>(text->richText));
+                d.Add(text->lineSpacing);
+            } else if (const auto* field = dynamic_cast<const InputField*>(c.get()); field && field->isFocused()) {
+                d.Add(field->composition);
+                d.Add(static_cast<std::uint64_t>(std::fmod(Time::unscaledTime(), 1.0) < 0.5)); // the caret's blink
+            } else if (const auto* dd = dynamic_cast<const Dropdown*>(c.get())) {
+                d.Add(static_cast<std::uint64_t>(dd->isExpanded()) << 32 | static_cast<std::uint32_t>(dd->value()));
+            } else if (dynamic_cast<const IMeshEffect*>(c.get())) {
+                d.Add(c.get());
+            }
+        }
+    }
+    if (const auto& list = layout_.optionList()) {
+        d.Add(list->frame);
+        d.Add(static_cast<std::uint64_t>(list->first));
+        for (const std::string& option : list->dropdown->options()) d.Add(option);
+    }
+    return d.value();
 }
 
 void SceneRenderer::Clip(const std::optional<Box>& clip)

@@ -40,6 +40,10 @@ public:
 
     // Draws one frame onto an output of w x h pixels (not presented).
     void Render(int w, int h, const PointerLook& look = {});
+    // Lays the scenes out and answers whether a frame drawn now would differ from the last one
+    // asked about: any node shown, moved, scaled or clipped, an image, label, video frame, input
+    // composition or caret, a pressed or disabled control, an option list, the output's size.
+    bool Changed(int w, int h, const PointerLook& look = {});
 
     const SceneLayout& layout() const { return layout_; }
     const ScreenMap& map() const { return map_; }
@@ -59,6 +63,11 @@ private:
     void DrawOptions(const OptionList& list);
     void DrawArrow(const NodeBox& box, bool open);
     void Clip(const std::optional<Box>& clip);
+    // The index of the topmost box whose opaque fill covers the whole design area (what lies
+    // below it is hidden, so it is not drawn), or 0.
+    std::size_t FirstVisible(const Box& area, const PointerLook& look) const;
+    void FillBars(int w, int h);
+    std::uint64_t Signature(int w, int h, const PointerLook& look) const;
 
     SDL_Renderer* renderer_;
     std::shared_ptr<FontCache> fonts_;
@@ -71,6 +80,7 @@ private:
     std::optional<Box> clip_;
     std::unordered_map<const VideoPlayer*, std::unique_ptr<VideoTexture>> videos_;
     std::int64_t frames_ = 0;
+    std::uint64_t signature_ = 0;
 };
 
 } // namespace Engine::Sdl

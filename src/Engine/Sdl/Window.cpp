@@ -29,6 +29,9 @@ struct Window::State {
     InputRouter input;
     bool open = true;
     bool textInput = false;
+    // A window event (shown, exposed, resized) asks for a frame even when the scenes are as
+    // they were.
+    bool redraw = true;
     int pixelsW = 0, pixelsH = 0;
 
     ~State()
@@ -101,6 +104,7 @@ void Handle(Window::State& s, const SDL_Event& e)
     switch (e.type) {
     case SDL_QUIT: s.open = false; break;
     case SDL_WINDOWEVENT:
+        s.redraw = true;
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) s.UpdateSize();
         break;
     case SDL_MOUSEBUTTONDOWN: s.input.PointerDown(s.ToDesign(e.button.x, e.button.y), ButtonOf(e.button.button), layout); break;
@@ -271,9 +275,12 @@ int RunWindow(const WindowOptions& options)
         next = std::max(next + frame, start);
         Application::Step(dt);
         const Uint32 flags = SDL_GetWindowFlags(s.window);
-        if (!(flags & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN))) {
+        // Only a frame that differs from the one on screen is drawn and presented.
+        const bool changed = s.scene->Changed(s.pixelsW, s.pixelsH, s.input.look());
+        if ((changed || s.redraw) && !(flags & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN))) {
             s.scene->Render(s.pixelsW, s.pixelsH, s.input.look());
             SDL_RenderPresent(s.renderer);
+            s.redraw = false;
         }
         SyncTextInput(s);
         ++frames;

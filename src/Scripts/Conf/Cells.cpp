@@ -1,5 +1,7 @@
 #include "Scripts/Conf/Cells.h"
 
+#include <cstdint>
+#include <limits>
 #include <utility>
 
 #include "Scripts/Conf/ConfError.h"
@@ -33,6 +35,21 @@ auto Convert(std::string_view key, F&& convert)
     }
 }
 
+// Integer cells hold JSON integers nearly always: those in range are taken as they stand; every
+// other form (text, float, bool, out of range) goes the strict general way and fails alike.
+int ToInt(const Base::Value& v)
+{
+    constexpr std::int64_t low = std::numeric_limits<std::int32_t>::min(), high = std::numeric_limits<std::int32_t>::max();
+    if (v.is_number_integer()) {
+        if (v.is_number_unsigned()) {
+            if (const auto u = v.get<std::uint64_t>(); u <= static_cast<std::uint64_t>(high)) return static_cast<int>(u);
+        } else if (const auto i = v.get<std::int64_t>(); i >= low && i <= high) {
+            return static_cast<int>(i);
+        }
+    }
+    return Base::ValueToInt32(v);
+}
+
 template <typename V, typename Read>
 ConfMap<int, V> Paired(
     const Table& row, std::string_view keysKey, std::string_view valuesKey, std::string name, Read read)
@@ -45,7 +62,7 @@ ConfMap<int, V> Paired(
                 + std::string(valuesKey) + "\"");
     ConfMap<int, V> map(std::move(name));
     for (std::size_t i = 0; i < values.size(); ++i) {
-        const int k = Convert(keysKey, [&] { return Base::ValueToInt32(keys[i]); });
+        const int k = Convert(keysKey, [&] { return ToInt(keys[i]); });
         map.set(k, Convert(valuesKey, [&] { return read(values[i]); }));
     }
     return map;
@@ -58,7 +75,7 @@ bool Has(const Table& row, std::string_view key) { return Base::Find(row, key) !
 int Int(const Table& row, std::string_view key)
 {
     const Base::Value& v = Required(row, key);
-    return Convert(key, [&] { return Base::ValueToInt32(v); });
+    return Convert(key, [&] { return ToInt(v); });
 }
 
 float Float(const Table& row, std::string_view key)
@@ -78,7 +95,7 @@ std::vector<int> IntList(const Table& row, std::string_view key)
     const Base::Value& list = RequiredArray(row, key);
     std::vector<int> out;
     out.reserve(list.size());
-    for (const auto& item : list) out.push_back(Convert(key, [&] { return Base::ValueToInt32(item); }));
+    for (const auto& item : list) out.push_back(Convert(key, [&] { return ToInt(item); }));
     return out;
 }
 
@@ -98,7 +115,7 @@ int IntOr(const Table& row, std::string_view key, int fallback) { return Has(row
 ConfMap<int, int> PairedInts(const Table& row, std::string_view keysKey, std::string_view valuesKey, std::string name)
 {
     return Paired<int>(
-        row, keysKey, valuesKey, std::move(name), [](const Base::Value& v) { return Base::ValueToInt32(v); });
+        row, keysKey, valuesKey, std::move(name), [](const Base::Value& v) { return ToInt(v); });
 }
 
 ConfMap<int, float> PairedFloats(
