@@ -154,8 +154,10 @@ private:
     // A bill this size could be paid several times over.
     bool Affords(std::int64_t cost, std::int32_t months) const
     {
+        // The summer bills carry no living cost: the largest bill so far stands for a month.
         const std::int32_t month = School().TimeManager().CurrentMonth();
-        return School().Money() - cost > MonthBill::Of(School(), month).Total() * months;
+        const std::int64_t bill = std::max(MonthBill::Of(School(), month).Total(), _largest_bill);
+        return School().Money() - cost > bill * months;
     }
     bool TeachersShort() const
     {
@@ -281,6 +283,8 @@ private:
 
     void PayBill()
     {
+        const std::int32_t month = MonthBill::BilledMonth(School().TimeManager().CurrentMonth());
+        _largest_bill = std::max(_largest_bill, MonthBill::Of(School(), month).Total());
         for (int tries = 0; tries < 3 && Active("PopupPanel") && _stage->EventManager().HandleEvent(); ++tries) {
             const bool loan = Caption("PopupPanel/Dialog/Right") == ConfManager::Instance().PopupMsgs.Get("ExpendPay")->spare1;
             Press("PopupPanel/Dialog/Right");
@@ -384,30 +388,43 @@ private:
         return kind;
     }
 
+    // More land through the build screen's expansion, the smallest plot offered.
+    void Expand()
+    {
+        auto* control = _root->Find("HbuildPanel")->GetComponent<HbuildControl>();
+        control->OnExpandClick();
+        control->ELevelDrop->SetValue(0);
+        control->OnExpandConfirm();
+        if (control->ExpendPanel->activeSelf()) control->OnECancelClick();
+    }
+    bool BuildOrExpand(std::int32_t kind, std::int32_t months)
+    {
+        std::int64_t price = 0;
+        if (!BuildPrice(kind, 1, price) || !Affords(price, months)) return false;
+        if (Build(kind, 0)) return true;
+        Expand();
+        return Build(kind, 0);
+    }
+
     void Plan(std::int32_t month)
     {
         auto& hardware = School().HardwareInfo();
         const std::int32_t students = School().StudentInfo().TotalCount1();
-        // Places for the coming intake, ordered before the summer.
-        if (month >= 4 && month <= 7) {
-            const std::int32_t intake = std::max(150, students / 3 + 20);
-            for (int guard = 0; guard < 4 && hardware.StudentCapacity() < students + intake; ++guard) {
-                std::int64_t price = 0;
-                const std::int32_t kind = Bottleneck();
-                if (!BuildPrice(kind, 1, price) || !Affords(price, 3) || !Build(kind, 0)) break;
-            }
-            if (hardware.TeacherCapacity() < School().TeacherInfo().TotalCount() + 8) {
-                std::int64_t price = 0;
-                if (BuildPrice(4, 1, price) && Affords(price, 3)) Build(4, 0);
-            }
+        bool short_of_places = false;
+        // Places for the coming intake, ordered in spring so that they stand by September.
+        if (month >= 3 && month <= 7) {
+            const std::int32_t intake = std::max(150, students / 3 + 30);
+            for (int guard = 0; guard < 4 && hardware.StudentCapacity() < students + intake; ++guard)
+                if (!BuildOrExpand(Bottleneck(), 4)) break;
+            short_of_places = hardware.StudentCapacity() < students + intake;
+            if (hardware.TeacherCapacity() < School().TeacherInfo().TotalCount() + 8) BuildOrExpand(4, 4);
         }
         if (TeachersShort() || month == 7) OpenChannel(2);
+        if (short_of_places) return;
         if (School().Level() >= 3 && Affords(300'000, 8)) OpenChannel(3);
         // The optional buildings, one of each, once the money is there.
-        for (std::int32_t kind = 5; kind <= 10; ++kind) {
-            std::int64_t price = 0;
-            if (hardware.GetHardHareCount(kind, true) == 0 && BuildPrice(kind, 1, price) && Affords(price, 8)) Build(kind, 0);
-        }
+        for (std::int32_t kind = 5; kind <= 10; ++kind)
+            if (hardware.GetHardHareCount(kind, true) == 0) BuildOrExpand(kind, 8);
         UpgradeOne(8);
     }
 
@@ -424,6 +441,7 @@ private:
     YearRow _row;
     std::vector<YearRow> _rows;
     std::set<std::string> _seen;
+    std::int64_t _largest_bill = 0;
 };
 
 } // namespace
