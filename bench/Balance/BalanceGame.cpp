@@ -151,13 +151,14 @@ private:
         _rows.push_back(_row);
     }
 
-    // A bill this size could be paid several times over.
+    // Paying cost still leaves the bills to the next tuition (1 September) and `months` more.
     bool Affords(std::int64_t cost, std::int32_t months) const
     {
         // The summer bills carry no living cost: the largest bill so far stands for a month.
         const std::int32_t month = School().TimeManager().CurrentMonth();
         const std::int64_t bill = std::max(MonthBill::Of(School(), month).Total(), _largest_bill);
-        return School().Money() - cost > bill * months;
+        const std::int32_t to_tuition = month == 9 ? 12 : (9 - month + 12) % 12;
+        return School().Money() - cost > bill * (to_tuition + months);
     }
     bool TeachersShort() const
     {
@@ -173,11 +174,13 @@ private:
         const auto* event = _stage->EventManager().HandleEvent();
         const std::string name = event ? event->Name() : std::string();
         CountFresh(name);
+        if (_options.trace)
+            std::fprintf(stderr, "%d-%d-%d %s, money %lld\n", School().TimeManager().CurrentYear(), School().TimeManager().CurrentMonth(),
+                         School().TimeManager().CurrentDay(), name.c_str(), static_cast<long long>(School().Money()));
         if (name == "EnrollStart") return Enroll();
         if (name == "FirstTeachStart" || name == "SecondTeachStart") return PlanCourses();
         if (name == "LevelUp") ++_row.ups;
         if (name == "LevelDown") ++_row.downs;
-        if (name == "ExpendWarn") ++_row.warnings;
         if (name == "ExpendPay") return PayBill();
         if (name == "BuildAging" && _options.principal == Principal::Sensible) return Renew();
         PressChoice(name);
@@ -217,7 +220,7 @@ private:
         case Principal::Careless: right = true; break;
         case Principal::Passive: right = free_right.contains(name); break;
         case Principal::Sensible:
-            right = free_right.contains(name) || (hires.contains(name) ? TeachersShort() && Affords(0, 3) : Affords(0, 6));
+            right = free_right.contains(name) || (hires.contains(name) ? TeachersShort() && Affords(0, 1) : Affords(0, 2));
             break;
         }
         const char* order[3] = {"Left", "Middle", "Right"};
@@ -269,13 +272,15 @@ private:
         }
     }
 
-    // Each class's weekly plan: the lessons left all go to the first subject.
+    // Each class's weekly plan: the lessons left are spread over the subjects in turn, so that
+    // no one subject needs more teachers than it has.
     void PlanCourses()
     {
         Press("PopupPanel/Dialog/Middle");
         for (int plans = 0; _stage->CoursePanel->activeSelf() && plans < 4; ++plans) {
-            for (int i = 0; i < 100 && Caption("CoursePanel/Body/OverplusText") != "0"; ++i)
-                Press("CoursePanel/Body/View/Content/CourseItem0/Increase");
+            const int items = _root->Find("CoursePanel/Body/View/Content")->childCount();
+            for (int i = 0; i < 200 && Caption("CoursePanel/Body/OverplusText") != "0"; ++i)
+                Press("CoursePanel/Body/View/Content/CourseItem" + std::to_string(i % std::max(1, items)) + "/Increase");
             Press("CoursePanel/Body/ConfirmButton");
         }
         CloseScreens();
@@ -287,6 +292,8 @@ private:
         _largest_bill = std::max(_largest_bill, MonthBill::Of(School(), month).Total());
         for (int tries = 0; tries < 3 && Active("PopupPanel") && _stage->EventManager().HandleEvent(); ++tries) {
             const bool loan = Caption("PopupPanel/Dialog/Right") == ConfManager::Instance().PopupMsgs.Get("ExpendPay")->spare1;
+            // The bill tells the school its cash does not cover it: the warning before the end.
+            if (loan) ++_row.warnings;
             Press("PopupPanel/Dialog/Right");
             if (!loan) break;
             if (Active("LoanPanel")) {
@@ -305,7 +312,7 @@ private:
             for (const auto& [kind, items] : School().HardwareInfo().HardwareDict())
                 for (const auto& [ident, item] : items)
                     if (item->State() == Velmora::Data::HardwareState::Aging && item->LevelRow()) cost += item->LevelRow()->renew_cost;
-            if (Affords(cost, 4)) {
+            if (Affords(cost, 2)) {
                 _stage->HdetailPanel->GetComponent<HdetailControl>()->OnAllRenewClick();
                 if (Active("HdetailPanel/Prompt/Dialog/Right")) Press("HdetailPanel/Prompt/Dialog/Right");
                 if (Active("HdetailPanel/Prompt")) Press("HdetailPanel/Prompt/Dialog/Left");
@@ -415,23 +422,27 @@ private:
         if (month >= 3 && month <= 7) {
             const std::int32_t intake = std::max(150, students / 3 + 30);
             for (int guard = 0; guard < 4 && hardware.StudentCapacity() < students + intake; ++guard)
-                if (!BuildOrExpand(Bottleneck(), 4)) break;
+                if (!BuildOrExpand(Bottleneck(), 1)) break;
             short_of_places = hardware.StudentCapacity() < students + intake;
-            if (hardware.TeacherCapacity() < School().TeacherInfo().TotalCount() + 8) BuildOrExpand(4, 4);
+            if (hardware.TeacherCapacity() < School().TeacherInfo().TotalCount() + 8) BuildOrExpand(4, 1);
         }
         if (TeachersShort() || month == 7) OpenChannel(2);
-        if (short_of_places) return;
-        if (School().Level() >= 3 && Affords(300'000, 8)) OpenChannel(3);
+        // Nothing optional before a whole school year of bills has been seen.
+        if (short_of_places || _rows.empty()) return;
+        if (School().Level() >= 3 && Affords(300'000, 3)) OpenChannel(3);
         // The optional buildings, one of each, once the money is there.
         for (std::int32_t kind = 5; kind <= 10; ++kind)
-            if (hardware.GetHardHareCount(kind, true) == 0) BuildOrExpand(kind, 8);
-        UpgradeOne(8);
+            if (hardware.GetHardHareCount(kind, true) == 0) BuildOrExpand(kind, 3);
+        UpgradeOne(3);
     }
 
-    // Every recruitment channel the school may open, every month; it hires whoever comes.
+    // Every recruitment channel the school may open, every month, hiring whoever comes; an
+    // upgrade whenever the cash covers the bills to the next tuition and nothing more.
     void Splurge()
     {
         for (std::int32_t id = 1; id <= 4; ++id) OpenChannel(id);
+        while (UpgradeOne(0)) {
+        }
     }
 
     Options _options;

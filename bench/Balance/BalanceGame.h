@@ -38,7 +38,7 @@ struct YearRow {
     // Popups whose text (figures aside) the player had not seen before.
     std::int32_t fresh = 0;
     std::int32_t popups = 0;
-    // Bills the forecast or the bill popup warned about before they could not be paid.
+    // Bills that the cash did not cover, so that the bill offered a loan (or the end).
     std::int32_t warnings = 0;
 };
 
@@ -48,6 +48,8 @@ struct Options {
     std::int32_t years = 30;
     // The tuition option (0 = the cheapest) the sensible principal charges.
     std::int32_t tuition = 1;
+    // Each popup's date, name and the money before it is answered, on stderr.
+    bool trace = false;
 };
 
 // The rows of the years played; a bankrupt school's last row has bankrupt set.

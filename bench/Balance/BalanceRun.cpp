@@ -1,7 +1,7 @@
 // Plays the shipped game headless with the scripted principals and prints one row per school
 // year and a summary per run. With --check it exits non-zero when a balance target fails.
 //   BalanceRun [--years N] [--seeds M] [--principal sensible|careless|passive] [--tuition K]
-//              [--quiet] [--check]
+//              [--quiet] [--trace] [--check]
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -53,7 +53,7 @@ Summary Summarise(const std::vector<Balance::YearRow>& rows)
 int main(int argc, char** argv)
 {
     int years = 30, seeds = 5, tuition = 1;
-    bool check = false, quiet = false;
+    bool check = false, quiet = false, trace = false;
     std::vector<Balance::Principal> principals = {Balance::Principal::Sensible, Balance::Principal::Careless,
                                                   Balance::Principal::Passive};
     for (int i = 1; i < argc; ++i) {
@@ -64,6 +64,7 @@ int main(int argc, char** argv)
         else if (arg == "--tuition") tuition = std::atoi(next), ++i;
         else if (arg == "--check") check = true;
         else if (arg == "--quiet") quiet = true;
+        else if (arg == "--trace") trace = true;
         else if (arg == "--principal") {
             const std::string name = next;
             ++i;
@@ -87,6 +88,7 @@ int main(int argc, char** argv)
             options.seed = seed;
             options.years = years;
             options.tuition = tuition;
+            options.trace = trace;
             const auto rows = Balance::Play(options);
             const Summary s = Summarise(rows);
             const char* who = Balance::Name(principal);
