@@ -101,6 +101,8 @@ int main(int argc, char** argv)
                         who, seed, tuition, s.first6, s.first5, s.maxLevel, s.downs, s.bankruptYear, s.warned ? 1 : 0, s.emptyYears,
                         Wan(s.money).c_str());
             if (!check) continue;
+            // A game that stopped moving (a popup the principal cannot answer) ends its run early.
+            if (!s.bankruptYear && static_cast<int>(rows.size()) < years) fail(who, seed, "stopped before the last year");
             switch (principal) {
             case Balance::Principal::Sensible:
                 if (s.bankruptYear) fail(who, seed, "went bankrupt");
