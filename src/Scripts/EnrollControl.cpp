@@ -126,8 +126,8 @@ void EnrollControl::OnConfirmClick()
         SetPrompt("计划招收人数不能超出限制哦！");
         return;
     }
-    // The ratio in percent of the expected intake, the unit of the campaign's random bands.
-    const float ratio = _expect > 0 ? static_cast<float>(*plan) * 100.0f / static_cast<float>(_expect) : 100.0f;
+    // The plan over the expected intake; an intake of 0 counts as a full plan.
+    const float ratio = _expect > 0 ? static_cast<float>(*plan) / static_cast<float>(_expect) : 1.0f;
     const Velmora::Command::Verdict verdict = Velmora::Command::StartEnrol(Spend(), Charge(), *plan, ratio).Apply(School());
     if (!verdict) {
         SetPrompt(verdict.refusal == Velmora::Command::Refusal::MoneyLess ? ConfManager::Instance().PromptKey(verdict.refusal)

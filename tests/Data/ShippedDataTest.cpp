@@ -25,6 +25,8 @@ constexpr int kRaw = -1;
 
 struct Scan {
     std::set<int> used;
+    // A placeholder written twice: the reader fills each value once, so a repeat doubles a name.
+    bool repeated = false;
     bool malformed = false;
     bool braces = false;
 };
@@ -55,7 +57,7 @@ Scan ScanFormat(const std::string& text)
             s.malformed = true;
             continue;
         }
-        s.used.insert(index);
+        if (!s.used.insert(index).second) s.repeated = true;
         i = j;
     }
     return s;
@@ -68,6 +70,7 @@ std::string FormatFault(const std::string& text, int values, bool all = true)
     const Scan s = ScanFormat(text);
     if (values == kRaw || values == 0) return s.braces ? "holds braces but is read without values" : "";
     if (s.malformed) return "has a malformed placeholder";
+    if (s.repeated) return "fills a placeholder twice";
     for (int i : s.used)
         if (i >= values) return "uses {" + std::to_string(i) + "} of only " + std::to_string(values) + " values";
     if (all)
@@ -186,10 +189,13 @@ TEST_F(ShippedData, PromptTextsFitTheirReaders)
         std::string key;
         int values;
         std::string buttons;
+        // The building texts get the level name and the kind name; the level name already names
+        // the building ("简易教学楼"), so showing both would read "简易教学楼教学楼".
+        bool all = true;
     };
     std::vector<InfoUse> infos = {
-        {"HardwareAllRenew", 1, "LMR"}, {"HardwareUp", 4, "LMR"}, {"HardwareRenew", 4, "LMR"},
-        {"HardwareDestroy", 3, "LMR"}, {"HardwareLess", 1, "M"}, {"LevelLimit", 1, "M"},
+        {"HardwareAllRenew", 1, "LMR"}, {"HardwareUp", 4, "LMR", false}, {"HardwareRenew", 4, "LMR", false},
+        {"HardwareDestroy", 3, "LMR", false}, {"HardwareLess", 1, "M"}, {"LevelLimit", 1, "M"},
         {"TeachLimit", kRaw, "M"}, {"LoanLimit", kRaw, "M"}, {"TeacherFire", 4, "LMR"},
         {"TeacherLess1", 1, "M"}, {"TeacherLess2", 2, "M"},
     };
@@ -205,7 +211,10 @@ TEST_F(ShippedData, PromptTextsFitTheirReaders)
         ASSERT_NE(row, nullptr) << "no prompt_info row";
         const auto& info = **row;
         EXPECT_FALSE(info.title.empty());
-        EXPECT_EQ(FormatFault(info.content, use.values), "") << info.content;
+        EXPECT_EQ(FormatFault(info.content, use.values, use.all), "") << info.content;
+        if (!use.all) {
+            EXPECT_EQ(ScanFormat(info.content).used.count(1), 0u) << "names the building twice: " << info.content;
+        }
         for (const char b : use.buttons) {
             const std::string& caption = b == 'L' ? info.left : b == 'M' ? info.middle : info.right;
             EXPECT_FALSE(caption.empty()) << "caption " << b;
@@ -229,6 +238,14 @@ TEST_F(ShippedData, GuideAndTickerTexts)
     EXPECT_TRUE(shown) << "the ticker needs a row with show set";
 }
 
+// A student incident's name is the level's name, an adjective ("优等"): the text makes it a noun.
+bool StudentNamesAreNouns(const std::string& text)
+{
+    for (std::size_t at = text.find("{0}"); at != std::string::npos; at = text.find("{0}", at + 3))
+        if (text.compare(at + 3, std::string("生").size(), "生") != 0) return false;
+    return true;
+}
+
 // The values a random incident's texts receive, by family (id / 100) and by whether it names
 // people: the appearance always gets the amount last; the outcome gets only the names.
 TEST_F(ShippedData, IncidentTextsFitTheirFamily)
@@ -241,6 +258,9 @@ TEST_F(ShippedData, IncidentTextsFitTheirFamily)
         const bool people = (family == 1 && item->count >= 1) || (family == 2 && item->count > 0);
         const int names = family == 1 && people ? 1 : family == 2 && people ? 2 : family == 3 ? 1 : 0;
         EXPECT_EQ(FormatFault(item->desc, names + 1), "") << item->desc;
+        if (family == 1 && people) {
+            EXPECT_TRUE(StudentNamesAreNouns(item->desc)) << item->desc;
+        }
         EXPECT_NE(item->use_money, 0) << "the text shows the amount, so it must be one";
         EXPECT_FALSE(item->handle_left.empty());
         EXPECT_FALSE(item->handle_right.empty());
@@ -253,6 +273,9 @@ TEST_F(ShippedData, IncidentTextsFitTheirFamily)
             for (const auto& r : rows) {
                 SCOPED_TRACE("result " + std::to_string(r->rid));
                 EXPECT_EQ(FormatFault(r->desc, names == 0 ? kRaw : names, false), "") << r->desc;
+                if (family == 1 && people) {
+                    EXPECT_TRUE(StudentNamesAreNouns(r->desc)) << r->desc;
+                }
                 EXPECT_FALSE(r->middle.empty());
                 EXPECT_TRUE(ClipShipped(r->sound)) << "sound \"" << r->sound << "\"";
                 named_outcome = named_outcome || !ScanFormat(r->desc).used.empty();

@@ -102,7 +102,7 @@ TEST_F(HdetailControlTest, UpgradeAsksPaysAndRedrawsTheRowInPlace)
     const auto& from = Level(Teaching, 1);
     ASSERT_TRUE(Press("Body/RightView/Content/HdetailItem21/ActionButton"));
     EXPECT_EQ(Text("HdetailPanel/Prompt/Dialog/Content"),
-              "把简易教学楼教学楼升级需要" + CommonTool::ValueToCStr(from.upgrade_cost) + "，升级后每月维护费为" +
+              "把简易教学楼升级需要" + CommonTool::ValueToCStr(from.upgrade_cost) + "，升级后每月维护费为" +
                   std::to_string(Level(Teaching, 2).keep_cost) + "元。是否升级？");
 
     // The budget opens over the prompt and returns to it.
@@ -132,7 +132,7 @@ TEST_F(HdetailControlTest, RenewTakesTheCostAndRefreshesTheAgedCount)
     Choose(Library);
     const auto& level = Level(Library, 2);
     ASSERT_TRUE(Press("Body/RightView/Content/HdetailItem20/ActionButton"));
-    EXPECT_EQ(Text("HdetailPanel/Prompt/Dialog/Content"), "翻新图书馆图书馆需要" + CommonTool::ValueToCStr(level.renew_cost) +
+    EXPECT_EQ(Text("HdetailPanel/Prompt/Dialog/Content"), "翻新图书馆需要" + CommonTool::ValueToCStr(level.renew_cost) +
                                                               "，翻新后可以再用" + std::to_string(level.keep_year) + "年。是否翻新？");
     SetMoney(level.renew_cost + 5);
     ASSERT_TRUE(Press("Prompt/Dialog/Right"));

@@ -9,7 +9,7 @@ namespace Velmora::Command {
 
 class StartEnrol : public PlayerCommand {
 public:
-    // ratio is the plan in percent of the expected intake.
+    // ratio is the plan over the expected intake (1 for a plan of the whole intake).
     StartEnrol(std::int32_t spend, std::int32_t charge, std::int32_t plan, float ratio)
         : _spend(spend), _charge(charge), _plan(plan), _ratio(ratio)
     {

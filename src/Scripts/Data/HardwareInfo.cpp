@@ -226,8 +226,12 @@ bool HardwareInfo::Limits(const Conf::HardwareKind& kind)
 std::int32_t HardwareInfo::CapacityOf(const Conf::HardwareKind& kind) const
 {
     std::int32_t total = 0;
-    for (const auto& [level, row] : kind.HardwareLevels)
+    // An aged building is only half usable until it is renewed, as its popup tells the player.
+    const std::int32_t lost = kind.capacity / 2;
+    for (const auto& [level, row] : kind.HardwareLevels) {
         total = WrapAdd(total, WrapMul(kind.capacity, GetHardHareCount(kind.kind, level, true)));
+        total = WrapSub(total, WrapMul(lost, GetHardHareCount(kind.kind, level, HardwareState::Aging)));
+    }
     return total;
 }
 

@@ -144,6 +144,10 @@ TEST_F(HardwareInfoTest, CapacityIsThatOfTheScarcestLimitedKind)
     hardware.BuildHardware(1, 1);
     EXPECT_EQ(hardware.StudentCapacity(), 150);
     EXPECT_EQ(hardware.TeacherCapacity(), 20);
+    // An aged classroom holds half its places until it is renewed.
+    hardware.GetHardware(1, 1)->SetState(HardwareState::Aging);
+    EXPECT_EQ(hardware.StudentCapacity(), 125);
+    hardware.GetHardware(1, 1)->SetState(HardwareState::Normal);
     hardware.DestroyHardware(1, 1);
     hardware.DestroyHardware(1, 2);
     hardware.DestroyHardware(1, 4);

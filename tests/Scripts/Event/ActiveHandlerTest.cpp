@@ -31,10 +31,10 @@ TEST_F(ActiveHandlerTest, AskTextsNameTheSchoolYearAndTheFee)
 {
     stage->TimeManager().Init(5, 3, 1);
     Show("ActiveAsk", {{"id", 2}});
-    EXPECT_TRUE(Has("5-6学年")) << Content();
+    EXPECT_TRUE(Has("5—6学年")) << Content();
     ASSERT_TRUE(Click("PopupPanel/Dialog/Left"));
     Show("ActiveAsk", {{"id", 8}});
-    EXPECT_TRUE(Has("4-5学年")) << Content();
+    EXPECT_TRUE(Has("4—5学年")) << Content();
     ASSERT_TRUE(Click("PopupPanel/Dialog/Left"));
     Show("ActiveAsk", {{"id", 1}});
     EXPECT_EQ(Text("PopupPanel/Dialog/Title"), Row(1).name);

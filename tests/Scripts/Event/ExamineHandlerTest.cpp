@@ -30,7 +30,7 @@ TEST_F(ExamineHandlerTest, TheNoticeNamesTheTestAndItsSchoolYearAndEndsWhenTheSc
         int year_flag;
         const char* school_year;
     };
-    for (const Case c : {Case{1, "5-6学年"}, Case{0, "4-5学年"}, Case{2, "4-5学年"}}) {
+    for (const Case c : {Case{1, "5—6学年"}, Case{0, "4—5学年"}, Case{2, "4—5学年"}}) {
         SCOPED_TRACE(c.year_flag);
         Row(1).year_flag = c.year_flag;
         stage->TimeManager().Init(5, 11, 12);
