@@ -27,7 +27,8 @@
 #include "Scripts/HbuildControl.h"
 #include "Scripts/HdetailControl.h"
 #include "Scripts/LoanControl.h"
-#include "Scripts/MonthBill.h"
+#include "Scripts/Command/MonthBill.h"
+#include "Scripts/Command/UpgradeHardware.h"
 #include "Scripts/StageManager.h"
 #include "StageCanvas.h"
 
@@ -156,7 +157,7 @@ private:
     {
         // The summer bills carry no living cost: the largest bill so far stands for a month.
         const std::int32_t month = School().TimeManager().CurrentMonth();
-        const std::int64_t bill = std::max(MonthBill::Of(School(), month).Total(), _largest_bill);
+        const std::int64_t bill = std::max(Velmora::Command::MonthBill::Of(School(), month).Total(), _largest_bill);
         const std::int32_t to_tuition = month == 9 ? 12 : (9 - month + 12) % 12;
         return School().Money() - cost > bill * (to_tuition + months);
     }
@@ -288,8 +289,8 @@ private:
 
     void PayBill()
     {
-        const std::int32_t month = MonthBill::BilledMonth(School().TimeManager().CurrentMonth());
-        _largest_bill = std::max(_largest_bill, MonthBill::Of(School(), month).Total());
+        const std::int32_t month = Velmora::Command::MonthBill::BilledMonth(School().TimeManager().CurrentMonth());
+        _largest_bill = std::max(_largest_bill, Velmora::Command::MonthBill::Of(School(), month).Total());
         for (int tries = 0; tries < 3 && Active("PopupPanel") && _stage->EventManager().HandleEvent(); ++tries) {
             const bool loan = Caption("PopupPanel/Dialog/Right") == ConfManager::Instance().PopupMsgs.Get("ExpendPay")->spare1;
             // The bill tells the school its cash does not cover it: the warning before the end.
@@ -361,7 +362,7 @@ private:
         price = level_row->build_cost;
         return true;
     }
-    // The cheapest building one level up the school can pay for, paid as the detail screen pays.
+    // The cheapest building one level up the school can pay for, through the command the detail screen confirms with.
     bool UpgradeOne(std::int32_t months)
     {
         Velmora::Data::HardwareData* best = nullptr;
@@ -376,8 +377,7 @@ private:
                 }
             }
         if (!best || !Affords(best_cost, months)) return false;
-        if (!School().DecreaseMoney(best_cost)) return false;
-        return School().HardwareInfo().UpgradeHardware(best->Kind(), best->Ident());
+        return static_cast<bool>(Velmora::Command::UpgradeHardware(best->Kind(), best->Ident()).Apply(School()));
     }
     // The must-have kind whose places run out first.
     std::int32_t Bottleneck() const
