@@ -130,8 +130,8 @@ void EnrollControl::OnConfirmClick()
         SetPrompt(ConfManager::Instance().PromptKey("MoneyLess"));
         return;
     }
-    // The ratio in percent of the expected intake, the unit of the campaign's random bands.
-    const float ratio = _expect > 0 ? static_cast<float>(*plan) * 100.0f / static_cast<float>(_expect) : 100.0f;
+    // The plan over the expected intake; an intake of 0 counts as a full plan.
+    const float ratio = _expect > 0 ? static_cast<float>(*plan) / static_cast<float>(_expect) : 1.0f;
     School().EnrollInfo().StartEnroll(spend, Charge(), *plan, ratio);
     OnCloseClick();
 }

@@ -1,13 +1,15 @@
-#include "MainRoadFixture.h"
+#include "SchoolLifeFixture.h"
 #include "Engine/Dropdown.h"
 #include "Scripts/Data/EnrollInfo.h"
 #include "Scripts/Data/HardwareInfo.h"
 #include "Scripts/Data/StudentInfo.h"
+#include "Scripts/Data/StudentSkill.h"
 #include "Scripts/EnrollControl.h"
+#include "Scripts/Event/EnrollTrigger.h"
 
 namespace {
 
-class EnrollControlTest : public MainRoadTest::StageTest {
+class EnrollControlTest : public SchoolLifeTest::StageTest {
 protected:
     void SetUp() override
     {
@@ -98,6 +100,48 @@ TEST_F(EnrollControlTest, TuitionTableUsesTheChargeShownWhenOpened)
     ASSERT_TRUE(Click("EnrollPanel/EhelpPanel/Body/CloseButton"));
     ASSERT_TRUE(Click("EnrollPanel/Body/StateButton"));
     EXPECT_TRUE(Active("EnrollPanel/HstatePanel"));
+}
+
+// The ratio the screen hands on is read by the applicant draw, the class's target and the
+// transfer windows alike, with the shipped tables.
+TEST_F(EnrollControlTest, TheConfirmedPlanPicksTheApplicantMixAndSizesTheClass)
+{
+    const int expected = std::stoi(Text("EnrollPanel/Body/ExpectText"));
+    ASSERT_GE(School().HardwareInfo().StudentCapacity(), expected);
+    const auto& bands = *Conf().EnrollRandoms.find(Conf().EnrollCharges.Get(1).front()->id);
+    ASSERT_GE(bands.size(), 2u);
+    ASSERT_LE(bands[0]->up_ratio, 0) << "the first band is the small plan's";
+    struct Case {
+        int plan;
+        const Velmora::Conf::EnrollRandom* band;
+    };
+    const Case cases[] = {{expected, bands[1].get()}, {expected / 3, bands[0].get()}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.plan);
+        screen->Show(nullptr);
+        ASSERT_TRUE(driver.Type("Canvas/EnrollPanel/Body/PlanInput", std::to_string(c.plan)));
+        ASSERT_TRUE(Confirm());
+        auto& enroll = School().EnrollInfo();
+        ASSERT_TRUE(enroll.EnrollFlag());
+        EXPECT_EQ(Velmora::Event::EnrollTrigger(School(), stage->EventManager()).GetRandom(), c.band);
+
+        enroll.StopEnroll();
+        EXPECT_NEAR(enroll.GradeTarget(1, false), c.plan, 1);
+        EXPECT_NEAR(enroll.GradePlan(1), c.plan, 1);
+    }
+
+    // A class recruited to the whole expected intake is at its target: no transfer offers more.
+    School().EnrollInfo().Init();
+    DrainEvents();
+    screen->Show(nullptr);
+    ASSERT_TRUE(driver.Type("Canvas/EnrollPanel/Body/PlanInput", std::to_string(expected)));
+    ASSERT_TRUE(Confirm());
+    School().EnrollInfo().StopEnroll();
+    Classes({1});
+    Students().AppendStudent(1, 2, Velmora::Data::StudentSkill::None, expected);
+    EXPECT_EQ(School().EnrollInfo().GradeTarget(1, false), expected);
+    WorkOn("FirstTransfer", 3, 8, 10);
+    EXPECT_EQ(DrainEvents(), std::vector<std::string>{});
 }
 
 } // namespace

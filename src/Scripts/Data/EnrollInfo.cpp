@@ -22,6 +22,15 @@ Conf::ConfManager& Conf() { return Conf::ConfManager::Instance(); }
 
 std::int32_t Rounded(float ratio) { return Base::ToInt32(static_cast<double>(ratio) + 0.5); }
 
+// The ratio is the planned count over the expected intake. The plan screen caps the plan at the
+// expected intake, which is never below "EnrollMin", so a fraction never exceeds 1; an earlier
+// build saved the ratio in percent, which with the shipped intakes is always above 1.
+void LoadRatio(const Base::Table& table, float& ratio)
+{
+    SavedForm::Load(table, "ratio", ratio);
+    if (ratio > 1.0f) ratio = ratio / 100.0f;
+}
+
 // A draw from the parameters min_key to max_key, both included.
 std::int32_t Countdown(const char* min_key, const char* max_key)
 {
@@ -34,11 +43,13 @@ std::int32_t Countdown(const char* min_key, const char* max_key)
 
 std::int32_t EnrollData::Ratio() const { return Rounded(_ratio); }
 
+std::int32_t EnrollData::Percent() const { return Rounded(_ratio * 100.0f); }
+
 void EnrollData::Init(const Base::Table* table)
 {
     Reset();
     if (table == nullptr) return;
-    SavedForm::Load(*table, "ratio", _ratio);
+    LoadRatio(*table, _ratio);
     SavedForm::Load(*table, "charge", _charge);
     SavedForm::Load(*table, "spend", _spend);
     SavedForm::Load(*table, "level", _level);
@@ -138,7 +149,7 @@ std::int32_t EnrollInfo::GradePlan(std::int32_t grade) const
     const EnrollData* data = GradeEnroll(grade);
     if (data == nullptr) return 0;
     const std::int32_t n = Conf().CalcEnrollCount(data->Level(), data->Charge(), data->Spend(), data->Repute());
-    const std::int32_t p = Base::WrapDiv(WrapMul(n, data->Ratio()), 100);
+    const std::int32_t p = Base::WrapDiv(WrapMul(n, data->Percent()), 100);
     return std::max(p, Conf().SchoolParam("EnrollMin"));
 }
 
@@ -208,7 +219,7 @@ void EnrollInfo::Init(const Base::Table* table)
     _school_level = School().Level();
     _school_repute = School().Repute();
     Load(*table, "pcount", _plan_count);
-    Load(*table, "ratio", _enroll_ratio);
+    LoadRatio(*table, _enroll_ratio);
     Load(*table, "charge", _enroll_charge);
     Load(*table, "cost", _enroll_cost);
     Load(*table, "flag", _enroll_flag);

@@ -14,11 +14,14 @@ struct TransferType {
     enum : std::int32_t { None = 0, Level = 1, Charge = 2, Repute = 3, Hardware = 4 };
 };
 
-// The record of one finished campaign.
+// The record of one finished campaign. Its ratio is the planned count over the expected intake
+// (1 for a plan of the whole intake), the unit the applicant bands and the target size use.
 class EnrollData : public BasicInfo {
 public:
-    // Rounded to the nearest integer, halves up.
+    // Rounded to the nearest integer, halves up: 0 for a plan under half the intake.
     std::int32_t Ratio() const;
+    // The ratio in whole percent, rounded like Ratio.
+    std::int32_t Percent() const;
     float RatioF() const { return _ratio; }
     void SetRatioF(float ratio) { _ratio = ratio; }
     std::int32_t Charge() const { return _charge; }
@@ -36,7 +39,7 @@ public:
     Base::Table Pack() const override;
 
 private:
-    float _ratio = 100.0f;
+    float _ratio = 1.0f;
     std::int32_t _charge = 0;
     std::int32_t _spend = 0;
     std::int32_t _level = 1;

@@ -60,9 +60,7 @@ void TransferTrigger::OnWork()
     if (charge_conf == nullptr || info == nullptr) return;
     const Data::EnrollData* data = enroll.GradeEnroll(grade);
     if (data == nullptr) return;
-    // Rounded half up, in double precision.
-    const std::int32_t ratio = Base::ToInt32(static_cast<double>(data->RatioF()) + 0.5);
-    const Conf::EnrollRandom* random_conf = GetRandom(*charge_conf, ratio);
+    const Conf::EnrollRandom* random_conf = GetRandom(*charge_conf, data->Ratio());
     if (random_conf == nullptr) return;
     if (target < info->TotalCount())
         TransferOut(grade, target, *data, *info, *random_conf);

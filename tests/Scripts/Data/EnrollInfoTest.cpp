@@ -87,15 +87,30 @@ TEST_F(EnrollInfoTest, OnlyTheLastThreeCampaignsAreKeptWithTheLatestTerms)
     EXPECT_EQ(enroll.GradeEnroll(4), nullptr);
 }
 
-TEST_F(EnrollInfoTest, PlannedSizeMultipliesByTheRoundedRatio)
+TEST_F(EnrollInfoTest, PlannedSizeIsTheRatioOfTheRecordsIntake)
 {
     EXPECT_EQ(enroll.GradePlan(1), 0);
-    // 100 x Ratio 1 / 100 = 1, below the minimum of 20.
+    // 100 x 90 % = 90; 100 x 10 % = 10 is below the minimum of 20.
     Campaign(1000, 0, 0.9f);
+    EXPECT_EQ(enroll.GradePlan(1), 90);
+    Campaign(1000, 0, 0.1f);
     EXPECT_EQ(enroll.GradePlan(1), 20);
-    Campaign(1000, 0, 100.0f);
+    EXPECT_EQ(enroll.GradePlan(2), 90);
+    Campaign(1000, 0, 1.0f);
     EXPECT_EQ(enroll.GradePlan(1), 100);
-    EXPECT_EQ(enroll.GradePlan(2), 20);
+}
+
+TEST_F(EnrollInfoTest, ARatioSavedInPercentReadsAsTheFraction)
+{
+    const Table record = {{"ratio", 90.0}, {"level", 1}};
+    const Table saved = {{"ratio", "75"}, {"datas", {{"1", record}, {"2", {{"level", 1}}}}}};
+    enroll.Init(&saved);
+    EXPECT_FLOAT_EQ(enroll.GradeEnroll(1)->RatioF(), 0.9f);
+    EXPECT_EQ(enroll.EnrollRatio(), 1);
+    EXPECT_EQ(enroll.GradePlan(1), 90);
+    // A record without its ratio is a full plan.
+    EXPECT_FLOAT_EQ(enroll.GradeEnroll(2)->RatioF(), 1.0f);
+    EXPECT_EQ(enroll.Pack()["ratio"], 0.75f);
 }
 
 TEST_F(EnrollInfoTest, TargetSizeIsCutBackByTheSharedShortfall)

@@ -24,7 +24,7 @@ protected:
     void Plan(int count)
     {
         const int charge = Velmora::Conf::ConfManager::Instance().EnrollCharges.Get(1).front()->charge;
-        School().EnrollInfo().StartEnroll(0, charge, count, 100.0f);
+        School().EnrollInfo().StartEnroll(0, charge, count, 1.0f);
     }
     std::unique_ptr<Velmora::Event::EventInfo> Wave()
     {

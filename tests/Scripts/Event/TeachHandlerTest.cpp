@@ -25,7 +25,7 @@ protected:
             if (subject->must != 0 || School().TeacherInfo().SubjectCount(id) > 0) minimums += subject->less_count;
         conf.SchoolParams.set("TotalCourse", minimums);
     }
-    void Tuition(int charge) { School().EnrollInfo().StartEnroll(0, charge, 10, 100.0f); }
+    void Tuition(int charge) { School().EnrollInfo().StartEnroll(0, charge, 10, 1.0f); }
     // Presses the opening's button and confirms every course screen; their titles.
     std::vector<std::string> PlanAll()
     {

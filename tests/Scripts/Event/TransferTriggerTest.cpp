@@ -29,7 +29,7 @@ protected:
     // The campaign record of class 2 and the latest campaign's terms.
     void Campaign(int level, int charge, int repute, int school_charge = 5000, int transfer = 0)
     {
-        const Velmora::Base::Table data = {{"ratio", 100.0}, {"charge", charge}, {"spend", 0}, {"level", level}, {"repute", repute}};
+        const Velmora::Base::Table data = {{"ratio", 1.0}, {"charge", charge}, {"spend", 0}, {"level", level}, {"repute", repute}};
         const Velmora::Base::Table table = {{"charge", school_charge}, {"transfer", transfer}, {"datas", {{"2", data}}}};
         School().EnrollInfo().Init(&table);
     }
@@ -157,7 +157,8 @@ TEST_F(TransferTriggerTest, TheReasonNamesWhatChangedSinceTheClassWasRecruited)
         Campaign(c.level, c.charge, 0);
         const int target = Target();
         Students().RemoveStudent(2, 2, StudentSkill::None, Students().GradeLevelCount(2, 2, true));
-        Students().AppendStudent(2, 2, StudentSkill::None, c.join ? target - 3 : target + 3);
+        const int over = std::max(target, School().HardwareInfo().StudentCapacity()) + 3;
+        Students().AppendStudent(2, 2, StudentSkill::None, c.join ? target - 3 : over);
         if (!c.join) {
             ASSERT_LT(School().HardwareInfo().StudentCapacity(), Students().TotalCount1());
         }
