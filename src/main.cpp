@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "Engine/Application.h"
+#include "Engine/Files.h"
 #include "Engine/Log.h"
 #include "Engine/SaveWorker.h"
 #include "Engine/Sdl/Backend.h"
@@ -19,6 +20,7 @@ int main(int argc, char** argv)
     }
     try {
         RegisterGameComponents();
+        Engine::Files::RemoveStaleTemporaries();
         // The backend comes first so that the first layout measures text with the real font.
         Engine::Sdl::Backend::Start();
         Engine::Application::Init("load");

@@ -2,6 +2,7 @@
 
 #include "Engine/Log.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -12,11 +13,37 @@
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
+#include <vector>
 
 namespace Engine::Files {
 namespace {
 
+
 namespace fs = std::filesystem;
+
+// A temporary of Write is the target's name, this mark and six characters of mkstemp; one left
+// behind by a kill is removed at the next start.
+constexpr const char* kTempMark = ".tmp-";
+
+bool IsTempTail(std::string_view tail)
+{
+    return tail.size() == 6 && std::all_of(tail.begin(), tail.end(), [](char c) {
+               return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+           });
+}
+
+// name.tmp-XXXXXX, or name.XXXXXX beside an existing name (the form of earlier builds).
+bool IsStaleTemporary(const fs::path& file)
+{
+    const std::string name = file.filename().string();
+    if (name.size() <= 6 || !IsTempTail(std::string_view(name).substr(name.size() - 6))) return false;
+    const std::string_view head = std::string_view(name).substr(0, name.size() - 6);
+    const std::string_view mark = kTempMark;
+    if (head.size() > mark.size() && head.ends_with(mark)) return true;
+    if (head.size() < 2 || !head.ends_with('.')) return false;
+    std::error_code ec;
+    return fs::is_regular_file(file.parent_path() / std::string(head.substr(0, head.size() - 1)), ec);
+}
 
 fs::path HomeDirectory()
 {
@@ -121,7 +148,7 @@ bool Write(std::string_view name, std::string_view bytes)
         return false;
     }
 
-    std::string temp = path->string() + ".XXXXXX";
+    std::string temp = path->string() + kTempMark + "XXXXXX";
     const int fd = ::mkstemp(temp.data());
     if (fd < 0) {
         Fail("cannot create temporary file for", *path, ErrnoText());
@@ -164,6 +191,22 @@ bool Delete(std::string_view name)
         return false;
     }
     return true;
+}
+
+int RemoveStaleTemporaries()
+{
+    const fs::path root = DataDirectory();
+    std::error_code ec;
+    std::vector<fs::path> stale;
+    for (fs::recursive_directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec))
+        if (it->is_regular_file(ec) && IsStaleTemporary(it->path())) stale.push_back(it->path());
+    int removed = 0;
+    for (const fs::path& file : stale) {
+        if (fs::remove(file, ec)) ++removed;
+        else if (ec) Fail("cannot delete", file, ec.message());
+    }
+    if (removed > 0) Log(LogLevel::Norm, "removed " + std::to_string(removed) + " unfinished temporary files");
+    return removed;
 }
 
 } // namespace Engine::Files

@@ -24,5 +24,8 @@ bool Write(std::string_view name, std::string_view bytes);
 bool Exists(std::string_view name);
 // True when the file is gone afterwards (also when it never existed).
 bool Delete(std::string_view name);
+// Removes the temporaries of writes that a kill cut short, anywhere in the data directory; call
+// at start-up, before anything writes. Answers how many went.
+int RemoveStaleTemporaries();
 
 } // namespace Engine::Files

@@ -51,7 +51,7 @@ public:
 
     std::vector<std::unique_ptr<GameObject>> Scene(const json& scene)
     {
-        const json* roots = scene.is_object() ? &scene["roots"] : nullptr;
+        const json* roots = Member(scene, "roots");
         if (!roots || !roots->is_array()) Fail("", "a scene is an object with a list \"roots\"");
         std::vector<std::unique_ptr<GameObject>> out;
         for (const auto& r : *roots) {
@@ -68,9 +68,18 @@ private:
         throw TemplateError(scope_.source + (node.empty() ? "" : ": node '" + node + "'") + ": " + what);
     }
 
+    // The member under key, or nullptr for a value that is no object or lacks it; never the
+    // const operator[], which is undefined for a missing key.
+    static const json* Member(const json& j, const char* key)
+    {
+        if (!j.is_object()) return nullptr;
+        const auto it = j.find(key);
+        return it != j.end() ? &*it : nullptr;
+    }
+
     static std::string NodeName(const json& j)
     {
-        const json* n = j.is_object() && j.contains("name") ? &j["name"] : nullptr;
+        const json* n = Member(j, "name");
         return n && n->is_string() ? n->get<std::string>() : "GameObject";
     }
 
@@ -142,7 +151,7 @@ private:
     {
         if (!list.is_array()) Fail(node, "\"components\" is not a list");
         for (const auto& c : list) {
-            const json* type = c.is_object() && c.contains("type") ? &c["type"] : nullptr;
+            const json* type = Member(c, "type");
             if (!type || !type->is_string()) Fail(node, "a component needs a \"type\" text");
             const ComponentType* t = ComponentRegistry::Find(type->get<std::string>());
             if (!t) Fail(node, "unknown component type \"" + type->get<std::string>() + "\"");

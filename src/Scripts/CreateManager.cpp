@@ -1,5 +1,7 @@
 #include "Scripts/CreateManager.h"
 
+#include <string_view>
+
 #include "Code/Tool/PlatformTool.h"
 #include "Engine/ComponentType.h"
 #include "Engine/GameObject.h"
@@ -28,6 +30,8 @@ void CreateManager::Declare(Engine::FieldList& f)
 void CreateManager::Awake()
 {
     Instance = this;
+    // The player sees the limit while typing; the check on confirming counts alike.
+    if (NameInput) NameInput->characterLimit = static_cast<std::int32_t>(MaxNameUnits);
     if (PromptText) PromptText->gameObject()->SetActive(false);
     // The error line is about the name: it goes once the player edits the name (the screen's
     // own clearing of a refused name keeps it).
@@ -68,11 +72,39 @@ void CreateManager::Notice(const std::string& text)
     PromptText->gameObject()->SetActive(true);
 }
 
+namespace {
+
+// Blanks around a name are dropped before the checks: ASCII white space and the ideographic space.
+std::string TrimBlanks(std::string_view text)
+{
+    constexpr std::string_view ideographic = "\xE3\x80\x80";
+    for (bool cut = true; cut;) {
+        cut = false;
+        if (!text.empty() && std::string_view(" \t\r\n").find(text.front()) != std::string_view::npos) {
+            text.remove_prefix(1);
+            cut = true;
+        } else if (text.starts_with(ideographic)) {
+            text.remove_prefix(ideographic.size());
+            cut = true;
+        }
+        if (!text.empty() && std::string_view(" \t\r\n").find(text.back()) != std::string_view::npos) {
+            text.remove_suffix(1);
+            cut = true;
+        } else if (text.ends_with(ideographic)) {
+            text.remove_suffix(ideographic.size());
+            cut = true;
+        }
+    }
+    return std::string(text);
+}
+
+} // namespace
+
 void CreateManager::OnDoClick()
 {
     // One check at a time: a second press would start a second game when both pass.
     if (_checking || !NameInput) return;
-    const std::string name = NameInput->text();
+    const std::string name = TrimBlanks(NameInput->text());
     if (name.empty()) {
         Notice("请先输入名称！");
         return;

@@ -118,7 +118,10 @@ void EventProducer::WorkFixed()
 void EventProducer::WorkEmploy()
 {
     const Velmora::Data::TeacherInfo& teachers = _stage_manager.SchoolInfo().TeacherInfo();
-    for (const auto& [id, item] : Conf().EmployItems) {
+    for (const auto& entry : Conf().EmployItems) {
+        // Named copies: a lambda may not capture a structured binding before C++20's fix (clang 14).
+        const std::int32_t id = entry.first;
+        const auto& item = entry.second;
         Row([&] {
             if (!item->trigger || !teachers.IsEmploy(id)) return;
             EventTrigger* trigger = Scheduled(*item->trigger);

@@ -232,6 +232,8 @@ void StageManager::StartOld(const SaveItem& data, const Table& table)
     else
         _time_manager->Init(data.Year(), data.Month(), data.Day());
     try {
+        // A game table without its school is no save of this game.
+        if (!SubTable(table, "school")) throw Velmora::Base::ValueError("the saved game holds no school");
         _school_info->Init(SubTable(table, "school"));
         _event_manager->Init(SubTable(table, "eventmgr"));
         _event_producer->Init(SubTable(table, "eventpdr"));

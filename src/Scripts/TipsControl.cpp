@@ -23,10 +23,24 @@ void TipsControl::OnDestroy()
     if (Instace == this) Instace = nullptr;
 }
 
+// Hiding the object (its panel) stops its routines and the toasts' moves: when it shows again the
+// queue runs anew and the toasts cut short go back to the pool.
+void TipsControl::OnEnable()
+{
+    if (!started) return;
+    for (Engine::GameObject* item : busys) {
+        item->SetActive(false);
+        frees.push_back(item);
+    }
+    busys.clear();
+    StartCoroutine(Run());
+}
+
 void TipsControl::Start()
 {
     TransformEx::HideChilds(*gameObject());
     if (gameObject()->childCount() > 0) frees.push_back(gameObject()->GetChild(0));
+    started = true;
     StartCoroutine(Run());
 }
 

@@ -36,6 +36,7 @@ public:
 
 protected:
     void Awake() override;
+    void OnEnable() override;
     void Start() override;
     void OnDestroy() override;
 
@@ -45,4 +46,5 @@ private:
     std::deque<std::string> queue;
     std::deque<Engine::GameObject*> frees;
     std::set<Engine::GameObject*> busys;
+    bool started = false;
 };

@@ -25,9 +25,17 @@ namespace {
 constexpr const char* DefaultCheckKey = "T7kq2VwM9xLr4NbZ8cPd3HsY6fGj1aQe";
 constexpr const char* DefaultCacheKey = "hzqmvtrkdlwpxnbsyacfogeujiqmrtnv";
 
+// The local test ignores the letter case of ASCII letters: the words and the text are folded alike.
+std::string FoldAscii(std::string text)
+{
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return text;
+}
+
 void AddWords(Talvek::SDK::WordSet& set, const std::string& base64)
 {
-    for (std::string& word : Talvek::SDK::WordDocument::Words(base64)) set.Add(std::move(word));
+    for (std::string& word : Talvek::SDK::WordDocument::Words(base64)) set.Add(FoldAscii(std::move(word)));
 }
 
 // Local midnight of a "yyyy/M/d" date; nothing when the text is not such a date.
@@ -151,7 +159,7 @@ void WordControl::TakeReply(const std::string& reply)
     }
 }
 
-bool WordControl::CheckWord(const std::string& info) const { return _word_set.FindIn(info) != nullptr; }
+bool WordControl::CheckWord(const std::string& info) const { return _word_set.FindIn(FoldAscii(info)) != nullptr; }
 
 void WordControl::AsyncCheck(const std::string& info, WordResult back, bool pinyin, std::int32_t level)
 {
@@ -175,17 +183,20 @@ void WordControl::AsyncCheck(const std::string& info, WordResult back, bool piny
 void WordControl::Decide(const std::string& info, const WordResult& back, long status, bool completed,
                          const std::string& body) const
 {
+    // The decision is made first and handed over once, outside the guard of the decode: a
+    // callback that fails must not be called again with the local decision.
+    WordErcode code = WordErcode::Success;
+    bool remote = false;
     if (completed && status == 200) {
         try {
             const Velmora::Base::Value reply = Velmora::Base::ParseJson(body);
-            WordErcode code = WordErcode::Success;
             if (reply.is_object() && !reply.empty()) code = WordErcode::ShieldWord;
             else if (body.find("1003") != std::string::npos) code = WordErcode::TimeWrong;
-            if (back) back(code, true);
-            return;
+            remote = true;
         } catch (const std::exception& ex) {
             LogTool::Error(std::string("WordControl: word-check reply not understood: ") + ex.what());
         }
     }
-    if (back) back(CheckWord(info) ? WordErcode::ShieldWord : WordErcode::Success, false);
+    if (!remote) code = CheckWord(info) ? WordErcode::ShieldWord : WordErcode::Success;
+    if (back) back(code, remote);
 }

@@ -79,6 +79,28 @@ TEST_F(FilesTest, FailedReplaceKeepsTheTargetAndCleansUp)
     EXPECT_FALSE(Files::Exists("Save2.txt"));
 }
 
+TEST_F(FilesTest, TemporariesOfCutShortWritesGoAtTheNextStart)
+{
+    ASSERT_TRUE(Files::Write("slots/Save1.txt", "saved"));
+    ASSERT_TRUE(Files::Write("Word.txt", "words"));
+    auto touch = [&](const fs::path& file) { ASSERT_TRUE(Files::Write(fs::relative(file, data).string(), "x")); };
+    // What a kill leaves: this build's form, and an earlier build's beside its target.
+    touch(data / "slots" / "Save1.txt.tmp-a1B2c3");
+    touch(data / "Save9.txt.tmp-zzzzzz");
+    touch(data / "Word.txt.Q9w8E7");
+    // Not temporaries: no target beside it, a tail of another length, other characters.
+    touch(data / "Notes.txt.Q9w8E7");
+    touch(data / "Word.txt.Q9w8E");
+    touch(data / "Word.txt.Q9-8E7");
+    EXPECT_EQ(Files::RemoveStaleTemporaries(), 3);
+    EXPECT_FALSE(fs::exists(data / "slots" / "Save1.txt.tmp-a1B2c3"));
+    EXPECT_FALSE(fs::exists(data / "Save9.txt.tmp-zzzzzz"));
+    EXPECT_FALSE(fs::exists(data / "Word.txt.Q9w8E7"));
+    for (const char* kept : {"Notes.txt.Q9w8E7", "Word.txt.Q9w8E", "Word.txt.Q9-8E7", "Word.txt", "slots/Save1.txt"})
+        EXPECT_TRUE(fs::exists(data / kept)) << kept;
+    EXPECT_EQ(Files::RemoveStaleTemporaries(), 0);
+}
+
 TEST_F(FilesTest, NamesLeavingTheDirectoryAreRefused)
 {
     fs::create_directories(root);

@@ -20,9 +20,9 @@ public:
         steps.push_back("begin");
         co_await NextFrame();
         steps.push_back("frame " + std::to_string(Time::frameCount()));
-        co_await WaitSeconds(1.0f);
+        co_await WaitSeconds{1.0f};
         steps.push_back("second " + std::to_string(Time::frameCount()));
-        co_await WaitUntil([this] { return ready; });
+        co_await WaitUntil{[this] { return ready; }};
         steps.push_back("ready " + std::to_string(Time::frameCount()));
         co_await Inner();
         steps.push_back("after inner " + std::to_string(Time::frameCount()));

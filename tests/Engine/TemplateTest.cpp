@@ -81,6 +81,14 @@ TEST_F(Templates, FailuresNameTemplateNodeAndField)
     for (const auto& c : cases) {
         EXPECT_EQ(messageOf([&] { TemplateLoader::BuildTemplate(nlohmann::json::parse(c.json), "T"); }), c.message) << c.json;
     }
+    // Optional members that are missing are looked up, never read past.
+    for (const char* scene : {"{}", R"({"roots": 1})", "[]"}) {
+        EXPECT_EQ(messageOf([&] { TemplateLoader::BuildScene(nlohmann::json::parse(scene), "S"); }),
+                  "S: a scene is an object with a list \"roots\"")
+            << scene;
+    }
+    EXPECT_EQ(messageOf([] { TemplateLoader::BuildTemplate(nlohmann::json::parse(R"({"components": [{}]})"), "T"); }),
+              "T: node '.': a component needs a \"type\" text");
 }
 
 TEST_F(Templates, ListOfReferencesAndNullLoad)

@@ -97,8 +97,9 @@ TEST_F(CreateManagerTest, NameRulesInOrder)
         {"", "请先输入名称！", ""},
         {"青\xF0\x9F\x98\x80", "名称不能包含表情！", ""},
         {"\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80", "名称不能包含表情！", ""},
-        {"青山绿水长", "名称超过限制！", "青山绿水长"},
-        {"abcde", "名称超过限制！", "abcde"},
+        // Blanks around the name are no name.
+        {"   ", "请先输入名称！", "   "},
+        {" \xE3\x80\x80\t", "请先输入名称！", " \xE3\x80\x80\t"},
         {"毒品", "名称不可用！", ""},
         {"好毒品", "名称不可用！", ""},
     };
@@ -110,6 +111,10 @@ TEST_F(CreateManagerTest, NameRulesInOrder)
         EXPECT_EQ(Notice(), c.notice);
         EXPECT_EQ(input->text(), c.left);
     }
+    // The field itself stops at the longest name, counted in UTF-16 units.
+    EXPECT_EQ(input->characterLimit, 4);
+    input->SetText("青山绿水长");
+    EXPECT_EQ(input->text(), "青山绿水");
 }
 
 TEST_F(CreateManagerTest, ServiceRefusalsAndASecondPressWhileChecking)

@@ -78,4 +78,22 @@ TEST_F(TipsControlTest, ToastSlidesFromStartToStop)
     EXPECT_GT(item->RectSize().x, 20.0f);
 }
 
+TEST_F(TipsControlTest, ToastsShowAgainAfterTheObjectWasHidden)
+{
+    tips->Append("一");
+    Step(0.3f);
+    EXPECT_EQ(tips->Moving(), 1u);
+    root->SetActive(false);
+    Step(0.5f);
+    root->SetActive(true);
+    // The toast cut short is back in the pool, and the queue runs again.
+    EXPECT_EQ(tips->Moving(), 0u);
+    tips->Append("二");
+    Step(0.1f);
+    EXPECT_EQ(tips->Moving(), 1u);
+    EXPECT_EQ(root->childCount(), 1);
+    Step(1.5f);
+    EXPECT_EQ(tips->Moving(), 0u);
+}
+
 } // namespace

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -242,6 +243,32 @@ TEST_F(WordControlTest, NoCheckHostDecidesLocallyAtOnce)
         EXPECT_FALSE(got->second);
     }
     EXPECT_EQ(Engine::Http::Pending(), 0u);
+}
+
+TEST_F(WordControlTest, TheLocalTestIgnoresTheCaseOfLatinLetters)
+{
+    WriteCache(std::time(nullptr), "Fuck|毒品");
+    WordControl& words = Make();
+    for (const char* name : {"fuck", "FuCk高中", "FUCK"}) EXPECT_TRUE(words.CheckWord(name)) << name;
+    EXPECT_FALSE(words.CheckWord("fuk"));
+}
+
+TEST_F(WordControlTest, AFailingCallbackIsCalledOnce)
+{
+    WordControlServer server([](const WordControlServer::Request&) { return WordControlServer::Reply{200, "{}"}; });
+    Engine::Settings::SetString(WordControl::CheckHostSetting, server.Url());
+    WordControl& words = Make();
+    int calls = 0;
+    words.AsyncCheck("青山", [&](WordErcode, bool) {
+        ++calls;
+        throw std::runtime_error("the school failed to start");
+    }, true, 1);
+    try {
+        RunUntil([&] { return calls > 0; });
+    } catch (const std::runtime_error&) {
+    }
+    RunUntil([] { return Engine::Http::Pending() == 0; }, 0.5);
+    EXPECT_EQ(calls, 1);
 }
 
 } // namespace

@@ -4,9 +4,13 @@
 // and a tag (one owner may add several member handlers), or the token that Add returned.
 #include <algorithm>
 #include <cstdint>
+#include <exception>
 #include <functional>
+#include <string>
 #include <utility>
 #include <vector>
+
+#include "Engine/Log.h"
 
 namespace Velmora::Base {
 
@@ -45,11 +49,19 @@ public:
     std::size_t Count() const { return listeners_.size(); }
 
     // Calls the listeners present when the raise began; a listener may add or remove listeners.
+    // A listener that fails is logged and the others still run: one broken day listener must not
+    // skip the rest of the day (the bills, the exams, the auto save).
     void Raise(Args... args) const
     {
         if (listeners_.empty()) return;
         const auto snapshot = listeners_;
-        for (const auto& e : snapshot) e.fn(args...);
+        for (const auto& e : snapshot) {
+            try {
+                e.fn(args...);
+            } catch (const std::exception& ex) {
+                Engine::Log(Engine::LogLevel::Error, std::string("listener failed: ") + ex.what());
+            }
+        }
     }
 
 private:

@@ -129,15 +129,23 @@ std::optional<double> ParseDouble(std::string_view text)
     if (end != clean.data() + clean.size()) return std::nullopt;
     if (ec == std::errc::result_out_of_range) {
         // Underflow reads as zero; overflow is not a number we can use. Tell them apart by the
-        // magnitude of mantissa and exponent, which both parse on their own.
+        // decimal magnitude of the digits and the exponent, read from the text: either may be
+        // too large for a number of its own.
         const std::size_t e = clean.find_first_of("eE");
-        double mantissa = 0;
-        int exponent = 0;
-        std::from_chars(first, clean.data() + e, mantissa);
-        const char* expFirst = clean.data() + e + 1;
-        if (*expFirst == '+') ++expFirst;
-        std::from_chars(expFirst, clean.data() + clean.size(), exponent);
-        if (mantissa != 0.0 && std::log10(std::abs(mantissa)) + exponent > 0) return std::nullopt;
+        // Without an exponent only the digits overflowed: too large to use.
+        if (e == std::string::npos) return std::nullopt;
+        const std::string_view digits = std::string_view(clean).substr(0, e);
+        const std::size_t point = std::min(digits.find('.'), digits.size());
+        const std::size_t lead = digits.find_first_of("123456789");
+        if (lead == std::string_view::npos) return 0.0;
+        const long long magnitude = lead < point ? static_cast<long long>(point - lead) - 1
+                                                 : -static_cast<long long>(lead - point);
+        const std::string_view exp_text = std::string_view(clean).substr(e + 1);
+        long long exponent = 0;
+        const char* exp_first = exp_text.data() + (exp_text.starts_with('+') ? 1 : 0);
+        if (std::from_chars(exp_first, exp_text.data() + exp_text.size(), exponent).ec != std::errc())
+            exponent = exp_text.starts_with('-') ? -(1LL << 40) : (1LL << 40);
+        if (magnitude + exponent > 0) return std::nullopt;
         result = 0.0;
     } else if (ec != std::errc()) {
         return std::nullopt;

@@ -96,6 +96,16 @@ std::int32_t CourseInfo::CourseExpect(std::int32_t id) const
     return total;
 }
 
+namespace {
+
+// Every subject of a plan is looked up in the tables on every term day.
+void RequireSubjects(const CourseInfo::Plan& plan)
+{
+    for (const auto& [subject, lessons] : plan) SavedForm::RequireRow(Conf().TeachSubjects, subject, "course subject");
+}
+
+} // namespace
+
 void CourseInfo::Init(const Base::Table* table)
 {
     Reset();
@@ -104,6 +114,7 @@ void CourseInfo::Init(const Base::Table* table)
     if (const Base::Value* shared = Base::Find(*table, "course")) {
         Plan plan;
         Base::HashCodeTool::Decode(shared->is_object() ? shared : nullptr, plan);
+        RequireSubjects(plan);
         for (const auto& row : Conf().StudentGrade2s) _course_dict[row->grade] = plan;
         return;
     }
@@ -113,6 +124,7 @@ void CourseInfo::Init(const Base::Table* table)
         if (member == nullptr) continue;
         Plan& plan = _course_dict[row->grade];
         Base::HashCodeTool::Decode(member->is_object() ? member : nullptr, plan);
+        RequireSubjects(plan);
     }
 }
 

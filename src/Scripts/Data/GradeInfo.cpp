@@ -128,6 +128,8 @@ void HTestData::Init(const Base::Table* table)
     SavedForm::Load(*table, "first", _first);
     std::int32_t state = static_cast<std::int32_t>(_state);
     SavedForm::Load(*table, "state", state);
+    SavedForm::Require(state >= static_cast<std::int32_t>(HTestState::None) && state <= static_cast<std::int32_t>(HTestState::Over),
+                       "exam state", state);
     _state = static_cast<HTestState>(state);
     DecodeRank(*table, _score_rank);
     DecodeMap(*table, "scoredict", _score_dict);

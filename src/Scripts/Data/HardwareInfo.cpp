@@ -86,6 +86,11 @@ void HardwareData::Init(const Base::Table* table)
     Load(*table, "level", _level);
     std::int32_t state = static_cast<std::int32_t>(_state);
     Load(*table, "state", state);
+    SavedForm::Require(state >= static_cast<std::int32_t>(HardwareState::Normal) &&
+                           state <= static_cast<std::int32_t>(HardwareState::Renew),
+                       "hardware state", state);
+    // The day steps and the bills read the item's level row.
+    SavedForm::Require(FindLevel(_kind, _level) != nullptr, "hardware kind and level", static_cast<std::int64_t>(_kind) * 1000 + _level);
     _state = static_cast<HardwareState>(state);
     if (Base::Find(*table, "year") != nullptr) Load(*table, "year", _year);
     else _year = School().TimeManager().CurrentYear();

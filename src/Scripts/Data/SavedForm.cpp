@@ -48,14 +48,29 @@ void Load(const Base::Table& table, std::string_view key, std::string& field)
     LoadWith(table, key, field, Base::ValueToText);
 }
 
+namespace {
+thread_local SaveBudget* current_save = nullptr;
+}
+
+SaveBudget::SaveBudget(std::int32_t limit) : _outer(current_save), _rest(limit) { current_save = this; }
+
+SaveBudget::~SaveBudget() { current_save = _outer; }
+
 std::int32_t CountBudget::Take(std::int32_t count)
 {
-    const std::int32_t kept = std::clamp(count, 0, _rest);
+    const std::int32_t rest = current_save != nullptr ? std::min(_rest, current_save->_rest) : _rest;
+    const std::int32_t kept = std::clamp(count, 0, rest);
     if (kept != count)
         Engine::Log(Engine::LogLevel::Warn,
                     "saved " + _what + ": count " + std::to_string(count) + " clamped to " + std::to_string(kept));
     _rest -= kept;
+    if (current_save != nullptr) current_save->_rest -= kept;
     return kept;
+}
+
+void Require(bool known, std::string_view what, std::int64_t value)
+{
+    if (!known) throw Base::ValueError("saved " + std::string(what) + " " + std::to_string(value) + " is not known");
 }
 
 const Base::Table* SubTable(const Base::Table& table, std::string_view key)

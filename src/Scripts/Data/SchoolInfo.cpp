@@ -408,15 +408,20 @@ void SchoolInfo::Init(const std::string& name, bool check)
 
 void SchoolInfo::Init(const Base::Table* table)
 {
+    // No table: the school and all nine parts empty, nothing of an earlier game left over.
     if (table == nullptr) {
-        Reset();
+        LoadSaved(Base::Table::object());
         return;
     }
     // Loaded into a fresh school first: a table that fails raises from there and leaves this one
-    // exactly as it was. The fresh school's own saved form then replaces this one's state.
+    // exactly as it was. The fresh school's own saved form then replaces this one's state. All
+    // head counts of the save share one budget.
     DetachedClock clock(_time_manager);
     SchoolInfo fresh(clock);
-    fresh.LoadSaved(*table);
+    {
+        SavedForm::SaveBudget budget;
+        fresh.LoadSaved(*table);
+    }
     LoadSaved(fresh.Pack());
 }
 
@@ -429,6 +434,7 @@ void SchoolInfo::LoadSaved(const Base::Table& saved)
     Load(*table, "name", _name);
     Load(*table, "money", _money);
     Load(*table, "level", _level);
+    SavedForm::RequireRow(Conf().SchoolLevels, _level, "school level");
     Load(*table, "break", _break);
     Load(*table, "check", _check);
     Load(*table, "teach", _teach);

@@ -94,6 +94,10 @@ void TeacherData::Init(const Base::Table* table)
     SavedForm::Load(*table, "level", _level);
     SavedForm::Load(*table, "count", _count);
     SavedForm::Load(*table, "subject", _subject);
+    // The day steps look both up in the tables: an unknown one would fail every day.
+    SavedForm::RequireRow(Conf().TeacherLevels, _level, "teacher level");
+    SavedForm::RequireRow(Conf().TeachSubjects, _subject, "teacher subject");
+    SavedForm::CountBudget budget("teacher group");
     if (Base::Find(*table, "births") != nullptr) {
         HashCodeTool::Decode(SavedForm::SubList(*table, "births"), _births);
         // Every operation takes teachers from the births, so a count that disagrees follows them.
@@ -101,12 +105,13 @@ void TeacherData::Init(const Base::Table* table)
         if (births != _count)
             Engine::Log(Engine::LogLevel::Warn, "saved teacher group: count " + std::to_string(_count) + " set to its " +
                                                     std::to_string(births) + " births");
-        _count = births;
+        _count = budget.Take(births);
+        _births.resize(static_cast<std::size_t>(_count));
         return;
     }
     // Older saves kept no births: the teachers take the level's highest hiring age.
     const std::int32_t birth = WrapSub(CurrentYear(), Conf().TeacherLevels.Get(_level)->max_age);
-    _count = SavedForm::CountBudget("teacher group").Take(_count);
+    _count = budget.Take(_count);
     _births.assign(static_cast<std::size_t>(_count), birth);
 }
 
@@ -199,8 +204,13 @@ TeacherData& TeacherInfo::GetOrCreateGroup(std::int32_t level, std::int32_t subj
 
 void TeacherInfo::CountChanged() { DoChangeEvent(OnCountChange, TotalCount()); }
 
+// The staff is bounded like a restored save: every teacher is a birth year the day steps visit,
+// and a count read from a saved event is outside input.
+std::int32_t TeacherInfo::Room() const { return std::max(SavedForm::kMaxCount - std::max(TotalCount(), 0), 0); }
+
 bool TeacherInfo::AppendTeacher(std::int32_t level, std::int32_t subject, std::int32_t birth)
 {
+    if (Room() < 1) return false;
     GetOrCreateGroup(level, subject).Append(birth);
     CountChanged();
     School().CalcPrestige();
@@ -209,6 +219,7 @@ bool TeacherInfo::AppendTeacher(std::int32_t level, std::int32_t subject, std::i
 
 bool TeacherInfo::AppendTeachers(std::int32_t level, std::int32_t subject, std::int32_t count)
 {
+    count = std::min(count, Room());
     if (count <= 0) return false;
     TeacherData& group = GetOrCreateGroup(level, subject);
     const std::int32_t year = School().TimeManager().CurrentYear();
@@ -421,11 +432,12 @@ void TeacherInfo::UpdTeachGrow(std::int32_t subject, float value)
     grow = grow + value;
 }
 
-std::int32_t TeacherInfo::TotalWage() const
+std::int64_t TeacherInfo::TotalWage() const
 {
-    std::int32_t total = 0;
+    // In 64 bits: a large staff must not wrap the bill negative.
+    std::int64_t total = 0;
     for (const auto& group : _teacher_list)
-        total = WrapAdd(total, WrapMul(Conf().TeacherLevels.Get(group->Level())->wage, group->Count()));
+        total += static_cast<std::int64_t>(Conf().TeacherLevels.Get(group->Level())->wage) * group->Count();
     return total;
 }
 

@@ -97,7 +97,10 @@ public:
     const std::vector<std::unique_ptr<TeacherData>>& TeacherList() const { return _teacher_list; }
 
     bool AppendTeacher(std::int32_t level, std::int32_t subject, std::int32_t birth);
+    // count teachers of the level's random hiring ages; fewer when the staff's bound is near.
     bool AppendTeachers(std::int32_t level, std::int32_t subject, std::int32_t count);
+    // Teachers that can still join before the staff's bound.
+    std::int32_t Room() const;
     bool RemoveTeacher(std::int32_t level, std::int32_t subject);
     bool UpgradeTeacher(std::int32_t level, std::int32_t next_level, std::int32_t subject);
     bool UpgradeTeachers(std::int32_t level, std::int32_t next_level, std::int32_t subject, std::int32_t count);
@@ -128,7 +131,7 @@ public:
     float GetTeachGrow(std::int32_t subject) const { return _grow_dict.at(subject); }
     void SetTeachGrow(std::int32_t subject, float value) { _grow_dict[subject] = value; }
     void UpdTeachGrow(std::int32_t subject, float value);
-    std::int32_t TotalWage() const;
+    std::int64_t TotalWage() const;
     std::int32_t CalcScore() const;
     std::int32_t CalcPrestige() const;
 

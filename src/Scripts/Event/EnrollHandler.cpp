@@ -1,5 +1,6 @@
 #include "Scripts/Event/EnrollHandler.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -10,6 +11,8 @@
 #include "Scripts/Command/Receive.h"
 #include "Scripts/Conf/ConfManager.h"
 #include "Scripts/Data/EnrollInfo.h"
+#include "Scripts/Data/GradeInfo.h"
+#include "Scripts/Data/SavedForm.h"
 #include "Scripts/Data/SchoolInfo.h"
 #include "Scripts/Data/StudentInfo.h"
 #include "Scripts/EnrollControl.h"
@@ -82,8 +85,13 @@ void EnrollWorkHandler::OnEnrollClick()
     const Wave wave = Read(*_event_info);
     _school_info.EnrollInfo().EnrollStat(wave.students, wave.fees, wave.count);
     Command::Receive(wave.fees).Apply(_school_info);
+    // The wave's counts come from the event, which a save restores: the incoming class is bounded
+    // like a restored one, since the exam placements run once per student.
+    const Data::GradeInfo* incoming = _school_info.StudentInfo().GetGradeInfo(0, true);
+    Data::SavedForm::CountBudget room(
+        "enrolment wave", std::max(Data::SavedForm::kMaxCount - (incoming ? std::max(incoming->TotalCount(), 0) : 0), 0));
     for (const auto& [level, number] : wave.students)
-        _school_info.StudentInfo().AppendStudent(0, level, Data::StudentSkill::None, number);
+        _school_info.StudentInfo().AppendStudent(0, level, Data::StudentSkill::None, room.Take(number));
     Finish();
 }
 

@@ -43,10 +43,9 @@ void TeacherRecomHandler::OnEmployClick()
     const Base::Value* encoded = Base::Find(_event_info->Args(), "info");
     Base::HashCodeTool::Decode(encoded && encoded->is_object() ? encoded : nullptr, subs);
     Data::TeacherInfo& teachers = _school_info.TeacherInfo();
-    const std::int32_t year = _school_info.TimeManager().CurrentYear();
-    // Every successor is drawn an age of their own; nothing is paid.
-    for (const auto& [subject, count] : subs)
-        for (std::int32_t i = 0; i < count; ++i) teachers.AppendTeacher(level, subject, year - Conf().RandomTeacherAge(level));
+    // Every successor is drawn an age of their own; nothing is paid. The count comes from the
+    // event, so the staff's bound applies.
+    for (const auto& [subject, count] : subs) teachers.AppendTeachers(level, subject, count);
     Finish();
 }
 

@@ -75,14 +75,19 @@ const Conf::StudentLevel& StudyWorkHandler::Target(const Conf::StudentLevel& lev
 
 void StudyWorkHandler::OnHandle(EventInfo& info)
 {
-    std::string text;
+    // Counts by level, the levels in the order of their first entry. A broken entry ends the
+    // sums; the text still tells the moves summed before it.
+    Base::OrderedMap<std::int32_t, std::int32_t> counts;
     try {
-        // Counts by level, the levels in the order of their first entry.
-        Base::OrderedMap<std::int32_t, std::int32_t> counts;
         for (const Base::Value& value : Moves(info)) {
             const Entry e = Read(value);
             counts[e.level] = Base::WrapAdd(counts[e.level], e.count);
         }
+    } catch (const std::exception& ex) {
+        LogFault(_move.event, ex);
+    }
+    std::string text;
+    try {
         for (const auto& [level, count] : counts) {
             const Conf::StudentLevel& row = *Conf().StudentLevels.Get(level);
             text += std::to_string(count) + "名" + row.name + _move.phrase + Target(row).name + "、";

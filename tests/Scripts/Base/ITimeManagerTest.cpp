@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
+#include <vector>
 
+#include "Engine/Log.h"
 #include "Scripts/Base/ITimeManager.h"
 
 using namespace Velmora::Base;
@@ -38,4 +41,20 @@ TEST(ITimeManager, TimeEventListenersRunInOrderAndRemoveTheLatestEqual)
     event.Raise();
     event.Raise();
     EXPECT_EQ(calls, "abcac");
+}
+
+TEST(ITimeManager, AFailingListenerIsLoggedAndTheOthersStillRun)
+{
+    std::vector<std::string> logged;
+    Engine::SetLogSink([&](Engine::LogLevel, std::string_view line) { logged.emplace_back(line); });
+    TimeEvent event;
+    std::string calls;
+    event.Add([&] { calls += "a"; });
+    event.Add([] { throw std::runtime_error("no such subject"); });
+    event.Add([&] { calls += "c"; });
+    event.Raise();
+    Engine::SetLogSink({});
+    EXPECT_EQ(calls, "ac");
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_NE(logged[0].find("no such subject"), std::string::npos);
 }

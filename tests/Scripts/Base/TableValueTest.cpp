@@ -50,6 +50,16 @@ TEST(ParseFloat, DecimalWithGroupsAndExponent)
         {"1.2.3", std::nullopt}, {"1e999", std::nullopt}, {"NaN", std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(ParseDouble(c.text), c.value) << c.text;
+    // Too many digits to hold, with or without an exponent, is no number; far below the smallest
+    // double it reads as zero.
+    const std::string huge(400, '9');
+    EXPECT_EQ(ParseDouble(huge), std::nullopt);
+    EXPECT_EQ(ParseDouble(huge + ".5"), std::nullopt);
+    EXPECT_EQ(ParseDouble(huge + "e2"), std::nullopt);
+    EXPECT_EQ(ParseDouble("1e-999"), 0.0);
+    EXPECT_EQ(ParseDouble("1e-99999999999999999999"), 0.0);
+    EXPECT_EQ(ParseDouble("2e99999999999999999999"), std::nullopt);
+    EXPECT_EQ(ParseDouble("0." + std::string(400, '0') + "1e-5"), 0.0);
 }
 
 TEST(ValueReaders, ReadThroughTextForm)

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -7,6 +8,7 @@
 
 #include "ModelFixture.h"
 #include "Scripts/Base/TableValue.h"
+#include "Scripts/Conf/ConfManager.h"
 #include "Scripts/Data/ActivityInfo.h"
 #include "Scripts/Data/CorporInfo.h"
 #include "Scripts/Data/CourseInfo.h"
@@ -14,6 +16,7 @@
 #include "Scripts/Data/GradeInfo.h"
 #include "Scripts/Data/HardwareInfo.h"
 #include "Scripts/Data/PolicyInfo.h"
+#include "Scripts/Data/SavedForm.h"
 #include "Scripts/Data/SchoolInfo.h"
 #include "Scripts/Data/StudentInfo.h"
 #include "Scripts/Data/TeacherInfo.h"
@@ -22,6 +25,7 @@
 using namespace Velmora::Data;
 using Velmora::Base::List;
 using Velmora::Base::Table;
+using Velmora::Data::SavedForm::SaveBudget;
 
 namespace {
 
@@ -151,6 +155,94 @@ TEST_F(SchoolLifecycleTest, CraftedCountsAreClampedOrRejected)
     Table stray = school.Pack();
     stray["student"]["curdict"]["7"] = stray["student"]["curdict"]["1"];
     EXPECT_THROW(school.Init(&stray), Velmora::Base::ValueError);
+}
+
+TEST_F(SchoolLifecycleTest, ASaveNamingWhatTheTablesLackIsRefusedWhole)
+{
+    PlayToMidTerm();
+    const Table before = school.Pack();
+    struct Case {
+        const char* what;
+        std::function<void(Table&)> alter;
+    };
+    const Case cases[] = {
+        {"teacher subject", [](Table& t) { t["teacher"]["teacher"][0]["subject"] = 99; }},
+        {"teacher level", [](Table& t) { t["teacher"]["teacher"][0]["level"] = 9; }},
+        {"course subject", [](Table& t) { t["course"]["1"] = Table{{"99", "3"}}; }},
+        {"exam state", [](Table& t) { t["student"]["curdict"]["1"]["htest"]["state"] = 5; }},
+        {"hardware state", [](Table& t) { t["hardware"]["hardware"][0]["state"] = 9; }},
+        {"hardware kind", [](Table& t) { t["hardware"]["hardware"][0]["kind"] = 999; }},
+        {"school level", [](Table& t) { t["level"] = 9; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Table broken = before;
+        c.alter(broken);
+        ASSERT_NE(broken, before);
+        EXPECT_THROW(school.Init(&broken), Velmora::Base::ValueError);
+        EXPECT_EQ(school.Pack(), before);
+    }
+}
+
+TEST_F(SchoolLifecycleTest, OneHeadCountBudgetServesTheWholeSave)
+{
+    {
+        SaveBudget save(150);
+        SavedForm::CountBudget a("class 1");
+        SavedForm::CountBudget b("class 2");
+        EXPECT_EQ(a.Take(100), 100);
+        EXPECT_EQ(b.Take(100), 50);
+        EXPECT_EQ(b.Take(1), 0);
+    }
+    EXPECT_EQ(SavedForm::CountBudget("alone").Take(100), 100);
+
+    // Many groups of older saves each at the group's bound still share the save's budget.
+    school.Init("青山中学", true);
+    Table crafted = school.Pack();
+    Table groups = List::array();
+    for (int i = 0; i < 12; ++i) groups.push_back(Table{{"level", 1}, {"subject", 1 + i % 9}, {"count", 2000000000}});
+    crafted["teacher"]["teacher"] = groups;
+    crafted["student"] = Table::object();
+    crafted["teacher"]["employ"] = List::array();
+    school.Init(&crafted);
+    EXPECT_EQ(school.TeacherInfo().TotalCount(), SavedForm::kMaxSaveCount);
+}
+
+TEST_F(SchoolLifecycleTest, NoTableLeavesNothingOfTheEarlierGame)
+{
+    PlayToMidTerm();
+    school.Init(nullptr);
+    const Table packed = school.Pack();
+    EXPECT_EQ(school.Money(), 0);
+    EXPECT_EQ(school.TeacherInfo().TotalCount(), 0);
+    EXPECT_EQ(packed["hardware"]["hardware"], List::array());
+    EXPECT_EQ(packed["student"]["curdict"], Table::object());
+    EXPECT_EQ(packed["course"], Table::object());
+    EXPECT_EQ(packed["enroll"]["datas"], Table::object());
+}
+
+TEST_F(SchoolLifecycleTest, HiresFromASavedEventStopAtTheStaffsBound)
+{
+    school.Init("青山中学", true);
+    auto& teachers = school.TeacherInfo();
+    EXPECT_TRUE(teachers.AppendTeachers(1, 1, 2000000000));
+    EXPECT_EQ(teachers.TotalCount(), SavedForm::kMaxCount);
+    EXPECT_FALSE(teachers.AppendTeacher(1, 1, 1));
+    EXPECT_FALSE(teachers.AppendTeachers(1, 1, 5));
+    EXPECT_EQ(teachers.TotalCount(), SavedForm::kMaxCount);
+}
+
+TEST_F(SchoolLifecycleTest, TheWageBillOfALargeStaffStaysPositive)
+{
+    school.Init("青山中学", true);
+    Table crafted = school.Pack();
+    Table groups = List::array();
+    for (int i = 0; i < 10; ++i) groups.push_back(Table{{"level", 1}, {"subject", 1 + i % 9}, {"count", 100000}});
+    crafted["teacher"]["teacher"] = groups;
+    school.Init(&crafted);
+    ASSERT_EQ(school.TeacherInfo().TotalCount(), 1000000);
+    const std::int64_t wage = Velmora::Conf::ConfManager::Instance().TeacherLevels.Get(1)->wage;
+    EXPECT_EQ(school.TeacherInfo().TotalWage(), wage * 1000000);
 }
 
 TEST_F(SchoolLifecycleTest, PartsRunBeforeTheSchoolsOwnGrowthEachDay)

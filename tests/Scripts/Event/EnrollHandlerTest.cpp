@@ -1,6 +1,7 @@
 #include "../MainRoadFixture.h"
 #include "Scripts/Base/HashCodeTool.h"
 #include "Scripts/Data/EnrollInfo.h"
+#include "Scripts/Data/SavedForm.h"
 #include "Scripts/Data/StudentInfo.h"
 
 namespace {
@@ -79,6 +80,15 @@ TEST_F(EnrollHandlerTest, TakenWavesPayAndJoinDeclinedOnesCostNothing)
     EXPECT_EQ(School().Money(), money + 15000);
     EXPECT_EQ(School().EnrollInfo().EnrollCount(), 5);
     EXPECT_EQ(School().StudentInfo().GradeCount(0, true), 5);
+}
+
+TEST_F(EnrollHandlerTest, AWaveFromASavedEventFillsTheClassOnlyToItsBound)
+{
+    Announce();
+    const auto& levels = Velmora::Conf::ConfManager::Instance().StudentLevels;
+    Post("EnrollWork", {{levels.begin()->first, 1500000000}, {std::next(levels.begin())->first, 600000000}}, 0);
+    ASSERT_TRUE(Click("PopupPanel/Dialog/Right"));
+    EXPECT_EQ(School().StudentInfo().GradeCount(0, true), Velmora::Data::SavedForm::kMaxCount);
 }
 
 TEST_F(EnrollHandlerTest, TheTallyClosesByItselfAndArchivesTheCampaign)

@@ -1,0 +1,79 @@
+// Writes the seed corpora of the fuzz targets into one folder per target: the shipped tables,
+// templates, scenes and word lists as the targets read them, and a real save of a school that
+// has run a year, plain and enciphered.
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "../tests/Support/DayClock.h"
+#include "Code/Tool/SecretTool.h"
+#include "Engine/Resources.h"
+#include "FuzzSupport.h"
+#include "Scripts/Base/TableValue.h"
+#include "Scripts/Data/SchoolInfo.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void Put(const fs::path& file, const std::string& bytes)
+{
+    fs::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+std::string Slurp(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: FuzzSeeds <folder>\n");
+        return 2;
+    }
+    const fs::path out = argv[1];
+    Fuzz::QuietLog();
+    Fuzz::LoadShippedConfiguration();
+    const fs::path res = Engine::Resources::Root();
+
+    // The table target's first byte picks the table, in the order of its list.
+    const std::vector<std::string> tables = {"school_param", "teacher_level", "enroll_random", "school_level", "popup_msg",
+                                             "hardware_level", "student_grade", "trigger_fixed", "thing_item", "teach_subject"};
+    for (std::size_t i = 0; i < tables.size(); ++i)
+        Put(out / "table" / tables[i], std::string(1, static_cast<char>(i + tables.size())) +
+                                           Slurp(res / "Config" / (tables[i] + ".json")));
+
+    for (const char* folder : {"Prefab", "Scene"})
+        for (const auto& entry : fs::directory_iterator(res / folder))
+            Put(out / "template" / (std::string(folder) + "-" + entry.path().filename().string()), Slurp(entry.path()));
+
+    for (const char* file : {"words.json", "word.txt"})
+        if (fs::exists(res / file)) Put(out / "words" / file, Slurp(res / file));
+
+    const char* codecs[] = {"12", "-2147483648", "1,000.5", "1e-999", "True", R"({"1": "15", "2": "3.5"})",
+                            R"(["1", "2", null])", R"({"a": "7", "b": "9007199254740993", "d": "x"})", "{0}年{1}月{2:N0}"};
+    int n = 0;
+    for (const char* c : codecs) Put(out / "codecs" / std::to_string(n++), c);
+
+    DayClock clock(1, 7, 1);
+    Velmora::Data::SchoolInfo school(clock);
+    school.Init("育才中学", false);
+    school.IncreaseMoney(500000);
+    clock.Days(365);
+    Velmora::Base::Table game = Velmora::Base::Table::object();
+    game["school"] = school.Pack();
+    game["year"] = clock.CurrentYear();
+    game["month"] = clock.CurrentMonth();
+    game["day"] = clock.CurrentDay();
+    const std::string plain = Velmora::Base::WriteJson(game);
+    Put(out / "save" / "plain", std::string(1, '\x02') + plain);
+    Put(out / "save" / "enciphered", std::string(1, '\x01') + SecretTool::RijndaelEncrypt(plain, "c7esGInRBc6f8Mzz8wDfTPQwOJ6pzZnI"));
+    return 0;
+}
