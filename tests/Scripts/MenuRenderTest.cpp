@@ -1,0 +1,38 @@
+#include "MainRoadFixture.h"
+#include "RenderShot.h"
+#include "Engine/Sdl/Backend.h"
+#include "Scripts/Data/CourseInfo.h"
+#include "Scripts/ScreenControl.h"
+
+namespace {
+
+// Every screen of the menu hub, filled from a small school, drawn headless into a PNG.
+class MenuRenderTest : public MainRoadTest::StageTest {
+protected:
+    void SetUp() override
+    {
+        StageTest::SetUp();
+        Engine::Sdl::Backend::Start({.audio = false});
+        NewSchool();
+        DrainEvents();
+        stage->SetState(StageState::Pause);
+        Classes({0, 1});
+        School().CourseInfo().SetCourse(1, 1, 4);
+        School().StudentInfo().MedalData().AddCount(Velmora::Conf::ConfManager::Instance().StudentMedals.begin()->first, 1);
+    }
+};
+
+TEST_F(MenuRenderTest, EveryMenuScreenDrawsWithItsRows)
+{
+    for (const char* panel : {"ThelpPanel", "TwagePanel", "TretirePanel", "SdetailPanel", "ScoursePanel", "AchievePanel", "PastPanel",
+                              "PointPanel", "PrestigePanel", "SetupPanel"}) {
+        auto* screen = root->Find(panel)->GetComponent<ScreenControl>();
+        ASSERT_TRUE(screen) << panel;
+        screen->Show(nullptr);
+        RenderShot::Shoot("menu", panel);
+        screen->Hide();
+    }
+    for (const auto& line : logged) EXPECT_EQ(line.find("missing"), std::string::npos) << line;
+}
+
+} // namespace
