@@ -20,13 +20,6 @@ public:
     static constexpr const char* RunningLoan = "请先还完现有贷款！";
     static constexpr const char* NoTerm = "数据错误！";
 
-    struct Terms {
-        std::int32_t debt = 0;
-        std::int32_t instalment = 0;
-    };
-    // The debt (amount plus the term's interest) and its monthly instalment, rounded up.
-    static Terms Figures(const Velmora::Conf::SchoolLoan& term, std::int32_t amount);
-
     Engine::Text* RepayText = nullptr;
     Engine::Text* LoanText = nullptr;
     Engine::Text* EffectPrompt = nullptr;

@@ -1,4 +1,5 @@
 #include "FinanceFixture.h"
+#include "Scripts/Command/TakeLoan.h"
 #include "Scripts/Conf/SchoolLevel.h"
 #include "Scripts/Conf/SchoolLoan.h"
 #include "Scripts/LoanControl.h"
@@ -35,7 +36,7 @@ TEST(LoanFigures, InterestIsTruncatedAndTheInstalmentRoundsUp)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.amount);
         const Velmora::Conf::SchoolLoan term(Velmora::Base::Table{{"year", c.year}, {"rate", c.rate}});
-        const LoanControl::Terms terms = LoanControl::Figures(term, c.amount);
+        const Velmora::Command::LoanTerms terms = Velmora::Command::LoanTerms::Of(term, c.amount);
         EXPECT_EQ(terms.debt, c.debt);
         EXPECT_EQ(terms.instalment, c.instalment);
     }
@@ -51,11 +52,11 @@ TEST_F(LoanControlTest, ChosenTermIsTakenByItsRowAndPaysOnlyTheAmount)
     Open();
     EXPECT_EQ(Text("LoanPanel/Body/YearDrop/Label"), std::to_string(loans[0]->year));
     EXPECT_EQ(Text("LoanPanel/Body/LoanText"), std::to_string(amount));
-    EXPECT_EQ(Text("LoanPanel/Body/RepayText"), std::to_string(LoanControl::Figures(*loans[0], amount).instalment));
+    EXPECT_EQ(Text("LoanPanel/Body/RepayText"), std::to_string(Velmora::Command::LoanTerms::Of(*loans[0], amount).instalment));
     EXPECT_EQ(Text("LoanPanel/Body/EffectPrompt"), "名声下降" + std::to_string(Level().loan_repute));
 
     ASSERT_TRUE(driver.Choose("Canvas/LoanPanel/Body/YearDrop", 1));
-    const LoanControl::Terms second = LoanControl::Figures(*loans[1], amount);
+    const Velmora::Command::LoanTerms second = Velmora::Command::LoanTerms::Of(*loans[1], amount);
     EXPECT_EQ(Text("LoanPanel/Body/RepayText"), std::to_string(second.instalment));
     ASSERT_TRUE(Click("LoanPanel/Body/ConfirmButton"));
     EXPECT_FALSE(Active("LoanPanel"));

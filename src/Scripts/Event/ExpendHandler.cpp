@@ -10,7 +10,7 @@
 #include "Scripts/Conf/ConfManager.h"
 #include "Scripts/Data/SchoolInfo.h"
 #include "Scripts/LoanControl.h"
-#include "Scripts/MonthBill.h"
+#include "Scripts/Command/MonthBill.h"
 #include "Scripts/OverControl.h"
 #include "Scripts/PopupControl.h"
 #include "Scripts/SheetControl.h"
@@ -108,8 +108,8 @@ bool ExpendPayHandler::CanOfferLoan() const { return _school_info.CanLoan() && !
 void ExpendPayHandler::OnHandle(EventInfo&)
 {
     using Base::CommonTool;
-    const std::int32_t month = MonthBill::BilledMonth(_school_info.TimeManager().CurrentMonth());
-    const MonthBill bill = MonthBill::Of(_school_info, month);
+    const std::int32_t month = Command::MonthBill::BilledMonth(_school_info.TimeManager().CurrentMonth());
+    const Command::MonthBill bill = Command::MonthBill::Of(_school_info, month);
     _total_cost = bill.Total();
     _popup_control->SetTitle(_popup_msg->title);
     _popup_control->SetContent(Base::Format(

@@ -2,14 +2,14 @@
 #include "Scripts/Base/CommonTool.h"
 #include "Scripts/Data/ActivityInfo.h"
 #include "Scripts/GameControl.h"
-#include "Scripts/MonthBill.h"
+#include "Scripts/Command/MonthBill.h"
 
 namespace {
 
 class ExpendHandlerTest : public FinanceTest::StageTest {
 protected:
     static constexpr const char* Right = "PopupPanel/Dialog/Right";
-    std::int64_t Bill() { return MonthBill::Of(School(), MonthBill::BilledMonth(stage->TimeManager().CurrentMonth())).Total(); }
+    std::int64_t Bill() { return Velmora::Command::MonthBill::Of(School(), Velmora::Command::MonthBill::BilledMonth(stage->TimeManager().CurrentMonth())).Total(); }
     std::string RightCaption() { return Text("PopupPanel/Dialog/Right/Label"); }
     // The bill of 3 August, on screen.
     void ShowBill()

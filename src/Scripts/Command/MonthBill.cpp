@@ -1,10 +1,12 @@
-#include "Scripts/MonthBill.h"
+#include "Scripts/Command/MonthBill.h"
 
 #include "Scripts/Data/HardwareInfo.h"
 #include "Scripts/Data/SchoolInfo.h"
 #include "Scripts/Data/TeacherInfo.h"
 
-MonthBill MonthBill::Of(const Velmora::Data::SchoolInfo& school, std::int32_t month)
+namespace Velmora::Command {
+
+MonthBill MonthBill::Of(const Data::SchoolInfo& school, std::int32_t month)
 {
     MonthBill bill;
     bill.wages = school.TeacherInfo().TotalWage();
@@ -13,3 +15,5 @@ MonthBill MonthBill::Of(const Velmora::Data::SchoolInfo& school, std::int32_t mo
     bill.loan = school.GetLoanFee();
     return bill;
 }
+
+} // namespace Velmora::Command

@@ -8,17 +8,21 @@ namespace Velmora::Data {
 class SchoolInfo;
 }
 
+namespace Velmora::Command {
+
 struct MonthBill {
-    std::int32_t wages = 0;
-    std::int32_t upkeep = 0;
-    std::int32_t living = 0;
-    std::int32_t loan = 0;
+    std::int64_t wages = 0;
+    std::int64_t upkeep = 0;
+    std::int64_t living = 0;
+    std::int64_t loan = 0;
 
     // month is the month billed (1 to 12).
-    static MonthBill Of(const Velmora::Data::SchoolInfo& school, std::int32_t month);
+    static MonthBill Of(const Data::SchoolInfo& school, std::int32_t month);
     // The month a bill posted today is for: the one just ended, 12 in January.
     static std::int32_t BilledMonth(std::int32_t current_month) { return current_month == 1 ? 12 : current_month - 1; }
 
     // Summed in 64 bits: a total that wrapped negative would be "payable" and never paid.
-    std::int64_t Total() const { return static_cast<std::int64_t>(wages) + upkeep + living + loan; }
+    std::int64_t Total() const { return wages + upkeep + living + loan; }
 };
+
+} // namespace Velmora::Command

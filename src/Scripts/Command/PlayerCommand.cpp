@@ -1,0 +1,26 @@
+#include "Scripts/Command/PlayerCommand.h"
+
+#include "Scripts/Data/SchoolInfo.h"
+
+namespace Velmora::Command {
+
+Verdict PlayerCommand::Check(const Data::SchoolInfo& school) const
+{
+    Verdict verdict = Judge(school);
+    if (!verdict) return verdict;
+    if (_quote && *_quote != verdict.cost) return Verdict::Refuse(Refusal::PriceChanged, verdict.cost);
+    if (verdict.cost < 0) return Verdict::Refuse(Refusal::DataError, verdict.cost);
+    if (school.Money() < verdict.cost) return Verdict::Refuse(Refusal::MoneyLess, verdict.cost);
+    return verdict;
+}
+
+Verdict PlayerCommand::Apply(Data::SchoolInfo& school)
+{
+    const Verdict verdict = Check(school);
+    if (!verdict) return verdict;
+    if (!school.DecreaseMoney(verdict.cost)) return Verdict::Refuse(Refusal::MoneyLess, verdict.cost);
+    Change(school);
+    return verdict;
+}
+
+} // namespace Velmora::Command
