@@ -2,12 +2,15 @@
 
 #include "Engine/ComponentType.h"
 #include "Scripts/AchieveControl.h"
+#include "Scripts/CorporControl.h"
 #include "Scripts/PastControl.h"
 #include "Scripts/PointControl.h"
+#include "Scripts/PolicyControl.h"
 #include "Scripts/PrestigeControl.h"
 #include "Scripts/ScourseControl.h"
 #include "Scripts/SdetailControl.h"
 #include "Scripts/SetupControl.h"
+#include "Scripts/SpreadControl.h"
 #include "Scripts/ThelpControl.h"
 #include "Scripts/TretireControl.h"
 #include "Scripts/TwageControl.h"
@@ -25,4 +28,7 @@ void RegisterMenuComponents()
     ComponentRegistry::Register<PointControl>("PointControl");
     ComponentRegistry::Register<PrestigeControl>("PrestigeControl");
     ComponentRegistry::Register<SetupControl>("SetupControl");
+    ComponentRegistry::Register<SpreadControl>("SpreadControl");
+    ComponentRegistry::Register<CorporControl>("CorporControl");
+    ComponentRegistry::Register<PolicyControl>("PolicyControl");
 }
