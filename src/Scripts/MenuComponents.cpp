@@ -11,6 +11,7 @@
 #include "Scripts/SdetailControl.h"
 #include "Scripts/SetupControl.h"
 #include "Scripts/SpreadControl.h"
+#include "Scripts/TdetailControl.h"
 #include "Scripts/ThelpControl.h"
 #include "Scripts/TretireControl.h"
 #include "Scripts/TwageControl.h"
@@ -31,4 +32,5 @@ void RegisterMenuComponents()
     ComponentRegistry::Register<SpreadControl>("SpreadControl");
     ComponentRegistry::Register<CorporControl>("CorporControl");
     ComponentRegistry::Register<PolicyControl>("PolicyControl");
+    ComponentRegistry::Register<TdetailControl>("TdetailControl");
 }

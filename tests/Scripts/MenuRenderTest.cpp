@@ -25,7 +25,7 @@ protected:
 TEST_F(MenuRenderTest, EveryMenuScreenDrawsWithItsRows)
 {
     for (const char* panel : {"ThelpPanel", "TwagePanel", "TretirePanel", "SdetailPanel", "ScoursePanel", "AchievePanel", "PastPanel",
-                              "PointPanel", "PrestigePanel", "SetupPanel", "SpreadPanel", "CorporPanel", "PolicyPanel"}) {
+                              "PointPanel", "PrestigePanel", "SetupPanel", "SpreadPanel", "CorporPanel", "PolicyPanel", "TdetailPanel"}) {
         auto* screen = root->Find(panel)->GetComponent<ScreenControl>();
         ASSERT_TRUE(screen) << panel;
         screen->Show(nullptr);
