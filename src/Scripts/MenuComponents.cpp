@@ -3,6 +3,7 @@
 #include "Engine/ComponentType.h"
 #include "Scripts/AchieveControl.h"
 #include "Scripts/CorporControl.h"
+#include "Scripts/NameControl.h"
 #include "Scripts/PastControl.h"
 #include "Scripts/PointControl.h"
 #include "Scripts/PolicyControl.h"
@@ -11,6 +12,7 @@
 #include "Scripts/SdetailControl.h"
 #include "Scripts/SetupControl.h"
 #include "Scripts/SpreadControl.h"
+#include "Scripts/StatusControl.h"
 #include "Scripts/TdetailControl.h"
 #include "Scripts/ThelpControl.h"
 #include "Scripts/TretireControl.h"
@@ -33,4 +35,6 @@ void RegisterMenuComponents()
     ComponentRegistry::Register<CorporControl>("CorporControl");
     ComponentRegistry::Register<PolicyControl>("PolicyControl");
     ComponentRegistry::Register<TdetailControl>("TdetailControl");
+    ComponentRegistry::Register<NameControl>("NameControl");
+    ComponentRegistry::Register<StatusControl>("StatusControl");
 }

@@ -25,12 +25,16 @@ protected:
 TEST_F(MenuRenderTest, EveryMenuScreenDrawsWithItsRows)
 {
     for (const char* panel : {"ThelpPanel", "TwagePanel", "TretirePanel", "SdetailPanel", "ScoursePanel", "AchievePanel", "PastPanel",
-                              "PointPanel", "PrestigePanel", "SetupPanel", "SpreadPanel", "CorporPanel", "PolicyPanel", "TdetailPanel"}) {
+                              "SetupPanel", "StatusPanel", "StatusPanel/PointPanel", "StatusPanel/PrestigePanel", "StatusPanel/SpreadPanel",
+                              "StatusPanel/NamePanel", "CorporPanel", "PolicyPanel", "TdetailPanel"}) {
+        std::string name = panel;
+        if (name.find('/') != std::string::npos) root->Find(name.substr(0, name.find('/')))->SetActive(true);
         auto* screen = root->Find(panel)->GetComponent<ScreenControl>();
         ASSERT_TRUE(screen) << panel;
         screen->Show(nullptr);
-        RenderShot::Shoot("menu", panel);
+        RenderShot::Shoot("menu", name.substr(name.rfind('/') + 1));
         screen->Hide();
+        root->Find("StatusPanel")->SetActive(false);
     }
     for (const auto& line : logged) EXPECT_EQ(line.find("missing"), std::string::npos) << line;
 }

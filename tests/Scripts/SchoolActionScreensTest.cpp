@@ -23,7 +23,12 @@ protected:
         DrainEvents();
         stage->SetState(StageState::Pause);
     }
-    void Open(const char* panel) { root->Find(panel)->GetComponent<ScreenControl>()->Show(nullptr); }
+    // A screen nested in another (the publicity dialog in the status sheet) opens over its parent.
+    void Open(const std::string& panel)
+    {
+        if (panel.find('/') != std::string::npos) root->Find(panel.substr(0, panel.find('/')))->SetActive(true);
+        root->Find(panel)->GetComponent<ScreenControl>()->Show(nullptr);
+    }
     bool Type(const std::string& path, const std::string& text) { return driver.Type("Canvas/" + path, text); }
     std::string Line(const std::string& path) { return Active(path) ? Text(path) : ""; }
     void SetRepute(std::int32_t repute)
@@ -46,32 +51,32 @@ TEST_F(SchoolActionScreensTest, PublicityBuysReputeUpToTheBandCeiling)
     ASSERT_NE(band, nullptr);
     SetRepute(band->down_repute);
     const std::int64_t most = static_cast<std::int64_t>(band->spread_limit - band->down_repute) * band->money_point;
-    Open("SpreadPanel");
-    EXPECT_EQ(Text("SpreadPanel/Body/NowText"), std::to_string(band->down_repute));
-    EXPECT_EQ(Text("SpreadPanel/Body/NowExtra"), band->name);
-    EXPECT_EQ(Text("SpreadPanel/Body/UpText"), std::to_string(band->spread_limit - band->down_repute));
-    EXPECT_EQ(Text("SpreadPanel/Body/UseExtra"), "最大" + Velmora::Base::CommonTool::ValueToCStr(most));
+    Open("StatusPanel/SpreadPanel");
+    EXPECT_EQ(Text("StatusPanel/SpreadPanel/Body/NowText"), std::to_string(band->down_repute));
+    EXPECT_EQ(Text("StatusPanel/SpreadPanel/Body/NowExtra"), band->name);
+    EXPECT_EQ(Text("StatusPanel/SpreadPanel/Body/UpText"), std::to_string(band->spread_limit - band->down_repute));
+    EXPECT_EQ(Text("StatusPanel/SpreadPanel/Body/UseExtra"), "最大" + Velmora::Base::CommonTool::ValueToCStr(most));
 
-    ASSERT_TRUE(Click("SpreadPanel/Body/ConfirmButton"));
-    EXPECT_EQ(Line("SpreadPanel/Body/PromptText"), "请先输入金额！");
+    ASSERT_TRUE(Click("StatusPanel/SpreadPanel/Body/ConfirmButton"));
+    EXPECT_EQ(Line("StatusPanel/SpreadPanel/Body/PromptText"), "请先输入金额！");
     const std::int64_t units = most / 10000 + 1;
     SetMoney(units * 10000 * 2);
-    ASSERT_TRUE(Type("SpreadPanel/Body/UseInput", std::to_string(units)));
-    ASSERT_TRUE(Click("SpreadPanel/Body/ConfirmButton"));
-    EXPECT_EQ(Line("SpreadPanel/Body/PromptText"), "金额超过最大限制！");
+    ASSERT_TRUE(Type("StatusPanel/SpreadPanel/Body/UseInput", std::to_string(units)));
+    ASSERT_TRUE(Click("StatusPanel/SpreadPanel/Body/ConfirmButton"));
+    EXPECT_EQ(Line("StatusPanel/SpreadPanel/Body/PromptText"), "金额超过最大限制！");
     EXPECT_EQ(School().Money(), units * 10000 * 2) << "a refusal takes nothing";
 
     const std::int64_t spend = (most / 10000) * 10000;
     ASSERT_GT(spend, 0);
     SetMoney(spend - 1);
-    ASSERT_TRUE(Type("SpreadPanel/Body/UseInput", std::to_string(most / 10000)));
-    ASSERT_TRUE(Click("SpreadPanel/Body/ConfirmButton"));
-    EXPECT_EQ(Line("SpreadPanel/Body/PromptText"), "宣传费用不足！");
+    ASSERT_TRUE(Type("StatusPanel/SpreadPanel/Body/UseInput", std::to_string(most / 10000)));
+    ASSERT_TRUE(Click("StatusPanel/SpreadPanel/Body/ConfirmButton"));
+    EXPECT_EQ(Line("StatusPanel/SpreadPanel/Body/PromptText"), "宣传费用不足！");
     EXPECT_EQ(School().Repute(), band->down_repute);
 
     SetMoney(spend);
-    ASSERT_TRUE(Click("SpreadPanel/Body/ConfirmButton"));
-    EXPECT_FALSE(Active("SpreadPanel")) << "a spent campaign closes the dialog";
+    ASSERT_TRUE(Click("StatusPanel/SpreadPanel/Body/ConfirmButton"));
+    EXPECT_FALSE(Active("StatusPanel/SpreadPanel")) << "a spent campaign closes the dialog";
     EXPECT_EQ(School().Money(), 0);
     EXPECT_EQ(School().Repute(), band->down_repute + spend / band->money_point);
 }
@@ -79,19 +84,20 @@ TEST_F(SchoolActionScreensTest, PublicityBuysReputeUpToTheBandCeiling)
 TEST_F(SchoolActionScreensTest, PublicityOfZeroClosesAndCancelReturns)
 {
     bool called = false;
-    root->Find("SpreadPanel")->GetComponent<SpreadControl>()->Show([&] { called = true; });
+    root->Find("StatusPanel")->SetActive(true);
+    root->Find("StatusPanel/SpreadPanel")->GetComponent<SpreadControl>()->Show([&] { called = true; });
     const std::int64_t money = School().Money();
-    ASSERT_TRUE(Type("SpreadPanel/Body/UseInput", "0"));
-    ASSERT_TRUE(Click("SpreadPanel/Body/ConfirmButton"));
-    EXPECT_FALSE(Active("SpreadPanel"));
+    ASSERT_TRUE(Type("StatusPanel/SpreadPanel/Body/UseInput", "0"));
+    ASSERT_TRUE(Click("StatusPanel/SpreadPanel/Body/ConfirmButton"));
+    EXPECT_FALSE(Active("StatusPanel/SpreadPanel"));
     EXPECT_TRUE(called);
     EXPECT_EQ(School().Money(), money);
-    Open("SpreadPanel");
-    ASSERT_TRUE(Click("SpreadPanel/Body/BudgetButton"));
-    EXPECT_TRUE(Active("SpreadPanel/BudgetPanel"));
-    ASSERT_TRUE(Click("SpreadPanel/BudgetPanel/Body/CloseButton"));
-    ASSERT_TRUE(Click("SpreadPanel/Body/CancelButton"));
-    EXPECT_FALSE(Active("SpreadPanel"));
+    Open("StatusPanel/SpreadPanel");
+    ASSERT_TRUE(Click("StatusPanel/SpreadPanel/Body/BudgetButton"));
+    EXPECT_TRUE(Active("StatusPanel/SpreadPanel/BudgetPanel"));
+    ASSERT_TRUE(Click("StatusPanel/SpreadPanel/BudgetPanel/Body/CloseButton"));
+    ASSERT_TRUE(Click("StatusPanel/SpreadPanel/Body/CancelButton"));
+    EXPECT_FALSE(Active("StatusPanel/SpreadPanel"));
 }
 
 TEST_F(SchoolActionScreensTest, ClubsNeedATermAndTheirLevelAndCostNothing)
