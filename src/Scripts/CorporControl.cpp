@@ -89,10 +89,10 @@ void CorporControl::OnCreateClick(Engine::GameObject* row, const SchoolCorpor& c
         return;
     }
     const auto& prompt = *ConfManager::Instance().PromptInfos.Get(conf.prompt);
-    PromptControl->ShowConfirm(prompt, Format(prompt.content, {conf.name, conf.desc}), [this, row, &conf] { OnCreateConfirm(row, conf); });
+    PromptControl->ShowConfirm(prompt, Format(prompt.content, {conf.name, conf.desc}), [this, row, &conf] { OnCreateConcfirm(row, conf); });
 }
 
-void CorporControl::OnCreateConfirm(Engine::GameObject* row, const SchoolCorpor& conf)
+void CorporControl::OnCreateConcfirm(Engine::GameObject* row, const SchoolCorpor& conf)
 {
     PromptControl->Hide();
     const Velmora::Command::Verdict verdict = Velmora::Command::FoundClub(conf).Apply(School());

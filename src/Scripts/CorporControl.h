@@ -31,7 +31,7 @@ protected:
 private:
     void ShowChange();
     void FillItem(Engine::GameObject* row, const Velmora::Conf::SchoolCorpor& conf);
-    void OnCreateConfirm(Engine::GameObject* row, const Velmora::Conf::SchoolCorpor& conf);
+    void OnCreateConcfirm(Engine::GameObject* row, const Velmora::Conf::SchoolCorpor& conf);
     // The dialog of a refusal that a prompt-info row words.
     void ShowRefusal(const std::string& refusal, const Velmora::Conf::SchoolCorpor& conf);
 };

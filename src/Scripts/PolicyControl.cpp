@@ -68,10 +68,10 @@ void PolicyControl::OnHandleClick(const SchoolPolicy& conf)
     const auto* prompt = conf.prompt ? ConfManager::Instance().PromptInfos.find(*conf.prompt) : nullptr;
     if (!prompt) return;
     // The body is shown as written: policy texts are not format texts.
-    PromptControl->ShowConfirm(**prompt, (*prompt)->content, [this, &conf] { OnHandleConfirm(conf); });
+    PromptControl->ShowConfirm(**prompt, (*prompt)->content, [this, &conf] { OnHandleConcfirm(conf); });
 }
 
-void PolicyControl::OnHandleConfirm(const SchoolPolicy& conf)
+void PolicyControl::OnHandleConcfirm(const SchoolPolicy& conf)
 {
     Velmora::Command::AdoptPolicy command(conf);
     command.Quote(conf.cost);

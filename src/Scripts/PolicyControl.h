@@ -21,6 +21,6 @@ protected:
     void ShowData() override;
 
 private:
-    void OnHandleConfirm(const Velmora::Conf::SchoolPolicy& conf);
+    void OnHandleConcfirm(const Velmora::Conf::SchoolPolicy& conf);
     void ShowItem(std::int32_t& index, float& height, const Velmora::Conf::SchoolPolicy& conf, bool in_force);
 };
