@@ -3,6 +3,7 @@
 #include "Code/View/UiComponents.h"
 #include "Scripts/FinanceComponents.h"
 #include "Scripts/MainRoadComponents.h"
+#include "Scripts/MenuComponents.h"
 #include "Scripts/SchoolLifeComponents.h"
 #include "Scripts/ShellComponents.h"
 #include "Scripts/StageManager.h"
@@ -16,5 +17,6 @@ void RegisterGameComponents()
     RegisterMainRoadComponents();
     RegisterFinanceComponents();
     RegisterSchoolLifeComponents();
+    RegisterMenuComponents();
     RegisterTitleFlowComponents();
 }

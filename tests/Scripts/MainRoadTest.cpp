@@ -171,6 +171,38 @@ TEST_F(MainRoadTest, ThreeYearsOfANewSchoolToItsFirstNationalExamination)
     EXPECT_EQ(admitTakers, "参加高考人数为:" + std::to_string(finalYear->TotalCount()));
     EXPECT_GT(finalYear->TotalCount(), 0);
     EXPECT_EQ(stage->State(), StageState::Work);
+
+    // --- The menu hub's screens after three years: each opened once, its main action used. ---
+    stage->SetState(StageState::Pause);
+    for (const char* panel : {"ThelpPanel", "TwagePanel", "TretirePanel", "SdetailPanel", "ScoursePanel", "AchievePanel", "PastPanel",
+                              "SetupPanel", "StatusPanel"}) {
+        OpenMenuScreen(panel);
+        ASSERT_TRUE(Click(std::string(panel) + "/Body/CloseButton")) << panel;
+    }
+    OpenMenuScreen("StatusPanel");
+    ASSERT_TRUE(Click("StatusPanel/Body/SpreadButton"));
+    const std::int32_t repute = School().Repute();
+    ASSERT_TRUE(driver.Type("Canvas/StatusPanel/SpreadPanel/Body/UseInput", "1"));
+    ASSERT_TRUE(Click("StatusPanel/SpreadPanel/Body/ConfirmButton"));
+    if (!Active("StatusPanel/SpreadPanel")) EXPECT_GE(School().Repute(), repute) << "publicity bought repute";
+    else ASSERT_TRUE(Click("StatusPanel/SpreadPanel/Body/CancelButton"));
+    ASSERT_TRUE(Click("StatusPanel/Body/CloseButton"));
+    OpenMenuScreen("PolicyPanel");
+    const std::int64_t money = School().Money();
+    ASSERT_TRUE(Click("PolicyPanel/Body/View/Content/PolicyItem0/Button"));
+    ASSERT_TRUE(Click("PolicyPanel/Prompt/Dialog/Right"));
+    EXPECT_LT(School().Money(), money) << "the policy was paid for";
+    ASSERT_TRUE(Click("PolicyPanel/Body/CloseButton"));
+    OpenMenuScreen("CorporPanel");
+    ASSERT_TRUE(Click("CorporPanel/Body/View/Content/CorporItem0/Button"));
+    ASSERT_TRUE(Active("CorporPanel/Prompt")) << "a confirmation or the reason it cannot be founded";
+    ASSERT_TRUE(Click(Active("CorporPanel/Prompt/Dialog/Right") ? "CorporPanel/Prompt/Dialog/Right" : "CorporPanel/Prompt/Dialog/Middle"));
+    ASSERT_TRUE(Click("CorporPanel/Body/CloseButton"));
+    OpenMenuScreen("TdetailPanel");
+    ASSERT_TRUE(Click("TdetailPanel/Body/LeftView/Content/TdetailItem10"));
+    ASSERT_TRUE(Click("TdetailPanel/Body/CloseButton"));
+    stage->SetState(StageState::Work);
+    // --- end of the menu hub's screens ---
     for (const auto& line : logged) ADD_FAILURE() << "logged: " << line;
 }
 

@@ -13,7 +13,10 @@
 namespace StageCanvas {
 
 // Menu screens (no stage field), under the popup.
-inline const std::vector<std::string> kMenuScreens = {"EmployPanel", "HhelpPanel", "HkeepPanel", "HstatePanel", "HbuildPanel"};
+inline const std::vector<std::string> kMenuScreens = {"EmployPanel", "HhelpPanel", "HkeepPanel", "HstatePanel", "HbuildPanel",
+    // The menu hub's staff, student, honour, status and settings screens.
+    "ThelpPanel", "TwagePanel", "TretirePanel", "SdetailPanel", "ScoursePanel", "AchievePanel", "PastPanel", "SetupPanel",
+    "StatusPanel", "CorporPanel", "PolicyPanel", "TdetailPanel"};
 // The stage's screen fields, each filled by the template of its name.
 inline const std::vector<std::string> kPanels = {"EnrollPanel", "CoursePanel", "TstatePanel", "SstatePanel",
                                                  "BudgetPanel", "HdetailPanel", "ScorePanel", "AdmitPanel",

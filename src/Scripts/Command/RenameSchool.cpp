@@ -1,0 +1,27 @@
+#include "Scripts/Command/RenameSchool.h"
+
+#include "Scripts/Data/SchoolInfo.h"
+
+namespace Velmora::Command {
+
+namespace {
+
+constexpr const char* kSuffix = "高中";
+
+} // namespace
+
+Verdict RenameSchool::Judge(const Data::SchoolInfo& school) const
+{
+    if (_name.empty() || _repute_cost < 0) return Verdict::Refuse(Refusal::DataError);
+    if (_name + kSuffix == school.Name()) return Verdict::Refuse(Refusal::StateError);
+    return Verdict::Allow();
+}
+
+void RenameSchool::Change(Data::SchoolInfo& school)
+{
+    school.ChangeName(_name + kSuffix);
+    school.DecreaseRepute(_repute_cost);
+    school.SetCheck(_checked);
+}
+
+} // namespace Velmora::Command

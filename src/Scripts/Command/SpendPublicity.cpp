@@ -1,0 +1,41 @@
+#include "Scripts/Command/SpendPublicity.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "Scripts/Conf/ConfManager.h"
+#include "Scripts/Conf/SchoolRepute.h"
+#include "Scripts/Data/SchoolInfo.h"
+
+namespace Velmora::Command {
+
+const Conf::SchoolRepute* SpendPublicity::Band(const Data::SchoolInfo& school)
+{
+    return Conf::ConfManager::Instance().GetSchoolRepute(school.Repute());
+}
+
+std::int64_t SpendPublicity::MostMoney(const Data::SchoolInfo& school, const Conf::SchoolRepute& band)
+{
+    if (band.spread_limit == 0) return -1;
+    const std::int64_t room = static_cast<std::int64_t>(band.spread_limit) - school.Repute();
+    return std::max<std::int64_t>(0, room) * band.money_point;
+}
+
+Verdict SpendPublicity::Judge(const Data::SchoolInfo& school) const
+{
+    const Conf::SchoolRepute* band = Band(school);
+    if (!band || band->money_point <= 0) return Verdict::Refuse(Refusal::DataError, _money);
+    if (_money < 0) return Verdict::Refuse(Refusal::CountError, _money);
+    const std::int64_t most = MostMoney(school, *band);
+    if (most >= 0 && _money > most) return Verdict::Refuse(Refusal::CountError, _money);
+    return Verdict::Allow(_money);
+}
+
+void SpendPublicity::Change(Data::SchoolInfo& school)
+{
+    const std::int64_t points = _money / Band(school)->money_point;
+    // Without a ceiling a large sum could pass the repute's range: it stops at the top.
+    school.IncreaseRepute(static_cast<std::int32_t>(std::min<std::int64_t>(points, std::numeric_limits<std::int32_t>::max() - school.Repute())));
+}
+
+} // namespace Velmora::Command

@@ -1,0 +1,4 @@
+#pragma once
+// Registers the screens the menu hub opens (staff, students, honours, school status, clubs,
+// policies, settings) under the names their templates use.
+void RegisterMenuComponents();

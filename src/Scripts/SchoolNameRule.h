@@ -1,0 +1,16 @@
+#pragma once
+// The checks a typed school name passes before it goes to the word filter: not empty (blanks
+// alone count as empty), only characters of the basic plane, not the current name, at most four
+// UTF-16 units.
+#include <string>
+#include <string_view>
+
+struct SchoolNameRule {
+    // The refusal's message, nullptr when the name may go to the word filter.
+    const char* message = nullptr;
+    // The input is cleared with the refusal.
+    bool clear = false;
+
+    // current: the school's present name when renaming, nullptr when creating.
+    static SchoolNameRule Check(std::string_view typed, const std::string* current);
+};

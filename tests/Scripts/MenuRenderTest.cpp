@@ -1,0 +1,42 @@
+#include "MainRoadFixture.h"
+#include "RenderShot.h"
+#include "Engine/Sdl/Backend.h"
+#include "Scripts/Data/CourseInfo.h"
+#include "Scripts/ScreenControl.h"
+
+namespace {
+
+// Every screen of the menu hub, filled from a small school, drawn headless into a PNG.
+class MenuRenderTest : public MainRoadTest::StageTest {
+protected:
+    void SetUp() override
+    {
+        StageTest::SetUp();
+        Engine::Sdl::Backend::Start({.audio = false});
+        NewSchool();
+        DrainEvents();
+        stage->SetState(StageState::Pause);
+        Classes({0, 1});
+        School().CourseInfo().SetCourse(1, 1, 4);
+        School().StudentInfo().MedalData().AddCount(Velmora::Conf::ConfManager::Instance().StudentMedals.begin()->first, 1);
+    }
+};
+
+TEST_F(MenuRenderTest, EveryMenuScreenDrawsWithItsRows)
+{
+    for (const char* panel : {"ThelpPanel", "TwagePanel", "TretirePanel", "SdetailPanel", "ScoursePanel", "AchievePanel", "PastPanel",
+                              "SetupPanel", "StatusPanel", "StatusPanel/PointPanel", "StatusPanel/PrestigePanel", "StatusPanel/SpreadPanel",
+                              "StatusPanel/NamePanel", "CorporPanel", "PolicyPanel", "TdetailPanel"}) {
+        std::string name = panel;
+        if (name.find('/') != std::string::npos) root->Find(name.substr(0, name.find('/')))->SetActive(true);
+        auto* screen = root->Find(panel)->GetComponent<ScreenControl>();
+        ASSERT_TRUE(screen) << panel;
+        screen->Show(nullptr);
+        RenderShot::Shoot("menu", name.substr(name.rfind('/') + 1));
+        screen->Hide();
+        root->Find("StatusPanel")->SetActive(false);
+    }
+    for (const auto& line : logged) EXPECT_EQ(line.find("missing"), std::string::npos) << line;
+}
+
+} // namespace
