@@ -32,7 +32,7 @@ TEST_F(MenuRenderTest, EveryMenuScreenDrawsWithItsRows)
         auto* screen = root->Find(panel)->GetComponent<ScreenControl>();
         ASSERT_TRUE(screen) << panel;
         screen->Show(nullptr);
-        RenderShot::Shoot("menu", name.substr(name.rfind('/') + 1));
+        RenderShot::Shoot("menu", name.substr(name.rfind('/') + 1), {name});
         screen->Hide();
         root->Find("StatusPanel")->SetActive(false);
     }

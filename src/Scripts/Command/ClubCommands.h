@@ -12,8 +12,6 @@ namespace Velmora::Command {
 namespace Refusal {
 // No term is running (the prompt-info row of the same name words it).
 inline constexpr const char* TeachLimit = "TeachLimit";
-// The school's level is below the club's (the prompt-info row of the same name words it).
-inline constexpr const char* LevelLimit = "LevelLimit";
 } // namespace Refusal
 
 class FoundClub : public PlayerCommand {
