@@ -46,7 +46,7 @@ void BudgetControl::ShowData(std::int32_t& index, float& height)
     const std::int64_t cash = school.Money();
     const std::int32_t rest_loan = school.RestLoan();
     const std::int32_t month_loan = school.MonthLoan();
-    const std::int32_t wages = school.TeacherInfo().TotalWage();
+    const std::int64_t wages = school.TeacherInfo().TotalWage();
     const std::int32_t upkeep = school.HardwareInfo().GetKeepFee();
     const std::string wage_text = CommonTool::ValueToCStr(wages);
     const std::string keep_text = CommonTool::ValueToCStr(upkeep);
@@ -84,7 +84,7 @@ void BudgetControl::ShowData(std::int32_t& index, float& height)
             instalment_text = CommonTool::ValueToCStr(owed);
         }
         repaid = WrapAdd(repaid, instalment);
-        total += static_cast<std::int64_t>(wages) + upkeep + living + instalment;
+        total += wages + upkeep + living + instalment;
         const char* word = next ? "明" : "今";
         if (total > cash && !short_noted) {
             PromptText->SetText(Velmora::Base::Format(conf.PromptKey("BudgetBad"), {word, month}));

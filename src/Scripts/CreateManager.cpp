@@ -8,7 +8,7 @@
 #include "Engine/InputField.h"
 #include "Engine/Text.h"
 #include "OtherSDK/LogTool.h"
-#include "Scripts/Base/Utf.h"
+#include "Scripts/SchoolNameRule.h"
 #include "Scripts/StageEntry.h"
 #include "Scripts/WordControl.h"
 
@@ -72,50 +72,15 @@ void CreateManager::Notice(const std::string& text)
     PromptText->gameObject()->SetActive(true);
 }
 
-namespace {
-
-// Blanks around a name are dropped before the checks: ASCII white space and the ideographic space.
-std::string TrimBlanks(std::string_view text)
-{
-    constexpr std::string_view ideographic = "\xE3\x80\x80";
-    for (bool cut = true; cut;) {
-        cut = false;
-        if (!text.empty() && std::string_view(" \t\r\n").find(text.front()) != std::string_view::npos) {
-            text.remove_prefix(1);
-            cut = true;
-        } else if (text.starts_with(ideographic)) {
-            text.remove_prefix(ideographic.size());
-            cut = true;
-        }
-        if (!text.empty() && std::string_view(" \t\r\n").find(text.back()) != std::string_view::npos) {
-            text.remove_suffix(1);
-            cut = true;
-        } else if (text.ends_with(ideographic)) {
-            text.remove_suffix(ideographic.size());
-            cut = true;
-        }
-    }
-    return std::string(text);
-}
-
-} // namespace
-
 void CreateManager::OnDoClick()
 {
     // One check at a time: a second press would start a second game when both pass.
     if (_checking || !NameInput) return;
-    const std::string name = TrimBlanks(NameInput->text());
-    if (name.empty()) {
-        Notice("请先输入名称！");
-        return;
-    }
-    if (!Velmora::Base::IsBasicPlaneOnly(name)) {
-        Notice("名称不能包含表情！");
-        NameInput->SetText("");
-        return;
-    }
-    if (Velmora::Base::Utf16Length(name) > MaxNameUnits) {
-        Notice("名称超过限制！");
+    const std::string name = SchoolNameRule::Trim(NameInput->text());
+    const SchoolNameRule rule = SchoolNameRule::Check(name, nullptr);
+    if (rule.message) {
+        Notice(rule.message);
+        if (rule.clear) NameInput->SetText("");
         return;
     }
     WordControl* words = WordControl::Instance;

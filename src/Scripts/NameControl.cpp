@@ -41,7 +41,7 @@ void NameControl::OnConfirmClick()
 {
     // One check at a time: both answers would rename and charge twice.
     if (_checking) return;
-    const std::string name = NewInput->text();
+    const std::string name = SchoolNameRule::Trim(NewInput->text());
     const SchoolNameRule rule = SchoolNameRule::Check(name, &StageManager::Instance->SchoolInfo().Name());
     if (rule.message) {
         ShowPrompt(rule.message);

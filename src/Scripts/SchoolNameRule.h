@@ -1,7 +1,7 @@
 #pragma once
-// The checks a typed school name passes before it goes to the word filter: not empty (blanks
-// alone count as empty), only characters of the basic plane, not the current name, at most four
-// UTF-16 units.
+// The checks a typed school name passes before it goes to the word filter, the same for creating
+// and renaming: blanks around it dropped, not empty, only characters of the basic plane, not the
+// current name, at most four UTF-16 units.
 #include <string>
 #include <string_view>
 
@@ -11,6 +11,8 @@ struct SchoolNameRule {
     // The input is cleared with the refusal.
     bool clear = false;
 
-    // current: the school's present name when renaming, nullptr when creating.
-    static SchoolNameRule Check(std::string_view typed, const std::string* current);
+    // name: as Trim left it. current: the school's present name when renaming, nullptr when creating.
+    static SchoolNameRule Check(std::string_view name, const std::string* current);
+    // Drops ASCII white space and the ideographic space around a typed name.
+    static std::string Trim(std::string_view typed);
 };

@@ -8,9 +8,8 @@
 #include "Engine/Image.h"
 #include "Engine/Log.h"
 #include "Engine/Text.h"
-#include "Engine/Url.h"
-#include "SDK/ChnlControl.h"
 #include "Scripts/GameControl.h"
+#include "Scripts/PolicyLinks.h"
 
 namespace {
 
@@ -21,17 +20,6 @@ void Tint(Engine::Button* button, Engine::Color color)
 {
     if (!button) return;
     if (auto* image = button->GetComponent<Engine::Image>()) image->color = color;
-}
-
-// Url::Open refuses anything but an http(s) address and starts no shell.
-void OpenAddress(std::string (Talvek::SDK::ChnlControl::*address)() const)
-{
-    const Talvek::SDK::ChnlControl* chnl = Talvek::SDK::ChnlControl::Instance;
-    if (!chnl) {
-        Engine::Log(Engine::LogLevel::Warn, "SetupControl: no channel services, no policy address");
-        return;
-    }
-    Engine::Url::Open((chnl->*address)());
 }
 
 } // namespace
@@ -108,6 +96,6 @@ void SetupControl::SpeedClick(std::int32_t speed)
     GameControl::Instance->SetGameSpeed(speed);
 }
 
-void SetupControl::OnPrivacyClick() { OpenAddress(&Talvek::SDK::ChnlControl::PrivUrl); }
+void SetupControl::OnPrivacyClick() { OpenPolicy("privacy"); }
 
-void SetupControl::OnServiceClick() { OpenAddress(&Talvek::SDK::ChnlControl::ServUrl); }
+void SetupControl::OnServiceClick() { OpenPolicy("service"); }

@@ -9,6 +9,7 @@
 #include "SDK/ChnlControl.h"
 #include "SDK/Chnl/HyperLink.h"
 #include "Scripts/GameControl.h"
+#include "Scripts/PolicyLinks.h"
 #include "Scripts/SaveControl.h"
 #include "Scripts/TipsControl.h"
 
@@ -64,13 +65,7 @@ void StartManager::OnAgreeClick()
     if (AgreeToggle && GameControl::Instance) GameControl::Instance->SetAgreeFlag(AgreeToggle->isOn());
 }
 
-void StartManager::OnLinkClick(const std::string& name)
-{
-    const Talvek::SDK::ChnlControl* chnl = Talvek::SDK::ChnlControl::Instance;
-    const std::string url = !chnl ? std::string() : name == "privacy" ? chnl->PrivUrl() : name == "service" ? chnl->ServUrl() : std::string();
-    // Without a service host the document shipped with the game opens; no shell is started.
-    Engine::Url::OpenDocument(url.empty() ? name : url);
-}
+void StartManager::OnLinkClick(const std::string& name) { OpenPolicy(name); }
 
 void StartManager::OnCadpaClick()
 {

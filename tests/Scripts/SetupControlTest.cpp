@@ -1,10 +1,17 @@
 #include "Scripts/SetupControl.h"
 
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
 #include "Engine/Button.h"
 #include "Engine/Files.h"
 #include "Engine/GameObject.h"
 #include "Engine/Image.h"
 #include "Engine/Settings.h"
+#include "Engine/Url.h"
 #include "GameControlFixture.h"
 #include "Scripts/GameControl.h"
 #include "Scripts/StageManager.h"
@@ -54,6 +61,31 @@ TEST_F(SetupControlTest, AutoSaveAndSpeedAreStoredAndTakeEffect)
     Engine::Settings::Open(Engine::Files::DataDirectory() / "SetupControlTest.AutoSaveAndSpeedAreStoredAndTakeEffect.db");
     EXPECT_EQ(Engine::Settings::GetInt(GameControl::AutoSaveKey, -1), 1);
     EXPECT_EQ(Engine::Settings::GetInt(GameControl::GameSpeedKey, -1), 2);
+}
+
+// Without a service host the policy buttons open the documents shipped with the game.
+TEST_F(SetupControlTest, PolicyButtonsOpenTheShippedDocumentsWithoutAHost)
+{
+    namespace fs = std::filesystem;
+    const fs::path dir = Engine::Files::DataDirectory() / "opener";
+    fs::create_directories(dir);
+    const fs::path script = dir / "opener.sh", record = dir / "record.txt";
+    std::ofstream(script) << "#!/bin/sh\nprintf '%s' \"$1\" > '" << (dir / "partial").string() << "' && mv '" << (dir / "partial").string()
+                          << "' '" << record.string() << "'\n";
+    fs::permissions(script, fs::perms::owner_all);
+    Engine::Url::SetOpener(script.string());
+    Boot();
+    GameControl::Instance->SetPanel(Node("StagePanel"));
+    Node("StagePanel/SetupPanel")->GetComponent<SetupControl>()->Show(nullptr);
+    for (const char* doc : {"privacy", "service"}) {
+        fs::remove(record);
+        Press(std::string(P) + (std::string(doc) == "privacy" ? "PrivacyButton" : "ServiceButton"));
+        for (int i = 0; i < 500 && !fs::exists(record); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        std::stringstream opened;
+        opened << std::ifstream(record).rdbuf();
+        EXPECT_EQ(opened.str(), "file://" + fs::absolute(fs::path(VELMORA_SOURCE_DIR) / "res/Docs" / (std::string(doc) + ".txt")).string()) << doc;
+    }
+    Engine::Url::SetOpener("xdg-open");
 }
 
 } // namespace

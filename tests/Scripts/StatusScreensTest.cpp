@@ -84,8 +84,8 @@ TEST_F(StatusScreensTest, RenameChecksTheNameAndCostsRepute)
         EXPECT_EQ(School().Name(), old);
         EXPECT_EQ(School().Repute(), repute);
     }
-    Rename("一二三四");
-    EXPECT_FALSE(Active("StatusPanel/NamePanel"));
+    Rename(" 一二三四\xE3\x80\x80");
+    EXPECT_FALSE(Active("StatusPanel/NamePanel")) << "blanks around the name are dropped before the checks";
     EXPECT_EQ(School().Name(), "一二三四高中");
     EXPECT_EQ(School().Repute(), repute - cost);
     EXPECT_FALSE(School().Check()) << "the local list decided";

@@ -18,7 +18,9 @@ void TlvPbzHandler::Init(const Velmora::Base::Table& args)
         while (start <= extra->size()) {
             std::size_t end = extra->find('\n', start);
             if (end == std::string::npos) end = extra->size();
-            _extra_datas.Add(extra->substr(start, end - start));
+            // Lines may end in CRLF when the list was edited on another system.
+            const std::size_t stop = end > start && (*extra)[end - 1] == '\r' ? end - 1 : end;
+            _extra_datas.Add(extra->substr(start, stop - start));
             start = end + 1;
         }
     }

@@ -87,7 +87,7 @@ protected:
 TEST_F(TlvPbzHandlerTest, MainListOrderThenExtraList)
 {
     Write("words.json", Document("乙|甲"));
-    Write("extra.txt", "丙\n\n甲乙\n");
+    Write("extra.txt", "丙\r\n\n甲乙\n");
     TlvPbzHandler& pbz = Start();
     // No service host: the fetch fails softly and the service completes with the shipped words.
     EXPECT_EQ(completed, 1);
