@@ -2,15 +2,11 @@
 
 #include <string_view>
 
-#include "Code/Tool/PlatformTool.h"
 #include "Engine/ComponentType.h"
 #include "Engine/GameObject.h"
 #include "Engine/InputField.h"
 #include "Engine/Text.h"
-#include "OtherSDK/LogTool.h"
-#include "Scripts/SchoolNameRule.h"
 #include "Scripts/StageEntry.h"
-#include "Scripts/WordControl.h"
 
 CreateManager* CreateManager::Instance = nullptr;
 
@@ -72,48 +68,16 @@ void CreateManager::Notice(const std::string& text)
     PromptText->gameObject()->SetActive(true);
 }
 
-void CreateManager::OnDoClick()
+NameScreening::Hooks CreateManager::ScreeningHooks()
 {
-    // One check at a time: a second press would start a second game when both pass.
-    if (_checking || !NameInput) return;
-    const std::string name = SchoolNameRule::Trim(NameInput->text());
-    const SchoolNameRule rule = SchoolNameRule::Check(name, nullptr);
-    if (rule.message) {
-        Notice(rule.message);
-        if (rule.clear) NameInput->SetText("");
-        return;
-    }
-    WordControl* words = WordControl::Instance;
-    if (!words) {
-        // Without the filter no name can be screened; refusing beats letting anything through.
-        LogTool::Error("CreateManager: no word filter in the scene");
-        Notice("名称不可用！");
-        return;
-    }
-    if constexpr (PlatformTool::IsIOS()) {
-        OnChecked(name, words->CheckWord(name) ? WordErcode::ShieldWord : WordErcode::Success, false);
-        return;
-    }
-    _checking = true;
-    words->AsyncCheck(name, [this, name, alive = AliveToken()](WordErcode code, bool web) {
-        if (alive.expired()) return;
-        _checking = false;
-        OnChecked(name, code, web);
-    }, true, 1);
+    return {[this](const std::string& message) { Notice(message); },
+            [this] {
+                if (NameInput) NameInput->SetText("");
+            },
+            [](const std::string& name, bool web) { StageEntry::Join(name + Suffix, web); }};
 }
 
-void CreateManager::OnChecked(const std::string& name, WordErcode code, bool web)
+void CreateManager::OnDoClick()
 {
-    switch (code) {
-    case WordErcode::Success:
-        StageEntry::Join(name + Suffix, web);
-        break;
-    case WordErcode::ShieldWord:
-        Notice("名称不可用！");
-        if (NameInput) NameInput->SetText("");
-        break;
-    case WordErcode::TimeWrong:
-        Notice("手机时间异常，请调整为正确北京时间！");
-        break;
-    }
+    if (NameInput) _screening.Screen(NameInput->text(), nullptr, AliveToken());
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "Engine/Component.h"
+#include "Scripts/NameScreening.h"
 
 namespace Engine {
 class FieldList;
@@ -15,8 +16,6 @@ class GameObject;
 class InputField;
 class Text;
 }
-enum class WordErcode : std::int32_t;
-
 class CreateManager : public Engine::Component {
 public:
     static CreateManager* Instance;
@@ -37,7 +36,7 @@ public:
     void OnDoClick();
 
     // A word check is on its way; presses of the create button wait for it.
-    bool Checking() const { return _checking; }
+    bool Checking() const { return _screening.Checking(); }
 
     static void Declare(Engine::FieldList& fields);
 
@@ -49,7 +48,7 @@ protected:
 private:
     void ShowStep(Engine::GameObject* step);
     void Notice(const std::string& text);
-    void OnChecked(const std::string& name, WordErcode code, bool web);
+    NameScreening::Hooks ScreeningHooks();
 
-    bool _checking = false;
+    NameScreening _screening{"CreateManager", ScreeningHooks()};
 };

@@ -4,14 +4,10 @@
 #include "Engine/GameObject.h"
 #include "Engine/InputField.h"
 #include "Engine/Text.h"
-#include "OtherSDK/LogTool.h"
-#include "Code/Tool/PlatformTool.h"
 #include "Scripts/Command/RenameSchool.h"
 #include "Scripts/Conf/ConfManager.h"
 #include "Scripts/Data/SchoolInfo.h"
-#include "Scripts/SchoolNameRule.h"
 #include "Scripts/StageManager.h"
-#include "Scripts/WordControl.h"
 
 void NameControl::Declare(Engine::FieldList& f)
 {
@@ -37,50 +33,15 @@ void NameControl::ShowPrompt(const char* msg)
     PromptText->gameObject()->SetActive(true);
 }
 
-void NameControl::OnConfirmClick()
+NameScreening::Hooks NameControl::ScreeningHooks()
 {
-    // One check at a time: both answers would rename and charge twice.
-    if (_checking) return;
-    const std::string name = SchoolNameRule::Trim(NewInput->text());
-    const SchoolNameRule rule = SchoolNameRule::Check(name, &StageManager::Instance->SchoolInfo().Name());
-    if (rule.message) {
-        ShowPrompt(rule.message);
-        if (rule.clear) NewInput->SetText("");
-        return;
-    }
-    WordControl* words = WordControl::Instance;
-    if (!words) {
-        // Without the filter no name can be screened; refusing beats letting anything through.
-        LogTool::Error("NameControl: no word filter in the scene");
-        ShowPrompt("名称不可用！");
-        return;
-    }
-    if constexpr (PlatformTool::IsIOS()) {
-        OnChecked(name, words->CheckWord(name) ? WordErcode::ShieldWord : WordErcode::Success, false);
-        return;
-    }
-    _checking = true;
-    words->AsyncCheck(name, [this, name, alive = AliveToken()](WordErcode code, bool web) {
-        if (alive.expired()) return;
-        _checking = false;
-        OnChecked(name, code, web);
-    }, true, 1);
+    return {[this](const std::string& message) { ShowPrompt(message.c_str()); }, [this] { NewInput->SetText(""); },
+            [this](const std::string& name, bool web) { Rename(name, web); }};
 }
 
-void NameControl::OnChecked(const std::string& name, WordErcode code, bool web)
+void NameControl::OnConfirmClick()
 {
-    switch (code) {
-    case WordErcode::Success:
-        Rename(name, web);
-        break;
-    case WordErcode::ShieldWord:
-        ShowPrompt("名称不可用！");
-        NewInput->SetText("");
-        break;
-    case WordErcode::TimeWrong:
-        ShowPrompt("手机时间异常，请调整为正确北京时间！");
-        break;
-    }
+    _screening.Screen(NewInput->text(), &StageManager::Instance->SchoolInfo().Name(), AliveToken());
 }
 
 void NameControl::Rename(const std::string& name, bool checked)

@@ -4,13 +4,13 @@
 #include <cstdint>
 #include <string>
 
+#include "Scripts/NameScreening.h"
 #include "Scripts/ScreenControl.h"
 
 namespace Engine {
 class InputField;
 class Text;
 }
-enum class WordErcode : std::int32_t;
 
 class NameControl : public ScreenControl {
 public:
@@ -22,7 +22,7 @@ public:
     void OnConfirmClick();
     void OnCancelClick() { OnCloseClick(); }
 
-    bool Checking() const { return _checking; }
+    bool Checking() const { return _screening.Checking(); }
 
     static void Declare(Engine::FieldList& fields);
 
@@ -30,10 +30,10 @@ protected:
     void ShowData() override;
 
 private:
-    void OnChecked(const std::string& name, WordErcode code, bool web);
+    NameScreening::Hooks ScreeningHooks();
     void Rename(const std::string& name, bool checked);
     void ShowPrompt(const char* msg);
 
     std::int32_t _repute = 0;
-    bool _checking = false;
+    NameScreening _screening{"NameControl", ScreeningHooks()};
 };
