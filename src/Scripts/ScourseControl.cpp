@@ -8,7 +8,6 @@
 #include "Scripts/Conf/ConfManager.h"
 #include "Scripts/Data/CourseInfo.h"
 #include "Scripts/Data/SchoolInfo.h"
-#include "Scripts/GradeTabs.h"
 #include "Scripts/ListControl.h"
 #include "Scripts/StageManager.h"
 
@@ -19,31 +18,10 @@ constexpr int kPressEffect = 1;
 
 } // namespace
 
-void ScourseControl::Declare(Engine::FieldList& f)
-{
-    ListScreen::Declare(f);
-    f.Add("ChoseColor", &ScourseControl::ChoseColor);
-    f.Add("PromptPanel", &ScourseControl::PromptPanel);
-    f.Add("MsgPanel", &ScourseControl::MsgPanel);
-    f.Add("UpPanel", &ScourseControl::UpPanel);
-}
+void ScourseControl::Declare(Engine::FieldList& f) { GradeTabScreen::Declare(f); }
 
-void ScourseControl::ShowData()
+bool ScourseControl::ListGrade(std::int32_t grade)
 {
-    MsgPanel->SetActive(false);
-    UpPanel->SetActive(true);
-    const GradeTabs::Choice first =
-        GradeTabs::Build(UpPanel->GetChild(0), [this](std::int32_t grade, Engine::GameObject* tab) { OnButtonClick(grade, tab); });
-    const bool none = first.tab == nullptr;
-    MsgPanel->SetActive(none);
-    PromptPanel->SetActive(none);
-    ListControl->gameObject()->SetActive(!none);
-    if (!none) OnButtonClick(first.grade, first.tab);
-}
-
-void ScourseControl::OnButtonClick(std::int32_t grade, Engine::GameObject* tab)
-{
-    GradeTabs::Tint(UpPanel->GetChild(0), tab, ChoseColor);
     const Velmora::Data::CourseInfo& courses = StageManager::Instance->SchoolInfo().CourseInfo();
     bool any = false;
     ListControl->LoadData([&](std::int32_t& index, float& height) {
@@ -58,5 +36,5 @@ void ScourseControl::OnButtonClick(std::int32_t grade, Engine::GameObject* tab)
             any = true;
         }
     });
-    PromptPanel->SetActive(!any);
+    return any;
 }

@@ -9,7 +9,6 @@
 #include "Scripts/Data/GradeInfo.h"
 #include "Scripts/Data/SchoolInfo.h"
 #include "Scripts/Data/StudentInfo.h"
-#include "Scripts/GradeTabs.h"
 #include "Scripts/ListControl.h"
 #include "Scripts/StageManager.h"
 
@@ -23,36 +22,10 @@ const Velmora::Data::GradeInfo* ShownGrade(std::int32_t grade)
 
 } // namespace
 
-void SstateControl::Declare(Engine::FieldList& f)
-{
-    ListScreen::Declare(f);
-    f.Add("ChoseColor", &SstateControl::ChoseColor);
-    f.Add("PromptPanel", &SstateControl::PromptPanel);
-    f.Add("MsgPanel", &SstateControl::MsgPanel);
-    f.Add("UpPanel", &SstateControl::UpPanel);
-}
+void SstateControl::Declare(Engine::FieldList& f) { GradeTabScreen::Declare(f); }
 
-void SstateControl::ShowData()
+bool SstateControl::ListGrade(std::int32_t grade)
 {
-    MsgPanel->SetActive(false);
-    UpPanel->SetActive(true);
-    ShowUpData();
-}
-
-void SstateControl::ShowUpData()
-{
-    const GradeTabs::Choice first =
-        GradeTabs::Build(UpPanel->GetChild(0), [this](std::int32_t grade, Engine::GameObject* tab) { OnButtonClick(grade, tab); });
-    const bool none = first.tab == nullptr;
-    MsgPanel->SetActive(none);
-    PromptPanel->SetActive(none);
-    ListControl->gameObject()->SetActive(!none);
-    if (!none) OnButtonClick(first.grade, first.tab);
-}
-
-void SstateControl::OnButtonClick(std::int32_t grade, Engine::GameObject* tab)
-{
-    GradeTabs::Tint(UpPanel->GetChild(0), tab, ChoseColor);
     const Velmora::Data::GradeInfo* info = ShownGrade(grade);
     float total = 0.0f;
     ListControl->LoadData([&](std::int32_t& index, float& height) {
@@ -69,5 +42,5 @@ void SstateControl::OnButtonClick(std::int32_t grade, Engine::GameObject* tab)
         }
         total = height;
     });
-    PromptPanel->SetActive(total == 0.0f);
+    return total != 0.0f;
 }
