@@ -15,8 +15,6 @@ using Velmora::Base::Table;
 
 namespace {
 
-Velmora::Conf::ConfManager& Conf() { return Velmora::Conf::ConfManager::Instance(); }
-
 // One schedule row: a fault skips the rest of that row only.
 template <typename F>
 void Row(F&& step)
@@ -70,7 +68,7 @@ void EventProducer::Work()
 void EventProducer::WorkPoint()
 {
     const Today today = Date(_stage_manager);
-    for (const auto& row : Conf().TriggerPoints) {
+    for (const auto& row : Velmora::Conf::ConfManager::Instance().TriggerPoints) {
         Row([&] {
             EventTrigger* trigger = Scheduled(row->key);
             if (!trigger) return;
@@ -89,7 +87,7 @@ void EventProducer::WorkPoint()
 void EventProducer::WorkFixed()
 {
     const Today today = Date(_stage_manager);
-    for (const auto& row : Conf().TriggerFixeds) {
+    for (const auto& row : Velmora::Conf::ConfManager::Instance().TriggerFixeds) {
         Row([&] {
             EventTrigger* trigger = Scheduled(row->key);
             if (!trigger) return;
@@ -118,7 +116,7 @@ void EventProducer::WorkFixed()
 void EventProducer::WorkEmploy()
 {
     const Velmora::Data::TeacherInfo& teachers = _stage_manager.SchoolInfo().TeacherInfo();
-    for (const auto& entry : Conf().EmployItems) {
+    for (const auto& entry : Velmora::Conf::ConfManager::Instance().EmployItems) {
         // Named copies: a lambda may not capture a structured binding before C++20's fix (clang 14).
         const std::int32_t id = entry.first;
         const auto& item = entry.second;
@@ -138,7 +136,7 @@ void EventProducer::StopEmploy(std::int32_t id)
 {
     // Raised from the model's day hook: a fault here must not cut that day short.
     Row([&] {
-        const auto* item = Conf().EmployItems.find(id);
+        const auto* item = Velmora::Conf::ConfManager::Instance().EmployItems.find(id);
         if (!item || !(*item)->trigger) return;
         if (EventTrigger* trigger = GetEventTrigger(*(*item)->trigger)) trigger->Stop();
     });

@@ -241,3 +241,13 @@ private:
 };
 
 } // namespace Velmora::Conf
+
+// The registry as the model and the simulation name it: their own namespaces hide the namespace
+// Velmora::Conf, so Conf() there reads as "the configuration".
+namespace Velmora::Data {
+inline Conf::ConfManager& Conf() { return Conf::ConfManager::Instance(); }
+} // namespace Velmora::Data
+
+namespace Velmora::Event {
+inline const Conf::ConfManager& Conf() { return Conf::ConfManager::Instance(); }
+} // namespace Velmora::Event

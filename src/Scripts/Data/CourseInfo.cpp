@@ -14,8 +14,6 @@ namespace Velmora::Data {
 
 namespace {
 
-Conf::ConfManager& Conf() { return Conf::ConfManager::Instance(); }
-
 // The lessons that count for effect id: StudyTime1..8 are capped by study_max, TeachTime1..14 by
 // teach_max; the family totals and the last subject of each family are not.
 std::int32_t Capped(const Conf::TeachSubject& row, std::int32_t lessons, std::int32_t id)

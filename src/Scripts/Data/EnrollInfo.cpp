@@ -18,8 +18,6 @@ using Base::WrapSub;
 
 namespace {
 
-Conf::ConfManager& Conf() { return Conf::ConfManager::Instance(); }
-
 std::int32_t Rounded(float ratio) { return Base::ToInt32(static_cast<double>(ratio) + 0.5); }
 
 // The ratio is the planned count over the expected intake. The plan screen caps the plan at the

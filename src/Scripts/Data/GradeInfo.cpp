@@ -16,8 +16,6 @@ using Base::WrapSub;
 
 namespace {
 
-Conf::ConfManager& Conf() { return Conf::ConfManager::Instance(); }
-
 // The first band in file order that holds value; nullptr when none does.
 template <typename Row, typename Low, typename High>
 const Row* FirstBand(const Conf::RecordList<Row>& rows, std::int32_t value, Low low, High high)

@@ -18,8 +18,6 @@ using Base::WrapSub;
 
 namespace {
 
-Conf::ConfManager& Conf() { return Conf::ConfManager::Instance(); }
-
 const Conf::HardwareLevel* FindLevel(std::int32_t kind, std::int32_t level)
 {
     const auto* row = Conf().HardwareKinds.find(kind);

@@ -10,8 +10,6 @@ namespace Velmora::Data {
 
 namespace {
 
-Conf::ConfManager& Conf() { return Conf::ConfManager::Instance(); }
-
 constexpr std::int32_t kGradeScope = 10000;
 
 } // namespace

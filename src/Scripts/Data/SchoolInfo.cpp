@@ -69,8 +69,6 @@ using Base::WrapMul;
 
 namespace {
 
-Conf::ConfManager& Conf() { return Conf::ConfManager::Instance(); }
-
 // The date of the running clock without its events: a school loaded on it is not driven by days.
 class DetachedClock : public Base::ITimeManager {
 public:

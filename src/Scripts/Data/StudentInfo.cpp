@@ -22,8 +22,6 @@ using Base::WrapSub;
 
 namespace {
 
-Conf::ConfManager& Conf() { return Conf::ConfManager::Instance(); }
-
 std::int32_t ValueOr0(const std::map<std::int32_t, std::int32_t>& dict, std::int32_t key)
 {
     auto it = dict.find(key);

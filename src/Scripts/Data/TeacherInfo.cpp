@@ -21,8 +21,6 @@ using Base::WrapSub;
 
 namespace {
 
-Conf::ConfManager& Conf() { return Conf::ConfManager::Instance(); }
-
 constexpr std::int32_t kNoTeacher = -100;
 constexpr std::int32_t kFirstSubject = 1;
 constexpr std::int32_t kLastSubject = 15;

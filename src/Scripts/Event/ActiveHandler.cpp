@@ -20,8 +20,6 @@ namespace Velmora::Event {
 
 namespace {
 
-const Conf::ConfManager& Conf() { return Conf::ConfManager::Instance(); }
-
 using Data::ActivityType;
 
 // An event naming a type the activity table should never hold fails, and so ends at once.

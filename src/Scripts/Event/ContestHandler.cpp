@@ -14,12 +14,6 @@
 
 namespace Velmora::Event {
 
-namespace {
-
-const Conf::ConfManager& Conf() { return Conf::ConfManager::Instance(); }
-
-} // namespace
-
 ContestBeginHandler::ContestBeginHandler(Engine::GameObject* panel, Data::SchoolInfo& school, IEventManager& manager)
     : CommonHandler(panel, school, manager)
 {

@@ -16,8 +16,6 @@ namespace Velmora::Event {
 
 namespace {
 
-const Conf::ConfManager& Conf() { return Conf::ConfManager::Instance(); }
-
 std::string Amount(std::int32_t value) { return Base::CommonTool::ValueToCStr(value); }
 
 } // namespace

@@ -10,8 +10,6 @@ namespace Velmora::Event {
 
 namespace {
 
-const Conf::ConfManager& Conf() { return Conf::ConfManager::Instance(); }
-
 // Index of the weighted pick among candidates: r in [0, total), walking in order; -1 when the
 // walk takes nothing (all weights 0).
 std::int32_t Pick(const std::vector<std::int32_t>& weights, std::int32_t total)

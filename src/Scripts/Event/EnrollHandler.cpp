@@ -20,12 +20,6 @@
 
 namespace Velmora::Event {
 
-namespace {
-
-const Conf::ConfManager& Conf() { return Conf::ConfManager::Instance(); }
-
-} // namespace
-
 EnrollStartHandler::EnrollStartHandler(Engine::GameObject* panel, Data::SchoolInfo& school, IEventManager& manager,
                                        Engine::GameObject* enroll_panel)
     : CommonHandler(panel, school, manager)

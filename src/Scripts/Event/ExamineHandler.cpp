@@ -18,8 +18,6 @@ namespace Velmora::Event {
 
 namespace {
 
-const Conf::ConfManager& Conf() { return Conf::ConfManager::Instance(); }
-
 const Conf::TestBonus& LevelBonus(const Data::SchoolInfo& school) { return *Conf().TestBonuss.Get(school.Level()); }
 
 } // namespace

@@ -22,8 +22,6 @@ namespace Velmora::Event {
 
 namespace {
 
-const Conf::ConfManager& Conf() { return Conf::ConfManager::Instance(); }
-
 template <typename T>
 T* Screen(Engine::GameObject* panel, const char* what)
 {

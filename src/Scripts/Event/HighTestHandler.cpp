@@ -22,8 +22,6 @@ namespace Velmora::Event {
 
 namespace {
 
-const Conf::ConfManager& Conf() { return Conf::ConfManager::Instance(); }
-
 std::string Amount(std::int64_t money) { return Base::CommonTool::ValueToCStr(money); }
 
 // The school year of the examination, as {0}–{1}: it ends in the current calendar year.

@@ -14,8 +14,6 @@ namespace Velmora::Event {
 
 namespace {
 
-const Conf::ConfManager& Conf() { return Conf::ConfManager::Instance(); }
-
 const Conf::TeacherLevel& Level(std::int32_t level) { return *Conf().TeacherLevels.Get(level); }
 
 } // namespace

@@ -18,8 +18,6 @@ namespace Velmora::Event {
 
 namespace {
 
-const Conf::ConfManager& Conf() { return Conf::ConfManager::Instance(); }
-
 constexpr StudyMove kRise{"StudyUpWork", "学生上升到", &Conf::StudentLevel::up_next, &Conf::StudentLevel::up_limit};
 constexpr StudyMove kFall{"StudyDownWork", "学生下降到", &Conf::StudentLevel::down_next, &Conf::StudentLevel::down_limit};
 

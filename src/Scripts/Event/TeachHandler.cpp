@@ -21,8 +21,6 @@ namespace Velmora::Event {
 
 namespace {
 
-const Conf::ConfManager& Conf() { return Conf::ConfManager::Instance(); }
-
 std::int32_t Param(const char* key) { return Conf().SchoolParam(key); }
 const std::string& StudentLevelName(const char* key) { return Conf().StudentLevels.Get(Param(key))->name; }
 const std::string& TeacherLevelName(const char* key) { return Conf().TeacherLevels.Get(Param(key))->name; }

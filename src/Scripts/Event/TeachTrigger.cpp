@@ -15,8 +15,6 @@ namespace {
 
 using Data::StudentSkill;
 
-const Conf::ConfManager& Conf() { return Conf::ConfManager::Instance(); }
-
 // The skills a level move carries; dance and acting (14, 15) never move.
 constexpr std::int32_t kLastMovedSkill = 13;
 

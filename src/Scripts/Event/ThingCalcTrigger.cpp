@@ -17,8 +17,6 @@ namespace Velmora::Event {
 
 namespace {
 
-const Conf::ConfManager& Conf() { return Conf::ConfManager::Instance(); }
-
 // A uniform entry of a list that may be empty.
 bool PickEntry(const std::vector<int>& list, std::int32_t& entry)
 {

@@ -26,8 +26,6 @@ namespace Velmora::Event {
 
 namespace {
 
-const Conf::ConfManager& Conf() { return Conf::ConfManager::Instance(); }
-
 // The highest student skill number.
 constexpr std::int32_t kLastSkill = static_cast<std::int32_t>(Data::StudentSkill::Act);
 

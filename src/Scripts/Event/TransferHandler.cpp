@@ -24,8 +24,6 @@ namespace Velmora::Event {
 
 namespace {
 
-const Conf::ConfManager& Conf() { return Conf::ConfManager::Instance(); }
-
 std::int32_t MoversAt(const std::map<std::int32_t, std::int32_t>& movers, std::int32_t level)
 {
     const auto it = movers.find(level);

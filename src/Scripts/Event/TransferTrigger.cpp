@@ -24,8 +24,6 @@ using Base::WrapMul;
 using Base::WrapSub;
 using Data::TransferType;
 
-const Conf::ConfManager& Conf() { return Conf::ConfManager::Instance(); }
-
 // The load leaves weights and levels unchecked against each other; only their common part counts.
 std::size_t Entries(const Conf::EnrollRandom& random_conf) { return std::min(random_conf.weights.size(), random_conf.levels.size()); }
 
