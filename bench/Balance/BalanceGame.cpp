@@ -339,8 +339,7 @@ private:
         if (!found) return;
         const auto& conf = *found;
         if (teachers.IsEmploy(id) || !teachers.CanEmploy(id) || School().Level() < conf->limit) return;
-        _root->Find("EmployPanel")->GetComponent<EmployControl>()->OnHandleClick(*conf);
-        Press("EmployPanel/Prompt/Dialog/Right");
+        _root->Find("EmployPanel")->GetComponent<EmployControl>()->OnHandleConcfirm(*conf);
     }
     // One building of a kind at a level (1 = the first), through the build screen; false when refused.
     bool Build(std::int32_t kind, std::int32_t level_index)

@@ -69,14 +69,17 @@ void EmployControl::OnHandleClick(const EmployItem& conf)
     PromptControl->SetTitle(row.title);
     PromptControl->SetContent(Velmora::Base::Format(row.content, {Velmora::Base::CommonTool::ValueToCStr(conf.cost)}));
     PromptControl->SetButton(PromptButton::Left, row.left, [this] { OnHandleCancel(); });
-    PromptControl->SetButton(PromptButton::Right, row.right,
-                             PromptControl->PaidAction(
-                                 School(), [id = conf.id] { return std::make_unique<Velmora::Command::OpenChannel>(id); },
-                                 [this] { ShowData(); }));
+    PromptControl->SetButton(PromptButton::Right, row.right, [this, &conf] { OnHandleConcfirm(conf); });
     PromptControl->Show();
 }
 
 void EmployControl::OnHandleCancel() { PromptControl->Hide(); }
+
+void EmployControl::OnHandleConcfirm(const EmployItem& conf)
+{
+    PromptControl->PaidAction(
+        School(), [id = conf.id] { return std::make_unique<Velmora::Command::OpenChannel>(id); }, [this] { ShowData(); })();
+}
 
 void EmployControl::OnCancelClick(const EmployItem& conf)
 {

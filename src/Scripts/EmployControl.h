@@ -17,6 +17,8 @@ public:
     void OnHandleClick(const Velmora::Conf::EmployItem& conf);
     void OnCancelClick(const Velmora::Conf::EmployItem& conf);
     void OnHandleCancel();
+    // The dialog's confirmation: pays the channel's cost and starts its campaign.
+    void OnHandleConcfirm(const Velmora::Conf::EmployItem& conf);
 
     static void Declare(Engine::FieldList& fields);
 
