@@ -104,7 +104,9 @@ TEST_F(RetireHandlerTest, TheNoticeRetiresByPressOrByItselfAlsoAfterADeclinedOff
         ASSERT_TRUE(Click("PopupPanel/Dialog/Left"));
         EXPECT_EQ(Teachers().TotalCount(), before) << "declining hires nobody";
         for (int i = 0; i < 20 && Shown() != "TeacherRetire"; ++i) {
-            if (Shown() == "TeacherRecom") ASSERT_TRUE(Click("PopupPanel/Dialog/Left"));
+            if (Shown() == "TeacherRecom") {
+                ASSERT_TRUE(Click("PopupPanel/Dialog/Left"));
+            }
             driver.StepFrames(1);
         }
         ASSERT_EQ(Shown(), "TeacherRetire");
