@@ -1,6 +1,12 @@
+#include "Engine/Application.h"
 #include "Engine/Device.h"
+#include "Engine/Scene.h"
+#include "Engine/SceneManager.h"
+#include "Engine/VideoPlayer.h"
 #include "Engine/TestDriver.h"
 #include "SDK/SdkManager.h"
+#include "SDK/Chnl/WordDocument.h"
+#include "Scripts/GameComponents.h"
 #include "NetServiceFixture.h"
 
 namespace {
@@ -46,6 +52,29 @@ TEST_F(ShippedFlowTest, StartUpRunsEveryServiceToTheEnd)
     // Every fetch went to the local host; the word list is not served there and fails softly.
     EXPECT_EQ(Requests("/talvek/"), 5);
     EXPECT_TRUE(Logged(Engine::LogLevel::Error, "Server Data Load Fail: HTTP 404"));
+}
+
+// The game's own start: the loading scene runs the flow above, then the main scene shows the title.
+TEST_F(ShippedFlowTest, TheLoadSceneReachesTheTitleWithEveryServiceOnTheLocalHost)
+{
+    Reply("/qudao/kuaibao/words.json", R"({"data":")" + Talvek::SDK::WordDocument::Encode("赌博|诈骗") + R"("})");
+    RegisterGameComponents();
+    Engine::Application::Init("load");
+    if (auto* canvas = Engine::GameObject::FindActive("Canvas"))
+        if (auto* video = canvas->Find("Video")) video->GetComponent<Engine::VideoPlayer>()->loopPointReached.Invoke();
+    RunUntil([] { return Engine::GameObject::FindActive("AgrtForm") != nullptr; });
+    ASSERT_TRUE(driver.Click("AgrtForm/Dialog/Agree")) << driver.refusal();
+    RunUntil([] { return Engine::SceneManager::ActiveScene().name() == "main"; });
+    ASSERT_EQ(Engine::SceneManager::ActiveScene().name(), "main");
+    // The main scene starts the work part of the flow: updates, links and recommendations.
+    RunUntil([&] { return Requests("/talvek/") >= 5 && Engine::Http::Pending() == 0; });
+    Engine::Application::Run(3, 1.0f / 30);
+    const Engine::GameObject* title = Engine::GameObject::FindActive("Canvas/StartPanel");
+    EXPECT_TRUE(title && title->activeInHierarchy()) << "the title is shown";
+    EXPECT_EQ(Requests("/talvek/"), 5);
+    EXPECT_GE(Requests("/qudao/kuaibao/words.json"), 1);
+    for (const auto& [level, line] : logged)
+        if (level == Engine::LogLevel::Error) ADD_FAILURE() << "error logged: " << line;
 }
 
 } // namespace

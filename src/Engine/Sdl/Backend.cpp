@@ -8,6 +8,7 @@
 
 #include "Engine/Audio.h"
 #include "Engine/ImageEncoder.h"
+#include "Engine/MemorySprite.h"
 #include "Engine/Log.h"
 #include "Engine/Screen.h"
 #include "Engine/ScreenCapture.h"
@@ -77,6 +78,7 @@ Backend::Backend(const Options& options)
     theme_ = Theme::Load();
     Text::SetMeasurer(std::make_shared<FontMeasurer>(fonts_, theme_.fontNormal));
     ImageEncoder::Install(std::make_shared<SdlImageEncoder>());
+    MemorySprite::InstallDecoder(std::make_shared<SdlImageDecoder>());
     ScreenCapture::Install(std::make_shared<RenderedScreen>());
     VideoPlayer::InstallDecoder(OpenVideo);
     if (options.audio) {
@@ -92,6 +94,7 @@ Backend::~Backend()
     if (audio_) Audio::Install(nullptr);
     VideoPlayer::InstallDecoder({});
     ScreenCapture::Install(nullptr);
+    MemorySprite::InstallDecoder(nullptr);
     ImageEncoder::Install(nullptr);
     Text::SetMeasurer(nullptr);
     fonts_.reset();

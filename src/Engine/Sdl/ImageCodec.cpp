@@ -2,6 +2,8 @@
 
 #include <cstring>
 #include <memory>
+#include <optional>
+#include <string_view>
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -86,7 +88,65 @@ std::vector<std::uint8_t> Encode(const Texture2D& image, const char* kind, Save 
     return std::move(sink.bytes);
 }
 
+struct Header {
+    const char* type; // SDL_image's name of the format
+    int width;
+    int height;
+};
+
+int Be16(std::string_view b, std::size_t at) { return (static_cast<unsigned char>(b[at]) << 8) | static_cast<unsigned char>(b[at + 1]); }
+
+std::optional<Header> PngHeader(std::string_view b)
+{
+    if (b.size() < 24 || !b.starts_with("\x89PNG\r\n\x1a\n") || b.substr(12, 4) != "IHDR") return std::nullopt;
+    // Sides are 31-bit; anything above 16 bits is refused by the caller anyway.
+    if (Be16(b, 16) != 0 || Be16(b, 20) != 0) return Header{"PNG", 1 << 16, 1 << 16};
+    return Header{"PNG", Be16(b, 18), Be16(b, 22)};
+}
+
+// The size from the first start-of-frame marker, walking the segments before it.
+std::optional<Header> JpegHeader(std::string_view b)
+{
+    if (b.size() < 4 || static_cast<unsigned char>(b[0]) != 0xFF || static_cast<unsigned char>(b[1]) != 0xD8) return std::nullopt;
+    std::size_t at = 2;
+    while (at + 4 <= b.size()) {
+        if (static_cast<unsigned char>(b[at]) != 0xFF) return std::nullopt;
+        const unsigned marker = static_cast<unsigned char>(b[at + 1]);
+        if (marker == 0xFF) {
+            ++at; // fill byte
+            continue;
+        }
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8)) {
+            at += 2;
+            continue;
+        }
+        if (marker == 0xD9 || marker == 0xDA) return std::nullopt; // image data or end before any frame
+        const std::size_t length = static_cast<std::size_t>(Be16(b, at + 2));
+        if (length < 2) return std::nullopt;
+        const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (frame) {
+            if (at + 9 > b.size()) return std::nullopt;
+            return Header{"JPG", Be16(b, at + 7), Be16(b, at + 5)};
+        }
+        at += 2 + length;
+    }
+    return std::nullopt;
+}
+
 } // namespace
+
+std::optional<Texture2D> SdlImageDecoder::Decode(std::string_view bytes, int maxSide)
+{
+    std::optional<Header> header = PngHeader(bytes);
+    if (!header) header = JpegHeader(bytes);
+    if (bytes.size() > static_cast<std::size_t>(INT32_MAX)) return std::nullopt;
+    if (!header || header->width <= 0 || header->height <= 0 || header->width > maxSide || header->height > maxSide) return std::nullopt;
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!rw) return std::nullopt;
+    SurfacePtr surface(IMG_LoadTyped_RW(rw, 1, header->type), SDL_FreeSurface);
+    if (!surface || surface->w != header->width || surface->h != header->height) return std::nullopt;
+    return FromSurface(surface.get());
+}
 
 std::vector<std::uint8_t> SdlImageEncoder::EncodePng(const Texture2D& image)
 {

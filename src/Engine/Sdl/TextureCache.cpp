@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include "Engine/Log.h"
+#include "Engine/MemorySprite.h"
 #include "Engine/Resources.h"
 
 namespace Engine::Sdl {
@@ -18,6 +19,7 @@ SDL_Texture* TextureCache::Get(std::string_view name)
 {
     const std::string key(name);
     if (auto it = textures_.find(key); it != textures_.end()) return it->second;
+    if (MemorySprite::IsMemoryName(key)) return FromMemory(key);
     SDL_Texture* texture = nullptr;
     auto path = Resources::Resolve(key + ".png");
     if (!path) path = Resources::Resolve(key);
@@ -26,6 +28,23 @@ SDL_Texture* TextureCache::Get(std::string_view name)
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     else
         Log(LogLevel::Warn, "sprite '" + key + "' cannot be loaded" + (path ? std::string(": ") + IMG_GetError() : std::string()));
+    textures_[key] = texture;
+    return texture;
+}
+
+SDL_Texture* TextureCache::FromMemory(const std::string& key)
+{
+    const Texture2D* picture = MemorySprite::Find(key);
+    SDL_Texture* texture = picture ? SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, picture->width(), picture->height())
+                                   : nullptr;
+    if (texture && SDL_UpdateTexture(texture, nullptr, picture->data().data(), picture->width() * 4) == 0) {
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    } else {
+        if (texture) SDL_DestroyTexture(texture);
+        texture = nullptr;
+        Log(LogLevel::Warn, "picture '" + key + "' cannot be drawn" + (picture ? std::string(": ") + SDL_GetError() : std::string()));
+    }
+    // Names are never reused, so a released picture's entry only keeps its last texture.
     textures_[key] = texture;
     return texture;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Sprite textures by resource name ("Image/icon" is res/Image/icon.png), loaded once per
 // renderer through SDL_image. A sprite that cannot be loaded is logged once and drawn as its
-// plain colour.
+// plain colour. Pictures decoded from memory (MemorySprite) are drawn under their handle's name.
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -21,6 +21,8 @@ public:
     SDL_Texture* Get(std::string_view name);
 
 private:
+    SDL_Texture* FromMemory(const std::string& key);
+
     SDL_Renderer* renderer_;
     std::unordered_map<std::string, SDL_Texture*> textures_;
 };

@@ -1,6 +1,7 @@
 #pragma once
-// The icon download of a list row: the image at an http(s) address, fetched once and cached in
-// the row's record. Failures are logged after the row's prefixes.
+// The icon download of a list row: the image at an http(s) address, fetched once, decoded and
+// cached in the row's record. Failures are logged after the row's prefixes and leave the
+// placeholder square.
 #include <memory>
 #include <string>
 
@@ -9,6 +10,7 @@
 
 namespace Engine {
 class Component;
+class Image;
 }
 
 namespace Talvek::SDK {
@@ -18,9 +20,12 @@ struct IconPrefix {
     const char* error; // another status than 200 follows
 };
 
-// A routine for the row component; sets cache, a member of record (kept alive meanwhile), when
-// the download succeeds.
-Engine::Routine IconLoad(const Engine::Component& row, std::shared_ptr<const void> record, IconBytes& cache, std::string address,
-                        IconPrefix prefix);
+// Draws the icon in image, or the placeholder square without one.
+void ShowIcon(Engine::Image* image, const IconSprite& icon);
+
+// A routine for the row component; sets cache, a member of record (kept alive meanwhile), and
+// shows it in image when the download gives a picture.
+Engine::Routine IconLoad(const Engine::Component& row, std::shared_ptr<const void> record, IconSprite& cache, Engine::Image* image,
+                         std::string address, IconPrefix prefix);
 
 } // namespace Talvek::SDK

@@ -5,12 +5,13 @@
 #include <optional>
 #include <string>
 
+#include "Engine/MemorySprite.h"
 #include "Scripts/Base/TableValue.h"
 
 namespace Talvek::SDK {
 
-// A downloaded icon: the image file's bytes.
-using IconBytes = std::shared_ptr<const std::string>;
+// A downloaded icon, decoded and registered for drawing.
+using IconSprite = std::shared_ptr<const Engine::MemorySprite>;
 
 struct LinkData {
     // The record of a link object; nothing when "name", "icon" or "key" is missing.
@@ -20,7 +21,7 @@ struct LinkData {
     std::string icon;
     std::string key;
     std::string path;
-    IconBytes image;
+    IconSprite image;
 };
 
 } // namespace Talvek::SDK

@@ -25,7 +25,9 @@ void LinkPage::Show(std::shared_ptr<LinkData> record)
     if (NameText) NameText->SetText(data->name);
     if (KeyText) KeyText->SetText(data->key);
     if (JumpObj) JumpObj->SetActive(!data->path.empty());
-    if (!data->image) StartCoroutine(IconLoad(*this, data, data->image, data->icon, {"Server Data Load ", "Server Data Load "}));
+    ShowIcon(IconImage, data->image);
+    if (!data->image)
+        StartCoroutine(IconLoad(*this, data, data->image, IconImage, data->icon, {"Server Data Load ", "Server Data Load "}));
 }
 
 void LinkPage::CopyClick()

@@ -20,7 +20,7 @@ struct RecData {
     std::string code;
     std::string desc;
     std::int32_t prio = 0;
-    IconBytes image;
+    IconSprite image;
 };
 
 } // namespace Talvek::SDK

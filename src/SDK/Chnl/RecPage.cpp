@@ -21,8 +21,9 @@ void RecPage::Show(std::shared_ptr<RecData> record)
     data = std::move(record);
     if (NameText) NameText->SetText(data->name);
     if (DescText) DescText->SetText(data->desc);
+    ShowIcon(IconImage, data->image);
     if (!data->image)
-        StartCoroutine(IconLoad(*this, data, data->image, data->icon, {"Server Data Load Fail: ", "Server Data Load Error: "}));
+        StartCoroutine(IconLoad(*this, data, data->image, IconImage, data->icon, {"Server Data Load Fail: ", "Server Data Load Error: "}));
 }
 
 void RecPage::DownClick()

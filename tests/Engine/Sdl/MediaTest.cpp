@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -7,6 +11,7 @@
 #include "Engine/Audio.h"
 #include "Engine/GameObject.h"
 #include "Engine/ImageEncoder.h"
+#include "Engine/MemorySprite.h"
 #include "Engine/Sdl/ImageCodec.h"
 #include "Engine/Sdl/MixerAudio.h"
 #include "Engine/Sdl/Theme.h"
@@ -134,6 +139,55 @@ TEST_F(MediaTest, MixerPlaysMusicAndEffectsOnTheirOwnChannels)
     music->Stop();
     EXPECT_FALSE(music->IsPlaying());
     EXPECT_FALSE(effect->Play("Sound/none", false));
+}
+
+std::string Bytes(const std::vector<std::uint8_t>& v) { return std::string(v.begin(), v.end()); }
+
+TEST_F(MediaTest, PicturesFromMemoryDecodeWithinTheirBound)
+{
+    Engine::Texture2D img(4, 3, Engine::TextureFormat::RGBA32);
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 4; ++x) img.SetPixel(x, y, {0, 200, 0, 255});
+    const std::string png = Bytes(Engine::ImageEncoder::EncodePng(img));
+    const std::string jpg = Bytes(Engine::ImageEncoder::EncodeJpg(img, 90));
+    std::string name;
+    {
+        auto sprite = Engine::MemorySprite::FromBytes(png);
+        ASSERT_TRUE(sprite);
+        name = sprite->name();
+        EXPECT_TRUE(Engine::MemorySprite::IsMemoryName(name));
+        const Engine::Texture2D* back = Engine::MemorySprite::Find(name);
+        ASSERT_TRUE(back);
+        EXPECT_EQ(back->width(), 4);
+        EXPECT_EQ(back->GetPixel(3, 2), (Engine::Color32{0, 200, 0, 255}));
+        auto photo = Engine::MemorySprite::FromBytes(jpg);
+        ASSERT_TRUE(photo);
+        EXPECT_EQ(photo->height(), 3);
+        EXPECT_NE(photo->name(), name);
+    }
+    EXPECT_FALSE(Engine::MemorySprite::Find(name)) << "the picture goes with its last handle";
+
+    const std::string wide = Bytes(Engine::ImageEncoder::EncodePng(Engine::Texture2D(Engine::MemorySprite::MaxSide + 1, 1)));
+    const std::string edge = Bytes(Engine::ImageEncoder::EncodePng(Engine::Texture2D(Engine::MemorySprite::MaxSide, 2)));
+    EXPECT_TRUE(Engine::MemorySprite::FromBytes(edge));
+    // A JPEG whose frame header claims 60000x60000 is refused before any decoding.
+    std::string huge = jpg;
+    for (std::size_t at = 2; at + 9 < huge.size(); at += 2 + ((static_cast<unsigned char>(huge[at + 2]) << 8) | static_cast<unsigned char>(huge[at + 3])))
+        if (static_cast<unsigned char>(huge[at + 1]) == 0xC0) {
+            huge.replace(at + 5, 4, "\xEA\x60\xEA\x60");
+            break;
+        }
+    ASSERT_NE(huge, jpg);
+    SDL_Surface* bmp = SDL_CreateRGBSurfaceWithFormat(0, 2, 2, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_SaveBMP(bmp, (std::filesystem::temp_directory_path() / "velmora-memory.bmp").c_str());
+    SDL_FreeSurface(bmp);
+    std::ifstream bmpFile(std::filesystem::temp_directory_path() / "velmora-memory.bmp", std::ios::binary);
+    const std::string bmpBytes((std::istreambuf_iterator<char>(bmpFile)), std::istreambuf_iterator<char>());
+    for (const std::string& bad : {std::string(), std::string("\x89PNG fake"), png.substr(0, png.size() / 2), jpg.substr(0, 40), wide, huge,
+                                   bmpBytes, std::string(5000, '\xFF')}) {
+        SCOPED_TRACE(bad.size());
+        EXPECT_FALSE(Engine::MemorySprite::FromBytes(bad));
+    }
 }
 
 TEST_F(MediaTest, TweenMovesOverItsTimeAndCompletesOnce)

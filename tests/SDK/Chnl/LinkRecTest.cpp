@@ -1,4 +1,8 @@
 #include "Engine/Device.h"
+#include "Engine/Image.h"
+#include "Engine/ImageEncoder.h"
+#include "Engine/MemorySprite.h"
+#include "Engine/Sdl/ImageCodec.h"
 #include "Engine/Random.h"
 #include "Engine/TestDriver.h"
 #include "Engine/Text.h"
@@ -18,6 +22,24 @@ using Talvek::SDK::TlvRecHandler;
 
 class LinkRecTest : public SdkTest::NetServiceTest {
 protected:
+    void SetUp() override
+    {
+        NetServiceTest::SetUp();
+        Engine::ImageEncoder::Install(std::make_shared<Engine::Sdl::SdlImageEncoder>());
+        Engine::MemorySprite::InstallDecoder(std::make_shared<Engine::Sdl::SdlImageDecoder>());
+    }
+    void TearDown() override
+    {
+        Engine::MemorySprite::InstallDecoder(nullptr);
+        Engine::ImageEncoder::Install(nullptr);
+        NetServiceTest::TearDown();
+    }
+    static std::string Png()
+    {
+        const auto bytes = Engine::ImageEncoder::EncodePng(Engine::Texture2D(16, 16));
+        return std::string(bytes.begin(), bytes.end());
+    }
+    static const std::string& Sprite(Engine::GameObject* row) { return row->Find("Icon")->GetComponent<Engine::Image>()->sprite; }
     TlvLinkHandler* Links(const std::string& doc)
     {
         Reply("/talvek/link.json", doc);
@@ -50,7 +72,7 @@ protected:
 
 TEST_F(LinkRecTest, LinksShowTheirRowsAndCopyTheirKeys)
 {
-    Reply("/icon.png", "\x89PNG fake");
+    Reply("/icon.png", Png());
     auto* link = Links(R"({"data": [{"name": "玩家群", "icon": ")" + Icon() + R"(", "key": "123456"},
         "stray", {"name": "no key", "icon": "x"},
         {"name": "论坛", "icon": ")" + Icon() + R"(", "key": 77, "path": "app://forum"}]})");
@@ -63,7 +85,8 @@ TEST_F(LinkRecTest, LinksShowTheirRowsAndCopyTheirKeys)
     EXPECT_FALSE(rows[0]->Find("Jump")->activeSelf());
     EXPECT_TRUE(rows[1]->Find("Jump")->activeSelf());
     RunUntil([&] { return link->list()[0]->image && link->list()[1]->image; });
-    EXPECT_EQ(*link->list()[0]->image, "\x89PNG fake");
+    EXPECT_EQ(link->list()[0]->image->width(), 16);
+    EXPECT_EQ(Sprite(rows[0]), link->list()[0]->image->name()) << "the row draws the downloaded icon";
 
     rows[0]->GetComponent<Talvek::SDK::LinkPage>()->CopyClick();
     ASSERT_TRUE(driver.Click("LinkForm/Body/Close")) << driver.refusal();
@@ -75,6 +98,28 @@ TEST_F(LinkRecTest, LinksShowTheirRowsAndCopyTheirKeys)
     ctrl->CallLink(Count(called));
     Engine::Application::Run(5, 0.05f);
     EXPECT_EQ(Requests("/icon.png"), downloads);
+}
+
+TEST_F(LinkRecTest, IconsThatAreNoPictureKeepThePlaceholder)
+{
+    const std::string wide = [] {
+        const auto bytes = Engine::ImageEncoder::EncodePng(Engine::Texture2D(Engine::MemorySprite::MaxSide + 1, 4));
+        return std::string(bytes.begin(), bytes.end());
+    }();
+    for (const std::string& body : {std::string("\x89PNG fake"), std::string("<html>"), wide}) {
+        SCOPED_TRACE(body.size());
+        Reply("/icon.png", body);
+        auto* link = Links(R"({"data": [{"name": "玩家群", "icon": ")" + Icon() + R"(", "key": "1"}]})");
+        ctrl->CallLink(nullptr);
+        const auto rows = Rows("LinkForm");
+        ASSERT_EQ(rows.size(), 1u);
+        RunUntil([&] { return Logged(Engine::LogLevel::Error, "icon is not a picture"); });
+        EXPECT_EQ(Sprite(rows[0]), "");
+        EXPECT_FALSE(link->list()[0]->image);
+        ASSERT_TRUE(driver.Click("LinkForm/Body/Close")) << driver.refusal();
+        Engine::Application::Step(0.016f);
+        logged.clear();
+    }
 }
 
 TEST_F(LinkRecTest, BadListsOpenAnEmptyDialogThatCloses)

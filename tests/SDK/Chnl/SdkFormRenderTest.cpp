@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "Engine/Application.h"
 #include "Engine/GameObject.h"
+#include "Engine/ImageEncoder.h"
+#include "Engine/MemorySprite.h"
 #include "Engine/Log.h"
 #include "Engine/Sdl/Backend.h"
 #include "SDK/Chnl/FupdForm.h"
@@ -67,6 +71,35 @@ TEST_F(SdkFormRenderTest, EveryDialogDraws)
     Shoot(form, "FupdForm");
     // Icons without an address draw their placeholder; nothing else may be missing.
     for (const auto& line : problems) EXPECT_EQ(line.find("missing"), std::string::npos) << line;
+}
+
+TEST_F(SdkFormRenderTest, DownloadedIconsAreDrawnInTheirRows)
+{
+    Engine::Texture2D green(32, 32);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) green.SetPixel(x, y, {0, 220, 0, 255});
+    const auto png = Engine::ImageEncoder::EncodePng(green);
+    auto icon = Engine::MemorySprite::FromBytes(std::string(png.begin(), png.end()));
+    ASSERT_TRUE(icon);
+    Engine::GameObject* form = FormTool::Show("Prefab/LinkForm");
+    form->GetComponent<LinkForm>()->ShowData({std::make_shared<LinkData>(LinkData{"玩家交流一群", "", "123456789", "", icon}),
+                                              std::make_shared<LinkData>(LinkData{"官方论坛", "", "bbs.example.cn", "", nullptr})});
+    Engine::Application::Step(1.0f / 30.0f);
+    Engine::Sdl::Offscreen target(540, 960);
+    target.Render();
+    target.SavePng((std::filesystem::temp_directory_path() / "velmora-sdk-png" / "LinkFormIcon.png").string());
+    const auto img = target.Pixels();
+    auto centre = [&](int row) {
+        Engine::GameObject* content = form->Find("Body/View/Content");
+        const auto* box = target.scene().layout().Find(content->GetChild(row)->Find("Icon"));
+        const Engine::Sdl::PixelRect r = target.scene().map().ToPixels(box->rect);
+        return img.GetPixel(static_cast<int>(r.x + r.w / 2), static_cast<int>(r.y + r.h / 2));
+    };
+    EXPECT_EQ(centre(0), (Engine::Color32{0, 220, 0, 255})) << "the downloaded icon";
+    const Engine::Color32 placeholder = centre(1);
+    EXPECT_NE(placeholder, (Engine::Color32{0, 220, 0, 255})) << "the copied row keeps its placeholder";
+    EXPECT_GT(placeholder.r, 150);
+    Engine::GameObject::DestroyImmediate(form);
 }
 
 } // namespace
