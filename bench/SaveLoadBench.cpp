@@ -119,7 +119,7 @@ void LoadSlot(benchmark::State& state)
     for (auto _ : state) {
         Engine::Settings::Open(StorePath());
         DataManager data;
-        benchmark::DoNotOptimize(Velmora::Base::ParseJson(data.Load(1)));
+        benchmark::DoNotOptimize(data.Load(1));
     }
 }
 
