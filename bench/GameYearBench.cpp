@@ -119,6 +119,7 @@ void BM_ThirtyYearsWithAutoSave(benchmark::State& state)
     Engine::SetLogSink([](Engine::LogLevel, std::string_view) {});
     std::vector<double> rates;
     double longest = 0;
+    std::int32_t days_left = 0;
     for (auto _ : state) {
         state.PauseTiming();
         Engine::Application::Reset();
@@ -136,7 +137,8 @@ void BM_ThirtyYearsWithAutoSave(benchmark::State& state)
         const auto& clock = stage->SchoolInfo().TimeManager();
         std::int32_t last_day = clock.CurrentDay(), year = clock.CurrentYear(), days = 0;
         auto year_start = Clock::now();
-        while (rates.size() < 30) {
+        // A game that stops moving (a screen this player does not answer) ends the run there.
+        for (int idle = 0; rates.size() < 30 && idle < 3000; ++idle) {
             if (stage->State() != StageState::Work && stage->State() != StageState::Popup) break;
             if (stage->State() == StageState::Popup && root->Find("PopupPanel")->activeSelf()) Answer(root, *stage);
             const auto frame = Clock::now();
@@ -144,6 +146,7 @@ void BM_ThirtyYearsWithAutoSave(benchmark::State& state)
             longest = std::max(longest, std::chrono::duration<double>(Clock::now() - frame).count());
             if (clock.CurrentDay() == last_day) continue;
             last_day = clock.CurrentDay();
+            idle = 0;
             ++days;
             if (clock.CurrentYear() == year) continue;
             rates.push_back(days / std::chrono::duration<double>(Clock::now() - year_start).count());
@@ -151,11 +154,13 @@ void BM_ThirtyYearsWithAutoSave(benchmark::State& state)
             days = 0;
             year_start = Clock::now();
         }
+        days_left = days;
         Engine::SaveWorker::Wait();
     }
     for (std::size_t year : {1u, 10u, 30u})
         if (rates.size() >= year) state.counters["days_per_s_year" + std::to_string(year)] = rates[year - 1];
     state.counters["years"] = static_cast<double>(rates.size());
+    state.counters["days_in_last_year"] = static_cast<double>(days_left);
     state.counters["longest_frame_ms"] = longest * 1000.0;
     Engine::Application::Reset();
     Engine::SetLogSink({});
