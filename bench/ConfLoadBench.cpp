@@ -1,5 +1,6 @@
-// Configuration load against the bare JSON parse of the same bytes: the registry's own work (cells,
-// records, containers) should cost no more than the parse itself.
+// Configuration load against reading the same files and parsing them bare: the registry's own
+// work (cells, records, containers) should cost little beyond reading and parsing.
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -93,33 +94,45 @@ const std::filesystem::path& DataRoot()
     return root;
 }
 
+double Seconds(std::chrono::steady_clock::time_point since)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+}
+
+// Each iteration loads the registry, then reads and parses the same files bare, in turn.
 void ConfInit(benchmark::State& state)
 {
     state.SetLabel(DataRoot().string());
-    for (auto _ : state) {
-        Velmora::Conf::ConfManager conf;
-        conf.Init();
-        benchmark::DoNotOptimize(conf.SchoolParams.size());
-    }
-}
-
-void BareJsonParse(benchmark::State& state)
-{
-    state.SetLabel(DataRoot().string());
-    std::vector<std::string> texts;
+    double load = 0, reference = 0;
     std::size_t bytes = 0;
-    for (const char* table : Tables) {
-        texts.push_back(Engine::Resources::LoadText(std::string("Config/") + table).value_or("[]"));
-        bytes += texts.back().size();
+    for (auto _ : state) {
+        auto start = std::chrono::steady_clock::now();
+        {
+            Velmora::Conf::ConfManager conf;
+            conf.Init();
+            benchmark::DoNotOptimize(conf.SchoolParams.size());
+        }
+        const double seconds = Seconds(start);
+        start = std::chrono::steady_clock::now();
+        bytes = 0;
+        for (const char* table : Tables) {
+            const std::string text = Engine::Resources::LoadText(std::string("Config/") + table).value_or("[]");
+            bytes += text.size();
+            benchmark::DoNotOptimize(nlohmann::json::parse(text));
+        }
+        reference += Seconds(start);
+        load += seconds;
+        state.SetIterationTime(seconds);
     }
-    for (auto _ : state)
-        for (const auto& text : texts) benchmark::DoNotOptimize(nlohmann::json::parse(text));
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
+    if (reference > 0) {
+        state.counters["read_and_parse_ms"] = reference / static_cast<double>(state.iterations()) * 1000.0;
+        state.counters["ratio"] = load / reference;
+    }
+    state.counters["bytes"] = static_cast<double>(bytes);
 }
 
 } // namespace
 
-BENCHMARK(ConfInit)->Unit(benchmark::kMillisecond);
-BENCHMARK(BareJsonParse)->Unit(benchmark::kMillisecond);
+BENCHMARK(ConfInit)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

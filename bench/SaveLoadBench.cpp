@@ -1,6 +1,7 @@
 // Saving and loading a three-year-old school through the save slots: the school is driven day by
 // day for three game years on the shipped tables, packed into the game table, then written to and
-// read from a numbered slot (store and file, enciphered, every write flushed to disk). A save has
+// read from a numbered slot (store and file, enciphered, every write flushed to disk); a load opens
+// the store first, as the game does after a restart. A save has
 // two figures: what the frame thread spends (pack and hand over) and the whole save until it is
 // on disk (the save worker's write included), measured side by side.
 #include <cstdlib>
@@ -25,6 +26,7 @@
 
 namespace {
 
+namespace fs = std::filesystem;
 using Velmora::Base::Table;
 
 // A school after three years: a class enrolled each July, staff for every subject, every day run.
@@ -98,7 +100,13 @@ void SaveToDisk(benchmark::State& state)
     }
 }
 
-// A fresh manager each time, as after a restart: read, decipher, check and parse the table.
+fs::path& StorePath()
+{
+    static fs::path path;
+    return path;
+}
+
+// As after a restart: open the store, then a fresh manager reads, deciphers, checks and parses.
 void LoadSlot(benchmark::State& state)
 {
     Prepare(state);
@@ -109,8 +117,9 @@ void LoadSlot(benchmark::State& state)
         Engine::SaveWorker::Wait();
     }
     for (auto _ : state) {
+        Engine::Settings::Open(StorePath());
         DataManager data;
-        benchmark::DoNotOptimize(Velmora::Base::ParseJson(data.Load(1)));
+        benchmark::DoNotOptimize(data.Load(1));
     }
 }
 
@@ -128,7 +137,8 @@ int main(int argc, char** argv)
     const std::filesystem::path scratch = std::filesystem::temp_directory_path() / "velmora-saveload-bench";
     std::filesystem::create_directories(scratch);
     setenv("VELMORA_DATA", scratch.c_str(), 1);
-    Engine::Settings::Open(scratch / "settings.db");
+    StorePath() = scratch / "settings.db";
+    Engine::Settings::Open(StorePath());
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -1,7 +1,11 @@
-// Process start to the first frame of the main scene: each run spawns this program again as a
-// child that goes through the real start path (intro skipped, dummy video and audio drivers) and
-// reports the moment the main scene's first frame was presented; the time counted runs from just
-// before the spawn to that moment, so loading the program and its libraries is included.
+// Process start to the first frame of the main scene, for the shipped game beside an empty SDL
+// program that opens a window and presents once (both with the dummy video and audio drivers),
+// spawned in turn in each iteration. The game runs its real start path: the intro is skipped by
+// giving it a resource folder without the video (an intro that cannot be found ends at once), the
+// agreement was accepted before, and it reports the moment the main scene's first frame was
+// presented. The time counted runs from just before each spawn to the moment the program reports,
+// so loading the program and its libraries is included.
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -16,26 +20,17 @@
 
 #include <benchmark/benchmark.h>
 
-#include "FirstMainFrame.h"
+#include "Engine/Settings.h"
 
 extern char** environ;
 
 namespace {
 
-constexpr const char* kChildFlag = "--first-main-frame";
-
+namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-int Child()
-{
-    const StartProbe::FirstMainFrame seen = StartProbe::RunToFirstMainFrame();
-    if (!seen.reached) return 1;
-    std::printf("%lld\n", static_cast<long long>(seen.at.time_since_epoch().count()));
-    return 0;
-}
-
-// Spawns the child and answers the seconds from the spawn to its first main frame; < 0 on failure.
-double SpawnOnce(const std::string& self, const std::vector<char*>& envp)
+// Spawns program and answers the seconds from the spawn to the moment it printed; < 0 on failure.
+double SpawnOnce(const std::string& program, const std::vector<char*>& envp)
 {
     int out[2];
     if (pipe(out) != 0) return -1;
@@ -43,11 +38,12 @@ double SpawnOnce(const std::string& self, const std::vector<char*>& envp)
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, out[0]);
-    std::string arg0 = self, arg1 = kChildFlag;
-    char* argv[] = {arg0.data(), arg1.data(), nullptr};
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    std::string arg0 = program;
+    char* argv[] = {arg0.data(), nullptr};
     const auto start = Clock::now();
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, self.c_str(), &actions, nullptr, argv, envp.data());
+    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, envp.data());
     posix_spawn_file_actions_destroy(&actions);
     close(out[1]);
     if (spawned != 0) {
@@ -55,45 +51,73 @@ double SpawnOnce(const std::string& self, const std::vector<char*>& envp)
         return -1;
     }
     std::string text;
-    char buffer[64];
+    char buffer[256];
     for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<std::size_t>(n));
     close(out[0]);
     int status = 0;
     waitpid(pid, &status, 0);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || text.empty()) return -1;
-    const Clock::time_point at{Clock::duration{std::strtoll(text.c_str(), nullptr, 10)}};
+    // The moment is the last line printed.
+    const std::size_t end = text.find_last_not_of('\n');
+    const std::size_t line = end == std::string::npos ? 0 : text.find_last_of('\n', end) + 1;
+    const Clock::time_point at{Clock::duration{std::strtoll(text.c_str() + line, nullptr, 10)}};
     return std::chrono::duration<double>(at - start).count();
+}
+
+// The shipped resources without the intro video, as links into the source tree.
+fs::path ResourcesWithoutIntro(const fs::path& scratch)
+{
+    const fs::path res = scratch / "res";
+    fs::create_directories(res);
+    for (const auto& entry : fs::directory_iterator(fs::path(VELMORA_SOURCE_DIR) / "res"))
+        if (entry.path().filename() != "Video") fs::create_symlink(entry.path(), res / entry.path().filename());
+    return res;
+}
+
+// A data folder whose player accepted the agreement before.
+fs::path AcceptedData(const fs::path& scratch)
+{
+    const fs::path data = scratch / "data";
+    fs::create_directories(data);
+    Engine::Settings::Open(data / "settings.db");
+    Engine::Settings::SetInt("Talvek.AgrtFlag", 1);
+    Engine::Settings::Save();
+    return data;
 }
 
 void ProcessStartToFirstMainFrame(benchmark::State& state)
 {
-    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-    const auto data = std::filesystem::temp_directory_path() / ("velmora-startup-" + std::to_string(::getpid()));
-    std::vector<std::string> env{"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy", "VELMORA_DATA=" + data.string()};
+    const fs::path scratch = fs::temp_directory_path() / ("velmora-startup-" + std::to_string(::getpid()));
+    fs::remove_all(scratch);
+    std::vector<std::string> env{"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy", "VELMORA_MARK_MAIN_FRAME=1",
+                                 "VELMORA_DATA=" + AcceptedData(scratch).string(),
+                                 "VELMORA_RES=" + ResourcesWithoutIntro(scratch).string()};
     for (char** e = environ; *e; ++e)
-        if (std::strncmp(*e, "SDL_", 4) != 0 && std::strncmp(*e, "VELMORA_DATA=", 13) != 0) env.emplace_back(*e);
+        if (std::strncmp(*e, "SDL_", 4) != 0 && std::strncmp(*e, "VELMORA_", 8) != 0) env.emplace_back(*e);
     std::vector<char*> envp;
     for (auto& s : env) envp.push_back(s.data());
     envp.push_back(nullptr);
+    double game = 0, reference = 0;
     for (auto _ : state) {
-        const double seconds = SpawnOnce(self, envp);
-        if (seconds < 0) {
-            state.SkipWithError("the child did not reach the main scene");
+        const double seconds = SpawnOnce(VELMORA_GAME, envp);
+        const double empty = SpawnOnce(VELMORA_EMPTY_WINDOW, envp);
+        if (seconds < 0 || empty < 0) {
+            state.SkipWithError(seconds < 0 ? "the game did not reach the main scene" : "the empty window failed");
             break;
         }
         state.SetIterationTime(seconds);
+        game += seconds;
+        reference += empty;
     }
-    std::filesystem::remove_all(data);
+    const double runs = static_cast<double>(state.iterations());
+    if (runs > 0 && reference > 0) {
+        state.counters["empty_window_ms"] = reference / runs * 1000.0;
+        state.counters["ratio"] = game / reference;
+    }
+    fs::remove_all(scratch);
 }
 BENCHMARK(ProcessStartToFirstMainFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    if (argc > 1 && std::strcmp(argv[1], kChildFlag) == 0) return Child();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+BENCHMARK_MAIN();

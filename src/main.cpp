@@ -1,4 +1,5 @@
 // The game: the "load" scene first (intro, platform start-up), which moves on to "main".
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -8,9 +9,31 @@
 #include "Engine/Files.h"
 #include "Engine/Log.h"
 #include "Engine/SaveWorker.h"
+#include "Engine/Scene.h"
+#include "Engine/SceneManager.h"
 #include "Engine/Sdl/Backend.h"
 #include "Engine/Sdl/Window.h"
 #include "Scripts/GameComponents.h"
+
+namespace {
+
+// For the start-up benchmark: with VELMORA_MARK_MAIN_FRAME set, the game prints the moment the
+// main scene's first own frame was presented (steady clock ticks) and closes the window.
+Engine::Sdl::WindowOptions Options()
+{
+    Engine::Sdl::WindowOptions options;
+    if (!std::getenv("VELMORA_MARK_MAIN_FRAME")) return options;
+    options.afterFrame = [main_frames = 0](Engine::Sdl::Window& window, int) mutable {
+        // The scene arrives at the end of a frame; its first own frame is the next one.
+        if (Engine::SceneManager::ActiveScene().name() != "main" || ++main_frames < 2) return;
+        std::printf("%lld\n", static_cast<long long>(std::chrono::steady_clock::now().time_since_epoch().count()));
+        std::fflush(stdout);
+        window.Close();
+    };
+    return options;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -24,7 +47,7 @@ int main(int argc, char** argv)
         // The backend comes first so that the first layout measures text with the real font.
         Engine::Sdl::Backend::Start();
         Engine::Application::Init("load");
-        const int result = Engine::Sdl::RunWindow();
+        const int result = Engine::Sdl::RunWindow(Options());
         // The window is gone: once the last save is on disk the process ends at once. Tearing
         // down the scenes, the sound device and the settings store (whose close folds its
         // write-ahead log back in, with a sync) took well over a second, and every committed

@@ -87,41 +87,40 @@ std::string DataManager::ReadStored(const std::string& key, const std::string& f
     return *text;
 }
 
-std::string DataManager::Decipher(const std::string& cipher, const std::string& slot)
+Table DataManager::Decipher(const std::string& cipher, const std::string& slot)
 {
-    std::string plain;
+    Table game;
     try {
-        plain = SecretTool::RijndaelDecrypt(cipher, SaveKey());
-        if (!ParseJson(plain).is_object()) throw SaveError("not a game table");
+        game = ParseJson(SecretTool::RijndaelDecrypt(cipher, SaveKey()));
+        if (!game.is_object()) throw SaveError("not a game table");
     } catch (const std::exception& ex) {
         throw SaveError("save " + slot + " is unreadable: " + ex.what());
     }
-    return plain;
+    return game;
 }
 
-std::string DataManager::Load(std::int32_t ident)
+Table DataManager::Load(std::int32_t ident)
 {
     if (auto it = _data_dict.find(ident); it != _data_dict.end()) {
         _save_ident = ident;
-        return it->second;
+        return ParseJson(it->second);
     }
     const std::string cipher = ReadStored(DataName(ident), SlotFile(SaveName(ident)));
-    std::string plain = Decipher(cipher, SaveName(ident));
-    _data_dict.insert_or_assign(ident, plain);
+    Table game = Decipher(cipher, SaveName(ident));
     _save_ident = ident;
-    return plain;
+    return game;
 }
 
-std::string DataManager::LoadAuto()
+Table DataManager::LoadAuto()
 {
     const std::string text = ReadStored(AutoSaveData, SlotFile(AutoSaveKey));
     const std::size_t space = text.find(' ');
     const std::optional<std::int32_t> ident =
         space == std::string::npos ? std::nullopt : ParseInt32(std::string_view(text).substr(0, space));
     if (!ident) throw SaveError("save AutoSave is unreadable: no slot number");
-    std::string plain = Decipher(text.substr(space + 1), AutoSaveKey);
+    Table game = Decipher(text.substr(space + 1), AutoSaveKey);
     _save_ident = *ident;
-    return plain;
+    return game;
 }
 
 void DataManager::Write(const std::string& file, const std::string& dataKey, const std::string& prefix, std::string plain,

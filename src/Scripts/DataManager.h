@@ -43,10 +43,10 @@ public:
     std::optional<SaveItem> Get(std::int32_t ident);
     std::optional<SaveItem> GetAuto();
 
-    // The plain JSON text of the slot's game; on success the slot becomes the current one (for
-    // the auto slot, the slot number stored with it). SaveError when it cannot be read.
-    std::string Load(std::int32_t ident);
-    std::string LoadAuto();
+    // The slot's game table, parsed once; on success the slot becomes the current one (for the
+    // auto slot, the slot number stored with it). SaveError when it cannot be read.
+    Velmora::Base::Table Load(std::int32_t ident);
+    Velmora::Base::Table LoadAuto();
 
     // Writes the game table (its "year", "month", "day" and the school's "name" give the summary)
     // into the current numbered slot, or into the auto slot tagged with the current slot. False
@@ -65,8 +65,8 @@ private:
     // The stored text under key, else the file's content; SaveError when neither exists.
     std::string ReadStored(const std::string& key, const std::string& file) const;
     std::optional<SaveItem> ReadItem(const std::string& key) const;
-    // Deciphers and checks that the text is a JSON object.
-    static std::string Decipher(const std::string& cipher, const std::string& slot);
+    // Deciphers and parses the text, which must be a JSON object.
+    static Velmora::Base::Table Decipher(const std::string& cipher, const std::string& slot);
     // Queues the slot's write: the file and the store hold prefix + the enciphered plain text.
     void Write(const std::string& file, const std::string& dataKey, const std::string& prefix, std::string plain,
                const std::string& itemKey, const SaveItem& item) const;
@@ -75,5 +75,6 @@ private:
     std::string _data_path;
     std::optional<SaveItem> _auto_item;
     std::map<std::int32_t, SaveItem> _save_dict;
+    // The text of each game saved in this session, so reading it back needs no disk.
     std::map<std::int32_t, std::string> _data_dict;
 };

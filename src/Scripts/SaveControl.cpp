@@ -128,13 +128,12 @@ void SaveControl::FillSlot(std::int32_t index)
     row.SetActive(true);
 }
 
-void SaveControl::Continue(const std::function<std::string()>& load, const std::function<std::optional<SaveItem>()>& summary)
+void SaveControl::Continue(const std::function<Velmora::Base::Table()>& load, const std::function<std::optional<SaveItem>()>& summary)
 {
     try {
-        const std::string text = load();
+        const Velmora::Base::Table table = load();
         const std::optional<SaveItem> item = summary();
-        const Velmora::Base::Value table = Velmora::Base::ParseJson(text);
-        if (table.is_object() && item) {
+        if (item) {
             OnCloseClick();
             if (!StageEntry::Load(*item, table)) {
                 // Restoring failed after the screen closed: back on it, with the warning.

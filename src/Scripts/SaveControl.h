@@ -8,6 +8,7 @@
 #include <string>
 
 #include "Engine/Component.h"
+#include "Scripts/Base/TableValue.h"
 
 namespace Engine {
 class Button;
@@ -47,7 +48,7 @@ protected:
 private:
     void FillAuto();
     void FillSlot(std::int32_t index);
-    void Continue(const std::function<std::string()>& load, const std::function<std::optional<SaveItem>()>& summary);
+    void Continue(const std::function<Velmora::Base::Table()>& load, const std::function<std::optional<SaveItem>()>& summary);
     void Confirm(const std::string& text, std::function<void()> confirm);
     void StartOver(std::int32_t ident);
     void Delete(std::int32_t ident);

@@ -159,7 +159,7 @@ TEST_F(DataManagerTest, NumberedSlotGoesToTheStoreAndItsFileEnciphered)
     Engine::Settings::Open(db);
     DataManager later;
     EXPECT_EQ(later.Get(3), SaveItem(3, 2, 3, 1, "青山中学"));
-    EXPECT_EQ(later.Load(3), WriteJson(Game(2)));
+    EXPECT_EQ(later.Load(3), Game(2));
     EXPECT_EQ(later.GetIdent(), 3);
     EXPECT_FALSE(later.Get(4));
 }
@@ -182,7 +182,7 @@ TEST_F(DataManagerTest, AutoSlotIsTaggedWithTheCurrentSlot)
     EXPECT_EQ(data.GetAuto(), SaveItem(2, 5, 3, 1, "青山中学"));
 
     DataManager later;
-    EXPECT_EQ(later.LoadAuto(), WriteJson(Game(5)));
+    EXPECT_EQ(later.LoadAuto(), Game(5));
     EXPECT_EQ(later.GetIdent(), 5);
 }
 
@@ -196,11 +196,11 @@ TEST_F(DataManagerTest, SavesInQuickSuccessionEndWithTheLastOnDisk)
         ASSERT_TRUE(data.SaveAuto(Game(year)));
         ASSERT_TRUE(data.Save(Game(year)));
     }
-    EXPECT_EQ(DataManager().LoadAuto(), WriteJson(Game(20)));
+    EXPECT_EQ(DataManager().LoadAuto(), Game(20));
     EXPECT_EQ(SecretTool::RijndaelDecrypt(File("Save4.txt"), ShippedKey), WriteJson(Game(20)));
     Engine::Settings::Open(db);
     EXPECT_EQ(DataManager().Get(4)->Year(), 20);
-    EXPECT_EQ(DataManager().Load(4), WriteJson(Game(20)));
+    EXPECT_EQ(DataManager().Load(4), Game(20));
 }
 
 TEST_F(DataManagerTest, NoSlotChosenWritesNothing)
@@ -221,7 +221,7 @@ TEST_F(DataManagerTest, LostStoreKeyFallsBackToTheFile)
     Engine::Settings::DeleteKey("Data3");
     Engine::Settings::Save();
     DataManager later;
-    EXPECT_EQ(later.Load(3), WriteJson(Game(2)));
+    EXPECT_EQ(later.Load(3), Game(2));
 }
 
 TEST_F(DataManagerTest, DeleteDropsTheSummaryAndStoreDataOnly)
@@ -250,7 +250,7 @@ TEST_F(DataManagerTest, LoadedSlotIsServedFromTheCache)
     Engine::SaveWorker::Wait();
     Engine::Settings::DeleteKey("Data3");
     std::filesystem::remove(dir + "Save3.txt");
-    EXPECT_EQ(data.Load(3), WriteJson(Game(2)));
+    EXPECT_EQ(data.Load(3), Game(2));
 }
 
 TEST_F(DataManagerTest, SummariesReadNumericTextsAndSkipBadOnes)
@@ -375,7 +375,7 @@ TEST_F(DataManagerTest, KillOrFailureAtEveryStepOfASaveLeavesTheOldOrTheNewGame)
             Engine::Settings::Open(db);
             DataManager reader;
             for (bool autoSlot : {false, true}) {
-                const Table game = ParseJson(autoSlot ? reader.LoadAuto() : reader.Load(7));
+                const Table game = autoSlot ? reader.LoadAuto() : reader.Load(7);
                 const std::optional<SaveItem> item = autoSlot ? reader.GetAuto() : reader.Get(7);
                 ASSERT_TRUE(item) << step;
                 const int year = game["year"].get<int>();

@@ -187,7 +187,7 @@ TEST_F(GameControlTest, FirstOfTheMonthWritesTheAutoSlotOnlyWhenAutoSaveIsOn)
         ASSERT_TRUE(saved);
         EXPECT_EQ((std::vector<int>{saved->Year(), saved->Month(), saved->Day()}), (std::vector<int>{1, 9, 1}));
         stage.SchoolInfo().IncreaseMoney(1000);
-        ASSERT_TRUE(StageEntry::Load(*saved, Velmora::Base::ParseJson(game->DataManager().LoadAuto())));
+        ASSERT_TRUE(StageEntry::Load(*saved, game->DataManager().LoadAuto()));
         EXPECT_EQ(stage.SchoolInfo().Money(), money);
         EXPECT_EQ(stage.TimeManager().CurrentMonth(), 9);
         EXPECT_EQ(stage.TimeManager().CurrentDay(), 1);
