@@ -197,7 +197,8 @@ void HdetailControl::FillRightItem(Engine::GameObject* row, const HardwareData& 
 {
     const HardwareKind* kind = KindRow(data.Kind());
     const HardwareLevel* level = data.LevelRow();
-    ListRows::SetCell(row, 0, (level ? level->name : std::string()) + (kind ? kind->name : std::string()));
+    // A level's name already names the building ("简易教学楼"); the kind's only stands in without one.
+    ListRows::SetCell(row, 0, level ? level->name : (kind ? kind->name : std::string()));
     Engine::GameObject* status = row->GetChild(1);
     Engine::Button* destroy = ButtonAt(row, 2);
     Engine::Button* action = ButtonAt(row, 3);

@@ -74,12 +74,12 @@ TEST_F(HdetailControlTest, ItemsListAgedThenUpgradableThenTopThenBusy)
     Item(Library, 2, HardwareState::Renew, 3);
     Item(Library, 1, HardwareState::Upgrade, 7);
     Open();
-    EXPECT_EQ(Seen(0), "简易教学楼教学楼||拆除|升级") << "the first kind is chosen on Show";
+    EXPECT_EQ(Seen(0), "简易教学楼||拆除|升级") << "the first kind is chosen on Show";
     Choose(Library);
-    const std::vector<std::string> expected = {"图书馆图书馆||拆除|翻新",       "数字图书馆图书馆||拆除|翻新",
-                                               "阅览室图书馆||拆除|升级",       "文献中心图书馆||拆除|-",
-                                               "阅览室图书馆|建造中，剩余12天||", "图书馆图书馆|翻新中，剩余3天||",
-                                               "阅览室图书馆|升级中，剩余7天||"};
+    const std::vector<std::string> expected = {"图书馆||拆除|翻新",       "数字图书馆||拆除|翻新",
+                                               "阅览室||拆除|升级",       "文献中心||拆除|-",
+                                               "阅览室|建造中，剩余12天||", "图书馆|翻新中，剩余3天||",
+                                               "阅览室|升级中，剩余7天||"};
     ASSERT_EQ(Rows(ItemList).size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(Seen(static_cast<int>(i)), expected[i]) << i;
 
@@ -98,7 +98,7 @@ TEST_F(HdetailControlTest, UpgradeAsksPaysAndRedrawsTheRowInPlace)
 {
     Item(Teaching, 2, HardwareState::Aging);
     Open();
-    ASSERT_EQ(Seen(1), "简易教学楼教学楼||拆除|升级");
+    ASSERT_EQ(Seen(1), "简易教学楼||拆除|升级");
     const auto& from = Level(Teaching, 1);
     ASSERT_TRUE(Press("Body/RightView/Content/HdetailItem21/ActionButton"));
     EXPECT_EQ(Text("HdetailPanel/Prompt/Dialog/Content"),
@@ -121,8 +121,8 @@ TEST_F(HdetailControlTest, UpgradeAsksPaysAndRedrawsTheRowInPlace)
     EXPECT_FALSE(Active("HdetailPanel/Prompt"));
     EXPECT_EQ(School().Money(), 0);
     EXPECT_EQ(Hardware().GetHardware(Teaching, 1)->State(), HardwareState::Upgrade);
-    EXPECT_EQ(Seen(1), "简易教学楼教学楼|升级中，剩余" + std::to_string(from.upgrade_day) + "天||");
-    EXPECT_EQ(Seen(0), "标准教学楼教学楼||拆除|翻新") << "the other rows stay where they were";
+    EXPECT_EQ(Seen(1), "简易教学楼|升级中，剩余" + std::to_string(from.upgrade_day) + "天||");
+    EXPECT_EQ(Seen(0), "标准教学楼||拆除|翻新") << "the other rows stay where they were";
 }
 
 TEST_F(HdetailControlTest, RenewTakesTheCostAndRefreshesTheAgedCount)
@@ -140,7 +140,7 @@ TEST_F(HdetailControlTest, RenewTakesTheCostAndRefreshesTheAgedCount)
     EXPECT_EQ(Hardware().GetHardware(Library, ident)->State(), HardwareState::Renew);
     EXPECT_EQ(Text("HdetailPanel/Body/AgingText"), "0");
     EXPECT_FALSE(Press("Body/RenewButton")) << "renew-all is disabled with nothing aged";
-    EXPECT_EQ(Seen(0), "图书馆图书馆|翻新中，剩余" + std::to_string(level.renew_day) + "天||");
+    EXPECT_EQ(Seen(0), "图书馆|翻新中，剩余" + std::to_string(level.renew_day) + "天||");
 }
 
 TEST_F(HdetailControlTest, TheLastFinishedItemOfARequiredKindStays)
@@ -200,7 +200,7 @@ TEST_F(HdetailControlTest, RenewAllChargesTheSumOrNothing)
     EXPECT_EQ(Hardware().GetAgingCount(), 0);
     EXPECT_EQ(Hardware().GetHardware(Teaching, aged[2])->State(), HardwareState::Renew);
     EXPECT_EQ(Text("HdetailPanel/Body/AgingText"), "0");
-    EXPECT_EQ(Seen(0), "简易教学楼教学楼||拆除|升级") << "back to the first kind";
+    EXPECT_EQ(Seen(0), "简易教学楼||拆除|升级") << "back to the first kind";
 }
 
 class HdetailBatchTest : public HdetailControlTest {
