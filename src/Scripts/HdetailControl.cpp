@@ -46,11 +46,10 @@ namespace {
 
 Velmora::Data::SchoolInfo& School() { return StageManager::Instance->SchoolInfo(); }
 Velmora::Data::HardwareInfo& Hardware() { return School().HardwareInfo(); }
-const ConfManager& Conf() { return ConfManager::Instance(); }
-const Velmora::Conf::PromptInfo& Prompt(const char* key) { return *Conf().PromptInfos.Get(key); }
+const Velmora::Conf::PromptInfo& Prompt(const char* key) { return *ConfManager::Instance().PromptInfos.Get(key); }
 const HardwareKind* KindRow(std::int32_t kind)
 {
-    const auto* row = Conf().HardwareKinds.find(kind);
+    const auto* row = ConfManager::Instance().HardwareKinds.find(kind);
     return row ? row->get() : nullptr;
 }
 
@@ -146,7 +145,7 @@ void HdetailControl::ShowLeftData()
     Engine::GameObject* first = nullptr;
     std::int32_t first_kind = 0;
     LeftList->LoadData([&](std::int32_t& index, float& height) {
-        for (const auto& [kind_id, kind] : Conf().HardwareKinds) {
+        for (const auto& [kind_id, kind] : ConfManager::Instance().HardwareKinds) {
             Engine::GameObject* row = ListRows::Row(*LeftList, index, "Prefab/HdetailItem1");
             ListRows::SetCell(row, 0, kind->name);
             Engine::Button* button = &ListRows::ButtonOf(row);
@@ -235,7 +234,7 @@ bool HdetailControl::Run(Velmora::Command::PlayerCommand&& order)
 {
     const Verdict verdict = order.Apply(School());
     if (verdict.refusal == Refusal::MoneyLess) {
-        PromptControl->SetPrompt(Conf().PromptKey(verdict.refusal));
+        PromptControl->SetPrompt(ConfManager::Instance().PromptKey(verdict.refusal));
         return false;
     }
     PromptControl->Hide();
@@ -324,7 +323,7 @@ void HdetailControl::OnAllRenewConfirm(std::int64_t money)
         return;
     }
     if (verdict.refusal == Refusal::MoneyLess) {
-        PromptControl->SetPrompt(Conf().PromptKey(verdict.refusal));
+        PromptControl->SetPrompt(ConfManager::Instance().PromptKey(verdict.refusal));
         return;
     }
     PromptControl->Hide();
@@ -341,7 +340,7 @@ void HdetailControl::ShowUpgradeData()
 {
     _kinds.clear();
     std::vector<std::string> names;
-    for (const auto& [kind_id, kind] : Conf().HardwareKinds) {
+    for (const auto& [kind_id, kind] : ConfManager::Instance().HardwareKinds) {
         _kinds.push_back(kind_id);
         names.push_back(kind->name);
     }

@@ -370,7 +370,9 @@ TEST_F(DataManagerTest, KillOrFailureAtEveryStepOfASaveLeavesTheOldOrTheNewGame)
             const bool killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
             ASSERT_TRUE(killed || WIFEXITED(status)) << step;
             finished = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-            if (mode == Fault::Mode::Kill) ASSERT_TRUE(killed || finished) << "step " << step;
+            if (mode == Fault::Mode::Kill) {
+                ASSERT_TRUE(killed || finished) << "step " << step;
+            }
 
             Engine::Settings::Open(db);
             DataManager reader;
