@@ -1,22 +1,16 @@
 #pragma once
 // Starts renewing one aged item, at its level's renewal price.
-#include <cstdint>
-
-#include "Scripts/Command/PlayerCommand.h"
+#include "Scripts/Command/ItemCommand.h"
 
 namespace Velmora::Command {
 
-class RenewHardware : public PlayerCommand {
+class RenewHardware : public ItemCommand {
 public:
-    RenewHardware(std::int32_t kind, std::int32_t ident) : _kind(kind), _ident(ident) {}
+    using ItemCommand::ItemCommand;
 
 protected:
     Verdict Judge(const Data::SchoolInfo& school) const override;
     void Change(Data::SchoolInfo& school) override;
-
-private:
-    std::int32_t _kind;
-    std::int32_t _ident;
 };
 
 } // namespace Velmora::Command
