@@ -3,13 +3,13 @@
 // at the level's upgrade price each.
 #include <cstdint>
 
-#include "Scripts/Command/PlayerCommand.h"
+#include "Scripts/Command/BatchCommand.h"
 
 namespace Velmora::Command {
 
-class UpgradeHardwareBatch : public PlayerCommand {
+class UpgradeHardwareBatch : public BatchCommand {
 public:
-    UpgradeHardwareBatch(std::int32_t kind, std::int32_t level, std::int32_t count) : _kind(kind), _level(level), _count(count) {}
+    using BatchCommand::BatchCommand;
 
     // The items of kind and level in use, that a batch may upgrade.
     static std::int32_t Ready(const Data::SchoolInfo& school, std::int32_t kind, std::int32_t level);
@@ -17,11 +17,6 @@ public:
 protected:
     Verdict Judge(const Data::SchoolInfo& school) const override;
     void Change(Data::SchoolInfo& school) override;
-
-private:
-    std::int32_t _kind;
-    std::int32_t _level;
-    std::int32_t _count;
 };
 
 } // namespace Velmora::Command
