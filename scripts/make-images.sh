@@ -15,7 +15,8 @@ picture() {
   local png
   png="$img/$(basename "${svg%.svg}").png"
   rsvg-convert "$svg" -o "$png"
-  pngquant --force --skip-if-larger --quality 70-95 --speed 1 --output "$png" "$colours" "$png"
+  # 98 and 99: no smaller file at that quality; the plain one stays.
+  pngquant --force --skip-if-larger --quality 70-95 --speed 1 --output "$png" "$colours" "$png" || [ $? -ge 98 ]
   optipng -quiet -o5 -strip all "$png"
 }
 

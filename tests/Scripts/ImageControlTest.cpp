@@ -92,7 +92,8 @@ TEST_F(ImageControlTest, EnablingAgainRestartsAtTheFirstPicture)
         void (*on)(ImageControl&);
     };
     const Way ways[] = {
-        {"object", [](ImageControl& c) { c.gameObject()->SetActive(false); }, [](ImageControl& c) { c.gameObject()->SetActive(true); }},
+        {"object", [](ImageControl& c) { c.gameObject()->SetActive(false); },
+         [](ImageControl& c) { c.gameObject()->SetActive(true); }},
         {"component", [](ImageControl& c) { c.SetEnabled(false); }, [](ImageControl& c) { c.SetEnabled(true); }},
     };
     control->ShowSprites = {"Image/a", "Image/b"};
