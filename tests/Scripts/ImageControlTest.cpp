@@ -197,4 +197,19 @@ TEST_F(StageViewRenderTest, EveryPictureFillsTheStageBelowTheTopBar)
     for (const auto& line : logged) EXPECT_EQ(line.find("sprite"), std::string::npos) << line;
 }
 
+TEST_F(StageViewRenderTest, TheMenuIconsLoadFromTheShippedPictures)
+{
+    const char* icons[] = {"icon_menu", "icon_school", "icon_teacher", "icon_student", "icon_hardware", "icon_system"};
+    float x = -375.0f;
+    for (const char* icon : icons) {
+        Engine::GameObject* node = Engine::GameObject::Create(icon, root);
+        node->rect().sizeDelta = {160.0f, 160.0f};
+        node->rect().anchoredPosition = {x, -700.0f};
+        node->AddComponent<Engine::Image>()->sprite = std::string("Image/") + icon;
+        x += 150.0f;
+    }
+    RenderShot::Shoot("stage", "icons", {"TopBar/Date"});
+    for (const auto& line : logged) EXPECT_EQ(line.find("sprite"), std::string::npos) << line;
+}
+
 } // namespace
