@@ -30,6 +30,7 @@ struct Summary {
     bool warned = false;
     int emptyYears = 0; // years with nothing new to read
     std::int64_t money = 0;
+    std::int64_t money10 = 0; // at the end of year 10
 };
 
 Summary Summarise(const std::vector<Balance::YearRow>& rows)
@@ -44,6 +45,7 @@ Summary Summarise(const std::vector<Balance::YearRow>& rows)
         if (r.fresh == 0) ++s.emptyYears;
         if (r.bankrupt) s.bankruptYear = r.year;
         s.money = r.money;
+        if (r.year == 10) s.money10 = r.money;
     }
     return s;
 }
@@ -114,6 +116,9 @@ int main(int argc, char** argv)
                 break;
             case Balance::Principal::Passive:
                 if (s.maxLevel > 2) fail(who, seed, "passed level 2");
+                // A school that does nothing settles: its money grows by less than 5万 a year after year 10.
+                if (years > 10 && s.money - s.money10 > std::int64_t{50'000} * (years - 10))
+                    fail(who, seed, "money still growing after year 10");
                 break;
             }
         }
