@@ -216,7 +216,8 @@ private:
     // The buttons a principal prefers, by what they cost.
     void PressChoice(const std::string& name)
     {
-        static const std::set<std::string> free_right = {"EnrollWork", "FirstTransferIn", "SecondTransferIn"};
+        // Choices that cost nothing now: applicants, joiners and the successors retiring teachers recommend.
+        static const std::set<std::string> free_right = {"EnrollWork", "FirstTransferIn", "SecondTransferIn", "TeacherRecom"};
         static const std::set<std::string> hires = {"SelfEmployWork", "TrainEmployWork", "HeadEmployWork", "IntiEmployWork",
                                                     "TeacherRecom"};
         bool right = false;
