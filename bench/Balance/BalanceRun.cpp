@@ -27,7 +27,7 @@ struct Summary {
     int maxLevel = 0;
     int downs = 0;
     int bankruptYear = 0;
-    bool warned = false;
+    int warnings = 0; // budget warnings before the end
     int emptyYears = 0; // years with nothing new to read
     std::int64_t money = 0;
     std::int64_t money10 = 0; // at the end of year 10
@@ -41,7 +41,7 @@ Summary Summarise(const std::vector<Balance::YearRow>& rows)
         if (r.level >= 5 && !s.first5) s.first5 = r.year;
         s.maxLevel = std::max(s.maxLevel, r.level);
         s.downs += r.downs;
-        if (r.warnings > 0) s.warned = true;
+        s.warnings += r.warnings;
         if (r.fresh == 0) ++s.emptyYears;
         if (r.bankrupt) s.bankruptYear = r.year;
         s.money = r.money;
@@ -99,8 +99,8 @@ int main(int argc, char** argv)
                 std::printf("year      money     lowest lvl prestige studs tchr  专科/二本/一本/重点/名校 loan up/dn bankrupt new/popups warn/short  prestige 师资/高考/硬件/竞赛/校友/声誉 repute\n");
                 for (const auto& r : rows) PrintRow(r);
             }
-            std::printf("SUMMARY %s seed %d tuition %d: level6 %d level5 %d max %d downs %d bankrupt %d warned %d empty-years %d money %s\n",
-                        who, seed, tuition, s.first6, s.first5, s.maxLevel, s.downs, s.bankruptYear, s.warned ? 1 : 0, s.emptyYears,
+            std::printf("SUMMARY %s seed %d tuition %d: level6 %d level5 %d max %d downs %d bankrupt %d warnings %d empty-years %d money %s\n",
+                        who, seed, tuition, s.first6, s.first5, s.maxLevel, s.downs, s.bankruptYear, s.warnings, s.emptyYears,
                         Wan(s.money).c_str());
             if (!check) continue;
             // A game that stopped moving (a popup the principal cannot answer) ends its run early.
@@ -112,7 +112,7 @@ int main(int argc, char** argv)
                 break;
             case Balance::Principal::Careless:
                 if (years >= 15 && (!s.bankruptYear || s.bankruptYear > 15)) fail(who, seed, "not bankrupt by year 15");
-                if (s.bankruptYear && !s.warned) fail(who, seed, "went bankrupt without a budget warning");
+                if (s.bankruptYear && s.warnings == 0) fail(who, seed, "went bankrupt without a budget warning");
                 break;
             case Balance::Principal::Passive:
                 if (s.maxLevel > 2) fail(who, seed, "passed level 2");
