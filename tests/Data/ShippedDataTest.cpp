@@ -116,8 +116,8 @@ TEST_F(ShippedData, PassesTheRegistryCheck)
 
 // Per event: the values its handler formats into the content and the captions it binds
 // (L left, M middle, R right, S spare1 as a caption, Z spare1 as the wording for a count of none,
-// formatted with the same values, of which it may leave out the counts). Rows whose texts the handler takes from elsewhere
-// still carry texts; those must then show no placeholder.
+// formatted with the same values, of which it may leave out the counts). Rows whose texts the
+// handler takes from elsewhere still carry texts; those must then show no placeholder.
 struct PopupUse {
     const char* key;
     int values;
