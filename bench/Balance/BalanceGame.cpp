@@ -148,6 +148,8 @@ private:
         _row.lowest = std::min(_row.lowest, _row.money);
         _row.level = School().Level();
         _row.prestige = School().Prestige();
+        for (std::int32_t kind = 1; kind <= 6; ++kind) _row.parts[kind - 1] = School().GetPrestige(kind);
+        _row.repute = School().Repute();
         _row.teachers = School().TeacherInfo().TotalCount();
         _rows.push_back(_row);
     }
@@ -182,6 +184,7 @@ private:
         if (name == "FirstTeachStart" || name == "SecondTeachStart") return PlanCourses();
         if (name == "LevelUp") ++_row.ups;
         if (name == "LevelDown") ++_row.downs;
+        if (name == "ExpendWarn") ++_row.warnings;
         if (name == "ExpendPay") return PayBill();
         if (name == "BuildAging" && _options.principal == Principal::Sensible) return Renew();
         PressChoice(name);
@@ -213,7 +216,8 @@ private:
     // The buttons a principal prefers, by what they cost.
     void PressChoice(const std::string& name)
     {
-        static const std::set<std::string> free_right = {"EnrollWork", "FirstTransferIn", "SecondTransferIn"};
+        // Choices that cost nothing now: applicants, joiners and the successors retiring teachers recommend.
+        static const std::set<std::string> free_right = {"EnrollWork", "FirstTransferIn", "SecondTransferIn", "TeacherRecom"};
         static const std::set<std::string> hires = {"SelfEmployWork", "TrainEmployWork", "HeadEmployWork", "IntiEmployWork",
                                                     "TeacherRecom"};
         bool right = false;
@@ -293,8 +297,7 @@ private:
         _largest_bill = std::max(_largest_bill, Velmora::Command::MonthBill::Of(School(), month).Total());
         for (int tries = 0; tries < 3 && Active("PopupPanel") && _stage->EventManager().HandleEvent(); ++tries) {
             const bool loan = Caption("PopupPanel/Dialog/Right") == ConfManager::Instance().PopupMsgs.Get("ExpendPay")->spare1;
-            // The bill tells the school its cash does not cover it: the warning before the end.
-            if (loan) ++_row.warnings;
+            if (loan) ++_row.short_bills;
             Press("PopupPanel/Dialog/Right");
             if (!loan) break;
             if (Active("LoanPanel")) {

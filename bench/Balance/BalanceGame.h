@@ -26,6 +26,9 @@ struct YearRow {
     std::int64_t lowest = 0;
     std::int32_t level = 0;
     std::int32_t prestige = 0;
+    // Prestige by kind: teachers, national examination, hardware, contests, notables, repute band.
+    std::int32_t parts[6] = {};
+    std::int32_t repute = 0;
     // The most students on the roll during the year.
     std::int32_t students = 0;
     std::int32_t teachers = 0;
@@ -38,8 +41,10 @@ struct YearRow {
     // Popups whose text (figures aside) the player had not seen before.
     std::int32_t fresh = 0;
     std::int32_t popups = 0;
-    // Bills that the cash did not cover, so that the bill offered a loan (or the end).
+    // Budget warnings ("ExpendWarn") shown, the day before a bill the cash does not cover.
     std::int32_t warnings = 0;
+    // Bills that the cash did not cover, so that the bill offered a loan (or the end).
+    std::int32_t short_bills = 0;
 };
 
 struct Options {

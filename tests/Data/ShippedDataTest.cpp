@@ -115,8 +115,9 @@ TEST_F(ShippedData, PassesTheRegistryCheck)
 }
 
 // Per event: the values its handler formats into the content and the captions it binds
-// (L left, M middle, R right, S spare1). Rows whose texts the handler takes from elsewhere
-// still carry texts; those must then show no placeholder.
+// (L left, M middle, R right, S spare1 as a caption, Z spare1 as the wording for a count of none,
+// formatted with the same values, of which it may leave out the counts). Rows whose texts the
+// handler takes from elsewhere still carry texts; those must then show no placeholder.
 struct PopupUse {
     const char* key;
     int values;
@@ -138,11 +139,11 @@ const PopupUse kPopups[] = {
     {"StudyUpWork", 1, "M"}, {"StudyDownWork", 1, "M"},
     {"FirstTransferIn", 8, "LR"}, {"FirstTransferOut", 7, "M"},
     {"SecondTransferIn", 9, "LR"}, {"SecondTransferOut", 8, "LMR"},
-    {"HighTestBegin", 7, "M"}, {"HighTestEnd", 2, "M"}, {"HighTestScore", 2, "M"}, {"HighTestResult", 2, "M"},
+    {"HighTestBegin", 7, "MZ"}, {"HighTestEnd", 2, "M"}, {"HighTestScore", 2, "M"}, {"HighTestResult", 2, "M"},
     {"HighTestFirst", 4, "LMR"}, {"HighTestElite", 3, "M"}, {"HighTestBonus", 1, "LMR"},
     {"HighTestSpread", 1, "LMR"}, {"OrganBonus", 1, "M"},
     {"ActiveAsk", kRaw, ""}, {"ActiveHold", kRaw, ""},
-    {"ContestBegin", 5, "M"}, {"ContestEnd", 5, "M"},
+    {"ContestBegin", 5, "MZ"}, {"ContestEnd", 5, "M"},
     {"FixedSponsor", 3, "M"},
     {"MedalIssue", 1, "M"}, {"StoryAppear", 1, "M"},
     {"ExpendAdd", 2, "M"}, {"ExpendWarn", 1, "LMR"}, {"ExpendPay", 7, "LRS"},
@@ -163,7 +164,11 @@ TEST_F(ShippedData, PopupTextsFitTheirHandlers)
         EXPECT_EQ(buttons.find('L') != std::string::npos, !msg.left.empty()) << "left caption";
         EXPECT_EQ(buttons.find('M') != std::string::npos, !msg.middle.empty()) << "middle caption";
         EXPECT_EQ(buttons.find('R') != std::string::npos, !msg.right.empty()) << "right caption";
-        EXPECT_EQ(buttons.find('S') != std::string::npos, !msg.spare1.empty()) << "spare1 caption";
+        const bool none_text = buttons.find('Z') != std::string::npos;
+        EXPECT_EQ(buttons.find('S') != std::string::npos || none_text, !msg.spare1.empty()) << "spare1";
+        if (none_text) {
+            EXPECT_EQ(FormatFault(msg.spare1, use.values, false), "") << msg.spare1;
+        }
         // An unknown clip still stops the music until the next one.
         EXPECT_TRUE(ClipShipped(msg.sound)) << "sound \"" << msg.sound << "\"";
     }

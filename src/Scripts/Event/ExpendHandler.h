@@ -1,6 +1,7 @@
 #pragma once
-// The popups of the monthly money step: the automatic sponsorship, the budget warning of old
-// saves, and the monthly bill, which is paid, met with a loan, or ends the school in bankruptcy.
+// The popups of the monthly money step: the automatic sponsorship, the budget warning before a
+// bill the money does not cover, and the monthly bill, which is paid, met with a loan, or ends the
+// school in bankruptcy.
 #include <cstdint>
 
 #include "Scripts/Event/CommonHandler.h"

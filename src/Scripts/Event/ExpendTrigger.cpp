@@ -1,6 +1,7 @@
 #include "Scripts/Event/ExpendTrigger.h"
 
 #include "Scripts/Data/ActivityInfo.h"
+#include "Scripts/Command/MonthBill.h"
 #include "Scripts/Data/SchoolInfo.h"
 #include "Scripts/SponsorControl.h"
 
@@ -16,6 +17,17 @@ void ExpendAddTrigger::OnWork()
     }
     activity.SetSponsorFlag(true);
     Post("ExpendAdd", {{"level", SponsorControl::TopLevel}});
+}
+
+void ExpendWarnTrigger::OnWork()
+{
+    // Only a bill that is due is warned of. It pays only with more money than it asks (the same
+    // test as the bill's own), so a school that has no more is told before the bill comes and
+    // offers a loan or the end.
+    if (!_school_info.ExpendFlag()) return;
+    const std::int32_t month = Command::MonthBill::BilledMonth(_school_info.TimeManager().CurrentMonth());
+    if (_school_info.Money() > Command::MonthBill::Of(_school_info, month).Total()) return;
+    Post("ExpendWarn");
 }
 
 void ExpendPayTrigger::OnWork()

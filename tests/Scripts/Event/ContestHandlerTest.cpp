@@ -20,9 +20,11 @@ protected:
     }
     static StudentCtest& Row(int id) { return const_cast<StudentCtest&>(*ConfManager::Instance().StudentCtests.Get(id)); }
     static std::string Grade(int key) { return ConfManager::Instance().StudentGrades.Get(key)->name; }
-    std::string Expected(const char* name, std::initializer_list<Velmora::Base::FormatArg> args)
+    // The row's text, or its wording for nobody counted (spare1).
+    std::string Expected(const char* name, std::initializer_list<Velmora::Base::FormatArg> args, bool none = false)
     {
-        return "校长大人:\n\u3000\u3000" + Velmora::Base::Format(ConfManager::Instance().PopupMsgs.Get(name)->content, args);
+        const auto& row = *ConfManager::Instance().PopupMsgs.Get(name);
+        return "校长大人:\n\u3000\u3000" + Velmora::Base::Format(none ? row.spare1 : row.content, args);
     }
     void Skilled(int key, int count)
     {
@@ -33,7 +35,7 @@ protected:
     }
 };
 
-TEST_F(ContestHandlerTest, TheBeginNoticeCountsTheListedClassesSkilledStudentsAndClosesByItself)
+TEST_F(ContestHandlerTest, TheBeginNoticeCountsTheListedClassesSkilledStudentsOrSaysNoneEnterAndClosesByItself)
 {
     struct Case {
         int first, third;
@@ -59,7 +61,8 @@ TEST_F(ContestHandlerTest, TheBeginNoticeCountsTheListedClassesSkilledStudentsAn
         Class(3).HighTestEnd();
         const std::int64_t money = School().Money();
         Show("ContestBegin", {{"id", 1}});
-        EXPECT_EQ(Content(), Expected("ContestBegin", {4, 5, Row(1).name, c.sum, c.entrants}));
+        // Nobody to enter: the notice says so in words rather than with a count of 0.
+        EXPECT_EQ(Content(), Expected("ContestBegin", {4, 5, Row(1).name, c.sum, c.entrants}, c.sum == 0));
         EXPECT_GE(WaitClosed(), 4.9f);
         EXPECT_TRUE(Ended("ContestBegin"));
         EXPECT_EQ(School().Money(), money);

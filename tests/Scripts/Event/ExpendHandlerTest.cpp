@@ -218,12 +218,12 @@ TEST_F(ExpendHandlerTest, SponsorshipOfAnEventWithoutLevelTakesTheLowestTier)
     EXPECT_EQ(School().Money(), money + Conf().SchoolSponsors.Get(School().Level()).Get(1)->money);
 }
 
-TEST_F(ExpendHandlerTest, RestoredWarningOpensBudgetAndSponsorAboveItUntilAcknowledged)
+TEST_F(ExpendHandlerTest, TheWarningOpensBudgetAndSponsorAboveItUntilAcknowledged)
 {
     stage->TimeManager().Init(1, 11, 2);
     Post("ExpendWarn");
     ASSERT_TRUE(Active("PopupPanel"));
-    EXPECT_NE(Text("PopupPanel/Dialog/Content").find("11月的各项开支"), std::string::npos);
+    EXPECT_NE(Text("PopupPanel/Dialog/Content").find("11月的账单"), std::string::npos);
 
     ASSERT_TRUE(Click("PopupPanel/Dialog/Left"));
     EXPECT_TRUE(Active("BudgetPanel"));

@@ -1,4 +1,5 @@
 #include "../FinanceFixture.h"
+#include "Scripts/Command/MonthBill.h"
 #include "Scripts/Data/ActivityInfo.h"
 
 namespace {
@@ -74,15 +75,41 @@ TEST_F(ExpendTriggerTest, SponsorshipTakenEarlierThisMonthReadiesTheBillAtOnce)
     EXPECT_FALSE(School().ExpendFlag());
 }
 
-TEST_F(ExpendTriggerTest, WarningTriggerPostsNothing)
+TEST_F(ExpendTriggerTest, TheWarningComesOnlyWhenTheMoneyDoesNotExceedTheComingBill)
 {
     auto* warn = stage->EventProducer().GetEventTrigger("ExpendWarn");
     ASSERT_NE(warn, nullptr);
-    warn->Start();
-    warn->Work();
-    warn->Stop();
-    EXPECT_TRUE(Posted().empty());
-    EXPECT_FALSE(School().ExpendFlag());
+    stage->TimeManager().Init(2, 3, 2);
+    const std::int64_t bill = Velmora::Command::MonthBill::Of(School(), 2).Total();
+    ASSERT_GT(bill, 0);
+    const auto run = [&] {
+        warn->Start();
+        warn->Work();
+        warn->Stop();
+        return Posted();
+    };
+    const std::vector<std::string> warned = {"ExpendWarn:0"};
+    SetMoney(bill);
+    EXPECT_TRUE(run().empty()) << "no bill is due yet";
+    School().SetExpendFlag(true);
+    // The bill pays only with more than it asks: money equal to it is warned like less.
+    for (const std::int64_t left : {bill + 1, bill, bill - 1}) {
+        SCOPED_TRACE(left);
+        SetMoney(left);
+        EXPECT_EQ(run(), left > bill ? std::vector<std::string>{} : warned);
+    }
+    EXPECT_TRUE(School().ExpendFlag()) << "the bill stays due";
+}
+
+TEST_F(ExpendTriggerTest, AShortSchoolIsWarnedTheDayBeforeItsBill)
+{
+    stage->TimeManager().Init(1, 11, 30);
+    ASSERT_EQ(NextPopup(1), Title("ExpendAdd") + "@1");
+    ASSERT_TRUE(Click("PopupPanel/Dialog/Middle"));
+    SetMoney(1);
+    ASSERT_EQ(NextPopup(1), Title("ExpendWarn") + "@2");
+    ASSERT_TRUE(Click("PopupPanel/Dialog/Middle"));
+    ASSERT_EQ(NextPopup(1), Title("ExpendPay") + "@3");
 }
 
 } // namespace
