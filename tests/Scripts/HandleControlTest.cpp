@@ -184,6 +184,26 @@ TEST_F(HandleControlTest, EveryEntryOpensItsScreenOverTheMenuAndClosingReturnsTo
     EXPECT_EQ(logged[0].first, Engine::LogLevel::Warn);
 }
 
+// The recommended games hide the menu until their dialog closes; the forum leaves the menu shown.
+TEST_F(HandleControlTest, RecommendedGamesReturnToTheMenuAndTheForumKeepsIt)
+{
+    StartSchool(false);
+    ASSERT_TRUE(Click(Menu + "MenuButton"));
+    ASSERT_TRUE(Click(Menu + "MenuPanel/SystemButton"));
+    const std::vector<bool> open = Panels();
+    ASSERT_TRUE(Click(Menu + "SystemPanel/Forum"));
+    EXPECT_EQ(Panels(), open);
+    ASSERT_TRUE(Click(Menu + "SystemPanel/Recom"));
+    ASSERT_TRUE(driver.IsActive("RecForm"));
+    EXPECT_EQ(Panels(), (std::vector<bool>{false, false, false, false, false, false}));
+    EXPECT_EQ(stage().State(), StageState::Pause);
+    driver.StepFrames(10);
+    ASSERT_TRUE(Click("RecForm/Body/Close")) << driver.refusal();
+    driver.StepFrames(1);
+    EXPECT_EQ(driver.Find("RecForm"), nullptr) << "the dialog is gone";
+    EXPECT_EQ(Panels(), open);
+}
+
 TEST_F(HandleControlTest, MenuButtonIsOffWhileAPopupTheGuideOrTheSponsorIsOnScreen)
 {
     StartSchool(false);
