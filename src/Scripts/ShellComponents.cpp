@@ -4,6 +4,7 @@
 #include "Engine/ComponentType.h"
 #include "Engine/VideoPlayer.h"
 #include "Scripts/GameControl.h"
+#include "Scripts/HandleControl.h"
 #include "Scripts/ImageControl.h"
 #include "Scripts/LoadControl.h"
 #include "Scripts/PermitControl.h"
@@ -21,4 +22,5 @@ void RegisterShellComponents()
     Engine::ComponentRegistry::Register<GameControl>("GameControl");
     Engine::ComponentRegistry::Register<SoundControl>("SoundControl");
     Engine::ComponentRegistry::Register<ImageControl>("ImageControl");
+    Engine::ComponentRegistry::Register<HandleControl>("HandleControl");
 }
