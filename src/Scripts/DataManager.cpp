@@ -157,7 +157,9 @@ bool DataManager::Save(const Table& game)
 
 bool DataManager::SaveAuto(const Table& game)
 {
-    if (_save_ident < 0) return false;
+    // The auto slot is never a game's only copy: its numbered slot is written with it, so the
+    // auto saves of a school started later replace no game that is not also kept there.
+    if (!Save(game)) return false;
     // An auto summary read or made earlier keeps its own slot number; the data is tagged anew.
     SaveItem item = GetAuto().value_or(SaveItem(_save_ident, 0, 0, 0, ""));
     Describe(item, game);

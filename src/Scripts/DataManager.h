@@ -1,6 +1,7 @@
 #pragma once
 // The saved games: one auto slot, written monthly while auto save is on, and numbered slots
-// written from the in-game menu. A slot keeps a summary (SaveItem) and the enciphered JSON of the
+// written from the in-game menu and with every auto save (the auto slot is a copy of the last
+// auto-saved game, never its only save). A slot keeps a summary (SaveItem) and the enciphered JSON of the
 // game table, both in the settings store and the game's file in the data directory:
 //
 //   numbered n: "Save"+n summary, "Data"+n cipher text, file "Save"+n+".txt" the same cipher text
@@ -49,7 +50,7 @@ public:
     Velmora::Base::Table LoadAuto();
 
     // Writes the game table (its "year", "month", "day" and the school's "name" give the summary)
-    // into the current numbered slot, or into the auto slot tagged with the current slot. False
+    // into the current numbered slot, or into that slot and the auto slot tagged with it. False
     // when no slot is chosen or the table lacks its date; a write that fails later is logged
     // and leaves the previous save intact.
     bool Save(const Velmora::Base::Table& game);

@@ -4,6 +4,7 @@
 #include "Engine/ComponentType.h"
 #include "Engine/VideoPlayer.h"
 #include "Scripts/GameControl.h"
+#include "Scripts/HandleControl.h"
 #include "Scripts/LoadControl.h"
 #include "Scripts/PermitControl.h"
 #include "Scripts/SoundControl.h"
@@ -19,4 +20,5 @@ void RegisterShellComponents()
     Engine::ComponentRegistry::Register<PermitControl>("PermitControl");
     Engine::ComponentRegistry::Register<GameControl>("GameControl");
     Engine::ComponentRegistry::Register<SoundControl>("SoundControl");
+    Engine::ComponentRegistry::Register<HandleControl>("HandleControl");
 }

@@ -186,6 +186,24 @@ TEST_F(DataManagerTest, AutoSlotIsTaggedWithTheCurrentSlot)
     EXPECT_EQ(later.GetIdent(), 5);
 }
 
+// The auto slot holds one game, so a school started in another slot replaces it with its first
+// auto save; the earlier school, never saved by hand, is still kept in its own slot.
+TEST_F(DataManagerTest, AutoSaveAlsoKeepsTheGameInItsNumberedSlot)
+{
+    DataManager data;
+    data.SetIdent(1);
+    ASSERT_TRUE(data.SaveAuto(Game(3, "甲高中")));
+    data.SetIdent(2);
+    ASSERT_TRUE(data.SaveAuto(Game(1, "乙高中")));
+    Engine::SaveWorker::Wait();
+
+    DataManager later;
+    EXPECT_EQ(later.GetAuto()->Name(), "乙高中");
+    EXPECT_EQ(later.Get(1), SaveItem(1, 3, 3, 1, "甲高中"));
+    EXPECT_EQ(later.Load(1), Game(3, "甲高中"));
+    EXPECT_EQ(later.Get(2), SaveItem(2, 1, 3, 1, "乙高中"));
+}
+
 // Saves requested faster than the disk takes them: each read sees the newest game taken, and
 // what is on disk in the end is the last one.
 TEST_F(DataManagerTest, SavesInQuickSuccessionEndWithTheLastOnDisk)

@@ -20,6 +20,7 @@
 #include "Scripts/Command/PaidOffer.h"
 #include "Scripts/Command/PayBill.h"
 #include "Scripts/Command/Receive.h"
+#include "Scripts/Command/ShareReward.h"
 #include "Scripts/Command/RenewAllHardware.h"
 #include "Scripts/Command/RenewHardware.h"
 #include "Scripts/Command/TakeLoan.h"
@@ -186,6 +187,9 @@ std::vector<Case> Cases()
         {"ReceiveAllowed", Make<Receive>(std::int64_t{700}), "", 0, nullptr, nullptr,
          [](const SchoolInfo& s) { EXPECT_EQ(s.Money(), 50700); }},
         {"ReceiveNegative", Make<Receive>(std::int64_t{-700}), Refusal::DataError},
+
+        // Level 1 shares for 5 repute.
+        {"ShareAllowed", Make<ShareReward>(), "", 0, nullptr, nullptr, [](const SchoolInfo& s) { EXPECT_EQ(s.Repute(), 55); }},
 
         {"BatchAllowed", Make<UpgradeHardwareBatch>(1, 1, 2), "", 10000, nullptr, nullptr,
          [](const SchoolInfo& s) { EXPECT_EQ(s.HardwareInfo().GetHardHareCount(1, 1, HardwareState::Upgrade), 2); }},

@@ -1,0 +1,27 @@
+#include "Scripts/Command/ShareReward.h"
+
+#include "Scripts/Conf/ConfManager.h"
+#include "Scripts/Conf/SchoolLevel.h"
+#include "Scripts/Data/SchoolInfo.h"
+
+namespace Velmora::Command {
+
+namespace {
+
+const Conf::SchoolLevel* LevelRow(const Data::SchoolInfo& school)
+{
+    const auto* row = Conf::ConfManager::Instance().SchoolLevels.find(school.Level());
+    return row ? row->get() : nullptr;
+}
+
+} // namespace
+
+Verdict ShareReward::Judge(const Data::SchoolInfo& school) const
+{
+    const Conf::SchoolLevel* row = LevelRow(school);
+    return row && row->share_add >= 0 ? Verdict::Allow() : Verdict::Refuse(Refusal::DataError);
+}
+
+void ShareReward::Change(Data::SchoolInfo& school) { school.IncreaseRepute(LevelRow(school)->share_add); }
+
+} // namespace Velmora::Command
