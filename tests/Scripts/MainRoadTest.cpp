@@ -4,7 +4,9 @@
 // school or the stage: every check is on what the screen shows.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
+#include <vector>
 
 #include "Engine/Application.h"
 #include "Engine/Random.h"
@@ -232,7 +234,28 @@ TEST_F(MainRoadTest, ThreeYearsOfANewSchoolAsAPlayerPlaysIt)
     EXPECT_EQ(hand.seen["录取揭晓"], 1);
     EXPECT_GT(hand.scoreRows, 0u) << "the best scores are listed";
     EXPECT_EQ(hand.admitLine.rfind("参加高考人数为:", 0), 0u) << hand.admitLine;
-    EXPECT_GT(hand.Money(), 0) << "the school never went bankrupt";
+    EXPECT_GT(hand.Money(), 0);
+
+    // --- Every other entry of the menu opens its screen, which returns to the menu as it was. ---
+    const std::vector<std::array<const char*, 3>> entries = {
+        {"学校", "历届成绩", "PastPanel"},    {"学校", "学校荣誉", "AchievePanel"}, {"教师", "师资情况", "TstatePanel"},
+        {"教师", "教师工资", "TwagePanel"},   {"教师", "教师退休", "TretirePanel"}, {"教师", "教师等级", "ThelpPanel"},
+        {"学生", "学生人数", "SdetailPanel"}, {"学生", "学生状态", "SstatePanel"},  {"学生", "课程总览", "ScoursePanel"},
+        {"建筑", "建筑一览", "HhelpPanel"}};
+    for (const auto& [group, entry, screen] : entries) {
+        ASSERT_TRUE(hand.OpenFromMenu(group, entry, Stage(screen)));
+        ASSERT_TRUE(hand.CloseScreen(Stage(screen)));
+        EXPECT_TRUE(hand.MenuOpen() && hand.Pressable(hand.Path(Player::PlayerHand::Menu, entry))) << entry << ": the menu is back with its group open";
+    }
+    // Publicity bought from the status screen raises the repute.
+    ASSERT_TRUE(hand.OpenFromMenu("学校", "学校状态", Stage("StatusPanel")));
+    const int repute = std::stoi(hand.Read(Stage("StatusPanel/Body/ReputeText")));
+    ASSERT_TRUE(hand.Press(Stage("StatusPanel/Body/SpreadButton")));
+    ASSERT_TRUE(hand.Type(Stage("StatusPanel/SpreadPanel/Body/UseInput"), "1"));
+    ASSERT_TRUE(hand.Press(Stage("StatusPanel/SpreadPanel/Body/ConfirmButton")));
+    ASSERT_FALSE(hand.Shown(Stage("StatusPanel/SpreadPanel"))) << hand.Read(Stage("StatusPanel/SpreadPanel/Body/PromptText"));
+    EXPECT_GT(std::stoi(hand.Read(Stage("StatusPanel/Body/ReputeText"))), repute);
+    ASSERT_TRUE(hand.CloseScreen(Stage("StatusPanel")));
 
     // --- Saved into slot 2 from the menu, left for the title, continued from the slot screen. ---
     ASSERT_TRUE(hand.PressInMenu("系统", "保存游戏"));

@@ -13,7 +13,7 @@
 namespace Player {
 namespace {
 
-constexpr const char* kMenu = "Canvas/StagePanel/Menu";
+constexpr const char* kMenu = PlayerHand::Menu;
 constexpr const char* kMenuPanel = "Canvas/StagePanel/Menu/MenuPanel";
 constexpr const char* kMenuCaption = "菜单";
 constexpr const char* kTopBar = "Canvas/StagePanel/TopBar/";
@@ -75,6 +75,12 @@ Engine::GameObject* PlayerHand::FindCaption(const std::string& panel, const std:
         if (Caption(node) == caption)
             if (const auto* control = ClickableAbove(node, *root)) return const_cast<Engine::GameObject*>(control);
     return nullptr;
+}
+
+std::string PlayerHand::Path(const std::string& panel, const std::string& caption) const
+{
+    const Engine::GameObject* control = FindCaption(panel, caption);
+    return control ? control->Path() : std::string();
 }
 
 ::testing::AssertionResult PlayerHand::PressCaption(const std::string& panel, const std::string& caption)
@@ -325,7 +331,7 @@ bool PlayerHand::MenuOpen() const { return Shown(kMenuPanel); }
     return ::testing::AssertionFailure() << "a player does not know what to do with '" << path << "'";
 }
 
-bool PlayerHand::Free() const { return !Engine::Modal::Topmost() && FindCaption(kMenu, kMenuCaption) && Pressable(FindCaption(kMenu, kMenuCaption)->Path()); }
+bool PlayerHand::Free() const { return !Engine::Modal::Topmost() && Pressable(Path(kMenu, kMenuCaption)); }
 
 ::testing::AssertionResult PlayerHand::Step()
 {

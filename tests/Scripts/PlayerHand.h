@@ -31,6 +31,7 @@ class PlayerHand {
 public:
     // Paths are full node paths from a root ("Canvas/StagePanel/TopBar/Name"); this is the stage.
     static constexpr const char* Stage = "Canvas/StagePanel/";
+    static constexpr const char* Menu = "Canvas/StagePanel/Menu";
 
     explicit PlayerHand(Engine::TestDriver& driver) : _driver(driver) {}
 
@@ -42,6 +43,8 @@ public:
     ::testing::AssertionResult Type(const std::string& path, const std::string& text);
     ::testing::AssertionResult Choose(const std::string& path, const std::string& option);
 
+    // The path of the control captioned caption under panel ("" when none is shown).
+    std::string Path(const std::string& panel, const std::string& caption) const;
     std::string Read(const std::string& path) const;
     bool Shown(const std::string& path) const;
     // Whether the control can be pressed now (shown, enabled, not under a modal panel).
