@@ -129,7 +129,7 @@ std::string PlayerHand::Path(const std::string& panel, const std::string& captio
 
 std::string PlayerHand::Read(const std::string& path) const
 {
-    return _driver.Find(path) ? Engine::Text::StripTags(_driver.TextOf(path)) : std::string();
+    return Shown(path) ? Engine::Text::StripTags(_driver.TextOf(path)) : std::string();
 }
 
 bool PlayerHand::Shown(const std::string& path) const

@@ -45,6 +45,7 @@ public:
 
     // The path of the control captioned caption under panel ("" when none is shown).
     std::string Path(const std::string& panel, const std::string& caption) const;
+    // The text a player reads there: "" when the node is not shown.
     std::string Read(const std::string& path) const;
     bool Shown(const std::string& path) const;
     // Whether the control can be pressed now (shown, enabled, not under a modal panel).
