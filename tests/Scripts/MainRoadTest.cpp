@@ -258,6 +258,11 @@ TEST_F(MainRoadTest, ThreeYearsOfANewSchoolAsAPlayerPlaysIt)
     ASSERT_TRUE(hand.CloseScreen(Stage("StatusPanel")));
 
     // --- Saved into slot 2 from the menu, left for the title, continued from the slot screen. ---
+    // Auto save off first, so that only the menu's save can have written this day.
+    ASSERT_TRUE(hand.OpenFromMenu("系统", "游戏设置", Stage("SetupPanel")));
+    ASSERT_TRUE(hand.PressCaption(Stage("SetupPanel/Body"), "已开启"));
+    EXPECT_TRUE(hand.Pressable(Stage("SetupPanel/Body/SaveCloseBtn"))) << "auto save shows as off";
+    ASSERT_TRUE(hand.CloseScreen(Stage("SetupPanel")));
     ASSERT_TRUE(hand.PressInMenu("系统", "保存游戏"));
     const Date saved = hand.Today();
     const std::string name = hand.SchoolName();
@@ -267,6 +272,7 @@ TEST_F(MainRoadTest, ThreeYearsOfANewSchoolAsAPlayerPlaysIt)
     ASSERT_TRUE(hand.Press(Title + "StartButton"));
     EXPECT_EQ(hand.Read(Slots + "Slot2/Name"), name);
     EXPECT_EQ(hand.Read(Slots + "Slot2/Date"), saved.Text());
+    EXPECT_EQ(hand.Read("Canvas/StartPanel/StartForm/SaveForm/AutoPanel/Date"), (Date{saved.year, saved.month, 1}.Text())) << "the last auto save";
     ASSERT_TRUE(hand.Press(Slots + "Slot2/Continue"));
     ASSERT_TRUE(hand.WaitShown(Stage("TopBar")));
     EXPECT_EQ(hand.SchoolName(), name);

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,7 @@ struct Date {
     auto operator<=>(const Date&) const = default;
     // As the slot screen writes it: "3年9月1日".
     std::string Text() const;
+    friend void PrintTo(const Date& date, std::ostream* out) { *out << date.Text(); }
 };
 
 class PlayerHand {
