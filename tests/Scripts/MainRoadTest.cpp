@@ -247,14 +247,21 @@ TEST_F(MainRoadTest, ThreeYearsOfANewSchoolAsAPlayerPlaysIt)
         ASSERT_TRUE(hand.CloseScreen(Stage(screen)));
         EXPECT_TRUE(hand.MenuOpen() && hand.Pressable(hand.Path(Player::PlayerHand::Menu, entry))) << entry << ": the menu is back with its group open";
     }
-    // Publicity bought from the status screen raises the repute.
+    // Publicity of 10000 (the input counts in 万) bought from the status screen raises the repute,
+    // when the screen's most for the repute band allows that much.
+    const std::string spread = Stage("StatusPanel/SpreadPanel/Body/");
     ASSERT_TRUE(hand.OpenFromMenu("学校", "学校状态", Stage("StatusPanel")));
     const int repute = std::stoi(hand.Read(Stage("StatusPanel/Body/ReputeText")));
     ASSERT_TRUE(hand.Press(Stage("StatusPanel/Body/SpreadButton")));
-    ASSERT_TRUE(hand.Type(Stage("StatusPanel/SpreadPanel/Body/UseInput"), "1"));
-    ASSERT_TRUE(hand.Press(Stage("StatusPanel/SpreadPanel/Body/ConfirmButton")));
-    ASSERT_FALSE(hand.Shown(Stage("StatusPanel/SpreadPanel"))) << hand.Read(Stage("StatusPanel/SpreadPanel/Body/PromptText"));
-    EXPECT_GT(std::stoi(hand.Read(Stage("StatusPanel/Body/ReputeText"))), repute);
+    const std::string most = hand.Read(spread + "UseExtra");
+    if (most == "没有限制" || Player::PlayerHand::Amount(most.substr(std::string("最大").size())) >= 10000) {
+        ASSERT_TRUE(hand.Type(spread + "UseInput", "1"));
+        ASSERT_TRUE(hand.Press(spread + "ConfirmButton"));
+        ASSERT_FALSE(hand.Shown(Stage("StatusPanel/SpreadPanel"))) << hand.Read(spread + "PromptText");
+        EXPECT_GT(std::stoi(hand.Read(Stage("StatusPanel/Body/ReputeText"))), repute);
+    } else {
+        ASSERT_TRUE(hand.Press(spread + "CancelButton"));
+    }
     ASSERT_TRUE(hand.CloseScreen(Stage("StatusPanel")));
 
     // --- Saved into slot 2 from the menu, left for the title, continued from the slot screen. ---

@@ -188,9 +188,10 @@ Date PlayerHand::Today() const
 
 std::string PlayerHand::SchoolName() const { return Read(std::string(kTopBar) + "Name"); }
 
-std::int64_t PlayerHand::Money() const
+std::int64_t PlayerHand::Money() const { return Amount(Read(std::string(kTopBar) + "Money")); }
+
+std::int64_t PlayerHand::Amount(const std::string& text)
 {
-    const std::string text = Read(std::string(kTopBar) + "Money");
     char* end = nullptr;
     const double value = std::strtod(text.c_str(), &end);
     const std::string unit(end);

@@ -62,8 +62,10 @@ public:
     // The top bar, as the player reads it.
     Date Today() const;
     std::string SchoolName() const;
-    // The money text read back into a number ("49.5万" is 495000): as exact as the text.
+    // The money text read back into a number: as exact as the text.
     std::int64_t Money() const;
+    // An amount as the game writes it ("49.5万" is 495000, "1.2亿", "3000").
+    static std::int64_t Amount(const std::string& text);
     int Teachers() const;
     int Students() const;
 
