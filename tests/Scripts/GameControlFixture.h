@@ -16,6 +16,7 @@
 #include "Engine/Prefab.h"
 #include "Engine/Quit.h"
 #include "Engine/Resources.h"
+#include "Engine/SaveWorker.h"
 #include "Engine/Scene.h"
 #include "Engine/SceneManager.h"
 #include "Engine/Settings.h"
@@ -70,6 +71,8 @@ protected:
 
     void TearDown() override
     {
+        // As the program does before it quits: the saves in flight are written first.
+        Engine::SaveWorker::Wait();
         Engine::Application::Reset();
         Engine::Resources::SetRoot(shipped);
         Engine::Prefab::ClearCache();

@@ -10,7 +10,6 @@
 
 #include "Engine/Application.h"
 #include "Engine/Random.h"
-#include "Engine/SaveWorker.h"
 #include "Engine/SceneManager.h"
 #include "GameControlFixture.h"
 #include "OwnDataDirectory.h"
@@ -41,12 +40,6 @@ protected:
             driver.StepFrames(1);
         }
         ASSERT_TRUE(hand.WaitShown(Title + "StartButton")) << Lines();
-    }
-    void TearDown() override
-    {
-        // As the program does before it quits: the saves in flight are written.
-        Engine::SaveWorker::Wait();
-        ShellSceneTest::TearDown();
     }
     // Fails for every warning or error the game logged.
     void ExpectQuietLog()

@@ -17,6 +17,8 @@ constexpr const char* kMenu = PlayerHand::Menu;
 constexpr const char* kMenuPanel = "Canvas/StagePanel/Menu/MenuPanel";
 constexpr const char* kMenuCaption = "菜单";
 constexpr const char* kTopBar = "Canvas/StagePanel/TopBar/";
+// The title of the popup that offers a teacher who applied.
+constexpr const char* kApplicantTitle = "教师应聘";
 // Popup buttons that only show a read-only screen.
 constexpr const char* kBudgetLink = "查看预算";
 constexpr const char* kSheetLink = "查看明细";
@@ -259,8 +261,11 @@ bool PlayerHand::MenuOpen() const { return Shown(kMenuPanel); }
     };
     // A player takes what is offered (the candidate, the applicants, the paid offer) or opens
     // what the popup invites to. A paid offer (it links to the budget) is declined when the
-    // money is below the reserve; an action refused (the error line shows) is declined too.
-    const bool decline = (again && Shown(dialog + "/Prompt")) || (offers(kBudgetLink) && Money() < reserve);
+    // money is below the reserve, an applicant once the staff is full; an action refused (the
+    // error line shows) is declined too.
+    const bool applicant = Read(dialog + "/Title") == kApplicantTitle;
+    const bool decline = (again && Shown(dialog + "/Prompt")) || (offers(kBudgetLink) && Money() < reserve) ||
+                         (applicant && Teachers() >= staff);
     for (const char* button : decline ? std::vector<const char*>{"Left", "Middle", "Right"} : std::vector<const char*>{"Right", "Middle", "Left"}) {
         const auto caption = captions.find(button);
         if (caption == captions.end() || caption->second == kBudgetLink || caption->second == kSheetLink) continue;

@@ -92,6 +92,9 @@ public:
 
     // Paid offers are declined while the top bar shows less money than this.
     std::int64_t reserve = 500'000;
+    // Applicants are turned away once the top bar counts this many teachers: a careful
+    // principal staffs to cover, not every candidate who applies.
+    int staff = 14;
     // How often each popup title was shown.
     std::map<std::string, int> seen;
     // What the screens opened from popups showed: the score list's rows, the admission line.
