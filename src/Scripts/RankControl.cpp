@@ -77,30 +77,40 @@ void RankControl::OnRankCall(bool flag, const std::string& data)
         ShowFailure();
         return;
     }
+    RankReply reply;
     try {
-        if (data.size() > MaxReplyBytes)
-            throw ValueError("the ranking reply is longer than " + std::to_string(MaxReplyBytes) + " bytes");
-        const Value reply = Velmora::Base::ParseJson(data);
-        if (!reply.is_object()) throw ValueError("the ranking reply is not an object");
-        if (const std::int32_t code = Velmora::Base::ValueToInt32(Member(reply, "code", "the ranking reply")); code != 0) {
-            LogTool::Warn("RankControl: the server answered code " + std::to_string(code));
-            ShowFailure();
-            return;
-        }
-        const Value& list = Member(reply, "rank_list", "the ranking reply");
-        if (!list.is_array()) throw ValueError("\"rank_list\" of the ranking reply is not an array");
-        if (list.empty()) return;
-        const std::int32_t rank = Velmora::Base::ValueToInt32(Member(reply, "rank", "the ranking reply"));
-        // Every shown row is read before anything changes, so a bad one leaves no half list.
-        std::vector<RankRow> rows;
-        const std::size_t count = std::min(list.size(), MaxRows);
-        rows.reserve(count);
-        for (std::size_t i = 0; i < count; ++i) rows.push_back(ReadRow(list[i], i));
-        ShowList(rank, rows);
+        reply = ReadReply(data);
     } catch (const std::exception& ex) {
         LogTool::Error(std::string("RankControl: ") + ex.what());
         ShowFailure();
+        return;
     }
+    if (reply.code != 0) {
+        LogTool::Warn("RankControl: the server answered code " + std::to_string(reply.code));
+        ShowFailure();
+    } else if (!reply.rows.empty()) {
+        ShowList(reply.rank, reply.rows);
+    }
+}
+
+RankControl::RankReply RankControl::ReadReply(std::string_view data)
+{
+    if (data.size() > MaxReplyBytes)
+        throw ValueError("the ranking reply is longer than " + std::to_string(MaxReplyBytes) + " bytes");
+    const Value reply = Velmora::Base::ParseJson(data);
+    if (!reply.is_object()) throw ValueError("the ranking reply is not an object");
+    RankReply out;
+    out.code = Velmora::Base::ValueToInt32(Member(reply, "code", "the ranking reply"));
+    if (out.code != 0) return out;
+    const Value& list = Member(reply, "rank_list", "the ranking reply");
+    if (!list.is_array()) throw ValueError("\"rank_list\" of the ranking reply is not an array");
+    if (list.empty()) return out;
+    out.rank = Velmora::Base::ValueToInt32(Member(reply, "rank", "the ranking reply"));
+    // Every shown row is read before anything is shown, so a bad one leaves no half list.
+    const std::size_t count = std::min(list.size(), MaxRows);
+    out.rows.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) out.rows.push_back(ReadRow(list[i], i));
+    return out;
 }
 
 RankControl::RankRow RankControl::ReadRow(const Value& row, std::size_t index)

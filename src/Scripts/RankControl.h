@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Scripts/Base/TableValue.h"
@@ -34,18 +35,27 @@ public:
 
     static void Declare(Engine::FieldList& fields);
 
-protected:
-    // Sends the ranking request; until its reply the screen keeps what it shows.
-    void ShowData() override;
-
-private:
     struct RankRow {
         std::string name;
         std::string level;
         std::int32_t score = 0;
         std::int32_t year = 0, month = 0, day = 0;
     };
+    struct RankReply {
+        std::int32_t code = 0;
+        // Read only when there are rows.
+        std::int32_t rank = 0;
+        // The shown rows; none when code is not 0.
+        std::vector<RankRow> rows;
+    };
+    // Reads a reply text whole; ValueError for anything that is not a ranking reply.
+    static RankReply ReadReply(std::string_view data);
 
+protected:
+    // Sends the ranking request; until its reply the screen keeps what it shows.
+    void ShowData() override;
+
+private:
     void OnRankCall(bool flag, const std::string& data);
     void ShowFailure();
     void ShowList(std::int32_t rank, const std::vector<RankRow>& rows);
