@@ -63,11 +63,12 @@ void RankControl::ShowData()
         ShowFailure();
         return;
     }
-    NetworkTool::AsyncGet(*this,
-                          url + "?plat_id=" + std::to_string(chnl->Plat()) + "&game_id=" + std::to_string(chnl->Game()) +
-                              "&user_key=" + NetworkTool::UrlEncode(GameConfig::UserKey()),
-                          [this](bool flag, std::string data) { OnRankCall(flag, data); },
-                          std::chrono::milliseconds(static_cast<long long>(RequestTimeout * 1000.0f)));
+    NetworkTool::AsyncGet(
+        *this,
+        url + "?plat_id=" + std::to_string(chnl->Plat()) + "&game_id=" + std::to_string(chnl->Game()) +
+            "&user_key=" + NetworkTool::UrlEncode(GameConfig::UserKey()),
+        [this](bool flag, std::string data) { OnRankCall(flag, data); },
+        std::chrono::milliseconds(static_cast<long long>(RequestTimeout * 1000.0f)));
 }
 
 void RankControl::OnRankCall(bool flag, const std::string& data)
