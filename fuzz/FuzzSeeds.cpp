@@ -1,6 +1,6 @@
 // Writes the seed corpora of the fuzz targets into one folder per target: the shipped tables,
-// templates, scenes and word lists as the targets read them, and a real save of a school that
-// has run a year, plain and enciphered.
+// templates, scenes and word lists as the targets read them, a few ranking replies, and a real
+// save of a school that has run a year, plain and enciphered.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -57,9 +57,15 @@ int main(int argc, char** argv)
     for (const char* file : {"words.json", "word.txt"})
         if (fs::exists(res / file)) Put(out / "words" / file, Slurp(res / file));
 
+    const char* ranks[] = {R"({"code": 0, "rank": 7, "rank_list": [{"name": "育才中学", "record1": 300, "record2": 1200, "time": 30901},
+                             {"name": "青山中学", "record1": "5850", "record2": "980", "time": "20121231"}]})",
+                           R"({"code": "0", "rank": 1, "rank_list": []})", R"({"code": 1})"};
+    int n = 0;
+    for (const char* r : ranks) Put(out / "rank" / std::to_string(n++), r);
+
     const char* codecs[] = {"12", "-2147483648", "1,000.5", "1e-999", "True", R"({"1": "15", "2": "3.5"})",
                             R"(["1", "2", null])", R"({"a": "7", "b": "9007199254740993", "d": "x"})", "{0}年{1}月{2:N0}"};
-    int n = 0;
+    n = 0;
     for (const char* c : codecs) Put(out / "codecs" / std::to_string(n++), c);
 
     DayClock clock(1, 7, 1);

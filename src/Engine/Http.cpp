@@ -20,6 +20,7 @@ struct Transfer {
     CURL* easy = nullptr;
     curl_slist* headers = nullptr;
     char error[CURL_ERROR_SIZE] = {};
+    bool oversized = false;
 
     ~Transfer()
     {
@@ -30,8 +31,15 @@ struct Transfer {
 
 std::size_t Append(char* data, std::size_t size, std::size_t count, void* user)
 {
-    static_cast<std::string*>(user)->append(data, size * count);
-    return size * count;
+    Transfer& t = *static_cast<Transfer*>(user);
+    const std::size_t bytes = size * count;
+    if (bytes > t.request.maxBody - t.response.body.size()) {
+        // A short count makes curl abort the exchange.
+        t.oversized = true;
+        return 0;
+    }
+    t.response.body.append(data, bytes);
+    return bytes;
 }
 
 class Client {
@@ -124,7 +132,7 @@ private:
         ok = ok && curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "") == CURLE_OK;
         ok = ok && curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t.error) == CURLE_OK;
         ok = ok && curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &Append) == CURLE_OK;
-        ok = ok && curl_easy_setopt(e, CURLOPT_WRITEDATA, &t.response.body) == CURLE_OK;
+        ok = ok && curl_easy_setopt(e, CURLOPT_WRITEDATA, &t) == CURLE_OK;
         if (ok && t.request.method == Request::Method::Post) {
             const std::string type = t.request.contentType.empty() ? "application/x-www-form-urlencoded"
                                                                    : t.request.contentType;
@@ -151,8 +159,9 @@ private:
         if (const char* type = nullptr; curl_easy_getinfo(t.easy, CURLINFO_CONTENT_TYPE, &type) == CURLE_OK && type)
             r.contentType = type;
         if (!r.completed) {
-            r.error = curl_easy_strerror(result);
-            if (t.error[0] != '\0') r.error += std::string(": ") + t.error;
+            r.error = t.oversized ? "reply larger than " + std::to_string(t.request.maxBody) + " bytes"
+                                  : curl_easy_strerror(result);
+            if (!t.oversized && t.error[0] != '\0') r.error += std::string(": ") + t.error;
             r.body.clear();
         }
     }

@@ -23,6 +23,9 @@ struct Request {
     std::string contentType;
     // The limit on the whole exchange, connection included.
     std::chrono::milliseconds timeout{30000};
+    // The largest reply body taken; a longer one fails the exchange as it arrives, so no peer can
+    // fill the memory. Generous beside every document and picture the game asks for.
+    std::size_t maxBody = 16u << 20;
 };
 
 struct Response {

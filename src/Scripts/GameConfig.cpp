@@ -1,8 +1,10 @@
 #include "Scripts/GameConfig.h"
 
+#include "Engine/Device.h"
 #include "Engine/Settings.h"
 #include "Engine/Url.h"
 #include "OtherSDK/LogTool.h"
+#include "Scripts/GameControl.h"
 
 std::string GameConfig::Endpoint(const char* path)
 {
@@ -19,3 +21,9 @@ std::string GameConfig::Endpoint(const char* path)
 std::string GameConfig::SponsorUrl() { return Endpoint("/vost/sponsor.php"); }
 std::string GameConfig::SaveUrl() { return Endpoint("/vost/game.php"); }
 std::string GameConfig::RankUrl() { return Endpoint("/vost/rank.php"); }
+
+std::string GameConfig::UserKey()
+{
+    const std::int32_t slot = GameControl::Instance ? GameControl::Instance->DataManager().GetIdent() : -1;
+    return Engine::Device::UniqueIdentifier() + "-" + std::to_string(slot);
+}

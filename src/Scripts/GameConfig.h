@@ -15,6 +15,11 @@ public:
     static std::string SaveUrl();
     static std::string RankUrl();
 
+    // What ties this device's current save slot to its score uploads and its rank on the server:
+    // the device's unique identifier, "-", the current slot number (-1 before a slot is chosen).
+    // The score upload and the ranking request both send it as "user_key".
+    static std::string UserKey();
+
 private:
     static std::string Endpoint(const char* path);
 };

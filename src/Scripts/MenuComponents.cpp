@@ -8,6 +8,7 @@
 #include "Scripts/PointControl.h"
 #include "Scripts/PolicyControl.h"
 #include "Scripts/PrestigeControl.h"
+#include "Scripts/RankControl.h"
 #include "Scripts/ScourseControl.h"
 #include "Scripts/SdetailControl.h"
 #include "Scripts/SetupControl.h"
@@ -37,4 +38,5 @@ void RegisterMenuComponents()
     ComponentRegistry::Register<TdetailControl>("TdetailControl");
     ComponentRegistry::Register<NameControl>("NameControl");
     ComponentRegistry::Register<StatusControl>("StatusControl");
+    ComponentRegistry::Register<RankControl>("RankControl");
 }

@@ -1,4 +1,4 @@
 #pragma once
 // Registers the screens the menu hub opens (staff, students, honours, school status, clubs,
-// policies, settings) under the names their templates use.
+// policies, settings, the online ranking) under the names their templates use.
 void RegisterMenuComponents();

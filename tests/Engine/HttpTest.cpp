@@ -89,6 +89,24 @@ TEST_F(HttpTest, ErrorStatusIsACompletedReplyWithItsBody)
     EXPECT_EQ(call.responses[0].body, "nope");
 }
 
+TEST_F(HttpTest, BodyPastTheLimitFailsTheExchange)
+{
+    // "/binary" sends 256 bytes.
+    for (const std::size_t limit : {std::size_t{256}, std::size_t{255}}) {
+        SCOPED_TRACE(limit);
+        Call call;
+        Request r;
+        r.url = server.Url("/binary");
+        r.maxBody = limit;
+        call.Send(std::move(r));
+        ASSERT_TRUE(call.Wait());
+        const Response& got = call.responses[0];
+        EXPECT_EQ(got.completed, limit == 256);
+        EXPECT_EQ(got.body.size(), limit == 256 ? 256u : 0u);
+        EXPECT_EQ(got.error, limit == 256 ? "" : "reply larger than 255 bytes");
+    }
+}
+
 TEST_F(HttpTest, SlowReplyRunsOutOfTime)
 {
     Call call;

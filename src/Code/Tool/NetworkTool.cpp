@@ -182,10 +182,12 @@ void WebForm::AddField(std::string name, std::string value) { fields_.emplace_ba
 
 void WebForm::AddField(std::string name, std::int32_t value) { AddField(std::move(name), std::to_string(value)); }
 
-void NetworkTool::AsyncGet(Engine::Component& behaviour, std::string url, ToolEvent<std::string> handler)
+void NetworkTool::AsyncGet(Engine::Component& behaviour, std::string url, ToolEvent<std::string> handler,
+                           std::chrono::milliseconds timeout)
 {
     Request r;
     r.url = std::move(url);
+    r.timeout = timeout;
     Start(behaviour, std::move(r), std::move(handler), true);
 }
 

@@ -2,6 +2,7 @@
 // Web requests of the game and local address queries. A request runs as a routine of the calling
 // component: it is sent inside the call, and its handler runs on the main thread in a later frame,
 // once, unless the component's object is deactivated or destroyed first (then never).
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -47,8 +48,10 @@ class NetworkTool {
 public:
     NetworkTool() = delete;
 
-    // Every request has a 30-second limit on the whole exchange. handler may be empty.
-    static void AsyncGet(Engine::Component& behaviour, std::string url, ToolEvent<std::string> handler);
+    // Every request has a 30-second limit on the whole exchange (a GET may name another).
+    // handler may be empty.
+    static void AsyncGet(Engine::Component& behaviour, std::string url, ToolEvent<std::string> handler,
+                         std::chrono::milliseconds timeout = std::chrono::seconds(30));
     static void AsyncPost(Engine::Component& behaviour, std::string url, const WebForm& form,
                           ToolEvent<std::string> handler);
     // The text is escaped into the body; an empty text sends no body.
