@@ -28,6 +28,7 @@
 #include "Scripts/HstateControl.h"
 #include "Scripts/PastControl.h"
 #include "Scripts/PolicyControl.h"
+#include "Scripts/RankControl.h"
 #include "Scripts/ScourseControl.h"
 #include "Scripts/SdetailControl.h"
 #include "Scripts/SetupControl.h"
@@ -269,8 +270,7 @@ void HandleControl::ServerSave()
                               "&user_name=" + NetworkTool::UrlEncode(school.Name()) + "&record1=" + std::to_string(school.Prestige()) +
                               "&record2=" + std::to_string(school.CalcScore()) + "&record3=" + std::to_string(school.Money()) +
                               "&record4=" + std::to_string(school.Area()) + "&user_time=" + std::to_string(stage->TimeManager().EncodeTime()) +
-                              "&user_key=" + NetworkTool::UrlEncode(Engine::Device::UniqueIdentifier() + "-" +
-                                                                     std::to_string(GameControl::Instance->DataManager().GetIdent())) +
+                              "&user_key=" + NetworkTool::UrlEncode(GameConfig::UserKey()) +
                               "&version=" + NetworkTool::UrlEncode(Engine::Device::AppVersion());
     NetworkTool::AsyncGet(*this, url + query, [this](bool flag, std::string data) { OnSaveCall(flag, data); });
 }

@@ -27,6 +27,7 @@ class HkeepControl;
 class HstateControl;
 class PastControl;
 class PolicyControl;
+class RankControl;
 class ScourseControl;
 class ScreenControl;
 class SdetailControl;
@@ -75,8 +76,7 @@ public:
     ::SponsorControl* SponsorControl = nullptr;
     ::AchieveControl* AchieveControl = nullptr;
     ::SetupControl* SetupControl = nullptr;
-    // The ranking screen: any screen of the common pattern.
-    ScreenControl* RankControl = nullptr;
+    ::RankControl* RankControl = nullptr;
 
     void OnMenuClick() { SetPanel(MenuPanel); }
     void OnSchoolClick() { SetPanel(SchoolPanel); }

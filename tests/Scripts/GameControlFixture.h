@@ -12,6 +12,7 @@
 #include "Engine/Application.h"
 #include "Engine/Audio.h"
 #include "Engine/Files.h"
+#include "Engine/GameObject.h"
 #include "Engine/Log.h"
 #include "Engine/Prefab.h"
 #include "Engine/Quit.h"
@@ -21,6 +22,9 @@
 #include "Engine/SceneManager.h"
 #include "Engine/Settings.h"
 #include "Scripts/GameComponents.h"
+#include "Scripts/Event/IEventManager.h"
+#include "Scripts/StageEntry.h"
+#include "Scripts/StageManager.h"
 
 namespace ShellTest {
 
@@ -101,6 +105,18 @@ protected:
         for (int i = 0; i < 300 && Engine::SceneManager::ActiveScene().name() != "main"; ++i)
             Engine::Application::Step(1.0f / 30);
         Engine::Application::Step(1.0f / 30); // the main scene's first frame runs its start steps
+    }
+
+    // Joins the stage with a new school named name and closes its opening guide, dropping the
+    // start date's events: the stage in state Work, as when the player first reaches the menu.
+    void JoinPastGuide(const std::string& name, bool check)
+    {
+        ASSERT_TRUE(StageEntry::Join(name, check));
+        Engine::Application::Step(1.0f / 30);
+        Engine::SceneManager::ActiveScene().FindRoot("Canvas")->Find("StagePanel/GuideForm")->SetActive(false);
+        StageManager::Instance->OnGuideCompleted();
+        while (StageManager::Instance->EventManager().RemoveEvent()) {}
+        ASSERT_EQ(StageManager::Instance->State(), StageState::Work);
     }
 
     bool AnyLogged(Engine::LogLevel level) const

@@ -27,7 +27,6 @@
 #include "Scripts/HandleControl.h"
 #include "Scripts/ScreenControl.h"
 #include "Scripts/ShowControl.h"
-#include "Scripts/StageEntry.h"
 #include "Scripts/StageManager.h"
 #include "Scripts/TipsControl.h"
 #include "Scripts/WordControl.h"
@@ -55,13 +54,7 @@ protected:
     void StartSchool(bool check)
     {
         GameControl::Instance->Create(1);
-        ASSERT_TRUE(StageEntry::Join("青山高中", check));
-        // The stage's first frame (the menu starts closed), with the guide still holding the clock.
-        driver.StepFrames(1);
-        driver.Node(Stage + "GuideForm").SetActive(false);
-        stage().OnGuideCompleted();
-        while (stage().EventManager().RemoveEvent()) {}
-        ASSERT_EQ(stage().State(), StageState::Work);
+        JoinPastGuide("青山高中", check);
         menu = driver.Node(Menu).GetComponent<HandleControl>();
         ASSERT_NE(menu, nullptr);
     }
@@ -153,12 +146,13 @@ TEST_F(HandleControlTest, EveryEntryOpensItsScreenOverTheMenuAndClosingReturnsTo
         {"Student", "Sdetail", "SdetailPanel"}, {"Student", "Sstate", "SstatePanel"},    {"Student", "Scourse", "ScoursePanel"},
         {"Hardware", "Hdetail", "HdetailPanel"}, {"Hardware", "Hstate", "HstatePanel"}, {"Hardware", "Hbuild", "HbuildPanel"},
         {"Hardware", "Hkeep", "HkeepPanel"},    {"Hardware", "Hhelp", "HhelpPanel"},     {"System", "Setup", "SetupPanel"},
+        {"System", "Rank", "RankPanel"},
     };
     StartSchool(false);
     ASSERT_TRUE(Click(Menu + "MenuButton"));
     for (const Entry& e : entries) {
         SCOPED_TRACE(e.entry);
-        if (!Shown(Menu + e.group + "Panel")) ASSERT_TRUE(Click(Menu + "MenuPanel/" + e.group + "Button"));
+        if (!Shown(Menu + e.group + "Panel")) { ASSERT_TRUE(Click(Menu + "MenuPanel/" + e.group + "Button")); }
         const std::vector<bool> before = Panels();
         ASSERT_TRUE(Click(Menu + e.group + "Panel/" + e.entry)) << driver.refusal();
         EXPECT_TRUE(Shown(Stage + e.screen));
@@ -173,15 +167,6 @@ TEST_F(HandleControlTest, EveryEntryOpensItsScreenOverTheMenuAndClosingReturnsTo
         EXPECT_EQ(stage().State(), StageState::Pause);
     }
     EXPECT_FALSE(AnyLogged(Engine::LogLevel::Error)) << Lines();
-
-    // The ranking screen is not in this scene: its entry only says so and the menu stays.
-    ASSERT_TRUE(Shown(Menu + "SystemPanel"));
-    const std::vector<bool> before = Panels();
-    logged.clear();
-    ASSERT_TRUE(Click(Menu + "SystemPanel/Rank"));
-    EXPECT_EQ(Panels(), before);
-    ASSERT_EQ(logged.size(), 1u) << Lines();
-    EXPECT_EQ(logged[0].first, Engine::LogLevel::Warn);
 }
 
 // The recommended games hide the menu until their dialog closes; the forum leaves the menu shown.
@@ -362,8 +347,8 @@ protected:
     // Saves through the menu and leaves it open, so that no day passes while the server answers.
     void Save()
     {
-        if (!Shown(Menu + "MenuPanel")) ASSERT_TRUE(Click(Menu + "MenuButton"));
-        if (!Shown(Menu + "SystemPanel")) ASSERT_TRUE(Click(Menu + "MenuPanel/SystemButton"));
+        if (!Shown(Menu + "MenuPanel")) { ASSERT_TRUE(Click(Menu + "MenuButton")); }
+        if (!Shown(Menu + "SystemPanel")) { ASSERT_TRUE(Click(Menu + "MenuPanel/SystemButton")); }
         ASSERT_TRUE(Click(Menu + "SystemPanel/Save"));
     }
 

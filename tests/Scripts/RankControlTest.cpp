@@ -7,7 +7,6 @@
 
 #include "Engine/Device.h"
 #include "Engine/Http.h"
-#include "Engine/Prefab.h"
 #include "Engine/Sdl/Backend.h"
 #include "Engine/TestDriver.h"
 #include "Engine/Text.h"
@@ -15,7 +14,6 @@
 #include "RenderShot.h"
 #include "Scripts/GameConfig.h"
 #include "Scripts/GameControl.h"
-#include "Scripts/StageEntry.h"
 #include "WordControlServer.h"
 
 namespace {
@@ -47,11 +45,8 @@ protected:
         ShellSceneTest::SetUp();
         Boot();
         GameControl::Instance->DataManager().SetIdent(3);
-        ASSERT_TRUE(StageEntry::Join("育才中学", true));
-        Engine::GameObject& stage = driver.Node("Canvas/StagePanel");
-        Engine::GameObject* panel = stage.Find("RankPanel");
-        if (!panel) panel = Engine::Prefab::Instantiate("Prefab/RankPanel", &stage);
-        rank = panel->GetComponent<RankControl>();
+        JoinPastGuide("育才中学", true);
+        rank = driver.Node(Panel).GetComponent<RankControl>();
         rank->RequestTimeout = 0.5f;
         Engine::Settings::SetString(GameConfig::ServerHostKey, server.Url());
     }

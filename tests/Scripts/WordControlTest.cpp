@@ -113,7 +113,9 @@ TEST_F(WordControlTest, CacheAgeDecidesTheDownload)
     for (const int days : {4, 5}) {
         SCOPED_TRACE(days);
         Engine::Application::Reset();
-        WriteCache(std::time(nullptr) - days * 86400 - 3600, "旧词");
+        // The cache keeps only the date, so its age counts from that day's midnight: written at
+        // this time of day `days` days ago, whatever the hour now.
+        WriteCache(std::time(nullptr) - days * 86400, "旧词");
         WordControl& words = Make();
         const std::size_t before = server.Requests().size();
         RunUntil([&] { return words.CheckWord("新词"); }, days == 4 ? 0.3 : 5.0);
