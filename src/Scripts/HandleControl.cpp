@@ -51,9 +51,7 @@ namespace {
 // An integer member of a server reply; ValueError when it is missing or no integer.
 std::int32_t IntMember(const Velmora::Base::Value& reply, const char* key)
 {
-    const Velmora::Base::Value* value = Velmora::Base::Find(reply, key);
-    if (!value) throw ValueError(std::string("HandleControl: the upload reply has no \"") + key + "\"");
-    return Velmora::Base::ValueToInt32(*value);
+    return Velmora::Base::ValueToInt32(Velmora::Base::Member(reply, key, "HandleControl: the upload reply"));
 }
 
 } // namespace

@@ -20,14 +20,8 @@
 namespace {
 
 using Velmora::Base::Value;
+using Velmora::Base::Member;
 using Velmora::Base::ValueError;
-
-const Value& Member(const Value& table, std::string_view key, const std::string& where)
-{
-    const Value* value = Velmora::Base::Find(table, key);
-    if (!value) throw ValueError(where + " has no \"" + std::string(key) + "\"");
-    return *value;
-}
 
 // The name as one short line: control characters become blanks, a long name is cut.
 std::string ShownName(const std::string& name)

@@ -238,4 +238,11 @@ const Value* Find(const Value& table, std::string_view key)
     return it == table.end() ? nullptr : &*it;
 }
 
+const Value& Member(const Value& table, std::string_view key, std::string_view where)
+{
+    const Value* value = Find(table, key);
+    if (!value) throw ValueError(std::string(where) + " has no \"" + std::string(key) + "\"");
+    return *value;
+}
+
 } // namespace Velmora::Base

@@ -60,5 +60,7 @@ std::string WriteJson(const Value& value);
 
 // The member under key when the table is an object that has it, else nullptr.
 const Value* Find(const Value& table, std::string_view key);
+// The member under key; raises ValueError naming where (what the table is) when it is missing.
+const Value& Member(const Value& table, std::string_view key, std::string_view where);
 
 } // namespace Velmora::Base
