@@ -68,7 +68,9 @@ TEST_F(StaffScreensTest, WageBillListsOnlyStaffedLevels)
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0], "总计|3|" + CommonTool::ValueToCStr(Teachers().TotalWage()));
     EXPECT_EQ(rows[1], top.name + "|3|" + CommonTool::ValueToCStr(wages));
-    if (wages >= 10000) EXPECT_NE(rows[1].find("万"), std::string::npos) << "large amounts are shortened";
+    if (wages >= 10000) {
+        EXPECT_NE(rows[1].find("万"), std::string::npos) << "large amounts are shortened";
+    }
 }
 
 TEST_F(StaffScreensTest, RetirementPreviewTurnsToNextYearAfterTheMonth)
