@@ -231,7 +231,10 @@ void HandleControl::OnSaveClick()
 {
     StageManager* stage = StageManager::Instance;
     if (!stage) return;
-    stage->SaveData(false);
+    // The player hears that the save was taken; the upload's answer, if any, follows on the ticker.
+    if (stage->SaveData(false) && GameControl::Instance)
+        AppendPrompt(Velmora::Base::Format(Velmora::Conf::ConfManager::Instance().PromptKey("SaveDone"),
+                                           {GameControl::Instance->DataManager().GetIdent()}));
     const Velmora::Data::SchoolInfo& school = stage->SchoolInfo();
     if (PlatformTool::IsIOS() || school.Check()) {
         ServerSave();

@@ -177,7 +177,7 @@ TEST_F(ShippedData, PopupTextsFitTheirHandlers)
 TEST_F(ShippedData, PromptTextsFitTheirReaders)
 {
     const std::pair<const char*, int> keys[] = {
-        {"MoneyLess", kRaw}, {"BudgetGood", 3}, {"BudgetBad", 2}, {"RankPrompt", 3}, {"RankShow", 1},
+        {"MoneyLess", kRaw}, {"BudgetGood", 3}, {"BudgetBad", 2}, {"RankPrompt", 3}, {"RankShow", 1}, {"SaveDone", 1},
         {"UploadPrompt1", 0}, {"UploadPrompt2", 0}, {"SeekDesc", 2}, {"SeekError1", 0}, {"SeekError2", 0},
         {"PayError1", 0}, {"PayError3", 0}, {"SponsorError1", 0}, {"SponsorError2", 0},
         {"SponsorSelect2", 1}, {"DisableSponsor", 0}, {"TeachGrowLess", 1}, {"TeacherWarn", 1},

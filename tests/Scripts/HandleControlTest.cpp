@@ -365,6 +365,8 @@ TEST_F(UploadTest, WithoutAHostTheSaveStillSucceedsAndNothingIsSent)
     Save();
     driver.StepFrames(10);
     EXPECT_TRUE(GameControl::Instance->DataManager().Get(1).has_value());
+    EXPECT_EQ(OnTicker(Velmora::Base::Format(Velmora::Conf::ConfManager::Instance().PromptKey("SaveDone"), {1})), 1)
+        << "the player is told the save was taken";
     EXPECT_TRUE(server.Requests().empty());
     EXPECT_FALSE(AnyLogged(Engine::LogLevel::Error)) << Lines();
 }

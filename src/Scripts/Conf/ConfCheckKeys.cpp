@@ -77,6 +77,7 @@ void CheckPromptKeys(const ConfManager& conf, CheckReport& report)
         {"BudgetBad", 2},
         {"RankPrompt", 3},
         {"RankShow", 1},
+        {"SaveDone", 1},
         {"UploadPrompt1", 0},
         {"UploadPrompt2", 0},
         {"SeekDesc", 2},
