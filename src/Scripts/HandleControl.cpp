@@ -28,6 +28,7 @@
 #include "Scripts/HstateControl.h"
 #include "Scripts/PastControl.h"
 #include "Scripts/PolicyControl.h"
+#include "Scripts/PromptControl.h"
 #include "Scripts/RankControl.h"
 #include "Scripts/ScourseControl.h"
 #include "Scripts/SdetailControl.h"
@@ -66,6 +67,7 @@ void HandleControl::Declare(Engine::FieldList& f)
     f.Add("StudentPanel", &HandleControl::StudentPanel);
     f.Add("HardwarePanel", &HandleControl::HardwarePanel);
     f.Add("SystemPanel", &HandleControl::SystemPanel);
+    f.Add("PromptControl", &HandleControl::PromptControl);
     f.Add("SponsorControl", &HandleControl::SponsorControl);
     // Each screen field with the entry that opens it.
     f.Add("StatusControl", &HandleControl::StatusControl);
@@ -302,8 +304,36 @@ void HandleControl::OnExitClick()
     StageManager* stage = StageManager::Instance;
     if (!stage) return;
     // Leaving writes the game as the monthly save would, so no school is left only in memory.
-    if (GameControl::Instance && GameControl::Instance->AutoSave()) stage->SaveData(true);
-    stage->SetState(StageState::Init);
+    if (GameControl::Instance && GameControl::Instance->AutoSave()) {
+        stage->SaveData(true);
+        LeaveGame();
+        return;
+    }
+    // The player turned the automatic saves off: what was played since the last save is kept
+    // or dropped only by the player's own choice.
+    const auto* row = Velmora::Conf::ConfManager::Instance().PromptInfos.find("ExitUnsaved");
+    if (!PromptControl || !row) {
+        LogTool::Warn("HandleControl: no exit dialog; the game is saved before leaving");
+        stage->SaveData(false);
+        LeaveGame();
+        return;
+    }
+    PromptControl->ShowDetour(
+        **row, (*row)->content,
+        [this] {
+            PromptControl->Hide();
+            LeaveGame();
+        },
+        [this] {
+            PromptControl->Hide();
+            if (StageManager::Instance) StageManager::Instance->SaveData(false);
+            LeaveGame();
+        });
+}
+
+void HandleControl::LeaveGame()
+{
+    if (StageManager::Instance) StageManager::Instance->SetState(StageState::Init);
     if (GameControl::Instance) GameControl::Instance->SetPanel(GameControl::Instance->StartPanel);
 }
 

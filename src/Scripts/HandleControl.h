@@ -27,6 +27,7 @@ class HkeepControl;
 class HstateControl;
 class PastControl;
 class PolicyControl;
+class PromptControl;
 class RankControl;
 class ScourseControl;
 class ScreenControl;
@@ -52,6 +53,8 @@ public:
     Engine::GameObject* StudentPanel = nullptr;
     Engine::GameObject* HardwarePanel = nullptr;
     Engine::GameObject* SystemPanel = nullptr;
+    // Asks before leaving a game whose progress the automatic saves do not keep.
+    ::PromptControl* PromptControl = nullptr;
 
     // The screens the entries open. One left unbound is an entry that only logs.
     ::EmployControl* EmployControl = nullptr;
@@ -95,6 +98,7 @@ public:
     void OnForumClick();
     // Saves into the current slot, then uploads the score once the school's name is cleared.
     void OnSaveClick();
+    // With auto save on, writes the game and leaves; otherwise asks first (ExitUnsaved).
     void OnExitClick();
     void OnAddClick();
     void OnSponsorClose();
@@ -130,6 +134,8 @@ private:
     void OnStateChange();
     void SetMenuButton(bool on);
     void AppendPrompt(const std::string& text) const;
+    // State Init, then the start panel.
+    void LeaveGame();
 
     std::map<Engine::GameObject*, bool> _panel_record;
 };

@@ -200,7 +200,7 @@ TEST_F(ShippedData, PromptTextsFitTheirReaders)
     };
     std::vector<InfoUse> infos = {
         {"HardwareAllRenew", 1, "LMR"}, {"HardwareUp", 4, "LMR", false}, {"HardwareRenew", 4, "LMR", false},
-        {"HardwareDestroy", 3, "LMR", false}, {"HardwareLess", 1, "M"}, {"LevelLimit", 1, "M"},
+        {"HardwareDestroy", 3, "LMR", false}, {"HardwareLess", 1, "M"}, {"LevelLimit", 1, "M"}, {"ExitUnsaved", kRaw, "LMR"},
         {"TeachLimit", kRaw, "M"}, {"LoanLimit", kRaw, "M"}, {"TeacherFire", 4, "LMR"},
         {"TeacherLess1", 1, "M"}, {"TeacherLess2", 2, "M"},
     };

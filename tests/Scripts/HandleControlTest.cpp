@@ -251,6 +251,10 @@ TEST_F(HandleControlTest, MenuDrawsClosedOpenAndWithEachGroup)
         ASSERT_TRUE(Click(Menu + "MenuPanel/" + group + "Button"));
         RenderShot::Shoot("handle", group, {"StagePanel/Menu/MenuPanel", std::string("StagePanel/Menu/") + group + "Panel"});
     }
+    // The question before leaving a game the automatic saves do not keep.
+    GameControl::Instance->SetAutoSave(false);
+    ASSERT_TRUE(Click(Menu + "SystemPanel/Exit"));
+    RenderShot::Shoot("handle", "exit", {"StagePanel/Menu/Prompt"});
 }
 
 // Save into slot 1, leave for the title, find the slot listed, continue it; then leave again and
@@ -266,8 +270,18 @@ TEST_F(HandleControlTest, SaveExitAndContinueOrStartAgain)
     ASSERT_TRUE(Click(Menu + "SystemPanel/Save"));
     ASSERT_TRUE(GameControl::Instance->DataManager().Get(1).has_value()) << "the menu's save writes the current slot";
     stage().SchoolInfo().IncreaseMoney(1);
+    // With auto save off the player is asked first: cancel stays, "直接退出" leaves unsaved.
     GameControl::Instance->SetAutoSave(false);
+    const std::string ask = Menu + "Prompt/Dialog/";
     ASSERT_TRUE(Click(Menu + "SystemPanel/Exit"));
+    ASSERT_TRUE(Shown(Menu + "Prompt"));
+    EXPECT_EQ(stage().State(), StageState::Pause);
+    ASSERT_TRUE(Click(ask + "Left"));
+    EXPECT_FALSE(Shown(Menu + "Prompt"));
+    EXPECT_TRUE(Shown(Menu + "SystemPanel")) << "cancel leaves the menu as it was";
+    ASSERT_TRUE(Click(Menu + "SystemPanel/Exit"));
+    ASSERT_TRUE(Click(ask + "Middle"));
+    EXPECT_FALSE(Shown(Menu + "Prompt"));
     EXPECT_EQ(stage().State(), StageState::Init);
     EXPECT_TRUE(Shown("Canvas/StartPanel"));
     EXPECT_FALSE(Shown("Canvas/StagePanel"));
@@ -302,15 +316,29 @@ TEST_F(HandleControlTest, SaveExitAndContinueOrStartAgain)
     EXPECT_GT(stage().TimeManager().EncodeTime(), 20315) << "the clock runs after continuing";
     AnswerPopups();
 
-    // Leaving again, this time with auto save on: the game is written as it is left.
-    GameControl::Instance->SetAutoSave(true);
-    const std::int32_t left_at = stage().TimeManager().EncodeTime();
-    ASSERT_TRUE(Click(Menu + "MenuButton"));
-    ASSERT_TRUE(Click(Menu + "MenuPanel/SystemButton"));
-    ASSERT_TRUE(Click(Menu + "SystemPanel/Exit"));
-    const auto saved = GameControl::Instance->DataManager().Get(1);
-    ASSERT_TRUE(saved);
-    EXPECT_EQ(saved->Year() * 10000 + saved->Month() * 100 + saved->Day(), left_at);
+    // Leaving again, asked and answered "保存并退出", then with auto save on: each time the game
+    // is written as it is left.
+    for (const bool on : {false, true}) {
+        SCOPED_TRACE(on ? "auto save on" : "save and leave");
+        if (!Shown("Canvas/StagePanel")) {
+            ASSERT_TRUE(Click("Canvas/StartPanel/StartForm/StartButton"));
+            ASSERT_TRUE(Click(Slots + "ListPanel/Slot1/Continue")) << driver.refusal();
+            driver.StepSeconds(1.2f);
+            AnswerPopups();
+        }
+        GameControl::Instance->SetAutoSave(on);
+        const std::int32_t left_at = stage().TimeManager().EncodeTime();
+        ASSERT_TRUE(Click(Menu + "MenuButton"));
+        ASSERT_TRUE(Click(Menu + "MenuPanel/SystemButton"));
+        ASSERT_TRUE(Click(Menu + "SystemPanel/Exit"));
+        if (!on) {
+            ASSERT_TRUE(Click(ask + "Right"));
+        }
+        EXPECT_TRUE(Shown("Canvas/StartPanel"));
+        const auto saved = GameControl::Instance->DataManager().Get(1);
+        ASSERT_TRUE(saved);
+        EXPECT_EQ(saved->Year() * 10000 + saved->Month() * 100 + saved->Day(), left_at);
+    }
 
     ASSERT_TRUE(Click("Canvas/StartPanel/StartForm/StartButton"));
     ASSERT_TRUE(Click(Slots + "ListPanel/Slot2/Create")) << driver.refusal();

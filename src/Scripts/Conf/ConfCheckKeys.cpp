@@ -120,6 +120,7 @@ void CheckPromptInfos(const ConfManager& conf, CheckReport& report)
         {"HardwareDestroy", 3},
         {"HardwareLess", 1},
         {"LevelLimit", 1},
+        {"ExitUnsaved", Unformatted},
         {"TeachLimit", Unformatted},
         {"LoanLimit", Unformatted},
         {"TeacherFire", 4},
