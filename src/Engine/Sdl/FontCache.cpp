@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <iterator>
 
 #include <SDL_ttf.h>
 
@@ -13,9 +12,14 @@ namespace Engine::Sdl {
 FontCache::FontCache(std::string path) : path_(std::move(path))
 {
     if (path_.empty()) return;
-    std::ifstream in(path_, std::ios::binary);
-    bytes_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (!in.good() && !in.eof()) bytes_.clear();
+    // In one read of the file's size: a character iterator over the 5 MB face took several ms.
+    std::ifstream in(path_, std::ios::binary | std::ios::ate);
+    const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
+    if (size > 0) {
+        bytes_.resize(static_cast<std::size_t>(size));
+        in.seekg(0);
+        if (!in.read(bytes_.data(), size)) bytes_.clear();
+    }
     if (bytes_.empty()) Log(LogLevel::Error, "cannot read font '" + path_ + "'");
 }
 
