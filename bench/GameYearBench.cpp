@@ -1,9 +1,11 @@
 // A whole game year of a new school, headless, with every event family of the running game,
-// every popup answered at once (the enrolment plan confirmed as proposed, each class's course
-// plan filled, offers and waves taken). Reports game days per second. A second run plays thirty
-// years under the main scene's game root, so the monthly auto save runs as in the game (written
-// to a scratch data folder), and reports game days per second in years 1, 10 and 30 and the
-// longest frame.
+// answered at once by a player who presses only what lies on top (the enrolment plan confirmed
+// as proposed, each class's course plan filled, screens opened from a popup read and closed,
+// offers and waves taken). Reports game days per second. A second run plays thirty years with
+// the balance program's sensible principal, whose school grows as a player's would, under the
+// main scene's game root, so the monthly auto save runs as in the game (written to a scratch
+// data folder), and reports game days per second in the calendar years 1, 10 and 30 after the
+// opening months and the longest frame.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -12,6 +14,7 @@
 #include <filesystem>
 #include <string>
 
+#include "Balance/BalanceGame.h"
 #include "Engine/Application.h"
 #include "Engine/Button.h"
 #include "Engine/GameObject.h"
@@ -23,7 +26,6 @@
 #include "Engine/Text.h"
 #include "Scripts/Conf/ConfManager.h"
 #include "Scripts/Data/SchoolInfo.h"
-#include "Scripts/EnrollControl.h"
 #include "Scripts/GameControl.h"
 #include "Scripts/GameComponents.h"
 #include "Scripts/StageManager.h"
@@ -36,35 +38,61 @@ void Press(Engine::GameObject* root, const std::string& path)
     root->Find(path)->GetComponent<Engine::Button>()->onClick.Invoke();
 }
 
-// Answers the popup on screen the way the end-to-end player does.
+// The screen the player sees: the canvas's last active child lies over the others.
+Engine::GameObject* TopScreen(Engine::GameObject* root)
+{
+    for (int i = root->childCount(); i-- > 0;)
+        if (root->GetChild(i)->activeSelf()) return root->GetChild(i);
+    return nullptr;
+}
+
+bool Shown(Engine::GameObject* root, const std::string& path)
+{
+    const Engine::GameObject* node = root->Find(path);
+    return node && node->activeInHierarchy();
+}
+
+// Answers what is on top the way the end-to-end player does, pressing only what it sees there:
+// the enrolment plan confirmed as proposed, each class's course plan filled (the lessons left
+// all go to the first subject), every other screen opened from a popup read and closed, and a
+// popup's choices taken where offered.
 void Answer(Engine::GameObject* root, StageManager& stage)
 {
+    Engine::GameObject* top = TopScreen(root);
+    if (!top) return;
+    const std::string screen = top->name();
+    if (screen == "EnrollPanel") {
+        Press(root, "EnrollPanel/Body/ConfirmButton");
+        return;
+    }
+    if (screen == "CoursePanel") {
+        auto* left = root->Find("CoursePanel/Body/OverplusText")->GetComponent<Engine::Text>();
+        for (int i = 0; i < 100 && left->text() != "0"; ++i) Press(root, "CoursePanel/Body/View/Content/CourseItem0/Increase");
+        Press(root, "CoursePanel/Body/ConfirmButton");
+        return;
+    }
+    if (screen == "LoanPanel") {
+        // The bill cannot be paid: borrow; with a loan running already the screen refuses, so cancel.
+        Press(root, "LoanPanel/Body/ConfirmButton");
+        if (top->activeSelf()) Press(root, "LoanPanel/Body/CancelButton");
+        return;
+    }
+    if (screen != "PopupPanel") {
+        // The score and admission lists, the budget forecast: read, then closed.
+        if (Shown(root, screen + "/Body/CloseButton")) Press(root, screen + "/Body/CloseButton");
+        return;
+    }
     const auto* event = stage.EventManager().HandleEvent();
     const std::string name = event ? event->Name() : std::string();
-    if (name == "EnrollStart") {
-        Press(root, "PopupPanel/Dialog/Middle");
-        stage.EnrollPanel->GetComponent<EnrollControl>()->OnConfirmClick();
-        return;
-    }
-    if (name == "Examine") {
-        // The regular test's results: the score screen, read and closed.
-        Press(root, "PopupPanel/Dialog/Middle");
-        Press(root, "ScorePanel/Body/CloseButton");
-        return;
-    }
-    if (name == "FirstTeachStart" || name == "SecondTeachStart") {
-        // Each class's plan: the lessons left all go to the first subject, then confirm.
-        Press(root, "PopupPanel/Dialog/Middle");
-        for (int plans = 0; stage.CoursePanel->activeSelf() && plans < 4; ++plans) {
-            auto* left = root->Find("CoursePanel/Body/OverplusText")->GetComponent<Engine::Text>();
-            for (int i = 0; i < 100 && left->text() != "0"; ++i) Press(root, "CoursePanel/Body/View/Content/CourseItem0/Increase");
-            Press(root, "CoursePanel/Body/ConfirmButton");
+    // These open their screen with Middle.
+    for (const char* opens : {"EnrollStart", "Examine", "FirstTeachStart", "SecondTeachStart"}) {
+        if (name == opens) {
+            Press(root, "PopupPanel/Dialog/Middle");
+            return;
         }
-        return;
     }
     for (const char* button : {"Right", "Middle", "Left"}) {
-        Engine::GameObject* node = root->Find(std::string("PopupPanel/Dialog/") + button);
-        if (node && node->activeSelf()) {
+        if (Shown(root, std::string("PopupPanel/Dialog/") + button)) {
             Press(root, std::string("PopupPanel/Dialog/") + button);
             return;
         }
@@ -94,7 +122,7 @@ void BM_GameYear(benchmark::State& state)
         while (clock.CurrentYear() == start || clock.CurrentMonth() < 7) {
             // A bankrupt school ends the year early.
             if (stage->State() != StageState::Work && stage->State() != StageState::Popup) break;
-            if (stage->State() == StageState::Popup && root->Find("PopupPanel")->activeSelf()) Answer(root, *stage);
+            if (stage->State() == StageState::Popup) Answer(root, *stage);
             Engine::Application::Step(1.0f / 30.0f);
             if (clock.CurrentDay() != last_day) {
                 last_day = clock.CurrentDay();
@@ -115,50 +143,47 @@ void BM_ThirtyYearsWithAutoSave(benchmark::State& state)
     std::filesystem::create_directories(scratch);
     setenv("VELMORA_DATA", scratch.c_str(), 1);
     Engine::Settings::Open(scratch / "settings.db");
-    Engine::Resources::SetRoot(std::filesystem::path(VELMORA_SOURCE_DIR) / "res");
-    Engine::SetLogSink([](Engine::LogLevel, std::string_view) {});
     std::vector<double> rates;
     double longest = 0;
     std::int32_t days_left = 0;
     for (auto _ : state) {
-        state.PauseTiming();
-        Engine::Application::Reset();
-        RegisterGameComponents();
-        Engine::Random::SetSeed(11);
-        // The game root as the main scene holds it; it wakes only beside the platform layer's node.
-        Engine::GameObject::Create("SDK");
-        Engine::GameObject::Create("Game")->AddComponent<GameControl>();
-        Engine::GameObject* root = StageCanvas::Build(0.000001f, 0.0f);
-        StageManager* stage = root->Find("Stage")->GetComponent<StageManager>();
-        GameControl::Instance->DataManager().SetIdent(1);
-        stage->StartNew("育才中学", false);
-        stage->OnGuideCompleted();
-        state.ResumeTiming();
-        const auto& clock = stage->SchoolInfo().TimeManager();
-        std::int32_t last_day = clock.CurrentDay(), year = clock.CurrentYear(), days = 0;
+        std::int32_t last_day = -1, year = -1, days = 0;
         auto year_start = Clock::now();
-        // A game that stops moving (a screen this player does not answer) ends the run there.
-        for (int idle = 0; rates.size() < 30 && idle < 3000; ++idle) {
-            if (stage->State() != StageState::Work && stage->State() != StageState::Popup) break;
-            if (stage->State() == StageState::Popup && root->Find("PopupPanel")->activeSelf()) Answer(root, *stage);
+        Balance::Options options;
+        options.principal = Balance::Principal::Sensible;
+        options.seed = 11;
+        // Thirty whole calendar years lie within thirty-one school years.
+        options.years = 31;
+        options.prepare = [] {
+            // The game root as the main scene holds it; it wakes only beside the platform layer's node.
+            Engine::GameObject::Create("SDK");
+            Engine::GameObject::Create("Game")->AddComponent<GameControl>();
+            GameControl::Instance->DataManager().SetIdent(1);
+        };
+        options.step = [&] {
+            const auto& clock = StageManager::Instance->SchoolInfo().TimeManager();
             const auto frame = Clock::now();
             Engine::Application::Step(1.0f / 30.0f);
             longest = std::max(longest, std::chrono::duration<double>(Clock::now() - frame).count());
-            if (clock.CurrentDay() == last_day) continue;
+            if (clock.CurrentDay() == last_day) return;
             last_day = clock.CurrentDay();
-            idle = 0;
             ++days;
-            if (clock.CurrentYear() == year) continue;
-            rates.push_back(days / std::chrono::duration<double>(Clock::now() - year_start).count());
+            if (clock.CurrentYear() == year) return;
+            // The first, partial year (the opening guide's months) is not counted.
+            if (year >= 0 && rates.size() < 30) rates.push_back(days / std::chrono::duration<double>(Clock::now() - year_start).count());
             year = clock.CurrentYear();
             days = 0;
             year_start = Clock::now();
-        }
+        };
+        const auto rows = Balance::Play(options);
         days_left = days;
+        state.counters["bankrupt"] = !rows.empty() && rows.back().bankrupt;
+        state.counters["students_last_year"] = rows.empty() ? 0 : rows.back().students;
         Engine::SaveWorker::Wait();
     }
     for (std::size_t year : {1u, 10u, 30u})
         if (rates.size() >= year) state.counters["days_per_s_year" + std::to_string(year)] = rates[year - 1];
+    if (rates.size() >= 30) state.counters["year30_vs_year1"] = rates[29] / rates[0];
     state.counters["years"] = static_cast<double>(rates.size());
     state.counters["days_in_last_year"] = static_cast<double>(days_left);
     state.counters["longest_frame_ms"] = longest * 1000.0;

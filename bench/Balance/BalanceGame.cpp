@@ -58,6 +58,7 @@ public:
         Engine::Application::Reset();
         RegisterGameComponents();
         Engine::Random::SetSeed(options.seed);
+        if (options.prepare) options.prepare();
         _root = StageCanvas::Build(0.000001f, 0.0f);
         _stage = _root->Find("Stage")->GetComponent<StageManager>();
         _stage->StartNew("育才中学", false);
@@ -95,7 +96,10 @@ public:
                 }
                 if (clock.CurrentDay() == 1) Manage(clock.CurrentMonth());
             }
-            Engine::Application::Step(1.0f / 30.0f);
+            if (_options.step)
+                _options.step();
+            else
+                Engine::Application::Step(1.0f / 30.0f);
         }
         return _rows;
     }

@@ -3,6 +3,7 @@
 // the opening guide for a number of school years, with one row of figures per school year
 // (1 July to 30 June).
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,10 @@ struct Options {
     std::int32_t tuition = 1;
     // Each popup's date, name and the money before it is answered, on stderr.
     bool trace = false;
+    // For a benchmark: called after the engine is reset, before the stage is built (to add the
+    // main scene's game root), and in place of each frame's step of 1/30 s.
+    std::function<void()> prepare;
+    std::function<void()> step;
 };
 
 // The rows of the years played; a bankrupt school's last row has bankrupt set.

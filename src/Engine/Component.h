@@ -66,7 +66,8 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
+    // The base's marks the class as having none, and the frame pass stops visiting its kind.
+    virtual void Update() { ownUpdate_ = false; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -82,6 +83,8 @@ private:
     bool live_ = false;
     bool started_ = false;
     bool destroyed_ = false;
+    bool ownUpdate_ = true;
+    bool inUpdates_ = false;
 };
 
 } // namespace Engine

@@ -1,6 +1,8 @@
 #include "Engine/Lifecycle.h"
 
 #include <string>
+#include <typeindex>
+#include <unordered_set>
 #include <vector>
 
 #include "Engine/GameObject.h"
@@ -21,9 +23,14 @@ struct ObjectEntry {
 };
 
 struct State {
-    std::vector<ComponentEntry> components;
-    // Added and not started yet: Start runs over these only (a component of an inactive object
-    // waits here until it wakes).
+    // Live components whose class may have an Update of its own; the frame pass visits these
+    // only, so hidden screens and pooled rows cost it nothing. One that stops being live leaves
+    // at the next pass and joins again when it goes live.
+    std::vector<ComponentEntry> updating;
+    // Classes seen running the base's empty Update (labels, images, buttons: most of a screen).
+    std::unordered_set<std::type_index> withoutUpdate;
+    // Gone live and not started yet: Start runs over these only (a component of an inactive object
+    // joins when it wakes).
     std::vector<ComponentEntry> starting;
     std::vector<ObjectEntry> pendingDestroy;
     // Something was destroyed since the lists were last swept. A tree dropped without being
@@ -74,18 +81,24 @@ void Lifecycle::Call(Component& c, void (Component::*hook)(), const char* name)
     }
 }
 
+void Lifecycle::GoLive(Component& c)
+{
+    c.live_ = true;
+    if (!c.started_) S().starting.push_back({&c, c.AliveToken()});
+    if (!c.inUpdates_ && !S().withoutUpdate.contains(typeid(c))) {
+        c.inUpdates_ = true;
+        S().updating.push_back({&c, c.AliveToken()});
+    }
+    Call(c, &Component::OnEnable, "OnEnable");
+}
+
 void Lifecycle::Added(Component& c)
 {
-    S().components.push_back({&c, c.AliveToken()});
-    S().starting.push_back({&c, c.AliveToken()});
     const auto alive = c.AliveToken();
     if (!c.gameObject()->activeInHierarchy()) return;
     c.awoken_ = true;
     Call(c, &Component::Awake, "Awake");
-    if (!alive.expired() && c.enabled_ && !c.live_ && !c.destroyed_ && c.gameObject()->activeInHierarchy()) {
-        c.live_ = true;
-        Call(c, &Component::OnEnable, "OnEnable");
-    }
+    if (!alive.expired() && c.enabled_ && !c.live_ && !c.destroyed_ && c.gameObject()->activeInHierarchy()) GoLive(c);
 }
 
 void Lifecycle::Activated(GameObject& root)
@@ -102,10 +115,7 @@ void Lifecycle::Activated(GameObject& root)
                 c.awoken_ = true;
                 Call(c, &Component::Awake, "Awake");
             }
-            if (!e.alive.expired() && c.enabled_ && !c.live_ && o.object->activeInHierarchy()) {
-                c.live_ = true;
-                Call(c, &Component::OnEnable, "OnEnable");
-            }
+            if (!e.alive.expired() && c.enabled_ && !c.live_ && o.object->activeInHierarchy()) GoLive(c);
         }
     }
 }
@@ -139,14 +149,14 @@ void Lifecycle::EnabledChanged(Component& c)
     GameObject& object = *c.gameObject();
     const bool shouldLive = c.enabled_ && !c.destroyed_ && !object.destroying_ && object.activeInHierarchy();
     if (shouldLive == c.live_) return;
-    c.live_ = shouldLive;
     if (shouldLive) {
         if (!c.awoken_) {
             c.awoken_ = true;
             Call(c, &Component::Awake, "Awake");
         }
-        Call(c, &Component::OnEnable, "OnEnable");
+        GoLive(c);
     } else {
+        c.live_ = false;
         Call(c, &Component::OnDisable, "OnDisable");
     }
 }
@@ -155,29 +165,44 @@ void Lifecycle::RunStarts()
 {
     auto& starting = S().starting;
     const std::size_t count = starting.size();
-    bool anyStarted = false;
-    for (std::size_t i = 0; i < count; ++i) {
+    // Within the bound also when a hook cleared the lists.
+    for (std::size_t i = 0; i < count && i < starting.size(); ++i) {
         // Index anew each time: a Start may add components, and the vector may move.
         Component* c = starting[i].component;
         if (starting[i].alive.expired() || !c->live_ || c->started_) continue;
         c->started_ = true;
-        anyStarted = true;
         Call(*c, &Component::Start, "Start");
     }
-    if (anyStarted)
-        std::erase_if(S().starting, [](const ComponentEntry& e) { return e.alive.expired() || e.component->started_; });
+    // One that went inactive before its Start joins again when it goes live.
+    if (count > 0)
+        std::erase_if(S().starting, [](const ComponentEntry& e) { return e.alive.expired() || e.component->started_ || !e.component->live_; });
 }
 
 void Lifecycle::RunUpdates()
 {
-    auto& components = S().components;
-    const std::size_t count = components.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        if (components[i].alive.expired()) continue;
-        Component* c = components[i].component;
+    auto& s = S();
+    auto& updating = s.updating;
+    const std::size_t count = updating.size();
+    bool leaving = false;
+    for (std::size_t i = 0; i < count && i < updating.size(); ++i) {
+        if (updating[i].alive.expired()) continue;
+        Component* c = updating[i].component;
+        if (!c->live_) leaving = true;
         if (!c->live_ || !c->started_) continue;
         Call(*c, &Component::Update, "Update");
+        if (!updating[i].alive.expired() && !c->ownUpdate_) {
+            s.withoutUpdate.insert(typeid(*c));
+            leaving = true;
+        }
     }
+    if (!leaving) return;
+    std::erase_if(updating, [&s](const ComponentEntry& e) {
+        if (e.alive.expired()) return true;
+        Component& c = *e.component;
+        if (c.live_ && !s.withoutUpdate.contains(typeid(c))) return false;
+        c.inUpdates_ = false;
+        return true;
+    });
 }
 
 void Lifecycle::DestroyLater(GameObject& object) { S().pendingDestroy.push_back({&object, object.AliveToken()}); }
@@ -222,13 +247,15 @@ void Lifecycle::FlushDestroyed()
     }
     if (s.swept) return;
     s.swept = true;
-    std::erase_if(s.components, [](const ComponentEntry& e) { return e.alive.expired(); });
+    std::erase_if(s.updating, [](const ComponentEntry& e) { return e.alive.expired(); });
     std::erase_if(s.starting, [](const ComponentEntry& e) { return e.alive.expired(); });
 }
 
 void Lifecycle::Clear()
 {
-    S().components.clear();
+    for (const auto& e : S().updating)
+        if (!e.alive.expired()) e.component->inUpdates_ = false;
+    S().updating.clear();
     S().starting.clear();
     S().pendingDestroy.clear();
     S().swept = true;

@@ -25,6 +25,7 @@ public:
 
 private:
     static void Call(Component& component, void (Component::*hook)(), const char* name);
+    static void GoLive(Component& component);
 };
 
 } // namespace Engine

@@ -1,8 +1,12 @@
 #include "Engine/Sdl/FontCache.h"
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
-#include <fstream>
-#include <iterator>
+#include <limits>
 
 #include <SDL_ttf.h>
 
@@ -13,16 +17,25 @@ namespace Engine::Sdl {
 FontCache::FontCache(std::string path) : path_(std::move(path))
 {
     if (path_.empty()) return;
-    std::ifstream in(path_, std::ios::binary);
-    bytes_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (!in.good() && !in.eof()) bytes_.clear();
-    if (bytes_.empty()) Log(LogLevel::Error, "cannot read font '" + path_ + "'");
+    // Mapped, not read: reading the 5 MB face took a tenth of the game's start.
+    const int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat st {};
+    if (fd >= 0 && ::fstat(fd, &st) == 0 && st.st_size > 0 && st.st_size <= std::numeric_limits<int>::max()) {
+        void* map = ::mmap(nullptr, static_cast<std::size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+        if (map != MAP_FAILED) {
+            bytes_ = static_cast<const char*>(map);
+            size_ = static_cast<std::size_t>(st.st_size);
+        }
+    }
+    if (fd >= 0) ::close(fd);
+    if (!bytes_) Log(LogLevel::Error, "cannot read font '" + path_ + "'");
 }
 
 FontCache::~FontCache()
 {
     for (auto& [key, face] : faces_)
         if (face) TTF_CloseFont(face);
+    if (bytes_) ::munmap(const_cast<char*>(bytes_), size_);
 }
 
 // Sizes outside this range are either unreadable or would make huge glyph surfaces.
@@ -30,11 +43,11 @@ std::int32_t FontCache::Clamp(std::int32_t size) { return std::clamp(size, 4, 40
 
 TTF_Font* FontCache::Face(std::int32_t size, bool bold, bool italic)
 {
-    if (bytes_.empty()) return nullptr;
+    if (!bytes_) return nullptr;
     size = Clamp(size);
     const auto key = std::make_tuple(size, bold, italic);
     if (auto it = faces_.find(key); it != faces_.end()) return it->second;
-    TTF_Font* face = TTF_OpenFontRW(SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size())), 1, size);
+    TTF_Font* face = TTF_OpenFontRW(SDL_RWFromConstMem(bytes_, static_cast<int>(size_)), 1, size);
     if (!face) {
         Log(LogLevel::Error, std::string("cannot open font '") + path_ + "': " + TTF_GetError());
     } else {

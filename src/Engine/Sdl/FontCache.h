@@ -1,7 +1,7 @@
 #pragma once
 // The open faces of the game's font, one per pixel size and style, and the advance of each
-// glyph (asked often while laying out, so remembered). The font file is read once; every face
-// opens on those bytes.
+// glyph (asked often while laying out, so remembered). The font file is mapped into memory once;
+// every face opens on those bytes, and only the pages the faces read are ever loaded.
 #include <cstdint>
 #include <map>
 #include <string>
@@ -34,7 +34,8 @@ private:
     static std::int32_t Clamp(std::int32_t size);
 
     std::string path_;
-    std::string bytes_;
+    const char* bytes_ = nullptr;
+    std::size_t size_ = 0;
     std::map<std::tuple<std::int32_t, bool, bool>, TTF_Font*> faces_;
     std::unordered_map<std::uint64_t, float> advances_;
 };

@@ -1,7 +1,10 @@
 #pragma once
-// Textures of single glyphs, drawn white once per face and code point and tinted when used.
-// Kept per renderer; dropped wholesale when it grows past a bound (sizes change on resize).
+// Textures of single glyphs, drawn once per face, code point and colour (a label's colours are
+// few). Drawn in their colour, not tinted when used: the software renderer blends an untinted
+// copy on its fast path, several times faster than a tinted one. Kept per renderer; dropped
+// wholesale when it grows past a bound (sizes change on resize).
 #include <cstdint>
+#include <functional>
 #include <unordered_map>
 
 #include "Engine/Sdl/FontCache.h"
@@ -31,7 +34,15 @@ public:
 private:
     SDL_Renderer* renderer_;
     FontCache& fonts_;
-    std::unordered_map<std::uint64_t, GlyphImage> glyphs_;
+    struct Key {
+        std::uint64_t glyph; // code point, size and style
+        std::uint32_t rgb;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& k) const { return std::hash<std::uint64_t>{}(k.glyph ^ (std::uint64_t{k.rgb} * 0x9E3779B97F4A7C15ull)); }
+    };
+    std::unordered_map<Key, GlyphImage, KeyHash> glyphs_;
 };
 
 } // namespace Engine::Sdl

@@ -136,9 +136,7 @@ void TextDrawer::Draw(SDL_Renderer* renderer, GlyphCache& glyphs, Text& text, co
         const auto li = static_cast<std::size_t>(g.line);
         const SDL_FRect dst{shift + e.lineX[li] + g.x, px.y + e.baseline[li] - fonts_.Ascent(style.size),
                             static_cast<float>(image.w), static_cast<float>(image.h)};
-        const SDL_Color c = ToSdl(style.color);
-        SDL_SetTextureColorMod(image.texture, c.r, c.g, c.b);
-        SDL_SetTextureAlphaMod(image.texture, c.a);
+        SDL_SetTextureAlphaMod(image.texture, ToSdl(style.color).a);
         SDL_RenderCopyF(renderer, image.texture, nullptr, &dst);
         if (e.IsComposition(g.run)) {
             // The composition is underlined so the player sees it is not typed yet.
@@ -186,7 +184,6 @@ void TextDrawer::DrawLine(SDL_Renderer* renderer, GlyphCache& glyphs, const std:
         const GlyphImage& image = glyphs.Get(g.cp, style);
         if (!image.texture) continue;
         const SDL_FRect dst{r.x + g.x, baseline - fonts_.Ascent(pixelSize), static_cast<float>(image.w), static_cast<float>(image.h)};
-        SDL_SetTextureColorMod(image.texture, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(image.texture, c.a);
         SDL_RenderCopyF(renderer, image.texture, nullptr, &dst);
     }

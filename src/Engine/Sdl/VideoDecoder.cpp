@@ -1,6 +1,9 @@
 #include "Engine/Sdl/VideoDecoder.h"
 
+#include <dlfcn.h>
+
 #include <cstring>
+#include <optional>
 #include <vector>
 
 extern "C" {
@@ -15,39 +18,90 @@ extern "C" {
 namespace Engine::Sdl {
 namespace {
 
-std::string AvError(int code)
+// The decoder's libraries bring about a hundred shared objects with them, and binding those took
+// the largest share of the game's start; they are opened when the first video plays instead.
+#define VELMORA_LIBAV_FUNCTIONS(X)                                                                                     \
+    X(avutil, av_frame_alloc) X(avutil, av_frame_free) X(avutil, av_frame_unref) X(avutil, av_log_set_level)          \
+    X(avutil, av_strerror) X(avcodec, av_packet_alloc) X(avcodec, av_packet_free) X(avcodec, av_packet_unref)         \
+    X(avcodec, avcodec_alloc_context3) X(avcodec, avcodec_free_context) X(avcodec, avcodec_open2)                    \
+    X(avcodec, avcodec_parameters_to_context) X(avcodec, avcodec_receive_frame) X(avcodec, avcodec_send_packet)      \
+    X(avformat, av_find_best_stream) X(avformat, av_read_frame) X(avformat, avformat_close_input)                    \
+    X(avformat, avformat_find_stream_info) X(avformat, avformat_open_input) X(swscale, sws_freeContext)              \
+    X(swscale, sws_getCachedContext) X(swscale, sws_scale)
+
+struct Libav {
+#define VELMORA_LIBAV_MEMBER(lib, name) decltype(&::name) name = nullptr;
+    VELMORA_LIBAV_FUNCTIONS(VELMORA_LIBAV_MEMBER)
+#undef VELMORA_LIBAV_MEMBER
+};
+
+// The libraries of the versions the game was built against; nullptr (logged once) when missing.
+const Libav* LoadLibav()
+{
+    static const std::optional<Libav> api = []() -> std::optional<Libav> {
+        auto open = [](const char* base, int major) {
+            const std::string soname = std::string(base) + ".so." + std::to_string(major);
+            void* handle = dlopen(soname.c_str(), RTLD_NOW | RTLD_LOCAL);
+            if (!handle) Log(LogLevel::Warn, std::string("videos cannot play: ") + dlerror());
+            return handle;
+        };
+        void* avutil = open("libavutil", LIBAVUTIL_VERSION_MAJOR);
+        void* swscale = open("libswscale", LIBSWSCALE_VERSION_MAJOR);
+        void* avcodec = open("libavcodec", LIBAVCODEC_VERSION_MAJOR);
+        void* avformat = open("libavformat", LIBAVFORMAT_VERSION_MAJOR);
+        if (!avutil || !swscale || !avcodec || !avformat) return std::nullopt;
+        Libav a;
+        bool complete = true;
+#define VELMORA_LIBAV_BIND(lib, name)                                                                                  \
+    a.name = reinterpret_cast<decltype(a.name)>(dlsym(lib, #name));                                                    \
+    complete = complete && a.name;
+        VELMORA_LIBAV_FUNCTIONS(VELMORA_LIBAV_BIND)
+#undef VELMORA_LIBAV_BIND
+        if (!complete) {
+            Log(LogLevel::Warn, "videos cannot play: the video libraries lack a function");
+            return std::nullopt;
+        }
+        // Failures are logged through the engine's log; libav's own chatter stays quiet.
+        a.av_log_set_level(AV_LOG_ERROR);
+        return a;
+    }();
+    return api ? &*api : nullptr;
+}
+
+std::string AvError(const Libav& av, int code)
 {
     char buf[AV_ERROR_MAX_STRING_SIZE] = {};
-    av_strerror(code, buf, sizeof buf);
+    av.av_strerror(code, buf, sizeof buf);
     return buf;
 }
 
 class LibavDecoder : public IVideoDecoder {
 public:
+    explicit LibavDecoder(const Libav& av) : av_(av) {}
     ~LibavDecoder() override
     {
-        sws_freeContext(sws_);
-        av_frame_free(&frame_);
-        av_packet_free(&packet_);
-        avcodec_free_context(&codec_);
-        avformat_close_input(&format_);
+        av_.sws_freeContext(sws_);
+        av_.av_frame_free(&frame_);
+        av_.av_packet_free(&packet_);
+        av_.avcodec_free_context(&codec_);
+        av_.avformat_close_input(&format_);
     }
 
     bool Open(const std::string& path)
     {
-        int rc = avformat_open_input(&format_, path.c_str(), nullptr, nullptr);
-        if (rc < 0) return Fail(path, "cannot open: " + AvError(rc));
-        if ((rc = avformat_find_stream_info(format_, nullptr)) < 0) return Fail(path, "no stream info: " + AvError(rc));
+        int rc = av_.avformat_open_input(&format_, path.c_str(), nullptr, nullptr);
+        if (rc < 0) return Fail(path, "cannot open: " + AvError(av_, rc));
+        if ((rc = av_.avformat_find_stream_info(format_, nullptr)) < 0) return Fail(path, "no stream info: " + AvError(av_, rc));
         const AVCodec* decoder = nullptr;
-        stream_ = av_find_best_stream(format_, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
+        stream_ = av_.av_find_best_stream(format_, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
         if (stream_ < 0 || !decoder) return Fail(path, "no video stream");
-        codec_ = avcodec_alloc_context3(decoder);
+        codec_ = av_.avcodec_alloc_context3(decoder);
         if (!codec_) return Fail(path, "out of memory");
-        avcodec_parameters_to_context(codec_, format_->streams[stream_]->codecpar);
-        if ((rc = avcodec_open2(codec_, decoder, nullptr)) < 0) return Fail(path, "cannot decode: " + AvError(rc));
+        av_.avcodec_parameters_to_context(codec_, format_->streams[stream_]->codecpar);
+        if ((rc = av_.avcodec_open2(codec_, decoder, nullptr)) < 0) return Fail(path, "cannot decode: " + AvError(av_, rc));
         if (codec_->width <= 0 || codec_->height <= 0) return Fail(path, "no picture size");
-        packet_ = av_packet_alloc();
-        frame_ = av_frame_alloc();
+        packet_ = av_.av_packet_alloc();
+        frame_ = av_.av_frame_alloc();
         timeBase_ = av_q2d(format_->streams[stream_]->time_base);
         path_ = path;
         return packet_ && frame_;
@@ -56,10 +110,10 @@ public:
     std::optional<Frame> NextFrame() override
     {
         while (true) {
-            const int rc = avcodec_receive_frame(codec_, frame_);
+            const int rc = av_.avcodec_receive_frame(codec_, frame_);
             if (rc == 0) return Convert();
             if (rc == AVERROR_EOF) return std::nullopt;
-            if (rc != AVERROR(EAGAIN)) return Broken("decoding: " + AvError(rc));
+            if (rc != AVERROR(EAGAIN)) return Broken("decoding: " + AvError(av_, rc));
             if (!Feed()) return std::nullopt;
         }
     }
@@ -82,16 +136,16 @@ private:
     {
         if (drained_) return false;
         while (true) {
-            const int rc = av_read_frame(format_, packet_);
+            const int rc = av_.av_read_frame(format_, packet_);
             if (rc < 0) {
                 drained_ = true;
-                return avcodec_send_packet(codec_, nullptr) == 0;
+                return av_.avcodec_send_packet(codec_, nullptr) == 0;
             }
             const bool ours = packet_->stream_index == stream_;
-            const int sent = ours ? avcodec_send_packet(codec_, packet_) : 0;
-            av_packet_unref(packet_);
+            const int sent = ours ? av_.avcodec_send_packet(codec_, packet_) : 0;
+            av_.av_packet_unref(packet_);
             if (sent < 0 && sent != AVERROR(EAGAIN)) {
-                Broken("bad packet: " + AvError(sent));
+                Broken("bad packet: " + AvError(av_, sent));
                 return false;
             }
             if (ours) return true;
@@ -101,7 +155,7 @@ private:
     std::optional<Frame> Convert()
     {
         const int w = frame_->width, h = frame_->height;
-        sws_ = sws_getCachedContext(sws_, w, h, static_cast<AVPixelFormat>(frame_->format), w, h, AV_PIX_FMT_RGBA,
+        sws_ = av_.sws_getCachedContext(sws_, w, h, static_cast<AVPixelFormat>(frame_->format), w, h, AV_PIX_FMT_RGBA,
                                     SWS_BILINEAR, nullptr, nullptr, nullptr);
         if (!sws_) return Broken("no colour conversion");
         // swscale's vector code may write past the last row, so it writes into an aligned,
@@ -110,7 +164,7 @@ private:
         scratch_.resize(static_cast<std::size_t>(pitch) * static_cast<std::size_t>(h) + 256);
         std::uint8_t* dst[4] = {scratch_.data(), nullptr, nullptr, nullptr};
         const int pitches[4] = {pitch, 0, 0, 0};
-        sws_scale(sws_, frame_->data, frame_->linesize, 0, h, dst, pitches);
+        av_.sws_scale(sws_, frame_->data, frame_->linesize, 0, h, dst, pitches);
         Frame out{Texture2D(w, h, TextureFormat::RGBA32), 0.0};
         const auto row = static_cast<std::size_t>(w) * 4;
         for (int y = 0; y < h; ++y)
@@ -118,10 +172,11 @@ private:
         const std::int64_t pts = frame_->best_effort_timestamp;
         out.time = pts == AV_NOPTS_VALUE ? lastTime_ : static_cast<double>(pts) * timeBase_;
         lastTime_ = out.time;
-        av_frame_unref(frame_);
+        av_.av_frame_unref(frame_);
         return out;
     }
 
+    const Libav& av_;
     AVFormatContext* format_ = nullptr;
     AVCodecContext* codec_ = nullptr;
     AVPacket* packet_ = nullptr;
@@ -139,9 +194,9 @@ private:
 
 std::unique_ptr<IVideoDecoder> OpenVideo(const std::string& path)
 {
-    // Failures are logged through the engine's log; libav's own chatter stays quiet.
-    av_log_set_level(AV_LOG_ERROR);
-    auto decoder = std::make_unique<LibavDecoder>();
+    const Libav* av = LoadLibav();
+    if (!av) return nullptr;
+    auto decoder = std::make_unique<LibavDecoder>(*av);
     if (!decoder->Open(path)) return nullptr;
     return decoder;
 }
