@@ -8,12 +8,13 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 minutes=${1:-10}; shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(codecs save table words template)
 jobs=${FUZZ_JOBS:-5}
 build=$root/build-fuzz
 
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang-14 \
   -DCMAKE_CXX_COMPILER=clang++-14 -DVELMORA_FUZZ=ON -DVELMORA_BENCH=OFF >/dev/null
+# Every target the build defines, unless some are named.
+[ ${#targets[@]} -gt 0 ] || mapfile -t targets < "$build/fuzz/targets.txt"
 cmake --build "$build" -j"$(nproc)" --target fuzz_seed_corpora "${targets[@]/#/fuzz_}"
 
 running=0

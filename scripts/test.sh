@@ -17,6 +17,6 @@ ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:ha
 # The game's libraries built with clang, and every fuzz target replaying its seeds and saved crashes.
 cmake -S "$root" -B "$root/build-fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 \
   -DVELMORA_FUZZ=ON -DVELMORA_BENCH=OFF >/dev/null
-cmake --build "$root/build-fuzz" -j"$jobs" --target fuzz_codecs fuzz_save fuzz_table fuzz_words fuzz_template
+cmake --build "$root/build-fuzz" -j"$jobs" --target fuzz_targets
 ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir "$root/build-fuzz" --output-on-failure -j"$jobs" -L fuzz --timeout 300
