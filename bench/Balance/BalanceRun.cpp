@@ -99,9 +99,9 @@ int main(int argc, char** argv)
                 std::printf("year      money     lowest lvl prestige studs tchr  专科/二本/一本/重点/名校 loan up/dn bankrupt new/popups warn/short  prestige 师资/高考/硬件/竞赛/校友/声誉 repute\n");
                 for (const auto& r : rows) PrintRow(r);
             }
-            std::printf("SUMMARY %s seed %d tuition %d: level6 %d level5 %d max %d downs %d bankrupt %d warnings %d empty-years %d money %s\n",
+            std::printf("SUMMARY %s seed %d tuition %d: level6 %d level5 %d max %d downs %d bankrupt %d warnings %d empty-years %d money y10 %s money %s\n",
                         who, seed, tuition, s.first6, s.first5, s.maxLevel, s.downs, s.bankruptYear, s.warnings, s.emptyYears,
-                        Wan(s.money).c_str());
+                        Wan(s.money10).c_str(), Wan(s.money).c_str());
             if (!check) continue;
             // A game that stopped moving (a popup the principal cannot answer) ends its run early.
             if (!s.bankruptYear && static_cast<int>(rows.size()) < years) fail(who, seed, "stopped before the last year");
@@ -116,9 +116,8 @@ int main(int argc, char** argv)
                 break;
             case Balance::Principal::Passive:
                 if (s.maxLevel > 2) fail(who, seed, "passed level 2");
-                // A school that does nothing settles: its money grows by less than 5万 a year after year 10.
-                if (years > 10 && s.money - s.money10 > std::int64_t{50'000} * (years - 10))
-                    fail(who, seed, "money still growing after year 10");
+                // A school that does nothing settles: from year 10 on its money gains at most 5 %.
+                if (years > 10 && s.money * 100 > s.money10 * 105) fail(who, seed, "money still growing after year 10");
                 break;
             }
         }
