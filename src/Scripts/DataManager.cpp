@@ -163,7 +163,8 @@ bool DataManager::SaveAuto(const Table& game)
     // An auto summary read or made earlier keeps its own slot number; the data is tagged anew.
     SaveItem item = GetAuto().value_or(SaveItem(_save_ident, 0, 0, 0, ""));
     Describe(item, game);
-    Write(SlotFile(AutoSaveKey), AutoSaveData, std::to_string(_save_ident) + " ", WriteJson(game), AutoSaveKey, item);
+    // The same text the numbered slot was just given.
+    Write(SlotFile(AutoSaveKey), AutoSaveData, std::to_string(_save_ident) + " ", _data_dict.at(_save_ident), AutoSaveKey, item);
     _auto_item = item;
     return true;
 }
