@@ -4,7 +4,8 @@
 // request completes exactly once, unless its owner is gone first: a request holds a weak token of
 // its owner (a component's AliveToken()) and is dropped uncalled, its exchange aborted, once the
 // token has expired. Only http and https are spoken, HTTPS with the peer certificate and host name
-// checked. Main thread only.
+// checked. libcurl is opened on the first request; without it, every request completes with
+// completed false and the reason. Main thread only.
 #include <chrono>
 #include <cstddef>
 #include <functional>

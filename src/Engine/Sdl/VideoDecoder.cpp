@@ -1,7 +1,5 @@
 #include "Engine/Sdl/VideoDecoder.h"
 
-#include <dlfcn.h>
-
 #include <cstring>
 #include <optional>
 #include <vector>
@@ -14,6 +12,7 @@ extern "C" {
 }
 
 #include "Engine/Log.h"
+#include "Engine/SharedLibrary.h"
 
 namespace Engine::Sdl {
 namespace {
@@ -39,26 +38,18 @@ struct Libav {
 const Libav* LoadLibav()
 {
     static const std::optional<Libav> api = []() -> std::optional<Libav> {
-        auto open = [](const char* base, int major) {
-            const std::string soname = std::string(base) + ".so." + std::to_string(major);
-            void* handle = dlopen(soname.c_str(), RTLD_NOW | RTLD_LOCAL);
-            if (!handle) Log(LogLevel::Warn, std::string("videos cannot play: ") + dlerror());
-            return handle;
-        };
-        void* avutil = open("libavutil", LIBAVUTIL_VERSION_MAJOR);
-        void* swscale = open("libswscale", LIBSWSCALE_VERSION_MAJOR);
-        void* avcodec = open("libavcodec", LIBAVCODEC_VERSION_MAJOR);
-        void* avformat = open("libavformat", LIBAVFORMAT_VERSION_MAJOR);
-        if (!avutil || !swscale || !avcodec || !avformat) return std::nullopt;
+        auto soname = [](const char* base, int major) { return std::string(base) + ".so." + std::to_string(major); };
+        SharedLibrary avutil(soname("libavutil", LIBAVUTIL_VERSION_MAJOR));
+        SharedLibrary swscale(soname("libswscale", LIBSWSCALE_VERSION_MAJOR));
+        SharedLibrary avcodec(soname("libavcodec", LIBAVCODEC_VERSION_MAJOR));
+        SharedLibrary avformat(soname("libavformat", LIBAVFORMAT_VERSION_MAJOR));
         Libav a;
-        bool complete = true;
-#define VELMORA_LIBAV_BIND(lib, name)                                                                                  \
-    a.name = reinterpret_cast<decltype(a.name)>(dlsym(lib, #name));                                                    \
-    complete = complete && a.name;
+#define VELMORA_LIBAV_BIND(lib, name) lib.Bind(a.name, #name);
         VELMORA_LIBAV_FUNCTIONS(VELMORA_LIBAV_BIND)
 #undef VELMORA_LIBAV_BIND
-        if (!complete) {
-            Log(LogLevel::Warn, "videos cannot play: the video libraries lack a function");
+        for (const SharedLibrary* lib : {&avutil, &swscale, &avcodec, &avformat}) {
+            if (lib->Error().empty()) continue;
+            Log(LogLevel::Warn, "videos cannot play: " + lib->Error());
             return std::nullopt;
         }
         // Failures are logged through the engine's log; libav's own chatter stays quiet.
