@@ -69,10 +69,12 @@ std::shared_ptr<IAudioDevice>& Installed()
 
 void Audio::Install(std::shared_ptr<IAudioDevice> device) { Installed() = std::move(device); }
 
-IAudioDevice& Audio::Device()
+IAudioDevice& Audio::Device() { return Installed() ? *Installed() : Silent(); }
+
+IAudioDevice& Audio::Silent()
 {
     static SilentDevice silent;
-    return Installed() ? *Installed() : static_cast<IAudioDevice&>(silent);
+    return silent;
 }
 
 std::optional<double> Audio::ClipLength(std::string_view clip)

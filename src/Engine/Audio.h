@@ -38,6 +38,8 @@ public:
     // nullptr restores the silent device; sources made afterwards use the new device.
     static void Install(std::shared_ptr<IAudioDevice> device);
     static IAudioDevice& Device();
+    // The device without sound, in use while none is installed.
+    static IAudioDevice& Silent();
     // Seconds a clip lasts, read from its Ogg file; nothing when unknown.
     static std::optional<double> ClipLength(std::string_view clip);
 };

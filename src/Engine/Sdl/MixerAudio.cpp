@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -9,9 +10,46 @@
 #include "Engine/Log.h"
 #include "Engine/Resources.h"
 #include "Engine/SafeMath.h"
+#include "Engine/SharedLibrary.h"
 
 namespace Engine::Sdl {
+
+// SDL_mixer and the decoders and synthesisers it brings (a dozen libraries: fluidsynth, jack,
+// readline, modplug, ...) are opened on a thread of their own when the device opens, not linked:
+// binding them cost a tenth of the game's start, and no voice is needed before the main scene.
+#define VELMORA_MIX_FUNCTIONS(X)                                                                                       \
+    X(Init) X(Quit) X(OpenAudio) X(CloseAudio) X(AllocateChannels) X(LoadMUS) X(FreeMusic) X(PlayMusic) X(HaltMusic)  \
+    X(PlayingMusic) X(VolumeMusic) X(LoadWAV) X(FreeChunk) X(PlayChannel) X(HaltChannel) X(Playing) X(GetChunk)      \
+    X(Volume)
+
+struct MixerApi {
+#define VELMORA_MIX_MEMBER(name) decltype(&::Mix_##name) name = nullptr;
+    VELMORA_MIX_FUNCTIONS(VELMORA_MIX_MEMBER)
+#undef VELMORA_MIX_MEMBER
+};
+
 namespace {
+
+static_assert(SDL_MIXER_MAJOR_VERSION == 2);
+constexpr const char* kMixerSoname = "libSDL2_mixer-2.0.so.0";
+
+// Opened and bound once; nullptr, logged once, when the library is missing or lacks a function.
+const MixerApi* LoadMixer()
+{
+    static const std::optional<MixerApi> api = []() -> std::optional<MixerApi> {
+        SharedLibrary library(kMixerSoname);
+        MixerApi m;
+#define VELMORA_MIX_BIND(name) library.Bind(m.name, "Mix_" #name);
+        VELMORA_MIX_FUNCTIONS(VELMORA_MIX_BIND)
+#undef VELMORA_MIX_BIND
+        if (!library.Error().empty()) {
+            Log(LogLevel::Warn, "no sound: " + library.Error());
+            return std::nullopt;
+        }
+        return m;
+    }();
+    return api ? &*api : nullptr;
+}
 
 int MixVolume(float v) { return Velmora::Base::ToInt32(std::round(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 
@@ -25,15 +63,15 @@ std::optional<std::string> ClipPath(std::string_view clip)
 
 class MusicVoice : public IAudioVoice {
 public:
-    explicit MusicVoice(std::shared_ptr<MixerDevice> device) : device_(std::move(device)) {}
+    MusicVoice(std::shared_ptr<MixerDevice> device, const MixerApi& mix) : device_(std::move(device)), mix_(mix) {}
     ~MusicVoice() override { Stop(); }
 
     bool Play(std::string_view clip, bool loop) override
     {
         Mix_Music* m = device_->Music(clip);
         if (!m) return false;
-        Mix_VolumeMusic(volume_);
-        if (Mix_PlayMusic(m, loop ? -1 : 1) != 0) {
+        mix_.VolumeMusic(volume_);
+        if (mix_.PlayMusic(m, loop ? -1 : 1) != 0) {
             Log(LogLevel::Warn, std::string("music: ") + Mix_GetError());
             return false;
         }
@@ -42,25 +80,26 @@ public:
     }
     void Stop() override
     {
-        if (IsPlaying()) Mix_HaltMusic();
+        if (IsPlaying()) mix_.HaltMusic();
         playing_ = nullptr;
     }
-    bool IsPlaying() const override { return playing_ && Mix_PlayingMusic(); }
+    bool IsPlaying() const override { return playing_ && mix_.PlayingMusic(); }
     void SetVolume(float volume) override
     {
         volume_ = MixVolume(volume);
-        if (IsPlaying()) Mix_VolumeMusic(volume_);
+        if (IsPlaying()) mix_.VolumeMusic(volume_);
     }
 
 private:
     std::shared_ptr<MixerDevice> device_;
+    const MixerApi& mix_;
     Mix_Music* playing_ = nullptr;
     int volume_ = MIX_MAX_VOLUME;
 };
 
 class EffectVoice : public IAudioVoice {
 public:
-    explicit EffectVoice(std::shared_ptr<MixerDevice> device) : device_(std::move(device)) {}
+    EffectVoice(std::shared_ptr<MixerDevice> device, const MixerApi& mix) : device_(std::move(device)), mix_(mix) {}
     ~EffectVoice() override { Stop(); }
 
     bool Play(std::string_view clip, bool loop) override
@@ -68,31 +107,32 @@ public:
         Stop();
         Mix_Chunk* c = device_->Chunk(clip);
         if (!c) return false;
-        channel_ = Mix_PlayChannel(-1, c, loop ? -1 : 0);
+        channel_ = mix_.PlayChannel(-1, c, loop ? -1 : 0);
         if (channel_ < 0) {
             Log(LogLevel::Warn, std::string("sound effect: ") + Mix_GetError());
             return false;
         }
         chunk_ = c;
-        Mix_Volume(channel_, volume_);
+        mix_.Volume(channel_, volume_);
         return true;
     }
     void Stop() override
     {
-        if (IsPlaying()) Mix_HaltChannel(channel_);
+        if (IsPlaying()) mix_.HaltChannel(channel_);
         channel_ = -1;
         chunk_ = nullptr;
     }
     // The channel may have been reused by another voice once this clip ended.
-    bool IsPlaying() const override { return channel_ >= 0 && Mix_Playing(channel_) && Mix_GetChunk(channel_) == chunk_; }
+    bool IsPlaying() const override { return channel_ >= 0 && mix_.Playing(channel_) && mix_.GetChunk(channel_) == chunk_; }
     void SetVolume(float volume) override
     {
         volume_ = MixVolume(volume);
-        if (IsPlaying()) Mix_Volume(channel_, volume_);
+        if (IsPlaying()) mix_.Volume(channel_, volume_);
     }
 
 private:
     std::shared_ptr<MixerDevice> device_;
+    const MixerApi& mix_;
     Mix_Chunk* chunk_ = nullptr;
     int channel_ = -1;
     int volume_ = MIX_MAX_VOLUME;
@@ -106,34 +146,51 @@ std::shared_ptr<MixerDevice> MixerDevice::Open()
         Log(LogLevel::Warn, std::string("no sound: ") + SDL_GetError());
         return nullptr;
     }
-    Mix_Init(MIX_INIT_OGG);
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    std::shared_ptr<MixerDevice> device(new MixerDevice());
+    device->loading_ = std::async(std::launch::async, [] { LoadMixer(); });
+    return device;
+}
+
+bool MixerDevice::Started()
+{
+    if (started_) return mix_ != nullptr;
+    started_ = true;
+    loading_.wait();
+    const MixerApi* mix = LoadMixer();
+    if (!mix) return false;
+    mix->Init(MIX_INIT_OGG);
+    if (mix->OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         Log(LogLevel::Warn, std::string("no sound: ") + Mix_GetError());
-        Mix_Quit();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return nullptr;
+        mix->Quit();
+        return false;
     }
-    Mix_AllocateChannels(16);
-    return std::shared_ptr<MixerDevice>(new MixerDevice());
+    mix->AllocateChannels(16);
+    mix_ = mix;
+    return true;
 }
 
 MixerDevice::~MixerDevice()
 {
-    Mix_HaltMusic();
-    Mix_HaltChannel(-1);
-    for (auto& [name, m] : music_)
-        if (m) Mix_FreeMusic(m);
-    for (auto& [name, c] : chunks_)
-        if (c) Mix_FreeChunk(c);
-    Mix_CloseAudio();
-    Mix_Quit();
+    if (mix_) {
+        mix_->HaltMusic();
+        mix_->HaltChannel(-1);
+        for (auto& [name, m] : music_)
+            if (m) mix_->FreeMusic(m);
+        for (auto& [name, c] : chunks_)
+            if (c) mix_->FreeChunk(c);
+        mix_->CloseAudio();
+        mix_->Quit();
+    }
+    if (loading_.valid()) loading_.wait();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 std::unique_ptr<IAudioVoice> MixerDevice::OpenVoice(AudioChannel channel)
 {
-    if (channel == AudioChannel::Music) return std::make_unique<MusicVoice>(shared_from_this());
-    return std::make_unique<EffectVoice>(shared_from_this());
+    // Without the mixer the sources play silently, as they do with no device at all.
+    if (!Started()) return Audio::Silent().OpenVoice(channel);
+    if (channel == AudioChannel::Music) return std::make_unique<MusicVoice>(shared_from_this(), *mix_);
+    return std::make_unique<EffectVoice>(shared_from_this(), *mix_);
 }
 
 Mix_Music* MixerDevice::Music(std::string_view clip)
@@ -141,7 +198,7 @@ Mix_Music* MixerDevice::Music(std::string_view clip)
     const std::string key(clip);
     if (auto it = music_.find(key); it != music_.end()) return it->second;
     Mix_Music* m = nullptr;
-    if (const auto path = ClipPath(clip)) m = Mix_LoadMUS(path->c_str());
+    if (const auto path = ClipPath(clip)) m = mix_->LoadMUS(path->c_str());
     if (!m) Log(LogLevel::Warn, "music clip '" + key + "' cannot be loaded");
     music_[key] = m;
     return m;
@@ -152,7 +209,7 @@ Mix_Chunk* MixerDevice::Chunk(std::string_view clip)
     const std::string key(clip);
     if (auto it = chunks_.find(key); it != chunks_.end()) return it->second;
     Mix_Chunk* c = nullptr;
-    if (const auto path = ClipPath(clip)) c = Mix_LoadWAV(path->c_str());
+    if (const auto path = ClipPath(clip)) c = mix_->LoadWAV(path->c_str());
     if (!c) Log(LogLevel::Warn, "sound clip '" + key + "' cannot be loaded");
     chunks_[key] = c;
     return c;

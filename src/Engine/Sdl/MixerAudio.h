@@ -1,6 +1,9 @@
 #pragma once
 // The sound device on SDL_mixer: the music channel streams one clip at a time; effects play
 // on mixing channels, several at once. Clips are loaded by name from res/ once and kept.
+// SDL_mixer is opened on a thread of its own when the device opens and is first waited for when a
+// voice is opened; without it (or without a sound device for it) the voices play silently.
+#include <future>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -13,9 +16,11 @@ struct Mix_Chunk;
 
 namespace Engine::Sdl {
 
+struct MixerApi;
+
 class MixerDevice : public IAudioDevice, public std::enable_shared_from_this<MixerDevice> {
 public:
-    // nullptr (logged) when no sound device can be opened.
+    // nullptr (logged) when SDL's audio cannot start.
     static std::shared_ptr<MixerDevice> Open();
     ~MixerDevice() override;
     MixerDevice(const MixerDevice&) = delete;
@@ -23,13 +28,19 @@ public:
 
     std::unique_ptr<IAudioVoice> OpenVoice(AudioChannel channel) override;
 
-    // nullptr when the clip cannot be loaded (logged once).
+    // nullptr when the clip cannot be loaded (logged once). Only for the voices opened on the mixer.
     Mix_Music* Music(std::string_view clip);
     Mix_Chunk* Chunk(std::string_view clip);
 
 private:
     MixerDevice() = default;
+    // Waits for SDL_mixer and opens the sound device on it, the first time; false (logged once)
+    // when there is no sound.
+    bool Started();
 
+    std::future<void> loading_;
+    bool started_ = false;
+    const MixerApi* mix_ = nullptr;
     std::unordered_map<std::string, Mix_Music*> music_;
     std::unordered_map<std::string, Mix_Chunk*> chunks_;
 };
