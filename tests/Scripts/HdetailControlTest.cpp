@@ -25,9 +25,7 @@ protected:
     void SetUp() override
     {
         StageTest::SetUp();
-        NewSchool();
-        DrainEvents();
-        stage->SetState(StageState::Pause);
+        HeldSchool();
     }
     Velmora::Data::HardwareInfo& Hardware() { return School().HardwareInfo(); }
     const Velmora::Conf::HardwareLevel& Level(int kind, int level)

@@ -160,9 +160,7 @@ protected:
         Engine::GameObject* bar = Engine::Prefab::Instantiate("Prefab/TopBar", root);
         bar->SetSiblingIndex(1);
         stage->ShowControl = bar->GetComponent<ShowControl>();
-        NewSchool();
-        DrainEvents();
-        stage->SetState(StageState::Pause);
+        HeldSchool();
     }
     Engine::GameObject* view = nullptr;
 };

@@ -88,6 +88,14 @@ protected:
         stage->StartNew("育才中学", false);
         stage->OnGuideCompleted();
     }
+    // A new school with the start date's events dropped, held in Pause so that no day passes
+    // (and no popup comes up) while its screens are shown.
+    void HeldSchool()
+    {
+        NewSchool();
+        DrainEvents();
+        stage->SetState(StageState::Pause);
+    }
     // A new school with the start date's events dropped and no random incidents, for tests that
     // await their own popups while days pass.
     void QuietSchool()

@@ -16,10 +16,7 @@ protected:
     {
         StageTest::SetUp();
         Engine::Sdl::Backend::Start({.audio = false});
-        NewSchool();
-        DrainEvents();
-        // Held, so that no day passes (and no popup comes up) while the screens are drawn.
-        stage->SetState(StageState::Pause);
+        HeldSchool();
     }
     void Shoot(const std::string& name, const std::string& panel) { RenderShot::Shoot("mainroad", name, {panel}); }
     // A list screen: its labels, and rows among them.

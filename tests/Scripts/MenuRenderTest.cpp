@@ -13,9 +13,7 @@ protected:
     {
         StageTest::SetUp();
         Engine::Sdl::Backend::Start({.audio = false});
-        NewSchool();
-        DrainEvents();
-        stage->SetState(StageState::Pause);
+        HeldSchool();
         Classes({0, 1});
         School().CourseInfo().SetCourse(1, 1, 4);
         School().StudentInfo().MedalData().AddCount(Velmora::Conf::ConfManager::Instance().StudentMedals.begin()->first, 1);

@@ -19,9 +19,7 @@ protected:
     void SetUp() override
     {
         StageTest::SetUp();
-        NewSchool();
-        DrainEvents();
-        stage->SetState(StageState::Pause);
+        HeldSchool();
     }
     // A screen nested in another (the publicity dialog in the status sheet) opens over its parent.
     void Open(const std::string& panel)

@@ -16,9 +16,7 @@ protected:
     void SetUp() override
     {
         StageTest::SetUp();
-        NewSchool();
-        DrainEvents();
-        stage->SetState(StageState::Pause);
+        HeldSchool();
     }
     std::vector<std::string> Open(const char* panel, const std::string& list)
     {

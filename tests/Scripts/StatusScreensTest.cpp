@@ -16,9 +16,7 @@ protected:
     void SetUp() override
     {
         StageTest::SetUp();
-        NewSchool();
-        DrainEvents();
-        stage->SetState(StageState::Pause);
+        HeldSchool();
         // The word filter with no service host: the shipped local list decides at once.
         Engine::GameObject::Create("Words")->AddComponent<WordControl>();
         Status().Show(nullptr);

@@ -13,9 +13,7 @@ protected:
     void SetUp() override
     {
         StageTest::SetUp();
-        NewSchool();
-        DrainEvents();
-        stage->SetState(StageState::Pause);
+        HeldSchool();
     }
     void Open(const char* panel) { root->Find(panel)->GetComponent<ScreenControl>()->Show(nullptr); }
     std::vector<std::string> List(const char* panel, const char* view = "View")

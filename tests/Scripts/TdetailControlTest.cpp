@@ -18,9 +18,7 @@ protected:
     void SetUp() override
     {
         StageTest::SetUp();
-        NewSchool();
-        DrainEvents();
-        stage->SetState(StageState::Pause);
+        HeldSchool();
     }
     Velmora::Data::TeacherInfo& Teachers() { return School().TeacherInfo(); }
     // Leaves subject with exactly count teachers of level.
