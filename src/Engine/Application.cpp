@@ -27,7 +27,7 @@ void Application::Init(std::string_view firstScene)
     SceneManager::LoadSceneNow(firstScene);
 }
 
-void Application::Step(float seconds)
+bool Application::Step(float seconds)
 {
     Time::BeginFrame(seconds);
     Http::Poll();
@@ -38,8 +38,9 @@ void Application::Step(float seconds)
     Scheduler::RunRoutines();
     Scheduler::RunEndOfFrame();
     Lifecycle::FlushDestroyed();
-    SceneManager::ApplyPendingLoad();
+    const bool loaded = SceneManager::ApplyPendingLoad();
     Time::EndFrame();
+    return loaded;
 }
 
 int Application::Run(int frames, float seconds)

@@ -11,7 +11,8 @@ class Application {
 public:
     // Loads the first scene now (TemplateError when it cannot be built).
     static void Init(std::string_view firstScene);
-    static void Step(float seconds);
+    // True when the frame ended with a new scene, whose components start on the next frame.
+    static bool Step(float seconds);
     // Runs frames of the given length until `frames` have run or a quit was requested
     // (Engine::Quit); answers the number of frames run.
     static int Run(int frames, float seconds);

@@ -65,15 +65,17 @@ void SceneManager::LoadSceneNow(std::string_view name)
         if (!root->AliveToken().expired()) root->SetActive(active);
 }
 
-void SceneManager::ApplyPendingLoad()
+bool SceneManager::ApplyPendingLoad()
 {
-    if (!S().pending) return;
+    if (!S().pending) return false;
     const std::string name = std::move(*S().pending);
     S().pending.reset();
     try {
         LoadSceneNow(name);
+        return true;
     } catch (const std::exception& e) {
         Log(LogLevel::Error, std::string("scene load failed: ") + e.what());
+        return false;
     }
 }
 

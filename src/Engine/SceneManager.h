@@ -24,8 +24,8 @@ public:
     // Loads now: builds the new scene (raising TemplateError when it cannot, with the old
     // scene untouched), destroys the old scene's objects, then attaches and wakes the new ones.
     static void LoadSceneNow(std::string_view name);
-    // Runs a requested load; called by the application loop.
-    static void ApplyPendingLoad();
+    // Runs a requested load; called by the application loop. True when a new scene arrived.
+    static bool ApplyPendingLoad();
 
     // Destroys every object of both scenes through the lifecycle (shutdown, tests).
     static void Clear();

@@ -273,11 +273,17 @@ int RunWindow(const WindowOptions& options)
         const float dt = std::min(std::chrono::duration<float>(start - last).count(), 0.25f);
         last = start;
         next = std::max(next + frame, start);
-        Application::Step(dt);
+        // A new scene starts on the next frame: run that one at once, and draw the scene only
+        // once its components have started.
+        const bool loaded = Application::Step(dt);
+        if (loaded) {
+            next = Clock::now();
+            s.redraw = true;
+        }
         const Uint32 flags = SDL_GetWindowFlags(s.window);
         // Only a frame that differs from the one on screen is drawn and presented.
         const bool changed = s.scene->Changed(s.pixelsW, s.pixelsH, s.input.look());
-        if ((changed || s.redraw) && !(flags & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN))) {
+        if (!loaded && (changed || s.redraw) && !(flags & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN))) {
             s.scene->Render(s.pixelsW, s.pixelsH, s.input.look());
             SDL_RenderPresent(s.renderer);
             s.redraw = false;
