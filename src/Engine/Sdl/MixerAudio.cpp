@@ -18,9 +18,8 @@ namespace Engine::Sdl {
 // readline, modplug, ...) are opened on a thread of their own when the device opens, not linked:
 // binding them cost a tenth of the game's start, and no voice is needed before the main scene.
 #define VELMORA_MIX_FUNCTIONS(X)                                                                                       \
-    X(Init) X(Quit) X(OpenAudio) X(CloseAudio) X(AllocateChannels) X(LoadMUS) X(FreeMusic) X(PlayMusic) X(HaltMusic)  \
-    X(PlayingMusic) X(VolumeMusic) X(LoadWAV) X(FreeChunk) X(PlayChannel) X(HaltChannel) X(Playing) X(GetChunk)      \
-    X(Volume)
+    X(Init) X(Quit) X(OpenAudio) X(CloseAudio) X(AllocateChannels) X(ReserveChannels) X(LoadWAV) X(FreeChunk)     \
+    X(PlayChannel) X(HaltChannel) X(Playing) X(GetChunk) X(Volume)
 
 struct MixerApi {
 #define VELMORA_MIX_MEMBER(name) decltype(&::Mix_##name) name = nullptr;
@@ -32,6 +31,7 @@ namespace {
 
 static_assert(SDL_MIXER_MAJOR_VERSION == 2);
 constexpr const char* kMixerSoname = "libSDL2_mixer-2.0.so.0";
+constexpr int kMusicChannel = 0;
 
 // Opened and bound once; nullptr, logged once, when the library is missing or lacks a function.
 const MixerApi* LoadMixer()
@@ -61,55 +61,23 @@ std::optional<std::string> ClipPath(std::string_view clip)
     return p->string();
 }
 
-class MusicVoice : public IAudioVoice {
+// One clip at a time on a mixing channel: the music's own reserved channel, or any free one.
+class ChunkVoice : public IAudioVoice {
 public:
-    MusicVoice(std::shared_ptr<MixerDevice> device, const MixerApi& mix) : device_(std::move(device)), mix_(mix) {}
-    ~MusicVoice() override { Stop(); }
-
-    bool Play(std::string_view clip, bool loop) override
+    ChunkVoice(std::shared_ptr<MixerDevice> device, const MixerApi& mix, int channel)
+        : device_(std::move(device)), mix_(mix), fixed_(channel)
     {
-        Mix_Music* m = device_->Music(clip);
-        if (!m) return false;
-        mix_.VolumeMusic(volume_);
-        if (mix_.PlayMusic(m, loop ? -1 : 1) != 0) {
-            Log(LogLevel::Warn, std::string("music: ") + Mix_GetError());
-            return false;
-        }
-        playing_ = m;
-        return true;
     }
-    void Stop() override
-    {
-        if (IsPlaying()) mix_.HaltMusic();
-        playing_ = nullptr;
-    }
-    bool IsPlaying() const override { return playing_ && mix_.PlayingMusic(); }
-    void SetVolume(float volume) override
-    {
-        volume_ = MixVolume(volume);
-        if (IsPlaying()) mix_.VolumeMusic(volume_);
-    }
-
-private:
-    std::shared_ptr<MixerDevice> device_;
-    const MixerApi& mix_;
-    Mix_Music* playing_ = nullptr;
-    int volume_ = MIX_MAX_VOLUME;
-};
-
-class EffectVoice : public IAudioVoice {
-public:
-    EffectVoice(std::shared_ptr<MixerDevice> device, const MixerApi& mix) : device_(std::move(device)), mix_(mix) {}
-    ~EffectVoice() override { Stop(); }
+    ~ChunkVoice() override { Stop(); }
 
     bool Play(std::string_view clip, bool loop) override
     {
         Stop();
         Mix_Chunk* c = device_->Chunk(clip);
         if (!c) return false;
-        channel_ = mix_.PlayChannel(-1, c, loop ? -1 : 0);
+        channel_ = mix_.PlayChannel(fixed_, c, loop ? -1 : 0);
         if (channel_ < 0) {
-            Log(LogLevel::Warn, std::string("sound effect: ") + Mix_GetError());
+            Log(LogLevel::Warn, std::string("sound: ") + Mix_GetError());
             return false;
         }
         chunk_ = c;
@@ -122,7 +90,7 @@ public:
         channel_ = -1;
         chunk_ = nullptr;
     }
-    // The channel may have been reused by another voice once this clip ended.
+    // A shared channel may have been reused by another voice once this clip ended.
     bool IsPlaying() const override { return channel_ >= 0 && mix_.Playing(channel_) && mix_.GetChunk(channel_) == chunk_; }
     void SetVolume(float volume) override
     {
@@ -133,6 +101,7 @@ public:
 private:
     std::shared_ptr<MixerDevice> device_;
     const MixerApi& mix_;
+    const int fixed_;
     Mix_Chunk* chunk_ = nullptr;
     int channel_ = -1;
     int volume_ = MIX_MAX_VOLUME;
@@ -165,6 +134,7 @@ bool MixerDevice::Started()
         return false;
     }
     mix->AllocateChannels(16);
+    mix->ReserveChannels(1); // the music's, never taken by an effect
     mix_ = mix;
     return true;
 }
@@ -172,10 +142,7 @@ bool MixerDevice::Started()
 MixerDevice::~MixerDevice()
 {
     if (mix_) {
-        mix_->HaltMusic();
         mix_->HaltChannel(-1);
-        for (auto& [name, m] : music_)
-            if (m) mix_->FreeMusic(m);
         for (auto& [name, c] : chunks_)
             if (c) mix_->FreeChunk(c);
         mix_->CloseAudio();
@@ -189,19 +156,7 @@ std::unique_ptr<IAudioVoice> MixerDevice::OpenVoice(AudioChannel channel)
 {
     // Without the mixer the sources play silently, as they do with no device at all.
     if (!Started()) return Audio::Silent().OpenVoice(channel);
-    if (channel == AudioChannel::Music) return std::make_unique<MusicVoice>(shared_from_this(), *mix_);
-    return std::make_unique<EffectVoice>(shared_from_this(), *mix_);
-}
-
-Mix_Music* MixerDevice::Music(std::string_view clip)
-{
-    const std::string key(clip);
-    if (auto it = music_.find(key); it != music_.end()) return it->second;
-    Mix_Music* m = nullptr;
-    if (const auto path = ClipPath(clip)) m = mix_->LoadMUS(path->c_str());
-    if (!m) Log(LogLevel::Warn, "music clip '" + key + "' cannot be loaded");
-    music_[key] = m;
-    return m;
+    return std::make_unique<ChunkVoice>(shared_from_this(), *mix_, channel == AudioChannel::Music ? kMusicChannel : -1);
 }
 
 Mix_Chunk* MixerDevice::Chunk(std::string_view clip)

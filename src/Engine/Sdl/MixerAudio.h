@@ -1,6 +1,8 @@
 #pragma once
-// The sound device on SDL_mixer: the music channel streams one clip at a time; effects play
-// on mixing channels, several at once. Clips are loaded by name from res/ once and kept.
+// The sound device on SDL_mixer: music plays one clip at a time on a mixing channel of its own;
+// effects play on the others, several at once. Clips are loaded by name from res/ once and kept
+// decoded, so a looping track costs only its mixing (streaming decoded it again on every pass,
+// half the game's processor time while it stood still).
 // SDL_mixer is opened on a thread of its own when the device opens and is first waited for when a
 // voice is opened; without it (or without a sound device for it) the voices play silently.
 #include <future>
@@ -11,7 +13,6 @@
 
 #include "Engine/Audio.h"
 
-typedef struct _Mix_Music Mix_Music;
 struct Mix_Chunk;
 
 namespace Engine::Sdl {
@@ -29,7 +30,6 @@ public:
     std::unique_ptr<IAudioVoice> OpenVoice(AudioChannel channel) override;
 
     // nullptr when the clip cannot be loaded (logged once). Only for the voices opened on the mixer.
-    Mix_Music* Music(std::string_view clip);
     Mix_Chunk* Chunk(std::string_view clip);
 
 private:
@@ -41,7 +41,6 @@ private:
     std::future<void> loading_;
     bool started_ = false;
     const MixerApi* mix_ = nullptr;
-    std::unordered_map<std::string, Mix_Music*> music_;
     std::unordered_map<std::string, Mix_Chunk*> chunks_;
 };
 

@@ -135,6 +135,13 @@ TEST_F(MediaTest, MixerPlaysMusicAndEffectsOnTheirOwnChannels)
     effect->Stop();
     EXPECT_FALSE(effect->IsPlaying());
     EXPECT_TRUE(music->IsPlaying()) << "stopping an effect leaves the music";
+    std::vector<std::unique_ptr<Engine::IAudioVoice>> crowd;
+    for (int i = 0; i < 20; ++i) {
+        crowd.push_back(device->OpenVoice(Engine::AudioChannel::Effect));
+        crowd.back()->Play("Sound/click", true);
+    }
+    EXPECT_TRUE(music->IsPlaying()) << "a crowd of effects never takes the music's channel";
+    crowd.clear();
     music->SetVolume(0.2f);
     music->Stop();
     EXPECT_FALSE(music->IsPlaying());
