@@ -1,11 +1,12 @@
 // Saving and loading a three-year-old school through the save slots: the school is driven day by
-// day for three game years on the shipped tables, packed into the game table, then written to and
+// day for three game years on the shipped tables, packed into the game's text, then written to and
 // read from a numbered slot (store and file, enciphered, every write flushed to disk); a load opens
 // the store first, as the game does after a restart. A save has
 // two figures: what the frame thread spends (pack and hand over) and the whole save until it is
 // on disk (the save worker's write included), measured side by side.
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include <benchmark/benchmark.h>
@@ -16,6 +17,7 @@
 #include "Engine/Resources.h"
 #include "Engine/SaveWorker.h"
 #include "Engine/Settings.h"
+#include "Scripts/Base/JsonWriter.h"
 #include "Scripts/Base/TableValue.h"
 #include "Scripts/Conf/ConfManager.h"
 #include "Scripts/Data/SchoolInfo.h"
@@ -30,47 +32,61 @@ namespace fs = std::filesystem;
 using Velmora::Base::Table;
 
 // A school after three years: a class enrolled each July, staff for every subject, every day run.
-const Table& ThreeYearOldSchool()
+const Velmora::Data::SchoolInfo& ThreeYearOldSchool()
 {
-    static const Table game = [] {
+    static DayClock clock;
+    static const auto school = [] {
         Engine::Resources::SetRoot(std::filesystem::path(VELMORA_SOURCE_DIR) / "res");
         Velmora::Conf::ConfManager::Instance().Init();
-        DayClock clock;
-        Velmora::Data::SchoolInfo school(clock);
-        school.Init("青山中学", true);
+        auto made = std::make_unique<Velmora::Data::SchoolInfo>(clock);
+        made->Init("青山中学", true);
         for (int year = 0; year < 3; ++year) {
-            auto& students = school.StudentInfo();
+            auto& students = made->StudentInfo();
             students.EnterEnroll();
             for (int level = 1; level <= 3; ++level)
                 students.AppendStudent(0, level, Velmora::Data::StudentSkill::None, 120);
             students.EnterNewYear();
             for (const auto& [subject, row] : Velmora::Conf::ConfManager::Instance().TeachSubjects)
-                school.TeacherInfo().AppendTeachers(1 + year, subject, 3);
-            school.TeachStart(year > 0);
+                made->TeacherInfo().AppendTeachers(1 + year, subject, 3);
+            made->TeachStart(year > 0);
             for (int day = 0; day < 365; ++day) clock.NextDay();
         }
-        Table table = Table::object();
-        table["school"] = school.Pack();
-        table["eventmgr"] = Table::object();
-        table["eventpdr"] = Table::object();
-        table["year"] = clock.CurrentYear();
-        table["month"] = clock.CurrentMonth();
-        table["day"] = clock.CurrentDay();
-        return table;
+        return made;
     }();
-    return game;
+    return *school;
+}
+
+// The game as the stage packs it (the event parts empty).
+SavedGame PackGame()
+{
+    const auto& school = ThreeYearOldSchool();
+    const auto& clock = school.TimeManager();
+    auto text = std::make_shared<std::string>();
+    Velmora::Base::JsonWriter out(*text);
+    out.OpenObject();
+    out.Member("day", clock.CurrentDay());
+    out.Key("eventmgr");
+    out.Json(Table::object());
+    out.Key("eventpdr");
+    out.Json(Table::object());
+    out.Member("month", clock.CurrentMonth());
+    out.Key("school");
+    school.Pack(out);
+    out.Member("year", clock.CurrentYear());
+    out.CloseObject();
+    return {std::move(text), clock.CurrentYear(), clock.CurrentMonth(), clock.CurrentDay(), school.Name()};
 }
 
 void Prepare(benchmark::State& state)
 {
-    const Table& game = ThreeYearOldSchool();
-    state.counters["table_bytes"] = static_cast<double>(Velmora::Base::WriteJson(game).size());
+    state.counters["table_bytes"] = static_cast<double>(PackGame().text->size());
 }
 
 template <bool Auto>
 void Save(DataManager& data)
 {
-    benchmark::DoNotOptimize(Auto ? data.SaveAuto(ThreeYearOldSchool()) : data.Save(ThreeYearOldSchool()));
+    const SavedGame game = PackGame();
+    benchmark::DoNotOptimize(Auto ? data.SaveAuto(game) : data.Save(game));
 }
 
 // The frame thread's share; the write it handed over is waited for outside the timing.
@@ -113,7 +129,7 @@ void LoadSlot(benchmark::State& state)
     {
         DataManager writer;
         writer.SetIdent(1);
-        writer.Save(ThreeYearOldSchool());
+        writer.Save(PackGame());
         Engine::SaveWorker::Wait();
     }
     for (auto _ : state) {

@@ -26,17 +26,10 @@ bool IsKey(const std::string& key)
     return true;
 }
 
-// The summary's date and name, taken from the table itself so they always match the data.
-void Describe(SaveItem& item, const Table& game)
+void Describe(SaveItem& item, const SavedGame& game)
 {
-    const Value* school = Find(game, "school");
-    const Value* name = school ? Find(*school, "name") : nullptr;
-    const Value* year = Find(game, "year");
-    const Value* month = Find(game, "month");
-    const Value* day = Find(game, "day");
-    if (!name || !year || !month || !day) throw SaveError("the game table lacks its date or the school's name");
-    item.SetDate(ValueToInt32(*year), ValueToInt32(*month), ValueToInt32(*day));
-    item.SetName(ValueToText(*name));
+    item.SetDate(game.year, game.month, game.day);
+    item.SetName(game.name);
 }
 
 } // namespace
@@ -103,7 +96,7 @@ Table DataManager::Load(std::int32_t ident)
 {
     if (auto it = _data_dict.find(ident); it != _data_dict.end()) {
         _save_ident = ident;
-        return ParseJson(it->second);
+        return ParseJson(*it->second);
     }
     const std::string cipher = ReadStored(DataName(ident), SlotFile(SaveName(ident)));
     Table game = Decipher(cipher, SaveName(ident));
@@ -123,14 +116,14 @@ Table DataManager::LoadAuto()
     return game;
 }
 
-void DataManager::Write(const std::string& file, const std::string& dataKey, const std::string& prefix, std::string plain,
-                        const std::string& itemKey, const SaveItem& item) const
+void DataManager::Write(const std::string& file, const std::string& dataKey, const std::string& prefix,
+                        std::shared_ptr<const std::string> plain, const std::string& itemKey, const SaveItem& item) const
 {
     // Enciphered, written, synced and committed on the save worker; a newer save of the same
     // slot that comes before this one starts replaces it.
     Engine::SaveWorker::Submit(file, [file, dataKey, prefix, plain = std::move(plain), itemKey, summary = item.ToString(),
                                       key = SaveKey()] {
-        const std::string stored = prefix + SecretTool::RijndaelEncrypt(plain, key);
+        const std::string stored = prefix + SecretTool::RijndaelEncrypt(*plain, key);
         // Data first, summary last: the file is replaced atomically, and the store commits the
         // data and the summary together, so a crash leaves the old or the new game, never a mix.
         if (!Engine::Files::Write(file, stored)) {
@@ -142,20 +135,19 @@ void DataManager::Write(const std::string& file, const std::string& dataKey, con
     });
 }
 
-bool DataManager::Save(const Table& game)
+bool DataManager::Save(const SavedGame& game)
 {
     if (_save_ident < 0) return false;
     auto it = _save_dict.find(_save_ident);
     SaveItem item = it != _save_dict.end() ? it->second : SaveItem(_save_ident, 0, 0, 0, "");
     Describe(item, game);
-    std::string plain = WriteJson(game);
-    Write(SlotFile(SaveName(_save_ident)), DataName(_save_ident), "", plain, SaveName(_save_ident), item);
+    Write(SlotFile(SaveName(_save_ident)), DataName(_save_ident), "", game.text, SaveName(_save_ident), item);
     _save_dict.insert_or_assign(_save_ident, item);
-    _data_dict.insert_or_assign(_save_ident, std::move(plain));
+    _data_dict.insert_or_assign(_save_ident, game.text);
     return true;
 }
 
-bool DataManager::SaveAuto(const Table& game)
+bool DataManager::SaveAuto(const SavedGame& game)
 {
     // The auto slot is never a game's only copy: its numbered slot is written with it, so the
     // auto saves of a school started later replace no game that is not also kept there.
@@ -163,8 +155,7 @@ bool DataManager::SaveAuto(const Table& game)
     // An auto summary read or made earlier keeps its own slot number; the data is tagged anew.
     SaveItem item = GetAuto().value_or(SaveItem(_save_ident, 0, 0, 0, ""));
     Describe(item, game);
-    // The same text the numbered slot was just given.
-    Write(SlotFile(AutoSaveKey), AutoSaveData, std::to_string(_save_ident) + " ", _data_dict.at(_save_ident), AutoSaveKey, item);
+    Write(SlotFile(AutoSaveKey), AutoSaveData, std::to_string(_save_ident) + " ", game.text, AutoSaveKey, item);
     _auto_item = item;
     return true;
 }

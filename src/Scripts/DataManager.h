@@ -10,10 +10,12 @@
 // A save survives a crash at any moment as either the old or the new game: the file is replaced
 // atomically first, then the data and the summary go to the store in one transaction, so a
 // summary never describes data that is not there. The game is packed on the caller's thread and
-// written on the save worker (Engine::SaveWorker); reading a slot back waits for the write. A slot that cannot be read, deciphered or
-// parsed raises SaveError and leaves nothing half-loaded.
+// enciphered and written on the save worker (Engine::SaveWorker); reading a slot back waits for
+// the write. A slot that cannot be read, deciphered or parsed raises SaveError and leaves nothing
+// half-loaded.
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -24,6 +26,16 @@
 class SaveError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+};
+
+// A game ready to be saved: its JSON text, shared by the writes that carry it to the disk and
+// the session's copy (none of them copies it), and the date and school name its summary shows.
+struct SavedGame {
+    std::shared_ptr<const std::string> text;
+    std::int32_t year = 0;
+    std::int32_t month = 0;
+    std::int32_t day = 0;
+    std::string name;
 };
 
 class DataManager {
@@ -49,12 +61,11 @@ public:
     Velmora::Base::Table Load(std::int32_t ident);
     Velmora::Base::Table LoadAuto();
 
-    // Writes the game table (its "year", "month", "day" and the school's "name" give the summary)
-    // into the current numbered slot, or into that slot and the auto slot tagged with it. False
-    // when no slot is chosen or the table lacks its date; a write that fails later is logged
-    // and leaves the previous save intact.
-    bool Save(const Velmora::Base::Table& game);
-    bool SaveAuto(const Velmora::Base::Table& game);
+    // Writes the game into the current numbered slot, or into that slot and the auto slot tagged
+    // with it. False when no slot is chosen; a write that fails later is logged and leaves the
+    // previous save intact.
+    bool Save(const SavedGame& game);
+    bool SaveAuto(const SavedGame& game);
 
     // Removes a numbered slot's summary and data from the store; its file stays until the slot
     // is saved again (nothing reads it without a summary).
@@ -69,13 +80,13 @@ private:
     // Deciphers and parses the text, which must be a JSON object.
     static Velmora::Base::Table Decipher(const std::string& cipher, const std::string& slot);
     // Queues the slot's write: the file and the store hold prefix + the enciphered plain text.
-    void Write(const std::string& file, const std::string& dataKey, const std::string& prefix, std::string plain,
-               const std::string& itemKey, const SaveItem& item) const;
+    void Write(const std::string& file, const std::string& dataKey, const std::string& prefix,
+               std::shared_ptr<const std::string> plain, const std::string& itemKey, const SaveItem& item) const;
 
     std::int32_t _save_ident = -1;
     std::string _data_path;
     std::optional<SaveItem> _auto_item;
     std::map<std::int32_t, SaveItem> _save_dict;
     // The text of each game saved in this session, so reading it back needs no disk.
-    std::map<std::int32_t, std::string> _data_dict;
+    std::map<std::int32_t, std::shared_ptr<const std::string>> _data_dict;
 };

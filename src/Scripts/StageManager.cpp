@@ -261,16 +261,23 @@ void StageManager::StartOld(const SaveItem& data, const Table& table)
     ShowBannerAd();
 }
 
-Table StageManager::PackData() const
+SavedGame StageManager::PackData() const
 {
-    Table table = Table::object();
-    table["school"] = _school_info->Pack();
-    table["eventmgr"] = _event_manager->Pack();
-    table["eventpdr"] = _event_producer->Pack();
-    table["year"] = _time_manager->CurrentYear();
-    table["month"] = _time_manager->CurrentMonth();
-    table["day"] = _time_manager->CurrentDay();
-    return table;
+    auto text = std::make_shared<std::string>();
+    Velmora::Base::JsonWriter out(*text);
+    out.OpenObject();
+    out.Member("day", _time_manager->CurrentDay());
+    out.Key("eventmgr");
+    out.Json(_event_manager->Pack());
+    out.Key("eventpdr");
+    out.Json(_event_producer->Pack());
+    out.Member("month", _time_manager->CurrentMonth());
+    out.Key("school");
+    _school_info->Pack(out);
+    out.Member("year", _time_manager->CurrentYear());
+    out.CloseObject();
+    return {std::move(text), _time_manager->CurrentYear(), _time_manager->CurrentMonth(), _time_manager->CurrentDay(),
+            _school_info->Name()};
 }
 
 bool StageManager::SaveData(bool is_auto)
@@ -279,9 +286,9 @@ bool StageManager::SaveData(bool is_auto)
         Engine::Log(Engine::LogLevel::Warn, "StageManager: no save store, the game was not saved");
         return false;
     }
-    const Table table = PackData();
+    const SavedGame game = PackData();
     DataManager& store = GameControl::Instance->DataManager();
-    return is_auto ? store.SaveAuto(table) : store.Save(table);
+    return is_auto ? store.SaveAuto(game) : store.Save(game);
 }
 
 void StageManager::RefreshSet() { _time_manager->Set(DayLength / static_cast<float>(GameSpeed())); }

@@ -11,6 +11,7 @@
 #include "Engine/Component.h"
 #include "Scripts/Base/Delegate.h"
 #include "Scripts/Base/TableValue.h"
+#include "Scripts/DataManager.h"
 #include "Scripts/EventManager.h"
 #include "Scripts/EventProducer.h"
 #include "Scripts/TimeManager.h"
@@ -73,8 +74,8 @@ public:
     // Restores a saved game table; the date falls back to the slot summary. A table whose content
     // cannot be read raises Velmora::Base::ValueError and leaves no game running (state Init).
     void StartOld(const SaveItem& data, const Velmora::Base::Table& table);
-    // The saved game table of the running game.
-    Velmora::Base::Table PackData() const;
+    // The running game packed for saving (the game table as JSON text).
+    SavedGame PackData() const;
     // Writes PackData to the auto slot or the current numbered slot; false when nothing was
     // written (no shell, no slot, or the write failed).
     bool SaveData(bool is_auto);

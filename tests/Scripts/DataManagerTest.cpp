@@ -116,6 +116,13 @@ Table Game(int year, const std::string& name = "青山中学", std::size_t paddi
     return game;
 }
 
+// The game as the stage packs it: the text and the summary's date and name.
+SavedGame Packed(const Table& game)
+{
+    return {std::make_shared<const std::string>(WriteJson(game)), game["year"].get<std::int32_t>(),
+            game["month"].get<std::int32_t>(), game["day"].get<std::int32_t>(), game["school"]["name"].get<std::string>()};
+}
+
 class DataManagerTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -148,7 +155,7 @@ TEST_F(DataManagerTest, NumberedSlotGoesToTheStoreAndItsFileEnciphered)
 {
     DataManager data;
     data.SetIdent(3);
-    ASSERT_TRUE(data.Save(Game(2)));
+    ASSERT_TRUE(data.Save(Packed(Game(2))));
     Engine::SaveWorker::Wait();
     const std::string cipher = Engine::Settings::GetString("Data3");
     EXPECT_EQ(File("Save3.txt"), cipher);
@@ -168,7 +175,7 @@ TEST_F(DataManagerTest, AutoSlotIsTaggedWithTheCurrentSlot)
 {
     DataManager data;
     data.SetIdent(2);
-    ASSERT_TRUE(data.SaveAuto(Game(4)));
+    ASSERT_TRUE(data.SaveAuto(Packed(Game(4))));
     Engine::SaveWorker::Wait();
     const std::string text = Engine::Settings::GetString("AutoData");
     EXPECT_TRUE(text.starts_with("2 "));
@@ -177,7 +184,7 @@ TEST_F(DataManagerTest, AutoSlotIsTaggedWithTheCurrentSlot)
 
     // The summary made first keeps its slot number; the data carries the current one.
     data.SetIdent(5);
-    ASSERT_TRUE(data.SaveAuto(Game(5)));
+    ASSERT_TRUE(data.SaveAuto(Packed(Game(5))));
     Engine::SaveWorker::Wait();
     EXPECT_EQ(data.GetAuto(), SaveItem(2, 5, 3, 1, "青山中学"));
 
@@ -192,9 +199,9 @@ TEST_F(DataManagerTest, AutoSaveAlsoKeepsTheGameInItsNumberedSlot)
 {
     DataManager data;
     data.SetIdent(1);
-    ASSERT_TRUE(data.SaveAuto(Game(3, "甲高中")));
+    ASSERT_TRUE(data.SaveAuto(Packed(Game(3, "甲高中"))));
     data.SetIdent(2);
-    ASSERT_TRUE(data.SaveAuto(Game(1, "乙高中")));
+    ASSERT_TRUE(data.SaveAuto(Packed(Game(1, "乙高中"))));
     Engine::SaveWorker::Wait();
 
     DataManager later;
@@ -211,8 +218,8 @@ TEST_F(DataManagerTest, SavesInQuickSuccessionEndWithTheLastOnDisk)
     DataManager data;
     data.SetIdent(4);
     for (int year = 1; year <= 20; ++year) {
-        ASSERT_TRUE(data.SaveAuto(Game(year)));
-        ASSERT_TRUE(data.Save(Game(year)));
+        ASSERT_TRUE(data.SaveAuto(Packed(Game(year))));
+        ASSERT_TRUE(data.Save(Packed(Game(year))));
     }
     EXPECT_EQ(DataManager().LoadAuto(), Game(20));
     EXPECT_EQ(SecretTool::RijndaelDecrypt(File("Save4.txt"), ShippedKey), WriteJson(Game(20)));
@@ -224,8 +231,8 @@ TEST_F(DataManagerTest, SavesInQuickSuccessionEndWithTheLastOnDisk)
 TEST_F(DataManagerTest, NoSlotChosenWritesNothing)
 {
     DataManager data;
-    EXPECT_FALSE(data.Save(Game(1)));
-    EXPECT_FALSE(data.SaveAuto(Game(1)));
+    EXPECT_FALSE(data.Save(Packed(Game(1))));
+    EXPECT_FALSE(data.SaveAuto(Packed(Game(1))));
     EXPECT_FALSE(Engine::Settings::HasKey("Data-1"));
     EXPECT_FALSE(Engine::Settings::HasKey("AutoData"));
 }
@@ -234,7 +241,7 @@ TEST_F(DataManagerTest, LostStoreKeyFallsBackToTheFile)
 {
     DataManager data;
     data.SetIdent(3);
-    ASSERT_TRUE(data.Save(Game(2)));
+    ASSERT_TRUE(data.Save(Packed(Game(2))));
     Engine::SaveWorker::Wait();
     Engine::Settings::DeleteKey("Data3");
     Engine::Settings::Save();
@@ -246,9 +253,9 @@ TEST_F(DataManagerTest, DeleteDropsTheSummaryAndStoreDataOnly)
 {
     DataManager data;
     data.SetIdent(3);
-    ASSERT_TRUE(data.Save(Game(2)));
+    ASSERT_TRUE(data.Save(Packed(Game(2))));
     Engine::SaveWorker::Wait();
-    ASSERT_TRUE(data.SaveAuto(Game(2)));
+    ASSERT_TRUE(data.SaveAuto(Packed(Game(2))));
     Engine::SaveWorker::Wait();
     data.Del(3);
     EXPECT_FALSE(data.Get(3));
@@ -264,7 +271,7 @@ TEST_F(DataManagerTest, LoadedSlotIsServedFromTheCache)
 {
     DataManager data;
     data.SetIdent(3);
-    ASSERT_TRUE(data.Save(Game(2)));
+    ASSERT_TRUE(data.Save(Packed(Game(2))));
     Engine::SaveWorker::Wait();
     Engine::Settings::DeleteKey("Data3");
     std::filesystem::remove(dir + "Save3.txt");
@@ -289,9 +296,9 @@ TEST_F(DataManagerTest, UnreadableSlotsRaiseAndLeaveTheCurrentSlot)
 {
     DataManager writer;
     writer.SetIdent(3);
-    ASSERT_TRUE(writer.Save(Game(2)));
+    ASSERT_TRUE(writer.Save(Packed(Game(2))));
     Engine::SaveWorker::Wait();
-    ASSERT_TRUE(writer.SaveAuto(Game(2)));
+    ASSERT_TRUE(writer.SaveAuto(Packed(Game(2))));
     Engine::SaveWorker::Wait();
 
     struct Case {
@@ -332,7 +339,7 @@ TEST_F(DataManagerTest, KeySettingIsUsedWhenValidAndNeverLogged)
     Engine::Settings::SetString(DataManager::SaveKeySetting, own);
     DataManager data;
     data.SetIdent(1);
-    ASSERT_TRUE(data.Save(Game(2)));
+    ASSERT_TRUE(data.Save(Packed(Game(2))));
     Engine::SaveWorker::Wait();
     EXPECT_EQ(SecretTool::RijndaelDecrypt(Engine::Settings::GetString("Data1"), own), WriteJson(Game(2)));
     Engine::Settings::SetString("Data1", Engine::Settings::GetString("Data1").substr(4));
@@ -342,7 +349,7 @@ TEST_F(DataManagerTest, KeySettingIsUsedWhenValidAndNeverLogged)
     const std::string bad = "short secret";
     Engine::Settings::SetString(DataManager::SaveKeySetting, bad);
     data.SetIdent(2);
-    ASSERT_TRUE(data.Save(Game(2)));
+    ASSERT_TRUE(data.Save(Packed(Game(2))));
     Engine::SaveWorker::Wait();
     EXPECT_EQ(SecretTool::RijndaelDecrypt(Engine::Settings::GetString("Data2"), ShippedKey), WriteJson(Game(2)));
 
@@ -360,8 +367,8 @@ TEST_F(DataManagerTest, KillOrFailureAtEveryStepOfASaveLeavesTheOldOrTheNewGame)
     {
         DataManager first;
         first.SetIdent(7);
-        ASSERT_TRUE(first.Save(Game(1, "旧", 20000)));
-        ASSERT_TRUE(first.SaveAuto(Game(1, "旧", 20000)));
+        ASSERT_TRUE(first.Save(Packed(Game(1, "旧", 20000))));
+        ASSERT_TRUE(first.SaveAuto(Packed(Game(1, "旧", 20000))));
         Engine::SaveWorker::Wait();
     }
     int previous = 1;
@@ -378,8 +385,8 @@ TEST_F(DataManagerTest, KillOrFailureAtEveryStepOfASaveLeavesTheOldOrTheNewGame)
                 DataManager writer;
                 writer.SetIdent(7);
                 Fault::Arm(step, mode);
-                writer.Save(Game(next, "新", 20000));
-                writer.SaveAuto(Game(next, "新", 20000));
+                writer.Save(Packed(Game(next, "新", 20000)));
+                writer.SaveAuto(Packed(Game(next, "新", 20000)));
                 Engine::SaveWorker::Wait();
                 _exit(Fault::Reached() ? 1 : 0);
             }
@@ -416,8 +423,8 @@ TEST_F(DataManagerTest, KillOrFailureAtEveryStepOfASaveLeavesTheOldOrTheNewGame)
             if (!finished) {
                 DataManager restore;
                 restore.SetIdent(7);
-                ASSERT_TRUE(restore.Save(Game(previous, "旧", 20000)));
-                ASSERT_TRUE(restore.SaveAuto(Game(previous, "旧", 20000)));
+                ASSERT_TRUE(restore.Save(Packed(Game(previous, "旧", 20000))));
+                ASSERT_TRUE(restore.SaveAuto(Packed(Game(previous, "旧", 20000))));
                 Engine::SaveWorker::Wait();
             }
         }
@@ -427,8 +434,8 @@ TEST_F(DataManagerTest, KillOrFailureAtEveryStepOfASaveLeavesTheOldOrTheNewGame)
         previous += 1;
         DataManager renamed;
         renamed.SetIdent(7);
-        ASSERT_TRUE(renamed.Save(Game(previous, "旧", 20000)));
-        ASSERT_TRUE(renamed.SaveAuto(Game(previous, "旧", 20000)));
+        ASSERT_TRUE(renamed.Save(Packed(Game(previous, "旧", 20000))));
+        ASSERT_TRUE(renamed.SaveAuto(Packed(Game(previous, "旧", 20000))));
         Engine::SaveWorker::Wait();
     }
 }

@@ -181,7 +181,8 @@ TEST_F(FrontDoorTest, SlotScreenDeletesRestartsAndWarns)
     {
         DataManager earlier;
         auto game = [](const char* name) {
-            return Velmora::Base::Table{{"school", {{"name", name}}}, {"year", 3}, {"month", 9}, {"day", 1}};
+            const Velmora::Base::Table table{{"school", {{"name", name}}}, {"year", 3}, {"month", 9}, {"day", 1}};
+            return SavedGame{std::make_shared<const std::string>(Velmora::Base::WriteJson(table)), 3, 9, 1, name};
         };
         for (int slot : {1, 2, 3}) {
             earlier.SetIdent(slot);

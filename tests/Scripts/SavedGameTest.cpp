@@ -1,5 +1,6 @@
 // A saved game kept in the stored format (fixtures/Save/SavedGame.json): loading it gives the
-// school it describes, value by value, and packing that school again gives the stored table back,
+// school it describes, value by value, and packing that school again gives the stored table back
+// (its very text),
 // so a key renamed or dropped on both the saving and the loading side fails here, where a round
 // trip would pass.
 #include <fstream>
@@ -49,7 +50,8 @@ TEST_F(SavedGameTest, StoredGameLoadsValueByValueAndPacksBackTheSame)
     EXPECT_EQ(School().HardwareInfo().GetHardHareCount(1, 1, HardwareState::Normal), 1);
     EXPECT_EQ(School().HardwareInfo().GetHardHareCount(5, 1, HardwareState::Build), 1) << "the library going up";
 
-    EXPECT_EQ(stage->PackData(), stored);
+    // Byte for byte what the table of the game gives, as every earlier save was written.
+    EXPECT_EQ(*stage->PackData().text, Velmora::Base::WriteJson(stored));
 
     // The warning that was on screen comes back.
     driver.StepFrames(1);

@@ -71,7 +71,7 @@ TEST_F(StageManagerTest, SaveAndRestoreWithAnEventPending)
     stage.TimeManager().IncreaseDay();
     ASSERT_TRUE(stage.EventProducer().GetEventTrigger("Winter")->IsWork());
     ASSERT_EQ(stage.EventManager().QueueCount(), 1u);
-    const std::string text = WriteJson(stage.PackData());
+    const std::string text = *stage.PackData().text;
     const Table saved = ParseJson(text);
     for (const char* key : {"school", "eventmgr", "eventpdr", "year", "month", "day"}) EXPECT_TRUE(saved.contains(key)) << key;
     EXPECT_EQ(saved["year"], 1);
@@ -88,7 +88,7 @@ TEST_F(StageManagerTest, SaveAndRestoreWithAnEventPending)
     EXPECT_TRUE(stage.EventProducer().GetEventTrigger("Winter")->IsWork());
     EXPECT_TRUE(journal.empty()) << "the saved day's triggers do not run again";
     EXPECT_EQ(stage.State(), StageState::Work);
-    const Table restored = stage.PackData();
+    const Table restored = ParseJson(*stage.PackData().text);
     for (const char* key : {"eventmgr", "eventpdr", "year", "month", "day"}) EXPECT_EQ(restored[key], saved[key]) << key;
 
     AddHandler(stage, "LevelUp");
@@ -100,7 +100,7 @@ TEST_F(StageManagerTest, SaveAndRestoreWithAnEventPending)
 TEST_F(StageManagerTest, RestoreFallsBackOnTheSlotSummaryAndRepairsTheArea)
 {
     StageManager& stage = RunningStage();
-    Table saved = stage.PackData();
+    Table saved = ParseJson(*stage.PackData().text);
     saved.erase("day");
     saved["school"]["area"] = 0;
     stage.StartOld(SaveItem(2, 3, 4, 5, "x"), saved);
@@ -115,7 +115,7 @@ TEST_F(StageManagerTest, RestoreFallsBackOnTheSlotSummaryAndRepairsTheArea)
 TEST_F(StageManagerTest, TheStateALoadedSchoolStartsIn)
 {
     StageManager& stage = RunningStage();
-    const Table saved = stage.PackData();
+    const Table saved = ParseJson(*stage.PackData().text);
     const struct {
         const char* flag;
         bool value;
@@ -138,7 +138,7 @@ TEST_F(StageManagerTest, TheStateALoadedSchoolStartsIn)
 TEST_F(StageManagerTest, AnUnreadableSaveLeavesNoGameRunning)
 {
     StageManager& stage = RunningStage();
-    Table saved = stage.PackData();
+    Table saved = ParseJson(*stage.PackData().text);
     Post(stage, "LevelUp");
     saved["school"]["money"] = "lots";
     EXPECT_THROW(stage.StartOld(SaveItem(1, 1, 7, 1, "x"), saved), Velmora::Base::ValueError);

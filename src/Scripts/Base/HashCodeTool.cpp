@@ -1,5 +1,8 @@
 #include "Scripts/Base/HashCodeTool.h"
 
+#include <charconv>
+#include <string_view>
+
 namespace Velmora::Base {
 namespace {
 
@@ -58,7 +61,42 @@ List EncodeNumbers(const Collection& items)
     return result;
 }
 
+template <typename Collection>
+void WriteNumbers(JsonWriter& out, const Collection& items)
+{
+    out.OpenList();
+    for (std::int32_t v : items) out.Put(v);
+    out.CloseList();
+}
+
 } // namespace
+
+void HashCodeTool::Write(JsonWriter& out, const std::map<std::int32_t, std::int32_t>& dict)
+{
+    out.IntKeyed(dict, [&](std::int32_t v) {
+        char digits[12];
+        out.Put(std::string_view(digits, static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, v).ptr - digits)));
+    });
+}
+
+void HashCodeTool::Write(JsonWriter& out, const std::map<std::int32_t, float>& dict)
+{
+    out.IntKeyed(dict, [&](float v) { out.Put(FloatText(v)); });
+}
+
+void HashCodeTool::Write(JsonWriter& out, const std::map<std::string, std::int32_t>& dict)
+{
+    out.OpenObject();
+    for (const auto& [k, v] : dict) {
+        out.Key(k);
+        out.Put(std::to_string(v));
+    }
+    out.CloseObject();
+}
+
+void HashCodeTool::Write(JsonWriter& out, const std::set<std::int32_t>& set) { WriteNumbers(out, set); }
+
+void HashCodeTool::Write(JsonWriter& out, const std::vector<std::int32_t>& list) { WriteNumbers(out, list); }
 
 Table HashCodeTool::Encode(const std::map<std::int32_t, std::int32_t>& dict)
 {

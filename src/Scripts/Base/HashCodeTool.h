@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "Scripts/Base/JsonWriter.h"
 #include "Scripts/Base/TableValue.h"
 
 namespace Velmora::Base {
@@ -25,6 +26,13 @@ public:
     static List Encode(const std::vector<std::int32_t>& list);
     // An absent text becomes JSON null.
     static List Encode(const std::vector<std::optional<std::string>>& list);
+
+    // The same encodings written straight into saved text (the members in the order a table holds them).
+    static void Write(JsonWriter& out, const std::map<std::int32_t, std::int32_t>& dict);
+    static void Write(JsonWriter& out, const std::map<std::int32_t, float>& dict);
+    static void Write(JsonWriter& out, const std::map<std::string, std::int32_t>& dict);
+    static void Write(JsonWriter& out, const std::set<std::int32_t>& set);
+    static void Write(JsonWriter& out, const std::vector<std::int32_t>& list);
 
     // An absent encoded value (nullptr, as Find gives for a missing key) or one of the wrong kind
     // leaves the target unchanged.

@@ -71,13 +71,14 @@ void ActivityInfo::Init(const Base::Table* table)
     Base::HashCodeTool::Decode(SavedForm::SubTable(*table, "active"), _active_dict);
 }
 
-Base::Table ActivityInfo::Pack() const
+void ActivityInfo::Pack(Base::JsonWriter& out) const
 {
-    Base::Table table = Base::Table::object();
-    table["sponsor"] = _sponsor_flag;
-    table["sponsorm"] = _sponsor_month;
-    table["active"] = Base::HashCodeTool::Encode(_active_dict);
-    return table;
+    out.OpenObject();
+    out.Key("active");
+    Base::HashCodeTool::Write(out, _active_dict);
+    out.Member("sponsor", _sponsor_flag);
+    out.Member("sponsorm", _sponsor_month);
+    out.CloseObject();
 }
 
 } // namespace Velmora::Data

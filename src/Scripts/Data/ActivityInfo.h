@@ -33,7 +33,7 @@ public:
     void Reset();
     void Init() override;
     void Init(const Base::Table* table) override;
-    Base::Table Pack() const override;
+    void Pack(Base::JsonWriter& out) const override;
 
     RefreshEvent OnDataRefresh;
     ChangeEvent OnActiveOver;

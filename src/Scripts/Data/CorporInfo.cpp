@@ -33,11 +33,12 @@ void CorporInfo::Init(const Base::Table* table)
     Base::HashCodeTool::Decode(SavedForm::SubTable(*table, "corpor"), _corpor_dict);
 }
 
-Base::Table CorporInfo::Pack() const
+void CorporInfo::Pack(Base::JsonWriter& out) const
 {
-    Base::Table table = Base::Table::object();
-    table["corpor"] = Base::HashCodeTool::Encode(_corpor_dict);
-    return table;
+    out.OpenObject();
+    out.Key("corpor");
+    Base::HashCodeTool::Write(out, _corpor_dict);
+    out.CloseObject();
 }
 
 } // namespace Velmora::Data

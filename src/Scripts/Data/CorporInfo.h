@@ -26,7 +26,7 @@ public:
     void Reset() { _corpor_dict.clear(); }
     void Init() override { Reset(); }
     void Init(const Base::Table* table) override;
-    Base::Table Pack() const override;
+    void Pack(Base::JsonWriter& out) const override;
 
 private:
     // fn(row) for every club the tables hold.

@@ -126,11 +126,9 @@ void CourseInfo::Init(const Base::Table* table)
     }
 }
 
-Base::Table CourseInfo::Pack() const
+void CourseInfo::Pack(Base::JsonWriter& out) const
 {
-    Base::Table table = Base::Table::object();
-    for (const auto& [grade, plan] : _course_dict) table[std::to_string(grade)] = Base::HashCodeTool::Encode(plan);
-    return table;
+    out.IntKeyed(_course_dict, [&](const Plan& plan) { Base::HashCodeTool::Write(out, plan); });
 }
 
 } // namespace Velmora::Data

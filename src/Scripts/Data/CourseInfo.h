@@ -38,7 +38,7 @@ public:
     void Reset() { _course_dict.clear(); }
     void Init() override { Reset(); }
     void Init(const Base::Table* table) override;
-    Base::Table Pack() const override;
+    void Pack(Base::JsonWriter& out) const override;
 
 private:
     // fn(subject row, lessons) over the class's plan.

@@ -54,15 +54,15 @@ void EnrollData::Init(const Base::Table* table)
     SavedForm::Load(*table, "repute", _repute);
 }
 
-Base::Table EnrollData::Pack() const
+void EnrollData::Pack(Base::JsonWriter& out) const
 {
-    Base::Table table = Base::Table::object();
-    table["ratio"] = _ratio;
-    table["charge"] = _charge;
-    table["spend"] = _spend;
-    table["level"] = _level;
-    table["repute"] = _repute;
-    return table;
+    out.OpenObject();
+    out.Member("charge", _charge);
+    out.Member("level", _level);
+    out.Member("ratio", _ratio);
+    out.Member("repute", _repute);
+    out.Member("spend", _spend);
+    out.CloseObject();
 }
 
 // --- EnrollInfo: campaign ---
@@ -240,26 +240,26 @@ void EnrollInfo::Init(const Base::Table* table)
     }
 }
 
-Base::Table EnrollInfo::Pack() const
+void EnrollInfo::Pack(Base::JsonWriter& out) const
 {
-    Base::Table table = Base::Table::object();
-    table["pcount"] = _plan_count;
-    table["ratio"] = _enroll_ratio;
-    table["charge"] = _enroll_charge;
-    table["cost"] = _enroll_cost;
-    table["flag"] = _enroll_flag;
-    table["state"] = _enroll_state;
-    table["count"] = _enroll_count;
-    table["times"] = _enroll_times;
-    table["fee"] = _enroll_fee;
-    table["transfer"] = _transfer_state;
-    table["slevel"] = _school_level;
-    table["srepute"] = _school_repute;
-    table["student"] = Base::HashCodeTool::Encode(_students);
-    Base::Table datas = Base::Table::object();
-    for (const auto& [key, data] : _enroll_datas) datas[std::to_string(key)] = data.Pack();
-    table["datas"] = std::move(datas);
-    return table;
+    out.OpenObject();
+    out.Member("charge", _enroll_charge);
+    out.Member("cost", _enroll_cost);
+    out.Member("count", _enroll_count);
+    out.Key("datas");
+    out.IntKeyed(_enroll_datas, [&](const EnrollData& data) { data.Pack(out); });
+    out.Member("fee", _enroll_fee);
+    out.Member("flag", _enroll_flag);
+    out.Member("pcount", _plan_count);
+    out.Member("ratio", _enroll_ratio);
+    out.Member("slevel", _school_level);
+    out.Member("srepute", _school_repute);
+    out.Member("state", _enroll_state);
+    out.Key("student");
+    Base::HashCodeTool::Write(out, _students);
+    out.Member("times", _enroll_times);
+    out.Member("transfer", _transfer_state);
+    out.CloseObject();
 }
 
 } // namespace Velmora::Data

@@ -36,7 +36,7 @@ public:
     void Reset() { *this = EnrollData(); }
     void Init() override { Reset(); }
     void Init(const Base::Table* table) override;
-    Base::Table Pack() const override;
+    void Pack(Base::JsonWriter& out) const override;
 
 private:
     float _ratio = 1.0f;
@@ -91,7 +91,7 @@ public:
     void Reset();
     void Init() override { Reset(); }
     void Init(const Base::Table* table) override;
-    Base::Table Pack() const override;
+    void Pack(Base::JsonWriter& out) const override;
 
 private:
     // The latest campaign's terms and snapshots written over an older record (its ratio stays).

@@ -73,14 +73,16 @@ void ScoreData::Init(const Base::Table* table)
     DecodeMap(*table, "scoredict", _score_dict);
 }
 
-Base::Table ScoreData::Pack() const
+void ScoreData::Pack(Base::JsonWriter& out) const
 {
-    Base::Table table = Base::Table::object();
-    table["id"] = _id;
-    table["year"] = _year;
-    table["scorerank"] = HashCodeTool::Encode(_score_rank);
-    table["scoredict"] = HashCodeTool::Encode(_score_dict);
-    return table;
+    out.OpenObject();
+    out.Member("id", _id);
+    out.Key("scoredict");
+    HashCodeTool::Write(out, _score_dict);
+    out.Key("scorerank");
+    HashCodeTool::Write(out, _score_rank);
+    out.Member("year", _year);
+    out.CloseObject();
 }
 
 // --- HTestData ---
@@ -140,18 +142,22 @@ void HTestData::Init(const Base::Table* table)
     DecodeMap(*table, "univdict", _univ_dict);
 }
 
-Base::Table HTestData::Pack() const
+void HTestData::Pack(Base::JsonWriter& out) const
 {
-    Base::Table table = Base::Table::object();
-    table["year"] = _year;
-    table["first"] = _first;
-    table["state"] = static_cast<std::int32_t>(_state);
-    table["scorerank"] = HashCodeTool::Encode(_score_rank);
-    table["scoredict"] = HashCodeTool::Encode(_score_dict);
+    out.OpenObject();
+    out.Key("admitdict");
     const std::map<std::int32_t, std::int32_t> admits(_admit_dict.begin(), _admit_dict.end());
-    table["admitdict"] = HashCodeTool::Encode(admits);
-    table["univdict"] = HashCodeTool::Encode(_univ_dict);
-    return table;
+    HashCodeTool::Write(out, admits);
+    out.Member("first", _first);
+    out.Key("scoredict");
+    HashCodeTool::Write(out, _score_dict);
+    out.Key("scorerank");
+    HashCodeTool::Write(out, _score_rank);
+    out.Member("state", static_cast<std::int32_t>(_state));
+    out.Key("univdict");
+    HashCodeTool::Write(out, _univ_dict);
+    out.Member("year", _year);
+    out.CloseObject();
 }
 
 // --- CTestData ---
@@ -174,11 +180,12 @@ void CTestData::Init(const Base::Table* table)
     DecodeMap(*table, "awarddict", _award_dict);
 }
 
-Base::Table CTestData::Pack() const
+void CTestData::Pack(Base::JsonWriter& out) const
 {
-    Base::Table table = Base::Table::object();
-    table["awarddict"] = HashCodeTool::Encode(_award_dict);
-    return table;
+    out.OpenObject();
+    out.Key("awarddict");
+    HashCodeTool::Write(out, _award_dict);
+    out.CloseObject();
 }
 
 // --- GradeInfo: students ---
@@ -482,25 +489,32 @@ void GradeInfo::Init(const Base::Table* table)
     if (_qualt_point < 0.0f) _qualt_point = 0.0f;
 }
 
-Base::Table GradeInfo::Pack() const
+void GradeInfo::Pack(Base::JsonWriter& out) const
 {
-    Base::Table table = Base::Table::object();
-    table["index"] = _grade_index;
-    table["qualt"] = _qualt_point;
-    table["emotn"] = _emotn_point;
-    table["day_study"] = _day_study;
-    table["day_qualt"] = _day_qualt;
-    table["day_emotn"] = _day_emotn;
-    table["score"] = _score_data.Pack();
-    table["htest"] = _htest_data.Pack();
-    table["ctest"] = _ctest_data.Pack();
-    Base::List levels = Base::List::array();
-    for (const auto& [level, data] : _level_dict) levels.push_back(data.Pack());
-    table["leveldict"] = std::move(levels);
-    table["all_study"] = HashCodeTool::Encode(_all_study_dict);
-    table["use_study"] = HashCodeTool::Encode(_use_study_dict);
-    table["skill"] = HashCodeTool::Encode(_skill_dict);
-    return table;
+    out.OpenObject();
+    out.Key("all_study");
+    HashCodeTool::Write(out, _all_study_dict);
+    out.Key("ctest");
+    _ctest_data.Pack(out);
+    out.Member("day_emotn", _day_emotn);
+    out.Member("day_qualt", _day_qualt);
+    out.Member("day_study", _day_study);
+    out.Member("emotn", _emotn_point);
+    out.Key("htest");
+    _htest_data.Pack(out);
+    out.Member("index", _grade_index);
+    out.Key("leveldict");
+    out.OpenList();
+    for (const auto& [level, data] : _level_dict) data.Pack(out);
+    out.CloseList();
+    out.Member("qualt", _qualt_point);
+    out.Key("score");
+    _score_data.Pack(out);
+    out.Key("skill");
+    HashCodeTool::Write(out, _skill_dict);
+    out.Key("use_study");
+    HashCodeTool::Write(out, _use_study_dict);
+    out.CloseObject();
 }
 
 } // namespace Velmora::Data

@@ -41,7 +41,7 @@ public:
 
     void Init() override { Reset(); }
     void Init(const Base::Table* table) override;
-    Base::Table Pack() const override;
+    void Pack(Base::JsonWriter& out) const override;
 
 private:
     std::int32_t _id = -1;
@@ -79,7 +79,7 @@ public:
 
     void Init() override { Reset(); }
     void Init(const Base::Table* table) override;
-    Base::Table Pack() const override;
+    void Pack(Base::JsonWriter& out) const override;
 
 private:
     std::int32_t _year = -1;
@@ -101,7 +101,7 @@ public:
 
     void Init() override { Reset(); }
     void Init(const Base::Table* table) override;
-    Base::Table Pack() const override;
+    void Pack(Base::JsonWriter& out) const override;
 
 private:
     std::map<std::int32_t, std::int32_t> _award_dict;
@@ -163,7 +163,7 @@ public:
     void Reset();
     void Init() override;
     void Init(const Base::Table* table) override;
-    Base::Table Pack() const override;
+    void Pack(Base::JsonWriter& out) const override;
 
 private:
     static float PointOf(const std::map<std::int32_t, float>& dict, std::int32_t key)

@@ -94,16 +94,16 @@ void HardwareData::Init(const Base::Table* table)
     else _year = School().TimeManager().CurrentYear();
 }
 
-Base::Table HardwareData::Pack() const
+void HardwareData::Pack(Base::JsonWriter& out) const
 {
-    Base::Table table = Base::Table::object();
-    table["days"] = _days;
-    table["year"] = _year;
-    table["kind"] = _kind;
-    table["ident"] = _ident;
-    table["level"] = _level;
-    table["state"] = static_cast<std::int32_t>(_state);
-    return table;
+    out.OpenObject();
+    out.Member("days", _days);
+    out.Member("ident", _ident);
+    out.Member("kind", _kind);
+    out.Member("level", _level);
+    out.Member("state", static_cast<std::int32_t>(_state));
+    out.Member("year", _year);
+    out.CloseObject();
 }
 
 // --- HardwareInfo: counts ---
@@ -427,14 +427,15 @@ void HardwareInfo::Init(const Base::Table* table)
     }
 }
 
-Base::Table HardwareInfo::Pack() const
+void HardwareInfo::Pack(Base::JsonWriter& out) const
 {
-    Base::List items = Base::List::array();
-    ForItems([&](const HardwareData& item) { items.push_back(item.Pack()); });
-    Base::Table table = Base::Table::object();
-    table["ident"] = _build_ident;
-    table["hardware"] = std::move(items);
-    return table;
+    out.OpenObject();
+    out.Key("hardware");
+    out.OpenList();
+    ForItems([&](const HardwareData& item) { item.Pack(out); });
+    out.CloseList();
+    out.Member("ident", _build_ident);
+    out.CloseObject();
 }
 
 } // namespace Velmora::Data

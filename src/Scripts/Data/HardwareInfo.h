@@ -46,7 +46,7 @@ public:
 
     void Init() override {}
     void Init(const Base::Table* table) override;
-    Base::Table Pack() const override;
+    void Pack(Base::JsonWriter& out) const override;
 
 private:
     std::int32_t _ident = 0;
@@ -108,7 +108,7 @@ public:
     void Reset();
     void Init() override;
     void Init(const Base::Table* table) override;
-    Base::Table Pack() const override;
+    void Pack(Base::JsonWriter& out) const override;
 
     RefreshEvent OnDataRefresh;
     PromptEvent OnHardwarePrompt;

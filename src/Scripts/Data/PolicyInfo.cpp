@@ -90,11 +90,12 @@ void PolicyInfo::Init(const Base::Table* table)
     std::erase_if(_policy_dict, [](const auto& entry) { return !Conf().SchoolPolicy2s.contains(entry.first); });
 }
 
-Base::Table PolicyInfo::Pack() const
+void PolicyInfo::Pack(Base::JsonWriter& out) const
 {
-    Base::Table table = Base::Table::object();
-    table["policy"] = Base::HashCodeTool::Encode(_policy_dict);
-    return table;
+    out.OpenObject();
+    out.Key("policy");
+    Base::HashCodeTool::Write(out, _policy_dict);
+    out.CloseObject();
 }
 
 } // namespace Velmora::Data

@@ -40,7 +40,7 @@ public:
     void Reset() { _policy_dict.clear(); }
     void Init() override;
     void Init(const Base::Table* table) override;
-    Base::Table Pack() const override;
+    void Pack(Base::JsonWriter& out) const override;
 
     RefreshEvent OnDataRefresh;
     ChangeEvent OnPolicyStop;

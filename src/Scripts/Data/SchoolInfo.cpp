@@ -420,7 +420,7 @@ void SchoolInfo::Init(const Base::Table* table)
         SavedForm::SaveBudget budget;
         fresh.LoadSaved(*table);
     }
-    LoadSaved(fresh.Pack());
+    LoadSaved(fresh.PackTable());
 }
 
 void SchoolInfo::LoadSaved(const Base::Table& saved)
@@ -459,35 +459,44 @@ void SchoolInfo::LoadSaved(const Base::Table& saved)
     if (!Conf().GetSchoolRepute(_repute)) _repute = 0;
 }
 
-Base::Table SchoolInfo::Pack() const
+void SchoolInfo::Pack(Base::JsonWriter& out) const
 {
-    Base::Table table = Base::Table::object();
-    table["area"] = _area;
-    table["name"] = _name;
-    table["money"] = _money;
-    table["level"] = _level;
-    table["break"] = _break;
-    table["check"] = _check;
-    table["teach"] = _teach;
-    table["guide"] = _guide;
-    table["repute"] = _repute;
-    table["prestige"] = _prestige;
-    table["rest_loan"] = _rest_loan;
-    table["month_loan"] = _month_loan;
-    table["student_feel"] = _student_feel;
-    table["teacher_feel"] = _teacher_feel;
-    table["organise_feel"] = _organise_feel;
-    table["expend_flag"] = _expend_flag;
-    table["activity"] = _activity_info->Pack();
-    table["course"] = _course_info->Pack();
-    table["enroll"] = _enroll_info->Pack();
-    table["hardware"] = _hardware_info->Pack();
-    table["student"] = _student_info->Pack();
-    table["teacher"] = _teacher_info->Pack();
-    table["policy"] = _policy_info->Pack();
-    table["corpor"] = _corpor_info->Pack();
-    table["thing"] = _thing_info->Pack();
-    return table;
+    out.OpenObject();
+    out.Key("activity");
+    _activity_info->Pack(out);
+    out.Member("area", _area);
+    out.Member("break", _break);
+    out.Member("check", _check);
+    out.Key("corpor");
+    _corpor_info->Pack(out);
+    out.Key("course");
+    _course_info->Pack(out);
+    out.Key("enroll");
+    _enroll_info->Pack(out);
+    out.Member("expend_flag", _expend_flag);
+    out.Member("guide", _guide);
+    out.Key("hardware");
+    _hardware_info->Pack(out);
+    out.Member("level", _level);
+    out.Member("money", _money);
+    out.Member("month_loan", _month_loan);
+    out.Member("name", _name);
+    out.Member("organise_feel", _organise_feel);
+    out.Key("policy");
+    _policy_info->Pack(out);
+    out.Member("prestige", _prestige);
+    out.Member("repute", _repute);
+    out.Member("rest_loan", _rest_loan);
+    out.Key("student");
+    _student_info->Pack(out);
+    out.Member("student_feel", _student_feel);
+    out.Member("teach", _teach);
+    out.Key("teacher");
+    _teacher_info->Pack(out);
+    out.Member("teacher_feel", _teacher_feel);
+    out.Key("thing");
+    _thing_info->Pack(out);
+    out.CloseObject();
 }
 
 void SchoolInfo::OnDayChange()

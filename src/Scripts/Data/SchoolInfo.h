@@ -106,7 +106,7 @@ public:
     // Load: the running school changes only when the whole table loaded; a failure raises and
     // leaves it as it was. A null table resets the scalars only.
     void Init(const Base::Table* table) override;
-    Base::Table Pack() const override;
+    void Pack(Base::JsonWriter& out) const override;
 
     void OnDayChange();
     void OnMonthChange() {}

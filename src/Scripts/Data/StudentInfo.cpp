@@ -82,13 +82,14 @@ void StudentData::Init(const Base::Table* table)
     HashCodeTool::Decode(SavedForm::SubTable(*table, "skilldict"), _skill_dict);
 }
 
-Base::Table StudentData::Pack() const
+void StudentData::Pack(Base::JsonWriter& out) const
 {
-    Base::Table table = Base::Table::object();
-    table["count"] = _count;
-    table["level"] = _level;
-    table["skilldict"] = HashCodeTool::Encode(_skill_dict);
-    return table;
+    out.OpenObject();
+    out.Member("count", _count);
+    out.Member("level", _level);
+    out.Key("skilldict");
+    HashCodeTool::Write(out, _skill_dict);
+    out.CloseObject();
 }
 
 // --- MedalData and StoryData ---
@@ -113,11 +114,12 @@ void MedalData::Init(const Base::Table* table)
     if (table != nullptr) HashCodeTool::Decode(SavedForm::SubTable(*table, "medal"), _medal_dict);
 }
 
-Base::Table MedalData::Pack() const
+void MedalData::Pack(Base::JsonWriter& out) const
 {
-    Base::Table table = Base::Table::object();
-    table["medal"] = HashCodeTool::Encode(_medal_dict);
-    return table;
+    out.OpenObject();
+    out.Key("medal");
+    HashCodeTool::Write(out, _medal_dict);
+    out.CloseObject();
 }
 
 void StoryData::Init(const Base::Table* table)
@@ -126,11 +128,12 @@ void StoryData::Init(const Base::Table* table)
     if (table != nullptr) HashCodeTool::Decode(SavedForm::SubTable(*table, "story"), _story_dict);
 }
 
-Base::Table StoryData::Pack() const
+void StoryData::Pack(Base::JsonWriter& out) const
 {
-    Base::Table table = Base::Table::object();
-    table["story"] = HashCodeTool::Encode(_story_dict);
-    return table;
+    out.OpenObject();
+    out.Key("story");
+    HashCodeTool::Write(out, _story_dict);
+    out.CloseObject();
 }
 
 // --- StudentInfo: counts ---
@@ -259,6 +262,7 @@ void StudentInfo::EnterNewYear()
     if (auto top = _cur_grade_dict.find(GradeType::Grade3); top != _cur_grade_dict.end()) {
         const std::int32_t year = top->second->GradeIndex();
         _his_grade_dict.insert_or_assign(year, std::move(top->second));
+        _his_text.erase(year);
         _cur_grade_dict.erase(top);
     }
     for (std::int32_t key = GradeType::Grade2; key >= GradeType::Grade0; --key) {
@@ -572,6 +576,7 @@ void StudentInfo::Reset()
     _skill_dict.clear();
     _cur_grade_dict.clear();
     _his_grade_dict.clear();
+    _his_text.clear();
 }
 
 void StudentInfo::Init()
@@ -610,26 +615,37 @@ void StudentInfo::Init(const Base::Table* table)
             auto grade = LoadGrade(value);
             const std::int32_t index = grade->GradeIndex();
             _his_grade_dict.insert_or_assign(index, std::move(grade));
+            _his_text.erase(index);
         }
     }
     HashCodeTool::Decode(SavedForm::SubTable(*table, "skills"), _skill_dict);
     _his_qualt = GetHisQualt();
 }
 
-Base::Table StudentInfo::Pack() const
+void StudentInfo::Pack(Base::JsonWriter& out) const
 {
-    Base::Table table = Base::Table::object();
-    table["story_cd"] = _story_cd;
-    table["medal"] = _medal_data.Pack();
-    table["story"] = _story_data.Pack();
-    Base::Table cur = Base::Table::object();
-    for (const auto& [key, grade] : _cur_grade_dict) cur[std::to_string(key)] = grade->Pack();
-    table["curdict"] = std::move(cur);
-    Base::List his = Base::List::array();
-    for (const auto& [index, grade] : _his_grade_dict) his.push_back(grade->Pack());
-    table["hisdict"] = std::move(his);
-    table["skills"] = HashCodeTool::Encode(_skill_dict);
-    return table;
+    out.OpenObject();
+    out.Key("curdict");
+    out.IntKeyed(_cur_grade_dict, [&](const std::unique_ptr<GradeInfo>& grade) { grade->Pack(out); });
+    out.Key("hisdict");
+    out.OpenList();
+    for (const auto& [index, grade] : _his_grade_dict) {
+        std::string& text = _his_text[index];
+        if (text.empty()) {
+            Base::JsonWriter own(text);
+            grade->Pack(own);
+        }
+        out.Raw(text);
+    }
+    out.CloseList();
+    out.Key("medal");
+    _medal_data.Pack(out);
+    out.Key("skills");
+    HashCodeTool::Write(out, _skill_dict);
+    out.Key("story");
+    _story_data.Pack(out);
+    out.Member("story_cd", _story_cd);
+    out.CloseObject();
 }
 
 } // namespace Velmora::Data

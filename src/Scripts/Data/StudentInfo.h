@@ -47,7 +47,7 @@ public:
 
     void Init() override {}
     void Init(const Base::Table* table) override;
-    Base::Table Pack() const override;
+    void Pack(Base::JsonWriter& out) const override;
 
 private:
     std::int32_t _level = 0;
@@ -65,7 +65,7 @@ public:
 
     void Init() override { Reset(); }
     void Init(const Base::Table* table) override;
-    Base::Table Pack() const override;
+    void Pack(Base::JsonWriter& out) const override;
 
 private:
     std::map<std::int32_t, std::int32_t> _medal_dict;
@@ -80,7 +80,7 @@ public:
 
     void Init() override { Reset(); }
     void Init(const Base::Table* table) override;
-    Base::Table Pack() const override;
+    void Pack(Base::JsonWriter& out) const override;
 
 private:
     std::map<std::int32_t, std::int32_t> _story_dict;
@@ -89,6 +89,8 @@ private:
 class StudentInfo : public CommonInfo {
 public:
     using GradeMap = std::map<std::int32_t, std::unique_ptr<GradeInfo>>;
+    // A graduated class never changes again.
+    using PastMap = std::map<std::int32_t, std::unique_ptr<const GradeInfo>>;
 
     explicit StudentInfo(SchoolInfo& school);
     ~StudentInfo() override;
@@ -98,7 +100,7 @@ public:
     const Data::StoryData& StoryData() const { return _story_data; }
     Data::StoryData& StoryData() { return _story_data; }
     const GradeMap& CurDict() const { return _cur_grade_dict; }
-    const GradeMap& HisDict() const { return _his_grade_dict; }
+    const PastMap& HisDict() const { return _his_grade_dict; }
 
     // flag false leaves out a class past its national exam.
     GradeInfo* GetGradeInfo(std::int32_t grade, bool flag) const;
@@ -165,7 +167,7 @@ public:
     void Reset();
     void Init() override;
     void Init(const Base::Table* table) override;
-    Base::Table Pack() const override;
+    void Pack(Base::JsonWriter& out) const override;
 
     ChangeEvent OnCountChange;
 
@@ -186,7 +188,10 @@ private:
     Data::StoryData _story_data;
     std::map<std::int32_t, std::int32_t> _skill_dict;
     GradeMap _cur_grade_dict;
-    GradeMap _his_grade_dict;
+    PastMap _his_grade_dict;
+    // The saved text of each graduated class, written at its first save: the history grows
+    // by a class a year and would otherwise be written anew every month.
+    mutable std::map<std::int32_t, std::string> _his_text;
 };
 
 } // namespace Velmora::Data

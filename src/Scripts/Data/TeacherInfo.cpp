@@ -113,14 +113,15 @@ void TeacherData::Init(const Base::Table* table)
     _births.assign(static_cast<std::size_t>(_count), birth);
 }
 
-Base::Table TeacherData::Pack() const
+void TeacherData::Pack(Base::JsonWriter& out) const
 {
-    Base::Table table = Base::Table::object();
-    table["level"] = _level;
-    table["count"] = _count;
-    table["subject"] = _subject;
-    table["births"] = HashCodeTool::Encode(_births);
-    return table;
+    out.OpenObject();
+    out.Key("births");
+    HashCodeTool::Write(out, _births);
+    out.Member("count", _count);
+    out.Member("level", _level);
+    out.Member("subject", _subject);
+    out.CloseObject();
 }
 
 // --- EmployData ---
@@ -145,13 +146,13 @@ void EmployData::Init(const Base::Table* table)
     SavedForm::Load(*table, "cd", _cd);
 }
 
-Base::Table EmployData::Pack() const
+void EmployData::Pack(Base::JsonWriter& out) const
 {
-    Base::Table table = Base::Table::object();
-    table["id"] = _id;
-    table["days"] = _days;
-    table["cd"] = _cd;
-    return table;
+    out.OpenObject();
+    out.Member("cd", _cd);
+    out.Member("days", _days);
+    out.Member("id", _id);
+    out.CloseObject();
 }
 
 // --- TeacherInfo: groups ---
@@ -564,17 +565,20 @@ void TeacherInfo::Init(const Base::Table* table)
         if (points < 0.0f) points = 0.0f;
 }
 
-Base::Table TeacherInfo::Pack() const
+void TeacherInfo::Pack(Base::JsonWriter& out) const
 {
-    Base::Table table = Base::Table::object();
-    Base::List groups = Base::List::array();
-    for (const auto& group : _teacher_list) groups.push_back(group->Pack());
-    table["teacher"] = std::move(groups);
-    Base::List channels = Base::List::array();
-    for (const auto& [id, channel] : _employ_dict) channels.push_back(channel.Pack());
-    table["employ"] = std::move(channels);
-    table["grow"] = HashCodeTool::Encode(_grow_dict);
-    return table;
+    out.OpenObject();
+    out.Key("employ");
+    out.OpenList();
+    for (const auto& [id, channel] : _employ_dict) channel.Pack(out);
+    out.CloseList();
+    out.Key("grow");
+    HashCodeTool::Write(out, _grow_dict);
+    out.Key("teacher");
+    out.OpenList();
+    for (const auto& group : _teacher_list) group->Pack(out);
+    out.CloseList();
+    out.CloseObject();
 }
 
 } // namespace Velmora::Data

@@ -48,7 +48,7 @@ public:
 
     void Init() override {}
     void Init(const Base::Table* table) override;
-    Base::Table Pack() const override;
+    void Pack(Base::JsonWriter& out) const override;
 
 private:
     std::int32_t CurrentYear() const;
@@ -78,7 +78,7 @@ public:
 
     void Init() override {}
     void Init(const Base::Table* table) override;
-    Base::Table Pack() const override;
+    void Pack(Base::JsonWriter& out) const override;
 
 private:
     std::int32_t _id = 0;
@@ -151,7 +151,7 @@ public:
     void Reset();
     void Init() override;
     void Init(const Base::Table* table) override;
-    Base::Table Pack() const override;
+    void Pack(Base::JsonWriter& out) const override;
 
     ChangeEvent OnEmployStop;
     ChangeEvent OnCountChange;

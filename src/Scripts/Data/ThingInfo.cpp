@@ -39,14 +39,15 @@ void ThingData::Init(const Base::Table* table)
     if (const Base::Table* args = SavedForm::SubTable(*table, "args")) _args = *args;
 }
 
-Base::Table ThingData::Pack() const
+void ThingData::Pack(Base::JsonWriter& out) const
 {
-    Base::Table table = Base::Table::object();
-    table["id"] = _id;
-    table["keep_day"] = _keep_day;
-    table["result_day"] = _result_day;
-    table["args"] = _args;
-    return table;
+    out.OpenObject();
+    out.Key("args");
+    out.Json(_args);
+    out.Member("id", _id);
+    out.Member("keep_day", _keep_day);
+    out.Member("result_day", _result_day);
+    out.CloseObject();
 }
 
 // --- ThingInfo ---
@@ -67,13 +68,14 @@ void ThingInfo::Init(const Base::Table* table)
     }
 }
 
-Base::Table ThingInfo::Pack() const
+void ThingInfo::Pack(Base::JsonWriter& out) const
 {
-    Base::List things = Base::List::array();
-    for (const auto& [id, thing] : _thing_dict) things.push_back(thing.Pack());
-    Base::Table table = Base::Table::object();
-    table["thing"] = std::move(things);
-    return table;
+    out.OpenObject();
+    out.Key("thing");
+    out.OpenList();
+    for (const auto& [id, thing] : _thing_dict) thing.Pack(out);
+    out.CloseList();
+    out.CloseObject();
 }
 
 } // namespace Velmora::Data

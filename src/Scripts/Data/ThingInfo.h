@@ -31,7 +31,7 @@ public:
     void Reset();
     void Init() override { Reset(); }
     void Init(const Base::Table* table) override;
-    Base::Table Pack() const override;
+    void Pack(Base::JsonWriter& out) const override;
 
 private:
     std::int32_t _id = 0;
@@ -51,7 +51,7 @@ public:
     void Reset() { _thing_dict.clear(); }
     void Init() override { Reset(); }
     void Init(const Base::Table* table) override;
-    Base::Table Pack() const override;
+    void Pack(Base::JsonWriter& out) const override;
 
 private:
     std::map<std::int32_t, ThingData> _thing_dict;

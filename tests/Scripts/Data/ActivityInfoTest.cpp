@@ -82,12 +82,12 @@ TEST_F(ActivityInfoTest, SavedFormKeepsStatesAsTextsAndDatesAFlagWithoutMonth)
     activity.Init();
     activity.SetActive(12, ActivityHold::Hold);
     activity.SetSponsorFlag(true);
-    const Table saved = activity.Pack();
+    const Table saved = activity.PackTable();
     EXPECT_EQ(saved["active"]["12"], "-2");
 
     SchoolInfo other(clock);
     other.ActivityInfo().Init(&saved);
-    EXPECT_EQ(other.ActivityInfo().Pack(), saved);
+    EXPECT_EQ(other.ActivityInfo().PackTable(), saved);
     EXPECT_EQ(other.ActivityInfo().GetActive(12), -2);
 
     Table flag_only = Table::object();

@@ -63,16 +63,16 @@ TEST_F(CourseInfoTest, SavedFormPerClassAndTheEarlierSharedForm)
 {
     course.SetCourse(1, CourseInfo::Plan{{3, 6}, {1, 2}});
     course.SetCourse(2, CourseInfo::Plan{{2, 1}});
-    const Table saved = course.Pack();
+    const Table saved = course.PackTable();
     EXPECT_EQ(saved["1"], (Table{{"1", "2"}, {"3", "6"}}));
     course.Init(&saved);
-    EXPECT_EQ(course.Pack(), saved);
+    EXPECT_EQ(course.PackTable(), saved);
 
     // A member for a class the tables do not list is dropped.
     Table stray = saved;
     stray["9"] = Table{{"1", "1"}};
     course.Init(&stray);
-    EXPECT_EQ(course.Pack(), saved);
+    EXPECT_EQ(course.PackTable(), saved);
 
     // The earlier form's one plan serves every class and wins over per-class members.
     Table shared = saved;

@@ -110,7 +110,7 @@ TEST_F(EnrollInfoTest, ARatioSavedInPercentReadsAsTheFraction)
     EXPECT_EQ(enroll.GradePlan(1), 90);
     // A record without its ratio is a full plan.
     EXPECT_FLOAT_EQ(enroll.GradeEnroll(2)->RatioF(), 1.0f);
-    EXPECT_EQ(enroll.Pack()["ratio"], 0.75f);
+    EXPECT_EQ(enroll.PackTable()["ratio"], 0.75f);
 }
 
 TEST_F(EnrollInfoTest, TargetSizeIsCutBackByTheSharedShortfall)
@@ -142,10 +142,10 @@ TEST_F(EnrollInfoTest, ACampaignSurvivesASave)
     enroll.StartEnroll(0, 2000, 90, 0.9f);
     enroll.EnrollStat(std::map<std::int32_t, std::int32_t>{{2, 7}}, 700, 7);
     enroll.TransferStat();
-    const Table saved = enroll.Pack();
+    const Table saved = enroll.PackTable();
     SchoolInfo other(clock);
     other.EnrollInfo().Init(&saved);
-    EXPECT_EQ(other.EnrollInfo().Pack(), saved);
+    EXPECT_EQ(other.EnrollInfo().PackTable(), saved);
     EXPECT_TRUE(other.EnrollInfo().EnrollFlag());
 
     // Without its snapshots a save takes the school's own level and repute.

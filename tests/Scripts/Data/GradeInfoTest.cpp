@@ -41,7 +41,7 @@ TEST_F(GradeInfoTest, StudentChangesAreRefusedWholeAndKeepTheirRecords)
     EXPECT_EQ(level1.GetStudent(StudentSkill::Math), 0);
     EXPECT_EQ(level1.CommonCount(), 5);
     EXPECT_EQ(level1.SkillCount(), 1);
-    EXPECT_EQ(grade.Pack()["leveldict"][0]["skilldict"], Table::parse(R"({"0":"5","2":"0","12":"1"})"));
+    EXPECT_EQ(grade.PackTable()["leveldict"][0]["skilldict"], Table::parse(R"({"0":"5","2":"0","12":"1"})"));
 
     EXPECT_TRUE(grade.UpgradeStudent(1, 2, StudentSkill::None, 2));
     EXPECT_TRUE(grade.UpgradeStudent(2, 2, StudentSkill::None, 2));
@@ -213,12 +213,12 @@ TEST_F(GradeInfoTest, RecordsAndClassYearRoundTrip)
     grade.GenerateScore(3);
     grade.HTestData().SetFirst(true);
     grade.CTestData().AddCount(1, 2);
-    const Table saved = grade.Pack();
+    const Table saved = grade.PackTable();
     EXPECT_TRUE(saved["htest"]["first"].is_boolean());
 
     GradeInfo loaded(school);
     loaded.Init(&saved);
-    EXPECT_EQ(loaded.Pack(), saved);
+    EXPECT_EQ(loaded.PackTable(), saved);
     EXPECT_EQ(loaded.GradeIndex(), 1);
     EXPECT_EQ(loaded.HTestData().State(), HTestState::In);
     EXPECT_EQ(loaded.HTestData().GetName(), "3-4学年高考成绩");

@@ -194,10 +194,10 @@ TEST_F(HardwareInfoTest, ADayChangeRecomputesPrestigeAndSavedItemsComeBack)
     clock.Days(3);
     EXPECT_EQ(school.Prestige(), before + 5);
 
-    const Table saved = hardware.Pack();
+    const Table saved = hardware.PackTable();
     SchoolInfo other(clock);
     other.HardwareInfo().Init(&saved);
-    EXPECT_EQ(other.HardwareInfo().Pack(), saved);
+    EXPECT_EQ(other.HardwareInfo().PackTable(), saved);
     EXPECT_EQ(other.HardwareInfo().BuildIdent(), 4);
 
     // An item saved without its year starts its service in the year of the load.

@@ -24,7 +24,11 @@ public:
     void MonthHandle() override { log_.push_back(name_ + " month"); }
     void Init() override {}
     void Init(const Table*) override {}
-    Table Pack() const override { return Table::object(); }
+    void Pack(Velmora::Base::JsonWriter& out) const override
+    {
+        out.OpenObject();
+        out.CloseObject();
+    }
 
 private:
     std::string name_;

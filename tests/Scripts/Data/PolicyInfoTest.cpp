@@ -83,7 +83,7 @@ TEST_F(PolicyInfoTest, LoadingDropsPoliciesWithoutARow)
     saved["policy"] = Table{{"5", "10"}, {"3", "10"}, {"999", "3"}};
     policy.Init(&saved);
     EXPECT_EQ(policy.PolicyDict(), (Dict{{3, 10}}));
-    EXPECT_EQ(policy.Pack()["policy"], (Table{{"3", "10"}}));
+    EXPECT_EQ(policy.PackTable()["policy"], (Table{{"3", "10"}}));
     // A school table without "policy" loads no policy at all, not the new-game defaults.
     policy.Init(nullptr);
     EXPECT_TRUE(policy.PolicyDict().empty());
@@ -95,7 +95,7 @@ TEST_F(PolicyInfoTest, ClubsCountOnceAndUnknownClubsAddNothing)
     clubs.AddCorpor(1);
     clubs.AddCorpor(1);
     EXPECT_FLOAT_EQ(clubs.GetEffect(2), 0.1f);
-    Table saved = clubs.Pack();
+    Table saved = clubs.PackTable();
     saved["corpor"]["44"] = "0";
     clubs.Init(&saved);
     EXPECT_TRUE(clubs.HasExist(44));

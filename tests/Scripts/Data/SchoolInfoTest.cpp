@@ -141,9 +141,9 @@ TEST_F(SchoolInfoTest, AddValueRoutesByType)
     EXPECT_EQ(school.GetValue(ValueType::TeacherFeel, -1, -1), 6);
     EXPECT_EQ(school.GetValue(ValueType::OrganizeFeel, -1, -1), 2);
 
-    const Table before = school.Pack();
+    const Table before = school.PackTable();
     school.AddValue(7, 99);
-    EXPECT_EQ(school.Pack(), before);
+    EXPECT_EQ(school.PackTable(), before);
     EXPECT_EQ(school.GetValue(7, -1, -1), 0);
 
     // The student quantities reach the growing classes.
@@ -183,7 +183,7 @@ TEST_F(SchoolInfoTest, CalcPrestigeStoresPrestigeThenLevelAndReportsThePreviousL
     EXPECT_EQ(events, (std::vector<std::string>{"prestige 100", "level 1 now 2"}));
 
     // Prestige unchanged but the stored level disagrees with the table: only the level moves.
-    Table saved = school.Pack();
+    Table saved = school.PackTable();
     saved["level"] = 3;
     school.Init(&saved);
     events.clear();
@@ -263,12 +263,12 @@ TEST_F(SchoolInfoTest, SavedFormRoundTripsAndMissingKeysTakeResetValues)
     school.SetCheck(true);
     school.SetExpendFlag(true);
     school.TeachStart(false);
-    const Table saved = school.Pack();
+    const Table saved = school.PackTable();
 
     ModelTest::FakeClock other_clock;
     SchoolInfo loaded(other_clock);
     loaded.Init(&saved);
-    EXPECT_EQ(loaded.Pack(), saved);
+    EXPECT_EQ(loaded.PackTable(), saved);
     EXPECT_EQ(loaded.Prestige(), 205);
     EXPECT_EQ(loaded.Level(), 2);
     EXPECT_TRUE(loaded.Teach());

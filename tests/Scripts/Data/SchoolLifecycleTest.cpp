@@ -78,7 +78,7 @@ TEST_F(SchoolLifecycleTest, AMidTermSchoolWithARunningCampaignRoundTrips)
     ASSERT_TRUE(school.EnrollInfo().EnrollFlag());
     ASSERT_NE(school.StudentInfo().GetGradeInfo(2, true), nullptr);
     EXPECT_NE(school.StudentInfo().GetGradeInfo(2, true)->DayStudy(), 0.0f);
-    const Table saved = school.Pack();
+    const Table saved = school.PackTable();
     const std::string text = Velmora::Base::WriteJson(saved);
     EXPECT_EQ(text.find("null"), std::string::npos);
 
@@ -86,7 +86,7 @@ TEST_F(SchoolLifecycleTest, AMidTermSchoolWithARunningCampaignRoundTrips)
     SchoolInfo loaded(other_clock);
     const Table read = Velmora::Base::ParseJson(text);
     loaded.Init(&read);
-    EXPECT_EQ(loaded.Pack(), saved);
+    EXPECT_EQ(loaded.PackTable(), saved);
     EXPECT_EQ(loaded.StudentInfo().ExpectCount(), school.StudentInfo().ExpectCount());
     EXPECT_EQ(loaded.GetEffect(1, 202), school.GetEffect(1, 202));
 
@@ -97,15 +97,15 @@ TEST_F(SchoolLifecycleTest, AMidTermSchoolWithARunningCampaignRoundTrips)
         other_clock.NextDay();
     }
     EXPECT_EQ(loaded.Prestige(), school.Prestige());
-    EXPECT_EQ(loaded.Pack()["hardware"], school.Pack()["hardware"]);
-    EXPECT_EQ(loaded.Pack()["policy"], school.Pack()["policy"]);
-    EXPECT_EQ(loaded.Pack()["enroll"], school.Pack()["enroll"]);
+    EXPECT_EQ(loaded.PackTable()["hardware"], school.PackTable()["hardware"]);
+    EXPECT_EQ(loaded.PackTable()["policy"], school.PackTable()["policy"]);
+    EXPECT_EQ(loaded.PackTable()["enroll"], school.PackTable()["enroll"]);
 }
 
 TEST_F(SchoolLifecycleTest, ATableThatFailsToLoadLeavesTheRunningSchoolAsItWas)
 {
     PlayToMidTerm();
-    const Table before = school.Pack();
+    const Table before = school.PackTable();
     bool raised = false;
     school.OnPrestigeChange.Add([&](std::int32_t) { raised = true; });
 
@@ -113,7 +113,7 @@ TEST_F(SchoolLifecycleTest, ATableThatFailsToLoadLeavesTheRunningSchoolAsItWas)
     broken["name"] = "别的学校";
     broken["thing"]["thing"][0]["keep_day"] = 1.5;
     EXPECT_THROW(school.Init(&broken), Velmora::Base::ValueError);
-    EXPECT_EQ(school.Pack(), before);
+    EXPECT_EQ(school.PackTable(), before);
     EXPECT_FALSE(raised);
 
     // A good table still loads completely and quietly.
@@ -121,14 +121,14 @@ TEST_F(SchoolLifecycleTest, ATableThatFailsToLoadLeavesTheRunningSchoolAsItWas)
     good["money"] = 7;
     school.Init(&good);
     EXPECT_EQ(school.Money(), 7);
-    EXPECT_EQ(school.Pack(), good);
+    EXPECT_EQ(school.PackTable(), good);
     EXPECT_FALSE(raised);
 }
 
 TEST_F(SchoolLifecycleTest, CraftedCountsAreClampedOrRejected)
 {
     PlayToMidTerm();
-    Table crafted = school.Pack();
+    Table crafted = school.PackTable();
     // A class claiming two billion students, a national exam with as many admissions, a teacher
     // group whose count disagrees with its births and an older group without births.
     Table& level = crafted["student"]["curdict"]["1"]["leveldict"][0];
@@ -152,7 +152,7 @@ TEST_F(SchoolLifecycleTest, CraftedCountsAreClampedOrRejected)
     EXPECT_EQ(groups.back()->Count(), 100000);
     EXPECT_EQ(groups.back()->Births().size(), 100000u);
 
-    Table stray = school.Pack();
+    Table stray = school.PackTable();
     stray["student"]["curdict"]["7"] = stray["student"]["curdict"]["1"];
     EXPECT_THROW(school.Init(&stray), Velmora::Base::ValueError);
 }
@@ -160,7 +160,7 @@ TEST_F(SchoolLifecycleTest, CraftedCountsAreClampedOrRejected)
 TEST_F(SchoolLifecycleTest, ASaveNamingWhatTheTablesLackIsRefusedWhole)
 {
     PlayToMidTerm();
-    const Table before = school.Pack();
+    const Table before = school.PackTable();
     struct Case {
         const char* what;
         std::function<void(Table&)> alter;
@@ -180,7 +180,7 @@ TEST_F(SchoolLifecycleTest, ASaveNamingWhatTheTablesLackIsRefusedWhole)
         c.alter(broken);
         ASSERT_NE(broken, before);
         EXPECT_THROW(school.Init(&broken), Velmora::Base::ValueError);
-        EXPECT_EQ(school.Pack(), before);
+        EXPECT_EQ(school.PackTable(), before);
     }
 }
 
@@ -198,7 +198,7 @@ TEST_F(SchoolLifecycleTest, OneHeadCountBudgetServesTheWholeSave)
 
     // Many groups of older saves each at the group's bound still share the save's budget.
     school.Init("青山中学", true);
-    Table crafted = school.Pack();
+    Table crafted = school.PackTable();
     Table groups = List::array();
     for (int i = 0; i < 12; ++i) groups.push_back(Table{{"level", 1}, {"subject", 1 + i % 9}, {"count", 2000000000}});
     crafted["teacher"]["teacher"] = groups;
@@ -212,7 +212,7 @@ TEST_F(SchoolLifecycleTest, NoTableLeavesNothingOfTheEarlierGame)
 {
     PlayToMidTerm();
     school.Init(nullptr);
-    const Table packed = school.Pack();
+    const Table packed = school.PackTable();
     EXPECT_EQ(school.Money(), 0);
     EXPECT_EQ(school.TeacherInfo().TotalCount(), 0);
     EXPECT_EQ(packed["hardware"]["hardware"], List::array());
@@ -235,7 +235,7 @@ TEST_F(SchoolLifecycleTest, HiresFromASavedEventStopAtTheStaffsBound)
 TEST_F(SchoolLifecycleTest, TheWageBillOfALargeStaffStaysPositive)
 {
     school.Init("青山中学", true);
-    Table crafted = school.Pack();
+    Table crafted = school.PackTable();
     Table groups = List::array();
     for (int i = 0; i < 10; ++i) groups.push_back(Table{{"level", 1}, {"subject", 1 + i % 9}, {"count", 100000}});
     crafted["teacher"]["teacher"] = groups;
@@ -332,7 +332,7 @@ TEST_F(SchoolLifecycleTest, TeachingGrowsWithLessonsTeachersAndTheirStudents)
     // No teaching time at all, and a subject without a teacher ratio: no growth, never a NaN.
     EXPECT_EQ(teachers.GetTeachGrow(1), 0.0f);
     EXPECT_EQ(teachers.GetTeachGrow(14), 0.0f);
-    EXPECT_EQ(Velmora::Base::WriteJson(school.Pack()).find("null"), std::string::npos);
+    EXPECT_EQ(Velmora::Base::WriteJson(school.PackTable()).find("null"), std::string::npos);
 }
 
 TEST_F(SchoolLifecycleTest, TheDaysGatheredEffectsEqualSingleQueries)
@@ -361,8 +361,8 @@ TEST_F(SchoolLifecycleTest, TheDaysGatheredEffectsEqualSingleQueries)
     other.StudentInfo().CalcSkillGrow();
     other.StudentInfo().CalcQualtGrow();
     other.StudentInfo().CalcEmotnGrow();
-    EXPECT_EQ(school.Pack()["student"], other.Pack()["student"]);
-    EXPECT_EQ(school.Pack()["teacher"], other.Pack()["teacher"]);
+    EXPECT_EQ(school.PackTable()["student"], other.PackTable()["student"]);
+    EXPECT_EQ(school.PackTable()["teacher"], other.PackTable()["teacher"]);
     const GradeInfo& grade = *school.StudentInfo().GetGradeInfo(1, true);
     EXPECT_NE(grade.DayStudy(), 0.0f);
     EXPECT_NE(grade.DayQualt(), 0.0f);

@@ -273,6 +273,19 @@ TEST_F(StudentInfoTest, StoryCooldownAndDonation)
     EXPECT_EQ(students.GenerateDonate(), 6);
 }
 
+// A graduated class is written once and its text reused by later saves, until a load replaces it.
+TEST_F(StudentInfoTest, GraduatesPackAlikeInEverySaveAndAfterALoad)
+{
+    ClassAfter(3, 5, 2).SetQualtPoint(20.0f);
+    students.EnterNewYear();
+    Table saved = students.PackTable();
+    ASSERT_EQ(saved["hisdict"].size(), 1u);
+    EXPECT_EQ(students.PackTable(), saved);
+    saved["hisdict"][0]["qualt"] = 35.0;
+    students.Init(&saved);
+    EXPECT_EQ(students.PackTable(), saved);
+}
+
 TEST_F(StudentInfoTest, SavedFormRoundTrips)
 {
     GradeInfo& grade = ClassAfter(3, 5, 2);
@@ -283,12 +296,12 @@ TEST_F(StudentInfoTest, SavedFormRoundTrips)
     students.AddSkill(3, 12);
     students.MedalData().AddCount(1, 2);
     students.StoryData().AddStory(1);
-    const Table saved = students.Pack();
+    const Table saved = students.PackTable();
     EXPECT_EQ(saved["skills"], Table::parse(R"({"3":"12"})"));
 
     SchoolInfo other(clock);
     other.StudentInfo().Init(&saved);
-    EXPECT_EQ(other.StudentInfo().Pack(), saved);
+    EXPECT_EQ(other.StudentInfo().PackTable(), saved);
     EXPECT_EQ(other.StudentInfo().GetHisQualt(), 20);
     EXPECT_EQ(other.StudentInfo().MedalData().GetCount(1), 2);
     EXPECT_TRUE(other.StudentInfo().StoryData().IsExist(1));
@@ -298,7 +311,7 @@ TEST_F(StudentInfoTest, SavedFormRoundTrips)
     other.StudentInfo().Init(&cooling);
     EXPECT_EQ(other.StudentInfo().MedalData().TotalCount(), 0);
     clock.Days(3);
-    EXPECT_EQ(other.StudentInfo().Pack()["story_cd"], 0);
+    EXPECT_EQ(other.StudentInfo().PackTable()["story_cd"], 0);
 
     const Table bad_key = Table::parse(R"({"curdict":{"x":{}}})");
     EXPECT_THROW(other.StudentInfo().Init(&bad_key), Velmora::Base::ValueError);

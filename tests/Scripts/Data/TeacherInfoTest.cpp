@@ -70,7 +70,7 @@ TEST_F(TeacherInfoTest, RefusedChangesCreateNothingAndRaiseNothing)
     EXPECT_FALSE(teachers.RemoveTeacher(1, 1));
     EXPECT_TRUE(counts.empty());
     ASSERT_EQ(teachers.TeacherList().size(), 1u);
-    EXPECT_EQ(teachers.Pack()["teacher"][0]["births"], Table::array());
+    EXPECT_EQ(teachers.PackTable()["teacher"][0]["births"], Table::array());
 }
 
 TEST_F(TeacherInfoTest, FiringAndPromotionTakeTheOldestTeacher)
@@ -143,12 +143,12 @@ TEST_F(TeacherInfoTest, SavedFormRoundTripsAndOlderFormsLoad)
     teachers.StartEmploy(EmployType::Head);
     teachers.HanleEmploy(EmployType::Head);
     teachers.SetTeachGrow(4, 2.5f);
-    const Table saved = teachers.Pack();
+    const Table saved = teachers.PackTable();
     EXPECT_EQ(saved["teacher"][0]["births"], Table::parse("[-41,-37]"));
 
     SchoolInfo other(clock);
     other.TeacherInfo().Init(&saved);
-    EXPECT_EQ(other.TeacherInfo().Pack(), saved);
+    EXPECT_EQ(other.TeacherInfo().PackTable(), saved);
     EXPECT_EQ(other.TeacherInfo().SubjectLevelCount(5, 3), 2);
 
     // Without births the teachers take the level's highest hiring age; negative points become 0.

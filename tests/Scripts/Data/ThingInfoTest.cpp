@@ -53,7 +53,7 @@ TEST_F(ThingInfoTest, ArgumentsStayWhileKeptAndTheResultFallsDueOnItsDay)
 TEST_F(ThingInfoTest, RecordsAreMadeOnFirstUseAndSavedFromThen)
 {
     EXPECT_EQ(&things.GetThing(42), &things.GetThing(42));
-    const Table saved = things.Pack();
+    const Table saved = things.PackTable();
     ASSERT_EQ(saved["thing"].size(), 1u);
     EXPECT_EQ(saved["thing"][0]["id"], 42);
     EXPECT_TRUE(saved["thing"][0]["args"].is_object());
