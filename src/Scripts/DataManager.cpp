@@ -151,9 +151,12 @@ bool DataManager::SaveAuto(const SavedGame& game)
 {
     // The auto slot is never a game's only copy: its numbered slot is written with it, so the
     // auto saves of a school started later replace no game that is not also kept there.
-    if (!Save(game)) return false;
+    if (_save_ident < 0) return false;
     // An auto summary read or made earlier keeps its own slot number; the data is tagged anew.
+    // Read before the numbered write is queued: reading the store waits for the writes queued
+    // before it, and the first auto save of a session would wait for its own disk write.
     SaveItem item = GetAuto().value_or(SaveItem(_save_ident, 0, 0, 0, ""));
+    if (!Save(game)) return false;
     Describe(item, game);
     Write(SlotFile(AutoSaveKey), AutoSaveData, std::to_string(_save_ident) + " ", game.text, AutoSaveKey, item);
     _auto_item = item;

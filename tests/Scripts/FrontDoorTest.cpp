@@ -10,6 +10,7 @@
 #include <string>
 
 #include "Engine/GameObject.h"
+#include "Engine/SaveWorker.h"
 #include "Engine/Toggle.h"
 #include "Engine/Sdl/Backend.h"
 #include "Engine/Sdl/Offscreen.h"
@@ -190,7 +191,8 @@ TEST_F(FrontDoorTest, SlotScreenDeletesRestartsAndWarns)
         }
         ASSERT_TRUE(earlier.SaveAuto(game("乙高中")));
     }
-    // Slot 3's game damaged on disk and in the store.
+    // Slot 3's game damaged on disk and in the store, once its write is done.
+    Engine::SaveWorker::Wait();
     Engine::Settings::SetString("Data3", "garbage");
     Engine::Files::Write("Save3.txt", "garbage");
     StartGame(false);
