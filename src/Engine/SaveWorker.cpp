@@ -71,11 +71,9 @@ void Submit(const std::string& key, std::function<void()> job)
 {
     State& s = S();
     const std::lock_guard hold(s.lock);
-    for (Job& waiting : s.queue)
-        if (waiting.key == key) {
-            waiting.run = std::move(job);
-            return;
-        }
+    // The newest job goes last, after every job queued before it, whichever it replaces: a
+    // write of several slots never runs before an older write of one of them.
+    std::erase_if(s.queue, [&](const Job& waiting) { return waiting.key == key; });
     s.queue.push_back({key, std::move(job)});
     s.changed.notify_all();
 }

@@ -116,34 +116,36 @@ Table DataManager::LoadAuto()
     return game;
 }
 
-void DataManager::Write(const std::string& file, const std::string& dataKey, const std::string& prefix,
-                        std::shared_ptr<const std::string> plain, const std::string& itemKey, const SaveItem& item) const
+void DataManager::Write(std::vector<SlotWrite> slots, std::shared_ptr<const std::string> plain)
 {
-    // Enciphered, written, synced and committed on the save worker; a newer save of the same
-    // slot that comes before this one starts replaces it.
-    Engine::SaveWorker::Submit(file, [file, dataKey, prefix, plain = std::move(plain), itemKey, summary = item.ToString(),
-                                      key = SaveKey()] {
-        const std::string stored = prefix + SecretTool::RijndaelEncrypt(*plain, key);
-        // Data first, summary last: the file is replaced atomically, and the store commits the
-        // data and the summary together, so a crash leaves the old or the new game, never a mix.
-        if (!Engine::Files::Write(file, stored)) {
-            LogTool::Error("DataManager: cannot write " + file);
-            return;
+    // Enciphered once, written, synced and committed on the save worker; a newer write of the
+    // same slots that comes before this one starts replaces it.
+    std::string job_key;
+    for (const SlotWrite& slot : slots) job_key += slot.file + "\n";
+    Engine::SaveWorker::Submit(job_key, [slots = std::move(slots), plain = std::move(plain), key = SaveKey()] {
+        const std::string cipher = SecretTool::RijndaelEncrypt(*plain, key);
+        // Data first, summaries last: each file is replaced atomically, and the store commits
+        // the data and the summaries of all the slots together, so a crash leaves the old or the
+        // new game in each, never a mix.
+        std::vector<std::pair<std::string, std::string>> stored;
+        for (const SlotWrite& slot : slots) {
+            std::string text = slot.prefix + cipher;
+            if (!Engine::Files::Write(slot.file, text)) {
+                LogTool::Error("DataManager: cannot write " + slot.file);
+                return;
+            }
+            stored.emplace_back(slot.dataKey, std::move(text));
         }
-        Engine::Settings::SetStrings({{dataKey, stored}, {itemKey, summary}});
-        if (!Engine::Settings::Save()) LogTool::Error("DataManager: cannot store " + itemKey);
+        for (const SlotWrite& slot : slots) stored.emplace_back(slot.itemKey, slot.summary);
+        Engine::Settings::SetStrings(stored);
+        if (!Engine::Settings::Save()) LogTool::Error("DataManager: cannot store " + slots.back().itemKey);
     });
 }
 
 bool DataManager::Save(const SavedGame& game)
 {
     if (_save_ident < 0) return false;
-    auto it = _save_dict.find(_save_ident);
-    SaveItem item = it != _save_dict.end() ? it->second : SaveItem(_save_ident, 0, 0, 0, "");
-    Describe(item, game);
-    Write(SlotFile(SaveName(_save_ident)), DataName(_save_ident), "", game.text, SaveName(_save_ident), item);
-    _save_dict.insert_or_assign(_save_ident, item);
-    _data_dict.insert_or_assign(_save_ident, game.text);
+    Write({NumberedSlot(game)}, game.text);
     return true;
 }
 
@@ -153,14 +155,23 @@ bool DataManager::SaveAuto(const SavedGame& game)
     // auto saves of a school started later replace no game that is not also kept there.
     if (_save_ident < 0) return false;
     // An auto summary read or made earlier keeps its own slot number; the data is tagged anew.
-    // Read before the numbered write is queued: reading the store waits for the writes queued
-    // before it, and the first auto save of a session would wait for its own disk write.
+    // Read before the write is queued: reading the store waits for the writes queued before it.
     SaveItem item = GetAuto().value_or(SaveItem(_save_ident, 0, 0, 0, ""));
-    if (!Save(game)) return false;
     Describe(item, game);
-    Write(SlotFile(AutoSaveKey), AutoSaveData, std::to_string(_save_ident) + " ", game.text, AutoSaveKey, item);
+    // Both slots in one write: one commit of the store instead of two.
+    Write({NumberedSlot(game), Slot(AutoSaveKey, AutoSaveData, std::to_string(_save_ident) + " ", item)}, game.text);
     _auto_item = item;
     return true;
+}
+
+DataManager::SlotWrite DataManager::NumberedSlot(const SavedGame& game)
+{
+    auto it = _save_dict.find(_save_ident);
+    SaveItem item = it != _save_dict.end() ? it->second : SaveItem(_save_ident, 0, 0, 0, "");
+    Describe(item, game);
+    _save_dict.insert_or_assign(_save_ident, item);
+    _data_dict.insert_or_assign(_save_ident, game.text);
+    return Slot(SaveName(_save_ident), DataName(_save_ident), "", item);
 }
 
 void DataManager::Del(std::int32_t ident)

@@ -19,6 +19,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "Scripts/Base/TableValue.h"
 #include "Scripts/SaveItem.h"
@@ -79,9 +80,23 @@ private:
     std::optional<SaveItem> ReadItem(const std::string& key) const;
     // Deciphers and parses the text, which must be a JSON object.
     static Velmora::Base::Table Decipher(const std::string& cipher, const std::string& slot);
-    // Queues the slot's write: the file and the store hold prefix + the enciphered plain text.
-    void Write(const std::string& file, const std::string& dataKey, const std::string& prefix,
-               std::shared_ptr<const std::string> plain, const std::string& itemKey, const SaveItem& item) const;
+    // One slot of a write: its file and store keys, the text its data holds before the cipher
+    // text, and its summary.
+    struct SlotWrite {
+        std::string file;
+        std::string dataKey;
+        std::string prefix;
+        std::string itemKey;
+        std::string summary;
+    };
+    SlotWrite Slot(const std::string& name, const std::string& dataKey, const std::string& prefix, const SaveItem& item) const
+    {
+        return {SlotFile(name), dataKey, prefix, name, item.ToString()};
+    }
+    // The current numbered slot's part of a save, its summary and session copy updated.
+    SlotWrite NumberedSlot(const SavedGame& game);
+    // Queues one write of the slots: each file and data holds prefix + the enciphered plain text.
+    static void Write(std::vector<SlotWrite> slots, std::shared_ptr<const std::string> plain);
 
     std::int32_t _save_ident = -1;
     std::string _data_path;
