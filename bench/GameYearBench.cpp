@@ -147,7 +147,7 @@ void BM_ThirtyYearsWithAutoSave(benchmark::State& state)
     double longest = 0;
     std::int32_t days_left = 0;
     for (auto _ : state) {
-        std::int32_t last_day = -1, year = -1, days = 0;
+        std::int32_t last_day = -1, year = -1, first_year = -1, days = 0;
         auto year_start = Clock::now();
         Balance::Options options;
         options.principal = Balance::Principal::Sensible;
@@ -170,7 +170,9 @@ void BM_ThirtyYearsWithAutoSave(benchmark::State& state)
             ++days;
             if (clock.CurrentYear() == year) return;
             // The first, partial year (the opening guide's months) is not counted.
-            if (year >= 0 && rates.size() < 30) rates.push_back(days / std::chrono::duration<double>(Clock::now() - year_start).count());
+            if (year >= 0 && year != first_year && rates.size() < 30)
+                rates.push_back(days / std::chrono::duration<double>(Clock::now() - year_start).count());
+            if (first_year < 0) first_year = clock.CurrentYear();
             year = clock.CurrentYear();
             days = 0;
             year_start = Clock::now();
