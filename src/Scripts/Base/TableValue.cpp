@@ -1,9 +1,9 @@
 #include "Scripts/Base/TableValue.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <limits>
 
@@ -20,15 +20,17 @@ std::string_view Trim(std::string_view text)
 }
 
 // printf's %G follows the same plain/exponent switch as the general decimal form; what differs is
-// the exponent, which printf already writes with a sign and at least two digits.
+// the exponent, which printf already writes with a sign and at least two digits. to_chars writes
+// what %.*g writes, without printf's cost (saves write thousands of these) or its locale.
 std::string GeneralText(double value, int digits)
 {
     if (value == 0.0) return "0";
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*G", digits, value);
-    return buf;
+    char* const end = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, digits).ptr;
+    std::replace(buf, end, 'e', 'E');
+    return std::string(buf, end);
 }
 
 template <typename Int>
