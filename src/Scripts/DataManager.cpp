@@ -125,18 +125,19 @@ void DataManager::Write(std::vector<SlotWrite> slots, std::shared_ptr<const std:
     Engine::SaveWorker::Submit(job_key, [slots = std::move(slots), plain = std::move(plain), key = SaveKey()] {
         const std::string cipher = SecretTool::RijndaelEncrypt(*plain, key);
         // Data first, summaries last: each file is replaced atomically, and the store commits
-        // the data and the summaries of all the slots together, so a crash leaves the old or the
-        // new game in each, never a mix.
+        // the data and the summaries of the slots together, so a crash leaves the old or the new
+        // game in each, never a mix. A slot whose file cannot be written keeps its old game.
         std::vector<std::pair<std::string, std::string>> stored;
         for (const SlotWrite& slot : slots) {
             std::string text = slot.prefix + cipher;
             if (!Engine::Files::Write(slot.file, text)) {
                 LogTool::Error("DataManager: cannot write " + slot.file);
-                return;
+                continue;
             }
             stored.emplace_back(slot.dataKey, std::move(text));
+            stored.emplace_back(slot.itemKey, slot.summary);
         }
-        for (const SlotWrite& slot : slots) stored.emplace_back(slot.itemKey, slot.summary);
+        if (stored.empty()) return;
         Engine::Settings::SetStrings(stored);
         if (!Engine::Settings::Save()) LogTool::Error("DataManager: cannot store " + slots.back().itemKey);
     });
