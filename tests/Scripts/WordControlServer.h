@@ -2,7 +2,8 @@
 // A small HTTP/1.1 peer on 127.0.0.1 for the word filter tests: a free port, one request per
 // connection, each connection served in a thread of its own (an idle one left open by a client
 // never holds up the next) by a handler the test sets. It records each request
-// (method, target, body) and can hold its reply to let a client time out.
+// (method, target, body) and can hold its reply to let a client time out. Handlers run one at a
+// time and must not call Requests().
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -98,11 +99,14 @@ private:
         request.method = data.substr(0, sp1);
         request.target = data.substr(sp1 + 1, sp2 - sp1 - 1);
         request.body = data.substr(head + 4, need);
+        // A request shows in Requests() only once its reply is chosen, so a test that waits for
+        // the request may then change what the handler reads without racing it.
+        Reply reply;
         {
             std::lock_guard lock(mutex_);
+            reply = handler_(request);
             requests_.push_back(request);
         }
-        const Reply reply = handler_(request);
         const auto until = std::chrono::steady_clock::now() + reply.delay;
         while (!stop_ && std::chrono::steady_clock::now() < until) std::this_thread::sleep_for(std::chrono::milliseconds(5));
         const std::string out = "HTTP/1.1 " + std::to_string(reply.status) + " X\r\nContent-Type: text/plain\r\nContent-Length: " +
