@@ -36,14 +36,23 @@ std::optional<std::string> FindCjkFont()
 
 std::optional<std::string> ChooseFont()
 {
-    const std::string chosen = Settings::GetString(FontPathSetting);
     std::error_code ec;
+    const std::string chosen = Settings::GetString(FontPathSetting);
     if (!chosen.empty()) {
         if (std::filesystem::is_regular_file(chosen, ec)) return chosen;
         Log(LogLevel::Warn, "font '" + chosen + "' of the setting FontPath does not exist; looking for a Chinese font");
     }
+    // Asking fontconfig parses its whole configuration, a large share of every start: the file it
+    // answered is kept and asked for again only once it is gone.
+    const std::string found_before = Settings::GetString(FoundFontSetting);
+    if (!found_before.empty() && std::filesystem::is_regular_file(found_before, ec)) return found_before;
     auto found = FindCjkFont();
-    if (!found) Log(LogLevel::Error, "no font covering Chinese was found; texts will not be drawn");
+    if (!found) {
+        Log(LogLevel::Error, "no font covering Chinese was found; texts will not be drawn");
+        return found;
+    }
+    Settings::SetString(FoundFontSetting, *found);
+    Settings::Save();
     return found;
 }
 

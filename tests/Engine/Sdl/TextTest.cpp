@@ -134,19 +134,27 @@ TEST_F(MeasureTest, LabelsTakeTheirStyleFromTheThemeSheet)
     EXPECT_TRUE(std::any_of(logged.begin(), logged.end(), [](const std::string& l) { return l.find("'nothing'") != std::string::npos; }));
 }
 
+// The player's setting first; else fontconfig's answer, remembered and reused while its file exists.
 TEST_F(MeasureTest, FontComesFromTheSettingOrFontconfig)
 {
+    using Engine::Sdl::FontPathSetting;
+    using Engine::Sdl::FoundFontSetting;
     const auto found = Engine::Sdl::FindCjkFont();
     ASSERT_TRUE(found.has_value()) << "a Chinese font is installed";
-    Engine::Settings::SetString(Engine::Sdl::FontPathSetting, "/no/such/font.ttf");
-    EXPECT_EQ(Engine::Sdl::ChooseFont(), found) << "a missing file falls back to fontconfig's";
+    Engine::Settings::SetString(FontPathSetting, "/no/such/font.ttf");
+    Engine::Settings::SetString(FoundFontSetting, "/no/such/either.ttf");
+    EXPECT_EQ(Engine::Sdl::ChooseFont(), found) << "missing files fall back to fontconfig's";
     EXPECT_FALSE(logged.empty());
+    EXPECT_EQ(Engine::Settings::GetString(FoundFontSetting), *found);
     const std::string other = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
     if (std::filesystem::exists(other)) {
-        Engine::Settings::SetString(Engine::Sdl::FontPathSetting, other);
-        EXPECT_EQ(Engine::Sdl::ChooseFont(), other);
+        Engine::Settings::SetString(FoundFontSetting, other);
+        EXPECT_EQ(Engine::Sdl::ChooseFont(), other) << "the remembered file is not asked for again";
+        Engine::Settings::SetString(FontPathSetting, *found);
+        EXPECT_EQ(Engine::Sdl::ChooseFont(), found) << "the setting comes before the remembered file";
     }
-    Engine::Settings::DeleteKey(Engine::Sdl::FontPathSetting);
+    Engine::Settings::DeleteKey(FontPathSetting);
+    Engine::Settings::DeleteKey(FoundFontSetting);
 }
 
 TEST_F(MeasureTest, PreferredSizesComeFromTheFont)
