@@ -11,8 +11,10 @@
 #include "Engine/SaveWorker.h"
 #include "Engine/Scene.h"
 #include "Engine/SceneManager.h"
+#include "Engine/ScenePrefetch.h"
 #include "Engine/Sdl/Backend.h"
 #include "Engine/Sdl/Window.h"
+#include "Scripts/Conf/ConfManager.h"
 #include "Scripts/GameComponents.h"
 
 namespace {
@@ -42,6 +44,10 @@ int main(int argc, char** argv)
         return 0;
     }
     try {
+        // The main scene's descriptions and the configuration tables are read on workers while
+        // the window opens and the loading scene runs.
+        Engine::ScenePrefetch::Start("main");
+        Velmora::Conf::ConfManager::Preload();
         RegisterGameComponents();
         Engine::Files::RemoveStaleTemporaries();
         // The backend comes first so that the first layout measures text with the real font.

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "Engine/GameObject.h"
-#include "Engine/Resources.h"
 #include "Engine/TemplateLoader.h"
 
 namespace Engine {
@@ -31,11 +30,10 @@ const GameObject& Prefab::Load(std::string_view path)
     if (auto it = cache.templates.find(path); it != cache.templates.end()) return *it->second;
     const std::string name(path);
     if (cache.building.count(name)) throw TemplateError(name + ": the template contains itself");
-    const auto text = Resources::LoadText(name);
-    if (!text) throw TemplateError(name + ": no such template");
+    const nlohmann::json description = TemplateLoader::Read(name, "no such template");
     cache.building.insert(name);
     try {
-        auto tree = TemplateLoader::BuildTemplate(TemplateLoader::Parse(*text, name), name);
+        auto tree = TemplateLoader::BuildTemplate(description, name);
         cache.building.erase(name);
         return *cache.templates.emplace(name, std::move(tree)).first->second;
     } catch (...) {

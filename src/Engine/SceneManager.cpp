@@ -6,7 +6,6 @@
 #include "Engine/GameObject.h"
 #include "Engine/Lifecycle.h"
 #include "Engine/Log.h"
-#include "Engine/Resources.h"
 #include "Engine/Scene.h"
 #include "Engine/TemplateLoader.h"
 
@@ -48,9 +47,7 @@ void SceneManager::LoadScene(std::string name) { S().pending = std::move(name); 
 void SceneManager::LoadSceneNow(std::string_view name)
 {
     const std::string source = "Scene/" + std::string(name);
-    const auto text = Resources::LoadText(source);
-    if (!text) throw TemplateError(source + ": no such scene");
-    auto roots = TemplateLoader::BuildScene(TemplateLoader::Parse(*text, source), source);
+    auto roots = TemplateLoader::BuildScene(TemplateLoader::Read(source, "no such scene"), source);
     DestroyRoots(*S().active);
     S().active = std::make_unique<Scene>(std::string(name));
     // Every object of the scene exists before the first of them wakes, so that a wake-up can

@@ -4,6 +4,8 @@
 
 #include "Engine/GameObject.h"
 #include "Engine/Prefab.h"
+#include "Engine/Resources.h"
+#include "Engine/ScenePrefetch.h"
 
 namespace Engine {
 namespace {
@@ -210,6 +212,14 @@ nlohmann::json TemplateLoader::Parse(std::string_view text, std::string_view sou
     } catch (const nlohmann::json::exception& e) {
         throw TemplateError(std::string(source) + ": malformed JSON: " + e.what());
     }
+}
+
+nlohmann::json TemplateLoader::Read(std::string_view source, std::string_view missing)
+{
+    if (auto prefetched = ScenePrefetch::Take(source)) return std::move(*prefetched);
+    const auto text = Resources::LoadText(source);
+    if (!text) throw TemplateError(std::string(source) + ": " + std::string(missing));
+    return Parse(*text, source);
 }
 
 } // namespace Engine

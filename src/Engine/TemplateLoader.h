@@ -55,6 +55,9 @@ public:
     static std::vector<std::unique_ptr<GameObject>> BuildScene(const nlohmann::json& scene, std::string_view source);
     // Parses the JSON text of a description; TemplateError when malformed.
     static nlohmann::json Parse(std::string_view text, std::string_view source);
+    // The parsed description of the resource source: the prefetched one when there is one, else
+    // read and parsed now; TemplateError "<source>: <missing>" when there is no such resource.
+    static nlohmann::json Read(std::string_view source, std::string_view missing);
 };
 
 } // namespace Engine

@@ -5,7 +5,11 @@
 #include "Engine/Prefab.h"
 #include "Engine/Scene.h"
 #include "Engine/SceneManager.h"
+#include "Engine/ScenePrefetch.h"
 #include "Engine/TemplateLoader.h"
+
+#include <fstream>
+#include <unistd.h>
 
 using namespace Engine;
 using EngineTest::Linker;
@@ -131,6 +135,50 @@ TEST_F(Templates, FailedSceneLoadLeavesTheCurrentScene)
     EXPECT_THROW(SceneManager::LoadSceneNow("absent"), TemplateError);
     EXPECT_EQ(SceneManager::ActiveScene().name(), "load");
     EXPECT_NE(GameObject::FindActive("Boot"), nullptr);
+}
+
+// A scene read ahead, with the templates it names at any depth: each description is taken once
+// (later loads read the file), and one the worker could not parse fails its load as before.
+TEST_F(Templates, PrefetchedDescriptionsAreTakenOnceAndFailLikeUnprefetchedOnes)
+{
+    const auto root = std::filesystem::temp_directory_path() / ("velmora-prefetch-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(root / "Scene");
+    std::filesystem::create_directories(root / "Prefab");
+    auto write = [&root](const std::string& name, const std::string& text) { std::ofstream(root / (name + ".json")) << text; };
+    auto inner = [](const char* text) {
+        return std::string(R"({"components": [{"type": "Text", "fields": {"text": ")") + text + R"("}}]})";
+    };
+    write("Scene/next", R"({"roots": [{"name": "Box", "template": "Prefab/Outer"}]})");
+    write("Scene/broken", R"({"roots": [{"template": "Prefab/Bad"}]})");
+    write("Prefab/Outer", R"({"children": [{"name": "In", "template": "Prefab/Inner"}]})");
+    write("Prefab/Inner", inner("before"));
+    write("Prefab/Bad", "{");
+    Resources::SetRoot(root);
+
+    ScenePrefetch::Start("next");
+    ASSERT_TRUE(ScenePrefetch::Take("Scene/next").has_value());
+    EXPECT_FALSE(ScenePrefetch::Take("Scene/next").has_value()) << "taken once";
+    write("Prefab/Inner", inner("after"));
+    SceneManager::LoadSceneNow("next");
+    EXPECT_EQ(GameObject::FindActive("Box/In")->GetComponent<Text>()->text(), "before") << "the nested template was read ahead";
+    Prefab::ClearCache();
+    EXPECT_EQ(Prefab::Instantiate("Prefab/Inner")->GetComponent<Text>()->text(), "after");
+
+    std::string unprefetched;
+    try {
+        SceneManager::LoadSceneNow("broken");
+    } catch (const TemplateError& e) {
+        unprefetched = e.what();
+    }
+    ASSERT_NE(unprefetched.find("Prefab/Bad: malformed JSON"), std::string::npos) << unprefetched;
+    ScenePrefetch::Start("broken");
+    EXPECT_THROW(
+        try { SceneManager::LoadSceneNow("broken"); } catch (const TemplateError& e) {
+            EXPECT_EQ(e.what(), unprefetched);
+            throw;
+        },
+        TemplateError);
+    std::filesystem::remove_all(root);
 }
 
 TEST_F(Templates, WiredCallsFollowClonesAndSurviveListenerClearing)

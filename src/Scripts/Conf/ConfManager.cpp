@@ -1,5 +1,7 @@
 #include "Scripts/Conf/ConfManager.h"
 
+#include <exception>
+#include <future>
 #include <utility>
 
 #include "Scripts/Conf/TableLoader.h"
@@ -64,6 +66,18 @@ void LoadMapMap(const std::string& resource, ConfMap<int, ConfMap<int, Ref<T>>>&
     });
 }
 
+// What Preload's worker loaded, and how the loading ended.
+struct Preloaded {
+    std::unique_ptr<ConfManager> conf;
+    std::exception_ptr error;
+};
+
+std::future<Preloaded>& PreloadSlot()
+{
+    static std::future<Preloaded> slot;
+    return slot;
+}
+
 } // namespace
 
 std::unique_ptr<ConfManager> ConfManager::_instance;
@@ -76,7 +90,31 @@ ConfManager& ConfManager::Instance()
 
 void ConfManager::Reset() { _instance.reset(); }
 
+void ConfManager::Preload()
+{
+    PreloadSlot() = std::async(std::launch::async, [] {
+        Preloaded loaded{std::make_unique<ConfManager>(), nullptr};
+        try {
+            loaded.conf->Load();
+        } catch (...) {
+            loaded.error = std::current_exception();
+        }
+        return loaded;
+    });
+}
+
 void ConfManager::Init()
+{
+    if (auto& slot = PreloadSlot(); slot.valid()) {
+        Preloaded loaded = slot.get();
+        *this = std::move(*loaded.conf);
+        if (loaded.error) std::rethrow_exception(loaded.error);
+        return;
+    }
+    Load();
+}
+
+void ConfManager::Load()
 {
     InitPromptMsg();
     InitPromptKey();

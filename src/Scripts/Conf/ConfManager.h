@@ -76,11 +76,16 @@ public:
     ConfManager() = default;
     ConfManager(const ConfManager&) = delete;
     ConfManager& operator=(const ConfManager&) = delete;
+    ConfManager& operator=(ConfManager&&) = default;
 
     // Loads the 60 tables in their fixed order. A table that fails raises ConfError naming the
     // resource, the row index and the key; the tables before it stay loaded, later ones empty.
-    // Called once: a second call would append every list table again.
+    // Called once: a second call would append every list table again. After Preload(), the first
+    // call takes the tables (and the error) the worker loaded instead, in place of this registry's.
     void Init();
+    // Starts loading the tables on a worker thread, so that the process start reads them while the
+    // window opens and the loading scene runs.
+    static void Preload();
 
     // Lookups and draws; records returned are the registry's own.
     // Uniform in [min, max); min when max equals min.
@@ -175,7 +180,9 @@ public:
     RecordList<OrganiseFeel> OrganiseFeels;
 
 private:
-    // One step per table, in the order Init runs them.
+    // The tables in their fixed order, into this registry.
+    void Load();
+    // One step per table, in the order Load runs them.
     void InitPromptMsg();
     void InitPromptKey();
     void InitPromptInfo();

@@ -311,6 +311,36 @@ TEST(ConfLoad, FailureKeepsEarlierTablesAndTheRowsBeforeIt)
     EXPECT_TRUE(conf.OrganiseFeels.empty());
 }
 
+// Tables read on a worker: the next Init takes them, and their error, as loading them itself
+// would have; the Init after it loads on its own.
+TEST(ConfLoad, PreloadedTablesAndTheirErrorGoToTheNextInitOnly)
+{
+    std::string expected;
+    {
+        const ConfTest::DataSet set(
+            ConfTest::Tables{{"student_score", R"([{"id": 1, "down": 0, "up": 9}, {"id": 2, "down": 10, "up": "x"}])"}});
+        try {
+            ConfManager().Init();
+        } catch (const ConfError& e) {
+            expected = e.what();
+        }
+        ASSERT_FALSE(expected.empty());
+        ConfManager::Preload();
+        ConfManager conf;
+        try {
+            conf.Init();
+            ADD_FAILURE() << "loaded";
+        } catch (const ConfError& e) {
+            EXPECT_EQ(e.what(), expected);
+        }
+        EXPECT_FALSE(conf.HardwareKinds.Get(1)->Levels.empty());
+        ASSERT_EQ(conf.StudentScores.size(), 1u);
+        EXPECT_EQ(conf.StudentScores[0]->up, 9);
+        EXPECT_TRUE(conf.StudentAdmits.empty());
+    }
+    EXPECT_EQ(LoadMini()->SchoolParams.size(), 26u);
+}
+
 TEST(ConfLoad, LookupOfAMissingKeyNamesContainerAndKey)
 {
     const auto conf = LoadMini();
