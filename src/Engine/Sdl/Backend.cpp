@@ -3,7 +3,6 @@
 #include <stdexcept>
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include "Engine/Audio.h"
@@ -14,6 +13,7 @@
 #include "Engine/ScreenCapture.h"
 #include "Engine/Sdl/FontSource.h"
 #include "Engine/Sdl/ImageCodec.h"
+#include "Engine/Sdl/ImageLibrary.h"
 #include "Engine/Sdl/MixerAudio.h"
 #include "Engine/Sdl/Offscreen.h"
 #include "Engine/Sdl/TextDrawer.h"
@@ -67,13 +67,13 @@ Backend* Backend::Current() { return Instance().get(); }
 
 Backend::Backend(const Options& options)
 {
+    OpenImageLibrary();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         throw std::runtime_error(std::string("SDL video cannot start: ") + SDL_GetError());
     if (TTF_Init() != 0) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         throw std::runtime_error(std::string("SDL_ttf cannot start: ") + TTF_GetError());
     }
-    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     fonts_ = std::make_shared<FontCache>(ChooseFont().value_or(std::string()));
     theme_ = Theme::Load();
     Text::SetMeasurer(std::make_shared<FontMeasurer>(fonts_, theme_.fontNormal));
@@ -98,7 +98,6 @@ Backend::~Backend()
     ImageEncoder::Install(nullptr);
     Text::SetMeasurer(nullptr);
     fonts_.reset();
-    IMG_Quit();
     TTF_Quit();
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }

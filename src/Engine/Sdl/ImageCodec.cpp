@@ -6,9 +6,9 @@
 #include <string_view>
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include "Engine/Log.h"
+#include "Engine/Sdl/ImageLibrary.h"
 
 namespace Engine::Sdl {
 namespace {
@@ -66,6 +66,8 @@ template <typename Save>
 std::vector<std::uint8_t> Encode(const Texture2D& image, const char* kind, Save save)
 {
     if (image.width() == 0 || image.height() == 0) return {};
+    const ImageApi* img = ImageLibrary();
+    if (!img) return {};
     SurfacePtr surface = ToSurface(image);
     if (!surface) {
         Log(LogLevel::Error, std::string(kind) + " encoding: " + SDL_GetError());
@@ -81,8 +83,8 @@ std::vector<std::uint8_t> Encode(const Texture2D& image, const char* kind, Save 
     rw->write = SinkWrite;
     rw->close = SinkClose;
     rw->hidden.unknown.data1 = &sink;
-    if (save(surface.get(), rw) != 0) {
-        Log(LogLevel::Error, std::string(kind) + " encoding: " + IMG_GetError());
+    if (save(*img, surface.get(), rw) != 0) {
+        Log(LogLevel::Error, std::string(kind) + " encoding: " + SDL_GetError());
         return {};
     }
     return std::move(sink.bytes);
@@ -141,21 +143,23 @@ std::optional<Texture2D> SdlImageDecoder::Decode(std::string_view bytes, int max
     if (!header) header = JpegHeader(bytes);
     if (bytes.size() > static_cast<std::size_t>(INT32_MAX)) return std::nullopt;
     if (!header || header->width <= 0 || header->height <= 0 || header->width > maxSide || header->height > maxSide) return std::nullopt;
+    const ImageApi* img = ImageLibrary();
+    if (!img) return std::nullopt;
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!rw) return std::nullopt;
-    SurfacePtr surface(IMG_LoadTyped_RW(rw, 1, header->type), SDL_FreeSurface);
+    SurfacePtr surface(img->LoadTyped_RW(rw, 1, header->type), SDL_FreeSurface);
     if (!surface || surface->w != header->width || surface->h != header->height) return std::nullopt;
     return FromSurface(surface.get());
 }
 
 std::vector<std::uint8_t> SdlImageEncoder::EncodePng(const Texture2D& image)
 {
-    return Encode(image, "PNG", [](SDL_Surface* s, SDL_RWops* rw) { return IMG_SavePNG_RW(s, rw, 1); });
+    return Encode(image, "PNG", [](const ImageApi& img, SDL_Surface* s, SDL_RWops* rw) { return img.SavePNG_RW(s, rw, 1); });
 }
 
 std::vector<std::uint8_t> SdlImageEncoder::EncodeJpg(const Texture2D& image, int quality)
 {
-    return Encode(image, "JPEG", [quality](SDL_Surface* s, SDL_RWops* rw) { return IMG_SaveJPG_RW(s, rw, 1, quality); });
+    return Encode(image, "JPEG", [quality](const ImageApi& img, SDL_Surface* s, SDL_RWops* rw) { return img.SaveJPG_RW(s, rw, 1, quality); });
 }
 
 Texture2D FromSurface(SDL_Surface* surface)

@@ -3,11 +3,11 @@
 #include <stdexcept>
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include "Engine/Log.h"
 #include "Engine/Sdl/Backend.h"
 #include "Engine/Sdl/ImageCodec.h"
+#include "Engine/Sdl/ImageLibrary.h"
 
 namespace Engine::Sdl {
 
@@ -42,8 +42,10 @@ Texture2D Offscreen::Pixels() const { return FromSurface(surface_); }
 
 bool Offscreen::SavePng(const std::string& path) const
 {
-    if (IMG_SavePNG(surface_, path.c_str()) == 0) return true;
-    Log(LogLevel::Error, "cannot write '" + path + "': " + IMG_GetError());
+    const ImageApi* img = ImageLibrary();
+    if (!img) return false;
+    if (img->SavePNG(surface_, path.c_str()) == 0) return true;
+    Log(LogLevel::Error, "cannot write '" + path + "': " + SDL_GetError());
     return false;
 }
 

@@ -1,11 +1,11 @@
 #include "Engine/Sdl/TextureCache.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include "Engine/Log.h"
 #include "Engine/MemorySprite.h"
 #include "Engine/Resources.h"
+#include "Engine/Sdl/ImageLibrary.h"
 
 namespace Engine::Sdl {
 
@@ -23,11 +23,12 @@ SDL_Texture* TextureCache::Get(std::string_view name)
     SDL_Texture* texture = nullptr;
     auto path = Resources::Resolve(key + ".png");
     if (!path) path = Resources::Resolve(key);
-    if (path) texture = IMG_LoadTexture(renderer_, path->c_str());
+    const ImageApi* img = path ? ImageLibrary() : nullptr;
+    if (img) texture = img->LoadTexture(renderer_, path->c_str());
     if (texture)
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     else
-        Log(LogLevel::Warn, "sprite '" + key + "' cannot be loaded" + (path ? std::string(": ") + IMG_GetError() : std::string()));
+        Log(LogLevel::Warn, "sprite '" + key + "' cannot be loaded" + (img ? std::string(": ") + SDL_GetError() : std::string()));
     textures_[key] = texture;
     return texture;
 }

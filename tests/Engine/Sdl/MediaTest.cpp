@@ -5,7 +5,6 @@
 #include <iterator>
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include "Engine/Application.h"
 #include "Engine/Audio.h"
@@ -13,6 +12,7 @@
 #include "Engine/ImageEncoder.h"
 #include "Engine/MemorySprite.h"
 #include "Engine/Sdl/ImageCodec.h"
+#include "Engine/Sdl/ImageLibrary.h"
 #include "Engine/Sdl/MixerAudio.h"
 #include "Engine/Sdl/Theme.h"
 #include "Engine/Tween.h"
@@ -25,7 +25,7 @@ class MediaTest : public SdlTest::World {};
 
 Engine::Texture2D Decode(const std::vector<std::uint8_t>& bytes)
 {
-    SDL_Surface* s = IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+    SDL_Surface* s = Engine::Sdl::ImageLibrary()->LoadTyped_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, nullptr);
     Engine::Texture2D out = Engine::Sdl::FromSurface(s);
     SDL_FreeSurface(s);
     return out;
