@@ -1,7 +1,9 @@
 #include "Engine/Sdl/MixerAudio.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <mutex>
 #include <optional>
 
 #include <SDL.h>
@@ -61,11 +63,14 @@ std::optional<std::string> ClipPath(std::string_view clip)
     return p->string();
 }
 
-// One clip at a time on a mixing channel: the music's own reserved channel, or any free one.
+// One clip at a time on a mixing channel: the music's own reserved channel, or any free one. A
+// clip not decoded yet is decoded on a worker that starts it once done, so that the frame which
+// asked for it (the main scene's first, for the first track) does not wait; it counts as playing
+// meanwhile, and a Stop or another Play before the decode ends cancels it.
 class ChunkVoice : public IAudioVoice {
 public:
     ChunkVoice(std::shared_ptr<MixerDevice> device, const MixerApi& mix, int channel)
-        : device_(std::move(device)), mix_(mix), fixed_(channel)
+        : device_(std::move(device)), state_(std::make_shared<State>(mix, channel))
     {
     }
     ~ChunkVoice() override { Stop(); }
@@ -73,38 +78,76 @@ public:
     bool Play(std::string_view clip, bool loop) override
     {
         Stop();
-        Mix_Chunk* c = device_->Chunk(clip);
-        if (!c) return false;
-        channel_ = mix_.PlayChannel(fixed_, c, loop ? -1 : 0);
-        if (channel_ < 0) {
-            Log(LogLevel::Warn, std::string("sound: ") + Mix_GetError());
-            return false;
-        }
-        chunk_ = c;
-        mix_.Volume(channel_, volume_);
+        std::optional<MixerDevice::Decoded> decoded = device_->Chunk(clip);
+        if (!decoded) return false;
+        std::lock_guard lock(state_->mutex);
+        if (decoded->wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+            return state_->Start(decoded->get(), loop);
+        state_->pending = true;
+        const int request = ++state_->request;
+        device_->Later([state = state_, decoded = *decoded, loop, request] {
+            Mix_Chunk* c = decoded.get();
+            std::lock_guard later(state->mutex);
+            if (state->request != request) return;
+            state->pending = false;
+            state->Start(c, loop);
+        });
         return true;
     }
     void Stop() override
     {
-        if (IsPlaying()) mix_.HaltChannel(channel_);
-        channel_ = -1;
-        chunk_ = nullptr;
+        std::lock_guard lock(state_->mutex);
+        ++state_->request;
+        state_->pending = false;
+        if (state_->Playing()) state_->mix.HaltChannel(state_->channel);
+        state_->channel = -1;
+        state_->chunk = nullptr;
     }
-    // A shared channel may have been reused by another voice once this clip ended.
-    bool IsPlaying() const override { return channel_ >= 0 && mix_.Playing(channel_) && mix_.GetChunk(channel_) == chunk_; }
+    bool IsPlaying() const override
+    {
+        std::lock_guard lock(state_->mutex);
+        return state_->pending || state_->Playing();
+    }
     void SetVolume(float volume) override
     {
-        volume_ = MixVolume(volume);
-        if (IsPlaying()) mix_.Volume(channel_, volume_);
+        std::lock_guard lock(state_->mutex);
+        state_->volume = MixVolume(volume);
+        if (state_->Playing()) state_->mix.Volume(state_->channel, state_->volume);
     }
 
 private:
+    // Shared with the worker that starts a clip once it is decoded; guarded by mutex.
+    struct State {
+        State(const MixerApi& m, int fixed_channel) : mix(m), fixed(fixed_channel) {}
+
+        // False (logged) when c is null or no channel takes it.
+        bool Start(Mix_Chunk* c, bool loop)
+        {
+            if (!c) return false;
+            channel = mix.PlayChannel(fixed, c, loop ? -1 : 0);
+            if (channel < 0) {
+                Log(LogLevel::Warn, std::string("sound: ") + Mix_GetError());
+                return false;
+            }
+            chunk = c;
+            mix.Volume(channel, volume);
+            return true;
+        }
+        // A shared channel may have been reused by another voice once this clip ended.
+        bool Playing() const { return channel >= 0 && mix.Playing(channel) && mix.GetChunk(channel) == chunk; }
+
+        std::mutex mutex;
+        const MixerApi& mix;
+        const int fixed;
+        Mix_Chunk* chunk = nullptr;
+        int channel = -1;
+        int volume = MIX_MAX_VOLUME;
+        bool pending = false;
+        int request = 0; // a pending start runs only while no Stop or Play came after it
+    };
+
     std::shared_ptr<MixerDevice> device_;
-    const MixerApi& mix_;
-    const int fixed_;
-    Mix_Chunk* chunk_ = nullptr;
-    int channel_ = -1;
-    int volume_ = MIX_MAX_VOLUME;
+    std::shared_ptr<State> state_;
 };
 
 } // namespace
@@ -141,10 +184,12 @@ bool MixerDevice::Started()
 
 MixerDevice::~MixerDevice()
 {
+    // The workers use the mixer and the clips: they end first.
+    for (auto& work : later_) work.wait();
     if (mix_) {
         mix_->HaltChannel(-1);
         for (auto& [name, c] : chunks_)
-            if (c) mix_->FreeChunk(c);
+            if (c.valid() && c.get()) mix_->FreeChunk(c.get());
         mix_->CloseAudio();
         mix_->Quit();
     }
@@ -159,15 +204,35 @@ std::unique_ptr<IAudioVoice> MixerDevice::OpenVoice(AudioChannel channel)
     return std::make_unique<ChunkVoice>(shared_from_this(), *mix_, channel == AudioChannel::Music ? kMusicChannel : -1);
 }
 
-Mix_Chunk* MixerDevice::Chunk(std::string_view clip)
+std::optional<MixerDevice::Decoded> MixerDevice::Chunk(std::string_view clip)
 {
     const std::string key(clip);
-    if (auto it = chunks_.find(key); it != chunks_.end()) return it->second;
-    Mix_Chunk* c = nullptr;
-    if (const auto path = ClipPath(clip)) c = mix_->LoadWAV(path->c_str());
-    if (!c) Log(LogLevel::Warn, "sound clip '" + key + "' cannot be loaded");
-    chunks_[key] = c;
-    return c;
+    std::lock_guard lock(mutex_);
+    if (auto it = chunks_.find(key); it != chunks_.end()) {
+        if (!it->second.valid()) return std::nullopt;
+        return it->second;
+    }
+    const auto path = ClipPath(clip);
+    if (!path) {
+        Log(LogLevel::Warn, "sound clip '" + key + "' cannot be loaded");
+        chunks_[key] = {};
+        return std::nullopt;
+    }
+    Decoded decoded = std::async(std::launch::async, [this, key, file = *path] {
+                          // One at a time: SDL_mixer's loaders are not known to be reentrant.
+                          std::lock_guard one(decoding_);
+                          Mix_Chunk* c = mix_->LoadWAV(file.c_str());
+                          if (!c) Log(LogLevel::Warn, "sound clip '" + key + "' cannot be loaded");
+                          return c;
+                      }).share();
+    chunks_[key] = decoded;
+    return decoded;
+}
+
+void MixerDevice::Later(std::function<void()> work)
+{
+    std::lock_guard lock(mutex_);
+    later_.push_back(std::async(std::launch::async, std::move(work)));
 }
 
 } // namespace Engine::Sdl

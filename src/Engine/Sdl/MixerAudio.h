@@ -5,11 +5,15 @@
 // half the game's processor time while it stood still).
 // SDL_mixer is opened on a thread of its own when the device opens and is first waited for when a
 // voice is opened; without it (or without a sound device for it) the voices play silently.
+#include <functional>
 #include <future>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "Engine/Audio.h"
 
@@ -29,8 +33,13 @@ public:
 
     std::unique_ptr<IAudioVoice> OpenVoice(AudioChannel channel) override;
 
-    // nullptr when the clip cannot be loaded (logged once). Only for the voices opened on the mixer.
-    Mix_Chunk* Chunk(std::string_view clip);
+    // A clip being decoded on a worker, or decoded; it yields nullptr when it cannot be decoded.
+    using Decoded = std::shared_future<Mix_Chunk*>;
+    // The clip, its decoding started the first time; nothing when there is no such clip. Failures
+    // are logged once. Only for the voices opened on the mixer, from any thread.
+    std::optional<Decoded> Chunk(std::string_view clip);
+    // Runs work on a worker that the device waits for before it closes.
+    void Later(std::function<void()> work);
 
 private:
     MixerDevice() = default;
@@ -41,7 +50,10 @@ private:
     std::future<void> loading_;
     bool started_ = false;
     const MixerApi* mix_ = nullptr;
-    std::unordered_map<std::string, Mix_Chunk*> chunks_;
+    std::mutex mutex_; // guards chunks_ and later_
+    std::mutex decoding_;
+    std::unordered_map<std::string, Decoded> chunks_;
+    std::vector<std::future<void>> later_;
 };
 
 } // namespace Engine::Sdl

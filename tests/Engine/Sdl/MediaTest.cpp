@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 #include <SDL.h>
 
@@ -146,6 +147,15 @@ TEST_F(MediaTest, MixerPlaysMusicAndEffectsOnTheirOwnChannels)
     music->Stop();
     EXPECT_FALSE(music->IsPlaying());
     EXPECT_FALSE(effect->Play("Sound/none", false));
+
+    // A clip played for the first time decodes on a worker, which starts it.
+    ASSERT_TRUE(music->Play("Sound/music3", true));
+    EXPECT_TRUE(music->IsPlaying()) << "a clip still decoding counts as playing";
+    device->Chunk("Sound/music3")->wait();
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_TRUE(music->IsPlaying()) << "started once decoded";
+    music->Stop();
+    EXPECT_FALSE(music->IsPlaying());
 }
 
 std::string Bytes(const std::vector<std::uint8_t>& v) { return std::string(v.begin(), v.end()); }
