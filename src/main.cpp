@@ -5,6 +5,7 @@
 #include <cstring>
 #include <exception>
 
+#include "Code/Tool/SecretTool.h"
 #include "Engine/Application.h"
 #include "Engine/Files.h"
 #include "Engine/Log.h"
@@ -44,10 +45,11 @@ int main(int argc, char** argv)
         return 0;
     }
     try {
-        // The main scene's descriptions and the configuration tables are read on workers while
-        // the window opens and the loading scene runs.
+        // The main scene's descriptions and the configuration tables are read, and the cipher
+        // library set up, on workers while the window opens and the loading scene runs.
         Engine::ScenePrefetch::Start("main");
         Velmora::Conf::ConfManager::Preload();
+        SecretTool::Prepare();
         RegisterGameComponents();
         Engine::Files::RemoveStaleTemporaries();
         // The backend comes first so that the first layout measures text with the real font.

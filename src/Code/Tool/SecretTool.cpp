@@ -1,6 +1,7 @@
 #include "Code/Tool/SecretTool.h"
 
 #include <climits>
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -128,4 +129,13 @@ std::string SecretTool::Md5Encrypt(std::string_view data)
         out += hex[digest[i] & 0x0F];
     }
     return out;
+}
+
+void SecretTool::Prepare()
+{
+    static const std::future<void> prepared = std::async(std::launch::async, [] {
+        const unsigned char block[16] = {};
+        Bytes out;
+        RunCipher(std::string_view(reinterpret_cast<const char*>(block), sizeof block), block, sizeof block, true, out);
+    });
 }

@@ -23,4 +23,7 @@ public:
     static std::string RijndaelDecrypt(std::string_view data, std::string_view key);
     // 32 lower-case hexadecimal digits.
     static std::string Md5Encrypt(std::string_view data);
+    // Runs the cipher library's one-time set-up (its configuration and providers) on a worker, so
+    // that the first decryption (the word cache, in the main scene's first frame) finds it done.
+    static void Prepare();
 };
