@@ -28,6 +28,8 @@ namespace {
 
 // Every few seconds the layouts of destroyed labels are let go.
 constexpr std::int64_t PruneEvery = 300;
+// Pixels a node's extent reaches past its box.
+constexpr int ExtentPad = 2;
 
 bool Disabled(const GameObject& node)
 {
@@ -93,6 +95,17 @@ PixelRect Fit(const PixelRect& r, float w, float h)
     return {r.x + (r.w - w * k) / 2.0f, r.y + (r.h - h * k) / 2.0f, w * k, h * k};
 }
 
+// Whole pixels touched by a box of the design area, grown by pad on every side.
+SDL_Rect PixelsOf(const ScreenMap& map, const Box& b, int pad = 0)
+{
+    const PixelRect p = map.ToPixels(b);
+    const int x0 = Velmora::Base::ToInt32(std::floor(p.x)) - pad, y0 = Velmora::Base::ToInt32(std::floor(p.y)) - pad;
+    const int x1 = Velmora::Base::ToInt32(std::ceil(p.x + p.w)) + pad, y1 = Velmora::Base::ToInt32(std::ceil(p.y + p.h)) + pad;
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+Box DesignArea(const ScreenMap& map) { return {-map.design().x / 2.0f, -map.design().y / 2.0f, map.design().x, map.design().y}; }
+
 } // namespace
 
 struct SceneRenderer::VideoTexture {
@@ -108,6 +121,7 @@ struct SceneRenderer::VideoTexture {
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, std::shared_ptr<FontCache> fonts, const Theme& theme)
     : renderer_(renderer), fonts_(std::move(fonts)), theme_(theme), glyphs_(renderer, *fonts_), textures_(renderer),
+      scaled_(renderer),
       texts_(*fonts_, theme.fontNormal)
 {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
@@ -129,39 +143,65 @@ void SceneRenderer::Render(int w, int h, const PointerLook& look)
 {
     map_ = ScreenMap(GameObject::RootSize(), static_cast<float>(w), static_cast<float>(h), ScaleFor(w, h));
     clip_.reset();
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    layout_.Build(GameObject::RootSize());
-    layout_.BuildOptionList(theme_.dropdownItemHeight, theme_.dropdownMaxItems, look.optionFirst);
-    // The design area clips everything, so letterbox bars stay clean.
-    const Box area{-map_.design().x / 2.0f, -map_.design().y / 2.0f, map_.design().x, map_.design().y};
-    // Every pixel is painted once: the bars, then the background unless a fill hides it.
-    const std::size_t first = FirstVisible(area, look);
-    FillBars(w, h);
-    if (first == 0) FillRect(renderer_, map_.Area(), theme_.background);
-    const auto& boxes = layout_.boxes();
-    for (std::size_t i = first == 0 ? 0 : first - 1; i < boxes.size(); ++i) {
-        Clip(boxes[i].clip ? boxes[i].clip->Intersect(area) : area);
-        DrawNode(boxes[i], look);
+    Layout(look);
+    std::optional<FrameState> now;
+    if (retained_) now = State(map_, w, h, look);
+    const auto damage = now && painted_ ? Damage(*painted_, *now) : std::nullopt;
+    paintedRects_ = damage ? *damage : std::vector<SDL_Rect>{{0, 0, w, h}};
+    if (!damage) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        FillBars(w, h);
     }
-    Clip(area);
-    if (const auto& list = layout_.optionList()) DrawOptions(*list);
+    for (const SDL_Rect& r : paintedRects_) Paint(r, look);
     SDL_RenderSetClipRect(renderer_, nullptr);
     clip_.reset();
+    painted_ = std::move(now);
 
     if (++frames_ % PruneEvery == 0) {
         texts_.Prune();
+        scaled_.Prune();
         std::erase_if(videos_, [](const auto& kv) { return kv.second->alive.expired(); });
     }
 }
 
-std::size_t SceneRenderer::FirstVisible(const Box& area, const PointerLook& look) const
+void SceneRenderer::Paint(const SDL_Rect& damage, const PointerLook& look)
+{
+    // The design area clips everything, so letterbox bars stay clean.
+    const SDL_Rect full = PixelsOf(map_, DesignArea(map_));
+    SDL_Rect area{};
+    if (!SDL_IntersectRect(&full, &damage, &area)) return;
+    // Every pixel is painted once: the background unless a fill hides it, then what is above.
+    const std::size_t first = FirstVisible(area, look);
+    Clip(area);
+    if (first == 0) FillRect(renderer_, map_.Area(), theme_.background);
+    const auto& boxes = layout_.boxes();
+    for (std::size_t i = first == 0 ? 0 : first - 1; i < boxes.size(); ++i) {
+        SDL_Rect clip = area;
+        if (boxes[i].clip) {
+            const SDL_Rect own = PixelsOf(map_, *boxes[i].clip);
+            if (!SDL_IntersectRect(&own, &area, &clip)) continue;
+        }
+        Clip(clip);
+        DrawNode(boxes[i], look);
+    }
+    Clip(area);
+    if (const auto& list = layout_.optionList()) DrawOptions(*list);
+}
+
+std::size_t SceneRenderer::FirstVisible(const SDL_Rect& damage, const PointerLook& look) const
 {
     const auto& boxes = layout_.boxes();
     for (std::size_t i = boxes.size(); i-- > 0;) {
         const NodeBox& box = boxes[i];
-        const Box& r = box.rect;
-        if (r.x > area.x || r.y > area.y || r.x + r.w < area.x + area.w || r.y + r.h < area.y + area.h) continue;
-        if (box.clip && !(box.clip->Intersect(area) == area)) continue;
+        // The pixels the software renderer fills: it truncates a rectangle's corner and size.
+        const PixelRect p = map_.ToPixels(box.rect);
+        SDL_Rect filled{static_cast<int>(p.x), static_cast<int>(p.y), static_cast<int>(p.w), static_cast<int>(p.h)};
+        if (box.clip) {
+            const SDL_Rect clip = PixelsOf(map_, *box.clip);
+            if (!SDL_IntersectRect(&filled, &clip, &filled)) continue;
+        }
+        SDL_Rect covered{};
+        if (!SDL_IntersectRect(&filled, &damage, &covered) || !SDL_RectEquals(&covered, &damage)) continue;
         const auto* image = box.node->GetComponent<Image>();
         if (!image || !image->enabled() || !image->sprite.empty() || image->color.a < 1.0f || Disabled(*box.node) || look.pressed == box.node ||
             HasMeshEffect(*box.node))
@@ -186,23 +226,39 @@ void SceneRenderer::FillBars(int w, int h)
 
 bool SceneRenderer::Changed(int w, int h, const PointerLook& look)
 {
-    layout_.Build(GameObject::RootSize());
-    layout_.BuildOptionList(theme_.dropdownItemHeight, theme_.dropdownMaxItems, look.optionFirst);
-    const std::uint64_t now = Signature(w, h, look);
+    const ScreenMap map(GameObject::RootSize(), static_cast<float>(w), static_cast<float>(h), ScaleFor(w, h));
+    Layout(look);
+    const std::uint64_t now = State(map, w, h, look).Signature();
     if (now == signature_) return false;
     signature_ = now;
     return true;
 }
 
-std::uint64_t SceneRenderer::Signature(int w, int h, const PointerLook& look) const
+void SceneRenderer::Layout(const PointerLook& look)
 {
-    Digest d;
-    d.Add(static_cast<std::uint64_t>(w) << 32 | static_cast<std::uint32_t>(h));
-    d.Add(ScaleFor(w, h));
-    d.Add(look.pressed);
-    d.Add(static_cast<std::uint64_t>(look.optionFirst));
+    layout_.Build(GameObject::RootSize());
+    layout_.BuildOptionList(theme_.dropdownItemHeight, theme_.dropdownMaxItems, look.optionFirst);
+}
+
+FrameState SceneRenderer::State(const ScreenMap& map, int w, int h, const PointerLook& look) const
+{
+    const Box area = DesignArea(map);
+    const SDL_Rect areaPixels = PixelsOf(map, area);
+    FrameState state;
+    Digest wide;
+    wide.Add(static_cast<std::uint64_t>(w) << 32 | static_cast<std::uint32_t>(h));
+    wide.Add(map.scale());
+    wide.Add(static_cast<std::uint64_t>(look.optionFirst));
+    if (const auto& list = layout_.optionList()) {
+        wide.Add(list->frame);
+        wide.Add(static_cast<std::uint64_t>(list->first));
+        for (const std::string& option : list->dropdown->options()) wide.Add(option);
+    }
+    state.wide = wide.value();
+    state.nodes.reserve(layout_.boxes().size());
     for (const NodeBox& box : layout_.boxes()) {
         const GameObject& node = *box.node;
+        Digest d;
         d.Add(&node);
         d.Add(box.rect);
         if (box.clip) d.Add(*box.clip);
@@ -210,7 +266,10 @@ std::uint64_t SceneRenderer::Signature(int w, int h, const PointerLook& look) co
         d.Add(box.scale.y);
         d.Add(box.pivot.x);
         d.Add(box.pivot.y);
-        d.Add(static_cast<std::uint64_t>(Disabled(node)));
+        d.Add(static_cast<std::uint64_t>(Disabled(node)) << 1 | static_cast<std::uint64_t>(look.pressed == &node));
+        // A label may overflow its box and a mesh effect may move its vertices: either may
+        // touch anything its clip lets through.
+        bool spills = false;
         for (const auto& c : node.components()) {
             d.Add(static_cast<std::uint64_t>(c->enabled()));
             if (!c->enabled()) continue;
@@ -226,6 +285,7 @@ std::uint64_t SceneRenderer::Signature(int w, int h, const PointerLook& look) co
                 d.Add(static_cast<std::uint64_t>(text->fontSize) << 8 | static_cast<std::uint64_t>(text->alignment));
                 d.Add(static_cast<std::uint64_t>(text->wrap) << 1 | static_cast<std::uint64_t>(text->richText));
                 d.Add(text->lineSpacing);
+                spills = true;
             } else if (const auto* field = dynamic_cast<const InputField*>(c.get()); field && field->isFocused()) {
                 d.Add(field->composition);
                 d.Add(static_cast<std::uint64_t>(std::fmod(Time::unscaledTime(), 1.0) < 0.5)); // the caret's blink
@@ -233,30 +293,25 @@ std::uint64_t SceneRenderer::Signature(int w, int h, const PointerLook& look) co
                 d.Add(static_cast<std::uint64_t>(dd->isExpanded()) << 32 | static_cast<std::uint32_t>(dd->value()));
             } else if (dynamic_cast<const IMeshEffect*>(c.get())) {
                 d.Add(c.get());
+                spills = true;
             }
         }
+        const Box reach = (spills ? box.clip.value_or(area) : box.clip ? box.rect.Intersect(*box.clip) : box.rect).Intersect(area);
+        // A little past the box for the edges of scaled pictures and of fills under a pixel.
+        const SDL_Rect padded = PixelsOf(map, reach, ExtentPad);
+        SDL_Rect extent{};
+        SDL_IntersectRect(&padded, &areaPixels, &extent);
+        state.nodes.push_back({d.value(), extent});
     }
-    if (const auto& list = layout_.optionList()) {
-        d.Add(list->frame);
-        d.Add(static_cast<std::uint64_t>(list->first));
-        for (const std::string& option : list->dropdown->options()) d.Add(option);
-    }
-    return d.value();
+    return state;
 }
 
-void SceneRenderer::Clip(const std::optional<Box>& clip)
+void SceneRenderer::Clip(const SDL_Rect& clip)
 {
-    if (clip == clip_) return;
+    if (clip_ && SDL_RectEquals(&*clip_, &clip)) return;
     clip_ = clip;
-    if (!clip) {
-        SDL_RenderSetClipRect(renderer_, nullptr);
-        return;
-    }
-    const PixelRect p = map_.ToPixels(*clip);
-    const int x0 = Velmora::Base::ToInt32(std::floor(p.x)), y0 = Velmora::Base::ToInt32(std::floor(p.y));
-    const int x1 = Velmora::Base::ToInt32(std::ceil(p.x + p.w)), y1 = Velmora::Base::ToInt32(std::ceil(p.y + p.h));
-    // SDL treats an empty clip rectangle as none, so an empty view clips to one hidden pixel.
-    const SDL_Rect r = x1 > x0 && y1 > y0 ? SDL_Rect{x0, y0, x1 - x0, y1 - y0} : SDL_Rect{-1, -1, 1, 1};
+    // SDL treats an empty clip rectangle as none, so an empty one clips to one hidden pixel.
+    const SDL_Rect r = clip.w > 0 && clip.h > 0 ? clip : SDL_Rect{-1, -1, 1, 1};
     SDL_RenderSetClipRect(renderer_, &r);
 }
 
@@ -318,6 +373,8 @@ void SceneRenderer::DrawImage(Image& image, const NodeBox& box, const Color& tin
             SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
             dst = Fit(px, static_cast<float>(tw), static_cast<float>(th));
         }
+        // The software renderer draws at whole pixels, cutting the corner and size short.
+        if (retained_) texture = scaled_.Get(texture, static_cast<int>(dst.w), static_cast<int>(dst.h));
         const SDL_Color c = ToSdl(color);
         SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(texture, c.a);

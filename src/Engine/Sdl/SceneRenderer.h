@@ -7,7 +7,9 @@
 #include <memory>
 #include <unordered_map>
 
+#include "Engine/Sdl/FrameDamage.h"
 #include "Engine/Sdl/GlyphCache.h"
+#include "Engine/Sdl/ScaledTextures.h"
 #include "Engine/Sdl/SceneLayout.h"
 #include "Engine/Sdl/ScreenMap.h"
 #include "Engine/Sdl/TextDrawer.h"
@@ -38,8 +40,16 @@ public:
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;
 
-    // Draws one frame onto an output of w x h pixels (not presented).
+    // Draws one frame onto an output of w x h pixels (not presented). On an output that keeps
+    // its pixels, only the part that differs from the last frame drawn on it is painted.
     void Render(int w, int h, const PointerLook& look = {});
+    // Whether the output keeps its pixels from one frame to the next (a software surface does;
+    // an accelerated back buffer is undefined after a present). Off: every frame is whole.
+    void SetRetained(bool retained) { retained_ = retained; }
+    // The next frame is drawn whole (the window lost what it showed).
+    void Invalidate() { painted_.reset(); }
+    // The output rectangles the last frame painted.
+    const std::vector<SDL_Rect>& painted() const { return paintedRects_; }
     // Lays the scenes out and answers whether a frame drawn now would differ from the last one
     // asked about: any node shown, moved, scaled or clipped, an image, label, video frame, input
     // composition or caret, a pressed or disabled control, an option list, the output's size.
@@ -62,25 +72,33 @@ private:
     void DrawText(Text& text, const NodeBox& box);
     void DrawOptions(const OptionList& list);
     void DrawArrow(const NodeBox& box, bool open);
-    void Clip(const std::optional<Box>& clip);
-    // The index of the topmost box whose opaque fill covers the whole design area (what lies
-    // below it is hidden, so it is not drawn), or 0.
-    std::size_t FirstVisible(const Box& area, const PointerLook& look) const;
+    // Paints everything that shows inside one rectangle of the output.
+    void Paint(const SDL_Rect& damage, const PointerLook& look);
+    void Clip(const SDL_Rect& clip);
+    // The index of the topmost box whose opaque fill covers all of damage (what lies below it
+    // is hidden there, so it is not drawn), or 0.
+    std::size_t FirstVisible(const SDL_Rect& damage, const PointerLook& look) const;
     void FillBars(int w, int h);
-    std::uint64_t Signature(int w, int h, const PointerLook& look) const;
+    void Layout(const PointerLook& look);
+    // What a frame drawn now on map shows, from the layout.
+    FrameState State(const ScreenMap& map, int w, int h, const PointerLook& look) const;
 
     SDL_Renderer* renderer_;
     std::shared_ptr<FontCache> fonts_;
     Theme theme_;
     GlyphCache glyphs_;
     TextureCache textures_;
+    ScaledTextures scaled_;
     TextDrawer texts_;
     SceneLayout layout_;
     ScreenMap map_;
-    std::optional<Box> clip_;
+    std::optional<SDL_Rect> clip_;
     std::unordered_map<const VideoPlayer*, std::unique_ptr<VideoTexture>> videos_;
     std::int64_t frames_ = 0;
     std::uint64_t signature_ = 0;
+    bool retained_ = false;
+    std::optional<FrameState> painted_; // the frame on a retained output
+    std::vector<SDL_Rect> paintedRects_;
 };
 
 } // namespace Engine::Sdl

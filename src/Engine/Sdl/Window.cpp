@@ -250,6 +250,9 @@ int RunWindow(const WindowOptions& options)
     }
     SDL_StopTextInput();
     s.scene = std::make_unique<SceneRenderer>(s.renderer, backend->fonts(), backend->theme());
+    // A software renderer draws on the window's surface, which keeps its pixels between frames.
+    SDL_RendererInfo info{};
+    s.scene->SetRetained(SDL_GetRendererInfo(s.renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE));
     s.UpdateSize();
     s.scene->Render(s.pixelsW, s.pixelsH, s.input.look());
 
@@ -284,6 +287,7 @@ int RunWindow(const WindowOptions& options)
         // Only a frame that differs from the one on screen is drawn and presented.
         const bool changed = s.scene->Changed(s.pixelsW, s.pixelsH, s.input.look());
         if (!loaded && (changed || s.redraw) && !(flags & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN))) {
+            if (s.redraw) s.scene->Invalidate();
             s.scene->Render(s.pixelsW, s.pixelsH, s.input.look());
             SDL_RenderPresent(s.renderer);
             s.redraw = false;

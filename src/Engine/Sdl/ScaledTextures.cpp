@@ -1,0 +1,66 @@
+#include "Engine/Sdl/ScaledTextures.h"
+
+#include <utility>
+
+#include <SDL.h>
+
+namespace Engine::Sdl {
+
+ScaledTextures::~ScaledTextures()
+{
+    for (auto& [key, copy] : copies_) SDL_DestroyTexture(copy.texture);
+}
+
+SDL_Texture* ScaledTextures::Get(SDL_Texture* source, int w, int h)
+{
+    Uint32 format = 0;
+    int sw = 0, sh = 0;
+    if (w <= 0 || h <= 0 || SDL_QueryTexture(source, &format, nullptr, &sw, &sh) != 0 || (sw == w && sh == h)) return source;
+    const auto key = std::tuple{source, w, h};
+    if (auto it = copies_.find(key); it != copies_.end()) {
+        it->second.used = true;
+        return it->second.texture;
+    }
+    SDL_Texture* copy = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!copy) return source;
+    // Drawing into the copy changes the renderer's target and clip: both are put back.
+    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+    SDL_Rect clip{};
+    SDL_RenderGetClipRect(renderer_, &clip);
+    const bool clipped = SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE;
+    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+    SDL_GetTextureBlendMode(source, &mode);
+    Uint8 r = 255, g = 255, b = 255, a = 255;
+    SDL_GetTextureColorMod(source, &r, &g, &b);
+    SDL_GetTextureAlphaMod(source, &a);
+    SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(source, 255, 255, 255);
+    SDL_SetTextureAlphaMod(source, 255);
+    if (SDL_SetRenderTarget(renderer_, copy) != 0 || SDL_RenderCopy(renderer_, source, nullptr, nullptr) != 0) {
+        SDL_DestroyTexture(copy);
+        copy = nullptr;
+    }
+    SDL_SetRenderTarget(renderer_, target);
+    SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
+    SDL_SetTextureBlendMode(source, mode);
+    SDL_SetTextureColorMod(source, r, g, b);
+    SDL_SetTextureAlphaMod(source, a);
+    if (!copy) return source;
+    SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
+    copies_[key] = {copy, true};
+    return copy;
+}
+
+void ScaledTextures::Prune()
+{
+    for (auto it = copies_.begin(); it != copies_.end();) {
+        if (std::exchange(it->second.used, false)) {
+            ++it;
+            continue;
+        }
+        SDL_DestroyTexture(it->second.texture);
+        it = copies_.erase(it);
+    }
+}
+
+} // namespace Engine::Sdl

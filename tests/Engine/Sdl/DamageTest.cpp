@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Engine/GameObject.h"
+#include "Engine/Image.h"
+#include "Engine/ScrollRect.h"
+#include "Engine/Sdl/Offscreen.h"
+#include "Engine/Text.h"
+#include "SdlTestSupport.h"
+
+namespace {
+
+using Engine::GameObject;
+
+// A stage like the game's: a backdrop, a translucent picture, a ticker band whose label runs
+// clipped to it, a caption, a badge, and a popup over a dimming veil.
+class DamageTest : public SdlTest::World {
+protected:
+    void SetUp() override
+    {
+        World::SetUp();
+        GameObject* stage = Node("Stage", nullptr, {1080, 1920}, {0, 0}, {0.96f, 0.94f, 0.9f, 1.0f});
+        picture = Node("Picture", stage, {900, 1200}, {10, -150}, {1, 1, 1, 0.6f})->GetComponent<Engine::Image>();
+        picture->sprite = "Image/stage_dorm";
+        GameObject* band = Node("Ticker", stage, {1040, 44}, {0, 900}, {0.2f, 0.25f, 0.3f, 1.0f});
+        band->AddComponent<Engine::ScrollRect>();
+        ticker = Label(band, "Label", {1600, 44}, {300, 0}, "快讯：育才中学新建宿舍楼落成，全体师生迁入新居");
+        caption = Label(stage, "Caption", {120, 60}, {-300, 700}, "第1天");
+        badge = Node("Badge", stage, {120, 120}, {380, 700}, {0.8f, 0.2f, 0.2f, 1.0f});
+        Node("Veil", stage, {1080, 1920}, {0, 0}, {0, 0, 0, 0.45f});
+        popup = Node("Popup", stage, {640, 420}, {0, -300}, {1, 1, 1, 1});
+        popup->GetComponent<Engine::Image>()->sprite = "Theme/panel";
+        Label(popup, "Body", {560, 200}, {0, 40}, "本月账单已到，请查收");
+    }
+
+    static GameObject* Node(const std::string& name, GameObject* parent, Engine::Vector2 size, Engine::Vector2 at, Engine::Color color)
+    {
+        GameObject* node = GameObject::Create(name, parent);
+        node->SetRectSize(size);
+        node->rect().anchoredPosition = at;
+        node->AddComponent<Engine::Image>()->color = color;
+        return node;
+    }
+    static Engine::Text* Label(GameObject* parent, const std::string& name, Engine::Vector2 size, Engine::Vector2 at, const std::string& text)
+    {
+        GameObject* node = GameObject::Create(name, parent);
+        node->SetRectSize(size);
+        node->rect().anchoredPosition = at;
+        auto* label = node->AddComponent<Engine::Text>();
+        label->fontSize = 30;
+        label->wrap = false;
+        label->color = {1, 1, 1, 1};
+        label->SetText(text);
+        return label;
+    }
+    // How many pixels differ between two frames, and the box around them.
+    struct Difference {
+        int count = 0;
+        int x0 = 1 << 30, y0 = 1 << 30, x1 = -1, y1 = -1;
+    };
+    static Difference Compare(const Engine::Texture2D& a, const Engine::Texture2D& b)
+    {
+        Difference d;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x) {
+                if (a.GetPixel(x, y) == b.GetPixel(x, y)) continue;
+                ++d.count;
+                d.x0 = std::min(d.x0, x), d.y0 = std::min(d.y0, y), d.x1 = std::max(d.x1, x), d.y1 = std::max(d.y1, y);
+            }
+        return d;
+    }
+
+    Engine::Image* picture = nullptr;
+    Engine::Text* ticker = nullptr;
+    Engine::Text* caption = nullptr;
+    GameObject* badge = nullptr;
+    GameObject* popup = nullptr;
+};
+
+TEST_F(DamageTest, PartialFramesEqualWholeOnes)
+{
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        Engine::Sdl::PointerLook look{};
+    };
+    const std::vector<Step> steps{
+        {"ticker runs", [&] { ticker->gameObject()->rect().anchoredPosition.x -= 37.3f; }},
+        {"ticker runs again", [&] { ticker->gameObject()->rect().anchoredPosition.x -= 11.7f; }},
+        {"picture fades", [&] { picture->color.a = 0.35f; }},
+        {"picture changes", [&] { picture->sprite = "Image/stage_building"; }},
+        {"caption grows", [&] { caption->SetText("第12天  晴  开学第一周"); }},
+        {"caption shrinks", [&] { caption->SetText("第2天"); }},
+        {"badge hides", [&] { badge->SetActive(false); }},
+        {"badge shows elsewhere", [&] {
+             badge->SetActive(true);
+             badge->rect().anchoredPosition = {-410.4f, 820.6f};
+         }},
+        {"popup pressed", [] {}, {popup, 0}},
+        {"popup released", [] {}},
+        {"nothing", [] {}},
+        {"popup moves", [&] { popup->rect().anchoredPosition.y += 53.5f; }},
+        {"popup closes", [&] { popup->SetActive(false); }},
+    };
+    // One output the design fits exactly and one at an odd scale with letterbox bars.
+    bool first = true;
+    for (const auto& [w, h] : {std::pair{540, 960}, std::pair{433, 801}}) {
+        if (!std::exchange(first, false)) {
+            TearDown();
+            SetUp();
+        }
+        Engine::Sdl::Offscreen partial(w, h), whole(w, h);
+        // Both draw the same way; one is painted whole each time.
+        partial.scene().SetRetained(true);
+        whole.scene().SetRetained(true);
+        partial.Render();
+        for (const Step& step : steps) {
+            step.change();
+            partial.Render(step.look);
+            whole.scene().Invalidate();
+            whole.Render(step.look);
+            const Difference d = Compare(partial.Pixels(), whole.Pixels());
+            EXPECT_EQ(d.count, 0) << step.what << " at " << w << "x" << h << ": differs in " << d.x0 << "," << d.y0 << " - " << d.x1
+                                  << "," << d.y1;
+        }
+    }
+}
+
+TEST_F(DamageTest, TickerFramesPaintOnlyTheirBand)
+{
+    Engine::Sdl::Offscreen target(540, 960);
+    target.scene().SetRetained(true);
+    target.Render();
+    ticker->gameObject()->rect().anchoredPosition.x -= 20.0f;
+    target.Render();
+    const auto& painted = target.scene().painted();
+    ASSERT_EQ(painted.size(), 1u);
+    // The band is 520x22 pixels at (10, 19); a few pixels more for the edges.
+    EXPECT_GE(painted[0].x, 7);
+    EXPECT_GE(painted[0].y, 16);
+    EXPECT_LE(painted[0].x + painted[0].w, 533);
+    EXPECT_LE(painted[0].y + painted[0].h, 44);
+
+    target.scene().Invalidate();
+    target.Render();
+    ASSERT_EQ(target.scene().painted().size(), 1u);
+    EXPECT_EQ(target.scene().painted()[0].w, 540) << "a lost window is painted whole";
+    target.Render();
+    EXPECT_TRUE(target.scene().painted().empty()) << "an unchanged frame paints nothing";
+}
+
+} // namespace
