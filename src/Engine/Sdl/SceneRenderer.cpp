@@ -285,10 +285,15 @@ FrameState SceneRenderer::State(const ScreenMap& map, int w, int h, const Pointe
                 d.Add(static_cast<std::uint64_t>(text->fontSize) << 8 | static_cast<std::uint64_t>(text->alignment));
                 d.Add(static_cast<std::uint64_t>(text->wrap) << 1 | static_cast<std::uint64_t>(text->richText));
                 d.Add(text->lineSpacing);
+                // The label of the field being edited also shows its composition and caret.
+                if (const InputField* field = FieldOf(*text); field && field->isFocused()) {
+                    d.Add(field->composition);
+                    d.Add(static_cast<std::uint64_t>(field->caret()) << 1 |
+                          static_cast<std::uint64_t>(std::fmod(Time::unscaledTime(), 1.0) < 0.5)); // the caret's blink
+                }
                 spills = true;
-            } else if (const auto* field = dynamic_cast<const InputField*>(c.get()); field && field->isFocused()) {
-                d.Add(field->composition);
-                d.Add(static_cast<std::uint64_t>(std::fmod(Time::unscaledTime(), 1.0) < 0.5)); // the caret's blink
+            } else if (const auto* field = dynamic_cast<const InputField*>(c.get())) {
+                d.Add(static_cast<std::uint64_t>(field->isFocused())); // its border
             } else if (const auto* dd = dynamic_cast<const Dropdown*>(c.get())) {
                 d.Add(static_cast<std::uint64_t>(dd->isExpanded()) << 32 | static_cast<std::uint32_t>(dd->value()));
             } else if (dynamic_cast<const IMeshEffect*>(c.get())) {

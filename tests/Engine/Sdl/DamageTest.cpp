@@ -7,6 +7,7 @@
 
 #include "Engine/GameObject.h"
 #include "Engine/Image.h"
+#include "Engine/InputField.h"
 #include "Engine/ScrollRect.h"
 #include "Engine/Sdl/Offscreen.h"
 #include "Engine/Text.h"
@@ -31,6 +32,10 @@ protected:
         ticker = Label(band, "Label", {1600, 44}, {300, 0}, "快讯：育才中学新建宿舍楼落成，全体师生迁入新居");
         caption = Label(stage, "Caption", {120, 60}, {-300, 700}, "第1天");
         badge = Node("Badge", stage, {120, 120}, {380, 700}, {0.8f, 0.2f, 0.2f, 1.0f});
+        GameObject* name = Node("Name", stage, {200, 50}, {-300, 500}, {1, 1, 1, 1});
+        field = name->AddComponent<Engine::InputField>();
+        field->textComponent = Label(name, "Text", {200, 50}, {0, 0}, "");
+        field->textComponent->color = {0, 0, 0, 1};
         Node("Veil", stage, {1080, 1920}, {0, 0}, {0, 0, 0, 0.45f});
         popup = Node("Popup", stage, {640, 420}, {0, -300}, {1, 1, 1, 1});
         popup->GetComponent<Engine::Image>()->sprite = "Theme/panel";
@@ -79,6 +84,7 @@ protected:
     Engine::Text* caption = nullptr;
     GameObject* badge = nullptr;
     GameObject* popup = nullptr;
+    Engine::InputField* field = nullptr;
 };
 
 TEST_F(DamageTest, PartialFramesEqualWholeOnes)
@@ -100,6 +106,14 @@ TEST_F(DamageTest, PartialFramesEqualWholeOnes)
              badge->SetActive(true);
              badge->rect().anchoredPosition = {-410.4f, 820.6f};
          }},
+        {"field focused", [&] { field->Focus(); }},
+        {"field composes past its box", [&] { field->composition = "yucai zhongxue"; }},
+        {"field takes the text", [&] {
+             field->composition.clear();
+             field->Insert("育才中学");
+         }},
+        {"caret moves", [&] { field->MoveCaret(Engine::InputField::CaretMove::Home); }},
+        {"field left", [&] { field->EndEdit(); }},
         {"popup pressed", [] {}, {popup, 0}},
         {"popup released", [] {}},
         {"nothing", [] {}},
