@@ -13,6 +13,7 @@ namespace Engine::Sdl {
 struct NodeDraw {
     std::uint64_t digest = 0; // the node itself and everything it draws
     SDL_Rect extent{};        // the output pixels it may touch
+    SDL_Rect cover{};         // the output pixels it paints over with an opaque fill
 };
 
 struct FrameState {
@@ -23,8 +24,9 @@ struct FrameState {
 };
 
 // The pixel rectangles that turn a picture of `before` into one of `now` when painted again:
-// the old and the new extents of every node drawn differently. Nothing when a frame-wide value
-// or the node sequence changed (the whole output then).
+// the old and the new extents of every node drawn differently, less what opaque fills above it
+// hide in that frame. Nothing when a frame-wide value or the node sequence changed (the whole
+// output then).
 std::optional<std::vector<SDL_Rect>> Damage(const FrameState& before, const FrameState& now);
 
 } // namespace Engine::Sdl

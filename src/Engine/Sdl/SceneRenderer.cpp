@@ -188,25 +188,37 @@ void SceneRenderer::Paint(const SDL_Rect& damage, const PointerLook& look)
     if (const auto& list = layout_.optionList()) DrawOptions(*list);
 }
 
+SDL_Rect SceneRenderer::Cover(const NodeBox& box, const PointerLook& look, const ScreenMap& map) const
+{
+    const auto* image = box.node->GetComponent<Image>();
+    if (!image || !image->enabled() || HasMeshEffect(*box.node)) return {};
+    const BoxStyle* style = theme_.StyleOf(image->sprite);
+    if (!style && !image->sprite.empty()) return {};
+    Color color = image->color;
+    if (Disabled(*box.node))
+        color = Multiply(color, theme_.disabledTint);
+    else if (look.pressed == box.node)
+        color = Multiply(color, theme_.pressedTint);
+    if (ToSdl(style ? Multiply(style->fill, color) : color).a < 255) return {};
+    // The pixels the software renderer fills: it truncates a rectangle's corner and size.
+    const PixelRect p = map.ToPixels(box.rect);
+    SDL_Rect cover{static_cast<int>(p.x), static_cast<int>(p.y), static_cast<int>(p.w), static_cast<int>(p.h)};
+    const SDL_Rect area = PixelsOf(map, DesignArea(map));
+    if (!SDL_IntersectRect(&cover, &area, &cover)) return {};
+    if (box.clip) {
+        const SDL_Rect clip = PixelsOf(map, *box.clip);
+        if (!SDL_IntersectRect(&cover, &clip, &cover)) return {};
+    }
+    return cover;
+}
+
 std::size_t SceneRenderer::FirstVisible(const SDL_Rect& damage, const PointerLook& look) const
 {
     const auto& boxes = layout_.boxes();
     for (std::size_t i = boxes.size(); i-- > 0;) {
-        const NodeBox& box = boxes[i];
-        // The pixels the software renderer fills: it truncates a rectangle's corner and size.
-        const PixelRect p = map_.ToPixels(box.rect);
-        SDL_Rect filled{static_cast<int>(p.x), static_cast<int>(p.y), static_cast<int>(p.w), static_cast<int>(p.h)};
-        if (box.clip) {
-            const SDL_Rect clip = PixelsOf(map_, *box.clip);
-            if (!SDL_IntersectRect(&filled, &clip, &filled)) continue;
-        }
+        const SDL_Rect cover = Cover(boxes[i], look, map_);
         SDL_Rect covered{};
-        if (!SDL_IntersectRect(&filled, &damage, &covered) || !SDL_RectEquals(&covered, &damage)) continue;
-        const auto* image = box.node->GetComponent<Image>();
-        if (!image || !image->enabled() || !image->sprite.empty() || image->color.a < 1.0f || Disabled(*box.node) || look.pressed == box.node ||
-            HasMeshEffect(*box.node))
-            continue;
-        return i + 1;
+        if (SDL_IntersectRect(&cover, &damage, &covered) && SDL_RectEquals(&covered, &damage)) return i + 1;
     }
     return 0;
 }
@@ -306,7 +318,7 @@ FrameState SceneRenderer::State(const ScreenMap& map, int w, int h, const Pointe
         const SDL_Rect padded = PixelsOf(map, reach, ExtentPad);
         SDL_Rect extent{};
         SDL_IntersectRect(&padded, &areaPixels, &extent);
-        state.nodes.push_back({d.value(), extent});
+        state.nodes.push_back({d.value(), extent, Cover(box, look, map)});
     }
     return state;
 }

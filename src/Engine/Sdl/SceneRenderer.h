@@ -75,8 +75,10 @@ private:
     // Paints everything that shows inside one rectangle of the output.
     void Paint(const SDL_Rect& damage, const PointerLook& look);
     void Clip(const SDL_Rect& clip);
+    // The pixels a box paints over with an opaque fill (what lies below is hidden there).
+    SDL_Rect Cover(const NodeBox& box, const PointerLook& look, const ScreenMap& map) const;
     // The index of the topmost box whose opaque fill covers all of damage (what lies below it
-    // is hidden there, so it is not drawn), or 0.
+    // is not drawn), or 0.
     std::size_t FirstVisible(const SDL_Rect& damage, const PointerLook& look) const;
     void FillBars(int w, int h);
     void Layout(const PointerLook& look);

@@ -13,6 +13,8 @@
 #include "Engine/Text.h"
 #include "SdlTestSupport.h"
 
+#include <SDL_rect.h>
+
 namespace {
 
 using Engine::GameObject;
@@ -144,7 +146,7 @@ TEST_F(DamageTest, PartialFramesEqualWholeOnes)
     }
 }
 
-TEST_F(DamageTest, TickerFramesPaintOnlyTheirBand)
+TEST_F(DamageTest, FramesPaintOnlyWhatShowsOfTheChange)
 {
     Engine::Sdl::Offscreen target(540, 960);
     target.scene().SetRetained(true);
@@ -158,6 +160,18 @@ TEST_F(DamageTest, TickerFramesPaintOnlyTheirBand)
     EXPECT_GE(painted[0].y, 16);
     EXPECT_LE(painted[0].x + painted[0].w, 533);
     EXPECT_LE(painted[0].y + painted[0].h, 44);
+
+    // The picture shows around the popup, not under its opaque panel.
+    picture->color.a = 0.3f;
+    target.Render();
+    ASSERT_FALSE(target.scene().painted().empty());
+    const SDL_Point centre{270, 630}; // the popup's middle
+    int area = 0;
+    for (const SDL_Rect& r : target.scene().painted()) {
+        EXPECT_FALSE(SDL_PointInRect(&centre, &r));
+        area += r.w * r.h;
+    }
+    EXPECT_LT(area, 450 * 600 - 300 * 190) << "the picture's box less most of the panel";
 
     target.scene().Invalidate();
     target.Render();
