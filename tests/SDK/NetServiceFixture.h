@@ -7,13 +7,14 @@
 #include <fstream>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include "Engine/Http.h"
-#include "Engine/Url.h"
 #include "SDK/Base/NetHandler.h"
 #include "SDK/SdkComponents.h"
 #include "ServHandlerFakes.h"
+#include "UrlRecorder.h"
 #include "../Scripts/WordControlServer.h"
 
 namespace SdkTest {
@@ -26,17 +27,13 @@ protected:
         RegisterSdkComponents();
         ctrl->Init(Velmora::Base::ParseJson(R"({"plat": 3, "chnl": 10002, "game": 7})"));
         Engine::Settings::SetString(Talvek::SDK::NetHandler::ServHostKey, server.Url());
-        opened = Engine::Files::DataDirectory() / (std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".opened");
-        std::filesystem::remove(opened);
-        const auto recorder = opened.string() + ".sh";
-        std::ofstream(recorder) << "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" << opened.string() << "'\n";
-        std::filesystem::permissions(recorder, std::filesystem::perms::owner_all);
-        Engine::Url::SetOpener(recorder);
+        opener.emplace(Engine::Files::DataDirectory() /
+                       (std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".opened"));
     }
     void TearDown() override
     {
         for (int i = 0; i < 500 && Engine::Http::Pending() > 0; ++i) Engine::Application::Step(0.016f);
-        Engine::Url::SetOpener("xdg-open");
+        opener.reset();
         SdkTestBase::TearDown();
     }
     void Reply(const std::string& path, std::string body, int status = 200)
@@ -65,12 +62,7 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
     }
-    std::string Opened()
-    {
-        for (int i = 0; i < 200 && !std::filesystem::exists(opened); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        std::ifstream in(opened);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
+    std::string Opened() { return opener->Opened(); }
     int Requests(const std::string& prefix)
     {
         int n = 0;
@@ -86,7 +78,7 @@ protected:
         auto it = replies.find(path);
         return it == replies.end() ? WordControlServer::Reply{404, "nope"} : it->second;
     }};
-    std::filesystem::path opened;
+    std::optional<UrlRecorder> opener;
 };
 
 } // namespace SdkTest

@@ -137,7 +137,7 @@ TEST_F(LoginCtrlPosFrmTest, WithoutAHostEveryServiceCompletesAtOnceAndSendsNothi
     }
     EXPECT_TRUE(server.Requests().empty());
     EXPECT_FALSE(Logged(LogLevel::Error, ""));
-    EXPECT_FALSE(std::filesystem::exists(opened));
+    EXPECT_FALSE(opener->Any());
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include "Engine/Application.h"
@@ -14,12 +15,12 @@
 #include "Engine/Quit.h"
 #include "Engine/Settings.h"
 #include "Engine/TestDriver.h"
-#include "Engine/Url.h"
 #include "SDK/Base/NetHandler.h"
 #include "SDK/Chnl/AgrtForm.h"
 #include "SDK/Chnl/HyperLink.h"
 #include "Scripts/TitleFlowComponents.h"
 #include "../../Scripts/OwnDataDirectory.h"
+#include "UrlRecorder.h"
 
 namespace {
 
@@ -36,19 +37,13 @@ protected:
         Engine::Settings::Open(Engine::Files::DataDirectory() / "TlvAgrtHandlerTest.db");
         Engine::Settings::DeleteAll();
         Engine::Settings::SetString(Talvek::SDK::NetHandler::ServHostKey, "https://example.test");
-        // A recorder in place of the desktop's opener: it appends its argument to a file.
-        opened = Engine::Files::DataDirectory() / "opened.txt";
-        std::filesystem::remove(opened);
-        recorder = Engine::Files::DataDirectory() / "record-url.sh";
-        std::ofstream(recorder) << "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" << opened.string() << "'\n";
-        std::filesystem::permissions(recorder, std::filesystem::perms::owner_all);
-        Engine::Url::SetOpener(recorder.string());
+        opener.emplace(Engine::Files::DataDirectory() / "opened.txt");
     }
     void TearDown() override
     {
         Engine::Application::Reset();
         Engine::Quit::Clear();
-        Engine::Url::SetOpener("xdg-open");
+        opener.reset();
     }
     TlvAgrtHandler& Start()
     {
@@ -58,14 +53,9 @@ protected:
         static_cast<Talvek::SDK::ServHandler*>(agrt)->Init(nullptr, args, [this] { ++started; });
         return *agrt;
     }
-    std::string Opened()
-    {
-        for (int i = 0; i < 200 && !std::filesystem::exists(opened); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        std::ifstream in(opened);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
+    std::string Opened() { return opener->Opened(); }
 
-    std::filesystem::path opened, recorder;
+    std::optional<UrlRecorder> opener;
     int started = 0;
     int called = 0;
     Engine::TestDriver driver;
