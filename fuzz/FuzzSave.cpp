@@ -49,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // Refused whole: the shell shows the slot as unreadable.
         return 0;
     }
-    const Velmora::Base::Table saved = school.Pack();
+    const Velmora::Base::Table saved = school.PackTable();
     Velmora::Data::SchoolInfo again(clock);
     again.Init(&saved);
     // Day hooks run guarded; what they raise is logged, so only crashes and hangs are findings.

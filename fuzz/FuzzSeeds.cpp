@@ -74,7 +74,7 @@ int main(int argc, char** argv)
     school.IncreaseMoney(500000);
     clock.Days(365);
     Velmora::Base::Table game = Velmora::Base::Table::object();
-    game["school"] = school.Pack();
+    game["school"] = school.PackTable();
     game["year"] = clock.CurrentYear();
     game["month"] = clock.CurrentMonth();
     game["day"] = clock.CurrentDay();
