@@ -141,21 +141,23 @@ float SceneRenderer::ScaleFor(int w, int h)
 
 void SceneRenderer::Render(int w, int h, const PointerLook& look)
 {
-    map_ = ScreenMap(GameObject::RootSize(), static_cast<float>(w), static_cast<float>(h), ScaleFor(w, h));
+    LayOut(w, h, look);
+    RenderLaidOut();
+}
+
+void SceneRenderer::RenderLaidOut()
+{
     clip_.reset();
-    Layout(look);
-    std::optional<FrameState> now;
-    if (retained_) now = State(map_, w, h, look);
-    const auto damage = now && painted_ ? Damage(*painted_, *now) : std::nullopt;
-    paintedRects_ = damage ? *damage : std::vector<SDL_Rect>{{0, 0, w, h}};
+    const auto damage = retained_ && painted_ ? Damage(*painted_, laid_) : std::nullopt;
+    paintedRects_ = damage ? *damage : std::vector<SDL_Rect>{{0, 0, width_, height_}};
     if (!damage) {
         SDL_RenderSetClipRect(renderer_, nullptr);
-        FillBars(w, h);
+        FillBars(width_, height_);
     }
-    for (const SDL_Rect& r : paintedRects_) Paint(r, look);
+    for (const SDL_Rect& r : paintedRects_) Paint(r);
     SDL_RenderSetClipRect(renderer_, nullptr);
     clip_.reset();
-    painted_ = std::move(now);
+    if (retained_) painted_ = laid_;
 
     if (++frames_ % PruneEvery == 0) {
         texts_.Prune();
@@ -164,14 +166,14 @@ void SceneRenderer::Render(int w, int h, const PointerLook& look)
     }
 }
 
-void SceneRenderer::Paint(const SDL_Rect& damage, const PointerLook& look)
+void SceneRenderer::Paint(const SDL_Rect& damage)
 {
     // The design area clips everything, so letterbox bars stay clean.
     const SDL_Rect full = PixelsOf(map_, DesignArea(map_));
     SDL_Rect area{};
     if (!SDL_IntersectRect(&full, &damage, &area)) return;
     // Every pixel is painted once: the background unless a fill hides it, then what is above.
-    const std::size_t first = FirstVisible(area, look);
+    const std::size_t first = FirstVisible(area);
     Clip(area);
     if (first == 0) FillRect(renderer_, map_.Area(), theme_.background);
     const auto& boxes = layout_.boxes();
@@ -182,13 +184,13 @@ void SceneRenderer::Paint(const SDL_Rect& damage, const PointerLook& look)
             if (!SDL_IntersectRect(&own, &area, &clip)) continue;
         }
         Clip(clip);
-        DrawNode(boxes[i], look);
+        DrawNode(boxes[i], look_);
     }
     Clip(area);
     if (const auto& list = layout_.optionList()) DrawOptions(*list);
 }
 
-SDL_Rect SceneRenderer::Cover(const NodeBox& box, const PointerLook& look, const ScreenMap& map) const
+SDL_Rect SceneRenderer::Cover(const NodeBox& box, const PointerLook& look) const
 {
     const auto* image = box.node->GetComponent<Image>();
     if (!image || !image->enabled() || HasMeshEffect(*box.node)) return {};
@@ -201,24 +203,22 @@ SDL_Rect SceneRenderer::Cover(const NodeBox& box, const PointerLook& look, const
         color = Multiply(color, theme_.pressedTint);
     if (ToSdl(style ? Multiply(style->fill, color) : color).a < 255) return {};
     // The pixels the software renderer fills: it truncates a rectangle's corner and size.
-    const PixelRect p = map.ToPixels(box.rect);
+    const PixelRect p = map_.ToPixels(box.rect);
     SDL_Rect cover{static_cast<int>(p.x), static_cast<int>(p.y), static_cast<int>(p.w), static_cast<int>(p.h)};
-    const SDL_Rect area = PixelsOf(map, DesignArea(map));
+    const SDL_Rect area = PixelsOf(map_, DesignArea(map_));
     if (!SDL_IntersectRect(&cover, &area, &cover)) return {};
     if (box.clip) {
-        const SDL_Rect clip = PixelsOf(map, *box.clip);
+        const SDL_Rect clip = PixelsOf(map_, *box.clip);
         if (!SDL_IntersectRect(&cover, &clip, &cover)) return {};
     }
     return cover;
 }
 
-std::size_t SceneRenderer::FirstVisible(const SDL_Rect& damage, const PointerLook& look) const
+std::size_t SceneRenderer::FirstVisible(const SDL_Rect& damage) const
 {
-    const auto& boxes = layout_.boxes();
-    for (std::size_t i = boxes.size(); i-- > 0;) {
-        const SDL_Rect cover = Cover(boxes[i], look, map_);
+    for (std::size_t i = laid_.nodes.size(); i-- > 0;) {
         SDL_Rect covered{};
-        if (SDL_IntersectRect(&cover, &damage, &covered) && SDL_RectEquals(&covered, &damage)) return i + 1;
+        if (SDL_IntersectRect(&laid_.nodes[i].cover, &damage, &covered) && SDL_RectEquals(&covered, &damage)) return i + 1;
     }
     return 0;
 }
@@ -238,28 +238,34 @@ void SceneRenderer::FillBars(int w, int h)
 
 bool SceneRenderer::Changed(int w, int h, const PointerLook& look)
 {
-    const ScreenMap map(GameObject::RootSize(), static_cast<float>(w), static_cast<float>(h), ScaleFor(w, h));
-    Layout(look);
-    const std::uint64_t now = State(map, w, h, look).Signature();
+    LayOut(w, h, look);
+    const std::uint64_t now = laid_.Signature();
     if (now == signature_) return false;
     signature_ = now;
     return true;
 }
 
-void SceneRenderer::Layout(const PointerLook& look)
+void SceneRenderer::LayOut(int w, int h, const PointerLook& look)
 {
+    width_ = w;
+    height_ = h;
+    look_ = look;
+    map_ = ScreenMap(GameObject::RootSize(), static_cast<float>(w), static_cast<float>(h), ScaleFor(w, h));
     layout_.Build(GameObject::RootSize());
     layout_.BuildOptionList(theme_.dropdownItemHeight, theme_.dropdownMaxItems, look.optionFirst);
+    laid_ = State();
 }
 
-FrameState SceneRenderer::State(const ScreenMap& map, int w, int h, const PointerLook& look) const
+FrameState SceneRenderer::State() const
 {
-    const Box area = DesignArea(map);
-    const SDL_Rect areaPixels = PixelsOf(map, area);
+    const int w = width_, h = height_;
+    const PointerLook& look = look_;
+    const Box area = DesignArea(map_);
+    const SDL_Rect areaPixels = PixelsOf(map_, area);
     FrameState state;
     Digest wide;
     wide.Add(static_cast<std::uint64_t>(w) << 32 | static_cast<std::uint32_t>(h));
-    wide.Add(map.scale());
+    wide.Add(map_.scale());
     wide.Add(static_cast<std::uint64_t>(look.optionFirst));
     if (const auto& list = layout_.optionList()) {
         wide.Add(list->frame);
@@ -315,10 +321,10 @@ FrameState SceneRenderer::State(const ScreenMap& map, int w, int h, const Pointe
         }
         const Box reach = (spills ? box.clip.value_or(area) : box.clip ? box.rect.Intersect(*box.clip) : box.rect).Intersect(area);
         // A little past the box for the edges of scaled pictures and of fills under a pixel.
-        const SDL_Rect padded = PixelsOf(map, reach, ExtentPad);
+        const SDL_Rect padded = PixelsOf(map_, reach, ExtentPad);
         SDL_Rect extent{};
         SDL_IntersectRect(&padded, &areaPixels, &extent);
-        state.nodes.push_back({d.value(), extent, Cover(box, look, map)});
+        state.nodes.push_back({d.value(), extent, Cover(box, look)});
     }
     return state;
 }

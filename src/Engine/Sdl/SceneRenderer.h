@@ -43,6 +43,9 @@ public:
     // Draws one frame onto an output of w x h pixels (not presented). On an output that keeps
     // its pixels, only the part that differs from the last frame drawn on it is painted.
     void Render(int w, int h, const PointerLook& look = {});
+    // Draws the frame the last Changed() laid out, without laying it out again (a frame loop
+    // calls it right after Changed, with nothing run in between).
+    void RenderLaidOut();
     // Whether the output keeps its pixels from one frame to the next (a software surface does;
     // an accelerated back buffer is undefined after a present). Off: every frame is whole.
     void SetRetained(bool retained) { retained_ = retained; }
@@ -73,17 +76,17 @@ private:
     void DrawOptions(const OptionList& list);
     void DrawArrow(const NodeBox& box, bool open);
     // Paints everything that shows inside one rectangle of the output.
-    void Paint(const SDL_Rect& damage, const PointerLook& look);
+    void Paint(const SDL_Rect& damage);
     void Clip(const SDL_Rect& clip);
     // The pixels a box paints over with an opaque fill (what lies below is hidden there).
-    SDL_Rect Cover(const NodeBox& box, const PointerLook& look, const ScreenMap& map) const;
+    SDL_Rect Cover(const NodeBox& box, const PointerLook& look) const;
     // The index of the topmost box whose opaque fill covers all of damage (what lies below it
     // is not drawn), or 0.
-    std::size_t FirstVisible(const SDL_Rect& damage, const PointerLook& look) const;
+    std::size_t FirstVisible(const SDL_Rect& damage) const;
     void FillBars(int w, int h);
-    void Layout(const PointerLook& look);
-    // What a frame drawn now on map shows, from the layout.
-    FrameState State(const ScreenMap& map, int w, int h, const PointerLook& look) const;
+    // Lays the scenes out on an output of w x h and takes what a frame drawn now shows.
+    void LayOut(int w, int h, const PointerLook& look);
+    FrameState State() const;
 
     SDL_Renderer* renderer_;
     std::shared_ptr<FontCache> fonts_;
@@ -99,7 +102,11 @@ private:
     std::int64_t frames_ = 0;
     std::uint64_t signature_ = 0;
     bool retained_ = false;
-    std::optional<FrameState> painted_; // the frame on a retained output
+    // The output and look last laid out, what they show, and what a retained output shows.
+    int width_ = 0, height_ = 0;
+    PointerLook look_;
+    FrameState laid_;
+    std::optional<FrameState> painted_;
     std::vector<SDL_Rect> paintedRects_;
 };
 

@@ -288,7 +288,7 @@ int RunWindow(const WindowOptions& options)
         const bool changed = s.scene->Changed(s.pixelsW, s.pixelsH, s.input.look());
         if (!loaded && (changed || s.redraw) && !(flags & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN))) {
             if (s.redraw) s.scene->Invalidate();
-            s.scene->Render(s.pixelsW, s.pixelsH, s.input.look());
+            s.scene->RenderLaidOut();
             SDL_RenderPresent(s.renderer);
             s.redraw = false;
         }
