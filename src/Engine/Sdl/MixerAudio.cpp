@@ -232,6 +232,8 @@ std::optional<MixerDevice::Decoded> MixerDevice::Chunk(std::string_view clip)
 void MixerDevice::Later(std::function<void()> work)
 {
     std::lock_guard lock(mutex_);
+    // Finished ones are let go here, so the list holds only the starts still waiting.
+    std::erase_if(later_, [](const std::future<void>& f) { return f.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
     later_.push_back(std::async(std::launch::async, std::move(work)));
 }
 
