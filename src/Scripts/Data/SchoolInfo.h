@@ -104,7 +104,8 @@ public:
     void Init() override;
     void Init(const std::string& name, bool check);
     // Load: the running school changes only when the whole table loaded; a failure raises and
-    // leaves it as it was. A null table resets the scalars only.
+    // leaves it as it was. A null table empties the school: the scalars and all nine parts, with
+    // nothing of an earlier game left over.
     void Init(const Base::Table* table) override;
     void Pack(Base::JsonWriter& out) const override;
 
