@@ -24,11 +24,6 @@ protected:
         root->Find(panel)->GetComponent<Screen>()->Show(nullptr);
         return Rows(panel + "/Body/View/Content");
     }
-    static std::string LevelName(int kind, int level)
-    {
-        const auto& row = *Velmora::Conf::ConfManager::Instance().HardwareKinds.Get(kind);
-        return row.HardwareLevels.Get(level)->name + row.name;
-    }
 };
 
 TEST_F(HardwareListsTest, UpkeepLeavesOutItemsUnderConstruction)
@@ -38,7 +33,7 @@ TEST_F(HardwareListsTest, UpkeepLeavesOutItemsUnderConstruction)
     const auto& hardware = School().HardwareInfo();
     EXPECT_EQ(rows[0], "总计|4|" + Velmora::Base::CommonTool::ValueToCStr(hardware.GetKeepFee()));
     const int keep = Velmora::Conf::ConfManager::Instance().HardwareKinds.Get(1)->HardwareLevels.Get(1)->keep_cost;
-    EXPECT_EQ(rows[1], LevelName(1, 1) + "|1|" + Velmora::Base::CommonTool::ValueToCStr(keep));
+    EXPECT_EQ(rows[1], "简易教学楼|1|" + Velmora::Base::CommonTool::ValueToCStr(keep)) << "the building named once";
 }
 
 TEST_F(HardwareListsTest, SufficiencyCountsEveryItemAgainstItsPeople)
@@ -66,7 +61,15 @@ TEST_F(HardwareListsTest, ReferenceListsEveryLevelOfEveryKind)
     std::size_t levels = 0;
     for (const auto& [kind, row] : Velmora::Conf::ConfManager::Instance().HardwareKinds) levels += row->HardwareLevels.size();
     ASSERT_EQ(rows.size(), levels);
-    EXPECT_EQ(rows[0], LevelName(1, 1) + "|240|提供教室，提高各科学习效率");
+    // Each row names its building once, as the level names it: "图书馆", not "图书馆图书馆".
+    EXPECT_EQ(rows[0], "简易教学楼|240|提供教室，提高各科学习效率");
+    for (const std::string& text : rows) {
+        const std::string name = text.substr(0, text.find('|'));
+        for (const auto& [id, kind] : Velmora::Conf::ConfManager::Instance().HardwareKinds) {
+            const std::size_t first = name.find(kind->name);
+            EXPECT_TRUE(first == std::string::npos || name.find(kind->name, first + 1) == std::string::npos) << name;
+        }
+    }
 }
 
 } // namespace

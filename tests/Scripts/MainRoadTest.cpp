@@ -212,7 +212,7 @@ TEST_F(MainRoadTest, ThreeYearsOfANewSchoolAsAPlayerPlaysIt)
     EXPECT_EQ(LoanOwed(), "0") << "twelve bills paid the loan back";
     EXPECT_EQ(LoanInForecast(), "0");
     ASSERT_TRUE(hand.OpenFromMenu("建筑", "建筑维护", Stage("HkeepPanel")));
-    EXPECT_NE(hand.Row(Stage("HkeepPanel/Body/View/Content"), "阅览室图书馆"), "") << "the library is finished and kept";
+    EXPECT_NE(hand.Row(Stage("HkeepPanel/Body/View/Content"), "阅览室"), "") << "the library is finished and kept";
     ASSERT_TRUE(hand.CloseScreen(Stage("HkeepPanel")));
 
     // --- Three school years: every class planned at each term; then the examination. ---
