@@ -56,6 +56,17 @@ TEST_F(MainRoadRenderTest, StudentStateDrawsItsTabsAndFigures)
     ShootList("SstatePanel");
 }
 
+// A school without classes: one message on each of the two class screens.
+TEST_F(MainRoadRenderTest, ClassScreensWithoutClassesDrawOneMessage)
+{
+    for (const char* panel : {"SstatePanel", "ScoursePanel"}) {
+        auto* screen = root->Find(panel)->GetComponent<ScreenControl>();
+        screen->Show(nullptr);
+        RenderShot::Shoot("mainroad", std::string(panel) + "Empty", {std::string(panel) + "/Body/MsgPanel"});
+        screen->Hide();
+    }
+}
+
 TEST_F(MainRoadRenderTest, CoursePlanDrawsItsSubjectRows)
 {
     auto* course = stage->CoursePanel->GetComponent<CourseControl>();
