@@ -13,6 +13,8 @@
 #include "Scripts/StageManager.h"
 
 ShowControl* ShowControl::Instance = nullptr;
+const char* const ShowControl::BuiltPowerGroup = VELMORA_POWER_GROUP;
+const char* const ShowControl::BuiltOtherGroup = VELMORA_OTHER_GROUP;
 
 namespace {
 
@@ -55,10 +57,12 @@ void ShowControl::Awake()
     if (ShareObj) ShareObj->SetActive(false);
     const std::int32_t chnl = Talvek::SDK::ChnlControl::Instance ? Talvek::SDK::ChnlControl::Instance->Chnl() : 0;
     if (PowerObj) PowerObj->SetActive(chnl == PowerChannel);
-    if (chnl == SilentChannel)
+    if (chnl == SilentChannel) {
         Set(GroupText, "");
-    else
-        Set(GroupText, "QQ群：" + (chnl == PowerChannel ? PowerGroup : OtherGroup) + " 公众号：岚舟工作室");
+        return;
+    }
+    const std::string& group = chnl == PowerChannel ? PowerGroup : OtherGroup;
+    Set(GroupText, (group.empty() ? std::string() : "QQ群：" + group + " ") + "公众号：岚舟工作室");
 }
 
 void ShowControl::OnDestroy()

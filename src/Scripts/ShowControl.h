@@ -37,8 +37,12 @@ public:
     Engine::GameObject* ShareObj = nullptr;
     Engine::GameObject* PowerObj = nullptr;
     // The players' chat groups of the credits line: the power channel's and every other one's.
-    std::string PowerGroup = "731645902";
-    std::string OtherGroup = "604218735";
+    // They default to the build settings VELMORA_POWER_GROUP and VELMORA_OTHER_GROUP; an empty
+    // one leaves the group out of the line.
+    static const char* const BuiltPowerGroup;
+    static const char* const BuiltOtherGroup;
+    std::string PowerGroup = BuiltPowerGroup;
+    std::string OtherGroup = BuiltOtherGroup;
 
     void RefreshTime(std::int32_t year, std::int32_t month, std::int32_t day);
     void RefreshName(const std::string& name);

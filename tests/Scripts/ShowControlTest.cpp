@@ -117,8 +117,25 @@ TEST_F(ShowControlTest, RefreshersFormatTheirFigures)
     const auto* level = ConfManager::Instance().SchoolLevels.find(stage->SchoolInfo().Level());
     ASSERT_NE(level, nullptr);
     EXPECT_EQ(show->SchoolText->text(), (*level)->name + "（57）");
-    // The default channel is neither the power nor the silent one.
-    EXPECT_EQ(show->GroupText->text(), "QQ群：604218735 公众号：岚舟工作室");
+}
+
+// The default channel is neither the power nor the silent one, so the line names the other
+// channels' group, and only when the build names one.
+TEST_F(ShowControlTest, CreditsLineNamesAGroupOnlyWhenOneIsSet)
+{
+    const struct {
+        const char* group;
+        const char* line;
+    } cases[] = {{"", "公众号：岚舟工作室"}, {"12345", "QQ群：12345 公众号：岚舟工作室"}};
+    for (const auto& c : cases) {
+        Engine::GameObject* bar = Engine::GameObject::Create("Credits");
+        bar->SetActive(false);
+        auto* credits = bar->AddComponent<ShowControl>();
+        credits->GroupText = Engine::GameObject::Create("Group", bar)->AddComponent<Engine::Text>();
+        credits->OtherGroup = c.group;
+        bar->SetActive(true);
+        EXPECT_EQ(credits->GroupText->text(), c.line) << c.group;
+    }
 }
 
 } // namespace
