@@ -11,6 +11,7 @@
 #include "SDK/Base/AgrtHandler.h"
 #include "SDK/Base/CtrlHandler.h"
 #include "SDK/Base/LoginHandler.h"
+#include "SDK/Base/NetHandler.h"
 #include "SDK/Base/PbzHandler.h"
 #include "SDK/Base/PosHandler.h"
 #include "SDK/Base/StatHandler.h"
@@ -123,6 +124,12 @@ std::string ChnlControl::UnionID() const { auto* s = Family<LoginHandler>("login
 bool ChnlControl::CanPay() const { auto* s = Family<CtrlHandler>("ctrl"); return s && s->CtrlData().CanPay(); }
 bool ChnlControl::CanAds() const { auto* s = Family<CtrlHandler>("ctrl"); return s && s->CtrlData().CanAds(); }
 bool ChnlControl::CanShr() const { auto* s = Family<CtrlHandler>("ctrl"); return s && s->CtrlData().CanShr(); }
+bool ChnlControl::Reaches(std::string_view service) const
+{
+    const auto* s = Family<NetHandler>(service);
+    return s && !NetHandler::ServiceAddress(s->url).empty();
+}
+
 std::string ChnlControl::SaveUrl() const { auto* s = Family<CtrlHandler>("ctrl"); return s ? s->CtrlData().SaveUrl() : ""; }
 std::string ChnlControl::RankUrl() const { auto* s = Family<CtrlHandler>("ctrl"); return s ? s->CtrlData().RankUrl() : ""; }
 

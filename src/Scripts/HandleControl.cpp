@@ -213,8 +213,9 @@ void HandleControl::OpenScreen(ScreenControl* screen)
 void HandleControl::OnRecomClick()
 {
     auto* chnl = Talvek::SDK::ChnlControl::Instance;
-    if (!chnl) {
-        LogTool::Warn("HandleControl: no platform layer for the recommended games");
+    // Without a host the list stays empty; the player hears why instead of meeting an empty box.
+    if (!chnl || !chnl->Reaches("rec")) {
+        AppendPrompt(Velmora::Conf::ConfManager::Instance().PromptKey("RecomOffline"));
         return;
     }
     HidePanel();
@@ -226,7 +227,12 @@ void HandleControl::OnRecomClick()
 
 void HandleControl::OnForumClick()
 {
-    if (auto* chnl = Talvek::SDK::ChnlControl::Instance) chnl->CallFrm(nullptr);
+    auto* chnl = Talvek::SDK::ChnlControl::Instance;
+    if (!chnl || !chnl->Reaches("frm")) {
+        AppendPrompt(Velmora::Conf::ConfManager::Instance().PromptKey("ForumOffline"));
+        return;
+    }
+    chnl->CallFrm(nullptr);
 }
 
 void HandleControl::OnSaveClick()

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Engine/Resources.h"
+#include "Scripts/Base/CommonTool.h"
 #include "Scripts/Conf/ConfCheck.h"
 #include "Scripts/Conf/ConfError.h"
 #include "Scripts/Conf/ConfManager.h"
@@ -181,7 +182,7 @@ TEST_F(ShippedData, PromptTextsFitTheirReaders)
         {"UploadPrompt1", 0}, {"UploadPrompt2", 0}, {"SeekDesc", 2}, {"SeekError1", 0}, {"SeekError2", 0},
         {"PayError1", 0}, {"PayError3", 0}, {"SponsorError1", 0}, {"SponsorError2", 0},
         {"SponsorSelect2", 1}, {"DisableSponsor", 0}, {"TeachGrowLess", 1}, {"TeacherWarn", 1},
-        {"HardwareWarn1", 1}, {"HardwareWarn2", 0},
+        {"HardwareWarn1", 1}, {"HardwareWarn2", 0}, {"PolicyStop", 1}, {"RecomOffline", 0}, {"ForumOffline", 0},
     };
     for (const auto& [key, values] : keys) {
         SCOPED_TRACE(key);
@@ -235,12 +236,33 @@ TEST_F(ShippedData, GuideAndTickerTexts)
         EXPECT_EQ(key, ++step) << "guide steps run from 1 without gaps, in file order";
         EXPECT_EQ(FormatFault(guide->msg, 1, false), "") << guide->msg;
     }
+    // The ticker cycles its lines all year round, so none may speak of one season's weather.
+    const char* seasonal[] = {"春季", "夏季", "秋季", "冬季", "春天", "夏天", "秋天", "冬天", "冷空气", "寒潮",
+                              "严寒", "降温", "降雪", "下雪", "高温", "酷暑", "炎热", "中暑", "添衣"};
     bool shown = false;
     for (const auto& tip : Conf().PromptMsgs) {
         shown = shown || tip->show != 0;
         EXPECT_EQ(FormatFault(tip->info, kRaw), "") << tip->info;
+        for (const char* word : seasonal)
+            EXPECT_EQ(tip->info.find(word), std::string::npos) << "names a season (" << word << "): " << tip->info;
     }
     EXPECT_TRUE(shown) << "the ticker needs a row with show set";
+}
+
+// The policy confirmation shows its text as it stands: the text itself must tell the price the
+// confirmation takes and how long the policy lasts.
+TEST_F(ShippedData, PolicyPromptsNameTheirPriceAndDays)
+{
+    for (const auto& [id, policy] : Conf().SchoolPolicy2s) {
+        if (policy->show == 0 || !policy->prompt) continue;
+        SCOPED_TRACE(*policy->prompt);
+        const auto* row = Conf().PromptInfos.find(*policy->prompt);
+        ASSERT_NE(row, nullptr);
+        const std::string& content = (*row)->content;
+        EXPECT_NE(content.find(Velmora::Base::CommonTool::ValueToCStr(policy->cost)), std::string::npos) << content;
+        const std::string days = policy->day > 0 ? std::to_string(policy->day) + "天" : std::string("长期");
+        EXPECT_NE(content.find(days), std::string::npos) << content;
+    }
 }
 
 // A student incident's name is the level's name, an adjective ("优等"): the text makes it a noun.

@@ -18,6 +18,7 @@
 #include "OwnDataDirectory.h"
 #include "RenderShot.h"
 #include "Engine/Sdl/Backend.h"
+#include "SDK/Base/NetHandler.h"
 #include "Scripts/Base/TextFormat.h"
 #include "Scripts/Conf/ConfManager.h"
 #include "Scripts/Conf/SchoolLevel.h"
@@ -169,15 +170,29 @@ TEST_F(HandleControlTest, EveryEntryOpensItsScreenOverTheMenuAndClosingReturnsTo
     EXPECT_FALSE(AnyLogged(Engine::LogLevel::Error)) << Lines();
 }
 
-// The recommended games hide the menu until their dialog closes; the forum leaves the menu shown.
-TEST_F(HandleControlTest, RecommendedGamesReturnToTheMenuAndTheForumKeepsIt)
+// Without a service host the forum and the recommended games have nothing to show: each says so
+// on the ticker and the menu stays as it was. With a host the recommended games hide the menu
+// until their dialog closes.
+TEST_F(HandleControlTest, RecommendedGamesAndTheForumNeedAServiceHost)
 {
+    Engine::Sdl::Backend::Start({.audio = false});
     StartSchool(false);
     ASSERT_TRUE(Click(Menu + "MenuButton"));
     ASSERT_TRUE(Click(Menu + "MenuPanel/SystemButton"));
     const std::vector<bool> open = Panels();
-    ASSERT_TRUE(Click(Menu + "SystemPanel/Forum"));
-    EXPECT_EQ(Panels(), open);
+    const auto& conf = Velmora::Conf::ConfManager::Instance();
+    for (const auto& [entry, key] : {std::pair{"Forum", "ForumOffline"}, std::pair{"Recom", "RecomOffline"}}) {
+        ASSERT_TRUE(Click(Menu + "SystemPanel/" + entry));
+        EXPECT_EQ(OnTicker(conf.PromptKey(key)), 1) << entry;
+        EXPECT_EQ(Panels(), open) << entry;
+    }
+    EXPECT_EQ(driver.Find("RecForm"), nullptr) << "no empty box";
+    const std::string ticker = Stage + "TopBar/Ticker/Text";
+    for (int i = 0; i < 200 && driver.TextOf(ticker) != conf.PromptKey("ForumOffline"); ++i) driver.StepSeconds(0.25f);
+    driver.StepSeconds(1.5f);
+    RenderShot::Shoot("handle", "offline", {"StagePanel/TopBar/Ticker"});
+
+    Engine::Settings::SetString(Talvek::SDK::NetHandler::ServHostKey, "http://127.0.0.1:1");
     ASSERT_TRUE(Click(Menu + "SystemPanel/Recom"));
     ASSERT_TRUE(driver.IsActive("RecForm"));
     EXPECT_EQ(Panels(), (std::vector<bool>{false, false, false, false, false, false}));

@@ -37,4 +37,12 @@ TEST_F(MenuRenderTest, EveryMenuScreenDrawsWithItsRows)
     for (const auto& line : logged) EXPECT_EQ(line.find("missing"), std::string::npos) << line;
 }
 
+// The policy confirmation tells the price and the days before the player pays.
+TEST_F(MenuRenderTest, PolicyConfirmationDraws)
+{
+    root->Find("PolicyPanel")->GetComponent<ScreenControl>()->Show(nullptr);
+    ASSERT_TRUE(Click("PolicyPanel/Body/View/Content/PolicyItem0/Button")) << driver.refusal();
+    RenderShot::Shoot("menu", "PolicyPrompt", {"PolicyPanel/Prompt/Dialog"});
+}
+
 } // namespace

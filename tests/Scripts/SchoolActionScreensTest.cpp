@@ -1,4 +1,8 @@
 #include "MainRoadFixture.h"
+
+#include <algorithm>
+
+#include "Engine/Prefab.h"
 #include "Scripts/Base/CommonTool.h"
 #include "Scripts/Base/TextFormat.h"
 #include "Scripts/Conf/SchoolRepute.h"
@@ -6,6 +10,7 @@
 #include "Scripts/Data/CorporInfo.h"
 #include "Scripts/Data/PolicyInfo.h"
 #include "Scripts/PolicyControl.h"
+#include "Scripts/ShowControl.h"
 #include "Scripts/SpreadControl.h"
 
 namespace {
@@ -170,6 +175,24 @@ TEST_F(SchoolActionScreensTest, PoliciesAdoptForTheirPriceAndCancelWithoutRefund
     EXPECT_EQ(Rows(list)[0], std::to_string(policy->id) + "|" + policy->name + "|" + policy->use);
     ASSERT_TRUE(Click("PolicyPanel/Body/CloseButton"));
     EXPECT_FALSE(Active("PolicyPanel"));
+}
+
+// A timed policy that runs out leaves the school without a word unless the ticker says so.
+TEST_F(SchoolActionScreensTest, APolicyThatRunsOutSaysSoOnTheTicker)
+{
+    const Velmora::Conf::SchoolPolicy* policy = nullptr;
+    for (const auto& [id, conf] : ConfManager::Instance().SchoolPolicy2s)
+        if (conf->show != 0 && conf->day > 0 && !policy) policy = conf.get();
+    ASSERT_NE(policy, nullptr);
+    const std::string notice = Velmora::Base::Format(ConfManager::Instance().PromptKey("PolicyStop"), {policy->name});
+    stage->ShowControl = Engine::Prefab::Instantiate("Prefab/TopBar", root)->GetComponent<ShowControl>();
+    const auto& queue = stage->ShowControl->Queue();
+    School().PolicyInfo().SetPolicy(policy->id, 2);
+    School().PolicyInfo().Dayhandle();
+    EXPECT_EQ(std::count(queue.begin(), queue.end(), notice), 0) << "still in force";
+    School().PolicyInfo().Dayhandle();
+    EXPECT_FALSE(School().PolicyInfo().HasExist(policy->id));
+    EXPECT_EQ(std::count(queue.begin(), queue.end(), notice), 1) << notice;
 }
 
 } // namespace

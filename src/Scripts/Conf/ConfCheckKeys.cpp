@@ -93,6 +93,9 @@ void CheckPromptKeys(const ConfManager& conf, CheckReport& report)
         {"TeacherWarn", 1},
         {"HardwareWarn1", 1},
         {"HardwareWarn2", 0},
+        {"PolicyStop", 1},
+        {"RecomOffline", Unformatted},
+        {"ForumOffline", Unformatted},
     };
     for (const auto& [key, values] : keys) {
         const std::string* text = conf.PromptKeys.find(key);
