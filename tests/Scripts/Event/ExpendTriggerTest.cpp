@@ -74,6 +74,16 @@ TEST_F(ExpendTriggerTest, TheFoundingMonthBillsNothingAndTheNextBillsIt)
     EXPECT_FALSE(School().ExpendFlag());
     EXPECT_EQ(NextPopup(3), "") << "no warning and no bill in July";
 
+    // A later July bills June as usual.
+    stage->TimeManager().Init(2, 7, 1);
+    School().ActivityInfo().MonthHandle();
+    School().ActivityInfo().SetSponsorFlag(true);
+    add->Start();
+    add->Work();
+    add->Stop();
+    EXPECT_TRUE(School().ExpendFlag());
+    School().SetExpendFlag(false);
+
     // July's bill comes in August, warned of by its month.
     stage->TimeManager().Init(1, 7, 31);
     ASSERT_EQ(NextPopup(1), Title("ExpendAdd") + "@1");
