@@ -139,7 +139,8 @@ void CourseControl::ShowFigures()
     PressureText->SetText(std::to_string(Velmora::Base::ToInt32(_pressure)));
     // The two messages about the remaining lessons hold only while the count says so.
     const std::string& shown = PromptText->text();
-    if ((_overplus <= 0 && shown == kSomeLeft) || (_overplus > 0 && shown == kNoneLeft)) PromptText->gameObject()->SetActive(false);
+    if ((_overplus <= 0 && shown == kSomeLeft) || (_overplus > 0 && shown == kNoneLeft))
+        PromptText->gameObject()->SetActive(false);
 }
 
 void CourseControl::OnReferClick()

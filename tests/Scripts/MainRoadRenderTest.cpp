@@ -64,7 +64,8 @@ TEST_F(MainRoadRenderTest, CoursePlanDrawsItsSubjectRows)
     ShootList("CoursePanel");
     // Every lesson assigned after the remaining-lessons warning: the count reads 0, the warning is gone.
     course->OnConfirmClick();
-    for (int i = 0; i < 100 && course->Overplus() > 0; ++i) ASSERT_TRUE(Click("CoursePanel/Body/View/Content/CourseItem0/Increase"));
+    for (int i = 0; i < 100 && course->Overplus() > 0; ++i)
+        ASSERT_TRUE(Click("CoursePanel/Body/View/Content/CourseItem0/Increase"));
     ASSERT_EQ(course->Overplus(), 0);
     RenderShot::Shoot("mainroad", "CoursePanelAtZero", {"CoursePanel", "CoursePanel/Body/View/Content"});
     for (const auto& line : logged) EXPECT_EQ(line.find("missing"), std::string::npos) << line;

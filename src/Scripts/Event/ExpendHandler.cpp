@@ -8,12 +8,12 @@
 #include "Scripts/Base/CommonTool.h"
 #include "Scripts/Base/TextFormat.h"
 #include "Scripts/BudgetControl.h"
+#include "Scripts/Command/MonthBill.h"
+#include "Scripts/Command/PayBill.h"
 #include "Scripts/Command/Receive.h"
 #include "Scripts/Conf/ConfManager.h"
 #include "Scripts/Data/SchoolInfo.h"
 #include "Scripts/LoanControl.h"
-#include "Scripts/Command/MonthBill.h"
-#include "Scripts/Command/PayBill.h"
 #include "Scripts/OverControl.h"
 #include "Scripts/PopupControl.h"
 #include "Scripts/SheetControl.h"
@@ -75,7 +75,8 @@ ExpendWarnHandler::ExpendWarnHandler(Engine::GameObject* panel, Data::SchoolInfo
 void ExpendWarnHandler::OnHandle(EventInfo&)
 {
     _popup_control->SetTitle(_popup_msg->title);
-    _popup_control->SetContent(Base::Format(_popup_msg->content, {Command::MonthBill::BilledMonth(_school_info.TimeManager())}));
+    _popup_control->SetContent(
+        Base::Format(_popup_msg->content, {Command::MonthBill::BilledMonth(_school_info.TimeManager())}));
     _popup_control->SetButton(PopupButton::Left, _popup_msg->left, [this] { OnBudgetClick(); });
     _popup_control->SetButton(PopupButton::Middle, _popup_msg->middle, [this] { OnClick(); });
     _popup_control->SetButton(PopupButton::Right, _popup_msg->right, [this] { OnSponsorClick(); });
@@ -141,7 +142,8 @@ void ExpendPayHandler::OnPayClick()
     }
     if (!verdict) {
         // A bill ends only paid or in bankruptcy: one that cannot be charged stays on screen.
-        Engine::Log(Engine::LogLevel::Error, "monthly bill of " + std::to_string(_total_cost) + " refused: " + verdict.refusal);
+        Engine::Log(Engine::LogLevel::Error,
+                    "monthly bill of " + std::to_string(_total_cost) + " refused: " + verdict.refusal);
         return;
     }
     Finish();

@@ -192,7 +192,10 @@ TEST_F(ExpendHandlerTest, ABillThatCannotBeChargedIsLoggedAndStaysPayable)
     EXPECT_TRUE(School().ExpendFlag());
     EXPECT_EQ(School().Money(), 100);
     EXPECT_EQ(std::count_if(logged.begin(), logged.end(),
-                            [](const std::string& line) { return line.find("monthly bill") != std::string::npos && line.find("DataError") != std::string::npos; }),
+                            [](const std::string& line) {
+                                return line.find("monthly bill") != std::string::npos &&
+                                       line.find("DataError") != std::string::npos;
+                            }),
               1);
 
     // Once the figures are sound again the same bill is paid.
@@ -250,7 +253,8 @@ TEST_F(ExpendHandlerTest, TheWarningOpensBudgetAndSponsorAboveItUntilAcknowledge
     stage->TimeManager().Init(1, 11, 2);
     Post("ExpendWarn");
     ASSERT_TRUE(Active("PopupPanel"));
-    EXPECT_NE(Text("PopupPanel/Dialog/Content").find("10月的账单"), std::string::npos) << "the bill of the month just ended";
+    EXPECT_NE(Text("PopupPanel/Dialog/Content").find("10月的账单"), std::string::npos)
+        << "the bill of the month just ended";
 
     ASSERT_TRUE(Click("PopupPanel/Dialog/Left"));
     EXPECT_TRUE(Active("BudgetPanel"));

@@ -125,11 +125,13 @@ TEST_F(ExpendTriggerTest, TheWarningComesOnlyWhenTheMoneyDoesNotExceedTheComingB
     ASSERT_NE(warn, nullptr);
     // On 2 March the coming bill is February's: its 3 class days, not March's 31, are lived.
     Students().EnterEnroll();
-    ASSERT_TRUE(Students().AppendStudent(0, Conf().StudentLevels.begin()->first, Velmora::Data::StudentSkill::None, 10));
+    ASSERT_TRUE(
+        Students().AppendStudent(0, Conf().StudentLevels.begin()->first, Velmora::Data::StudentSkill::None, 10));
     Students().EnterNewYear();
     stage->TimeManager().Init(2, 3, 2);
     ASSERT_EQ(Conf().SchoolMonths.Get(2)->grade_days.at(1), 3);
-    const std::int64_t bill = School().TeacherInfo().TotalWage() + School().HardwareInfo().GetKeepFee() + 10 * 3 * Conf().SchoolParam("LiveFee");
+    const std::int64_t bill = School().TeacherInfo().TotalWage() + School().HardwareInfo().GetKeepFee() +
+                              10 * 3 * Conf().SchoolParam("LiveFee");
     const auto run = [&] {
         warn->Start();
         warn->Work();
@@ -156,7 +158,8 @@ TEST_F(ExpendTriggerTest, AShortSchoolIsWarnedTheDayBeforeItsBill)
     ASSERT_TRUE(Click("PopupPanel/Dialog/Middle"));
     SetMoney(1);
     ASSERT_EQ(NextPopup(1), Title("ExpendWarn") + "@2");
-    EXPECT_NE(Text("PopupPanel/Dialog/Content").find("11月的账单"), std::string::npos) << "the bill of the month just ended";
+    EXPECT_NE(Text("PopupPanel/Dialog/Content").find("11月的账单"), std::string::npos)
+        << "the bill of the month just ended";
     ASSERT_TRUE(Click("PopupPanel/Dialog/Middle"));
     ASSERT_EQ(NextPopup(1), Title("ExpendPay") + "@3");
 }

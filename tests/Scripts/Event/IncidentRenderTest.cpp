@@ -39,7 +39,8 @@ TEST_F(IncidentRenderTest, TransferAndIncidentPopupsDraw)
 TEST_F(IncidentRenderTest, MoneyAndAgingPopupsDraw)
 {
     stage->TimeManager().Init(1, 8, 2);
-    for (const auto& [name, button] : {std::pair{"ExpendAdd", "Middle"}, {"ExpendWarn", "Middle"}, {"ExpendPay", "Right"}, {"BuildAging", "Left"}}) {
+    for (const auto& [name, button] :
+         {std::pair{"ExpendAdd", "Middle"}, {"ExpendWarn", "Middle"}, {"ExpendPay", "Right"}, {"BuildAging", "Left"}}) {
         Show(name);
         Shoot(name);
         ASSERT_TRUE(Click(std::string("PopupPanel/Dialog/") + button)) << name;
