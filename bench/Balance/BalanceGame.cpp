@@ -297,7 +297,7 @@ private:
 
     void PayBill()
     {
-        const std::int32_t month = Velmora::Command::MonthBill::BilledMonth(School().TimeManager().CurrentMonth());
+        const std::int32_t month = Velmora::Command::MonthBill::BilledMonth(School().TimeManager());
         _largest_bill = std::max(_largest_bill, Velmora::Command::MonthBill::Of(School(), month).Total());
         for (int tries = 0; tries < 3 && Active("PopupPanel") && _stage->EventManager().HandleEvent(); ++tries) {
             const bool loan = Caption("PopupPanel/Dialog/Right") == ConfManager::Instance().PopupMsgs.Get("ExpendPay")->spare1;

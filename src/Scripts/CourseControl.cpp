@@ -16,6 +16,9 @@ using Velmora::Conf::ConfManager;
 
 namespace {
 
+constexpr const char* kNoneLeft = "没有剩余课程了！";
+constexpr const char* kSomeLeft = "还有剩余课程没有分配！";
+
 Velmora::Data::SchoolInfo& School() { return StageManager::Instance->SchoolInfo(); }
 
 // One lesson's share of the plan's student pressure.
@@ -71,6 +74,8 @@ void CourseControl::ResetData()
 
 void CourseControl::ShowData(bool flag)
 {
+    // A new plan answers no earlier press.
+    PromptText->gameObject()->SetActive(false);
     ResetData();
     ListControl->LoadData([this, flag](std::int32_t& index, float& height) { SetItem(index, height, flag); });
     ShowFigures();
@@ -100,7 +105,7 @@ void CourseControl::OnIncreseClick(std::int32_t subject, Engine::Text* text)
     // Also refused past the budget (a current plan larger than it), so that no press adds a
     // lesson the budget does not have.
     if (_overplus <= 0) {
-        SetPrompt("没有剩余课程了！");
+        SetPrompt(kNoneLeft);
         return;
     }
     Step(subject, text, 1);
@@ -132,6 +137,10 @@ void CourseControl::ShowFigures()
 {
     OverplusText->SetText(std::to_string(_overplus));
     PressureText->SetText(std::to_string(Velmora::Base::ToInt32(_pressure)));
+    // The two messages about the remaining lessons hold only while the count says so.
+    const std::string& shown = PromptText->text();
+    if ((_overplus <= 0 && shown == kSomeLeft) || (_overplus > 0 && shown == kNoneLeft))
+        PromptText->gameObject()->SetActive(false);
 }
 
 void CourseControl::OnReferClick()
@@ -148,7 +157,7 @@ void CourseControl::OnConfirmClick()
     // Without a subject to assign to, the budget cannot be spent; the empty plan is taken so
     // that the term can still open.
     if (_overplus > 0 && !_course_dict.empty()) {
-        SetPrompt("还有剩余课程没有分配！");
+        SetPrompt(kSomeLeft);
         return;
     }
     School().CourseInfo().SetCourse(_grade, _course_dict);

@@ -55,10 +55,10 @@ void SpreadControl::ShowData()
         return;
     }
     NowExtra->SetText(band->name);
-    const std::int64_t most = SpendPublicity::MostMoney(school, *band);
-    if (most >= 0) {
+    const std::optional<std::int64_t> most = SpendPublicity::MostMoney(school, *band);
+    if (most) {
         UpText->SetText(std::to_string(static_cast<std::int64_t>(band->spread_limit) - repute));
-        UseExtra->SetText(Velmora::Base::Format("最大{0}", {CommonTool::ValueToCStr(most)}));
+        UseExtra->SetText(Velmora::Base::Format("最大{0}", {CommonTool::ValueToCStr(*most)}));
     } else {
         UpText->SetText("不能升级");
         UseExtra->SetText("没有限制");
@@ -74,8 +74,12 @@ void SpreadControl::OnConfirmClick()
         return;
     }
     const std::optional<std::int64_t> units = Velmora::Base::ParseInt64(typed);
-    // An amount past what 64 bits hold in yuan is past every ceiling too.
-    if (!units || *units < 0 || *units > std::numeric_limits<std::int64_t>::max() / kUnit) {
+    // An amount past what 64 bits hold in yuan is past every ceiling too, or below nothing.
+    if (units && *units < std::numeric_limits<std::int64_t>::min() / kUnit) {
+        ShowPrompt("宣传费用不足！");
+        return;
+    }
+    if (!units || *units > std::numeric_limits<std::int64_t>::max() / kUnit) {
         ShowPrompt("金额超过最大限制！");
         return;
     }

@@ -188,12 +188,14 @@ void StageManager::ShowBannerAd()
 
 void StageManager::StartNew(const std::string& name, bool check)
 {
-    _time_manager->Init(1, 7, 1);
+    using Velmora::Base::FoundingMonth;
+    using Velmora::Base::FoundingYear;
+    _time_manager->Init(FoundingYear, FoundingMonth, 1);
     _school_info->Init(name, check);
     // Also drops a level change that the new school's set-up posted.
     _event_manager->Reset();
     _event_producer->Reset();
-    RefreshTopBar(name, 1, 7, 1);
+    RefreshTopBar(name, FoundingYear, FoundingMonth, 1);
     if (OverPanel) OverPanel->SetActive(false);
     ShowGuide();
 }

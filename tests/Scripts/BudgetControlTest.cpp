@@ -1,6 +1,9 @@
 #include "MainRoadFixture.h"
+#include "Scripts/Base/CommonTool.h"
 #include "Scripts/Base/TextFormat.h"
 #include "Scripts/BudgetControl.h"
+#include "Scripts/Data/HardwareInfo.h"
+#include "Scripts/Data/TeacherInfo.h"
 
 namespace {
 
@@ -37,7 +40,10 @@ TEST_F(BudgetControlTest, FromJulyToTheLastMonthOfThisYear)
     const auto rows = Open();
     EXPECT_EQ(Column(rows, 0), (std::vector<std::string>{"1-7", "1-8"}));
     EXPECT_EQ(Column(rows, 4), (std::vector<std::string>{"0", "0"})) << "no loan";
-    EXPECT_EQ(Verdict().find("按目前的收支测算，学校资金可以支撑到今年8月"), 0u) << Verdict();
+    // What was added up: the costs of this month and the next, without income.
+    const std::int64_t costs = 2 * (School().TeacherInfo().TotalWage() + School().HardwareInfo().GetKeepFee());
+    EXPECT_EQ(Verdict(), "不计收入，按目前的开支测算，学校资金足够支付本月到今年8月的各项开支，届时还能结余" +
+                             Velmora::Base::CommonTool::ValueToCStr(School().Money() - costs) + "。");
 }
 
 TEST_F(BudgetControlTest, AutumnRunsIntoNextYearAndNamesTheFirstShortMonth)
@@ -57,7 +63,7 @@ TEST_F(BudgetControlTest, AutumnRunsIntoNextYearAndNamesTheFirstShortMonth)
     const auto loan = Column(Open(), 4);
     EXPECT_EQ(std::vector<std::string>(loan.begin(), loan.begin() + 6),
               (std::vector<std::string>{"300", "300", "300", "100", "0", "0"}));
-    EXPECT_EQ(Verdict().find("按目前的收支测算，学校资金可以支撑到明年8月"), 0u) << Verdict();
+    EXPECT_EQ(Verdict().find("不计收入，按目前的开支测算，学校资金足够支付本月到明年8月的各项开支"), 0u) << Verdict();
 }
 
 } // namespace

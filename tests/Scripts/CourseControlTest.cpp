@@ -90,6 +90,30 @@ TEST_F(CourseControlTest, ABudgetOfTheMinimumsConfirmsAtOnceALargerOneOnlyWhenAl
     EXPECT_FALSE(School().CourseInfo().HasExist(3));
 }
 
+TEST_F(CourseControlTest, TheRemainingLessonsMessagesFollowTheCountAndANewPlanStartsWithout)
+{
+    Budget(Sum(Minimums()) + 1);
+    Open(1);
+    ASSERT_TRUE(Confirm());
+    EXPECT_EQ(Prompt(), "还有剩余课程没有分配！");
+    ASSERT_TRUE(Press(0, "Increase"));
+    EXPECT_EQ(Overplus(), "0");
+    EXPECT_EQ(Prompt(), "") << "every lesson is assigned";
+    ASSERT_TRUE(Press(0, "Increase"));
+    EXPECT_EQ(Prompt(), "没有剩余课程了！");
+    ASSERT_TRUE(Press(0, "Decrease"));
+    EXPECT_EQ(Prompt(), "") << "a lesson is free again";
+
+    // A message left on the last class's plan is not shown on the next one.
+    ASSERT_TRUE(Click("CoursePanel/Body/ReferButton"));
+    EXPECT_EQ(Prompt(), "没有可以参考的对象！");
+    ASSERT_TRUE(Press(0, "Increase"));
+    ASSERT_TRUE(Confirm());
+    ASSERT_EQ(closed, 1);
+    Open(2);
+    EXPECT_EQ(Prompt(), "");
+}
+
 TEST_F(CourseControlTest, PressureAddsUpInFloatsAndShowsTruncated)
 {
     OnlySubject(1, 1, 3, 1.5f);

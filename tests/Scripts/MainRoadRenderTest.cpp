@@ -73,6 +73,12 @@ TEST_F(MainRoadRenderTest, CoursePlanDrawsItsSubjectRows)
     course->Show(1, nullptr);
     course->OnReferClick(); // the message line too
     ShootList("CoursePanel");
+    // Every lesson assigned after the remaining-lessons warning: the count reads 0, the warning is gone.
+    course->OnConfirmClick();
+    for (int i = 0; i < 100 && course->Overplus() > 0; ++i)
+        ASSERT_TRUE(Click("CoursePanel/Body/View/Content/CourseItem0/Increase"));
+    ASSERT_EQ(course->Overplus(), 0);
+    RenderShot::Shoot("mainroad", "CoursePanelAtZero", {"CoursePanel", "CoursePanel/Body/View/Content"});
     for (const auto& line : logged) EXPECT_EQ(line.find("missing"), std::string::npos) << line;
 }
 

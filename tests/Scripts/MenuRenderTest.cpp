@@ -1,6 +1,7 @@
 #include "MainRoadFixture.h"
 #include "RenderShot.h"
 #include "Engine/Sdl/Backend.h"
+#include "Scripts/Conf/SchoolRepute.h"
 #include "Scripts/Data/CourseInfo.h"
 #include "Scripts/ScreenControl.h"
 
@@ -43,6 +44,18 @@ TEST_F(MenuRenderTest, PolicyConfirmationDraws)
     root->Find("PolicyPanel")->GetComponent<ScreenControl>()->Show(nullptr);
     ASSERT_TRUE(Click("PolicyPanel/Body/View/Content/PolicyItem0/Button")) << driver.refusal();
     RenderShot::Shoot("menu", "PolicyPrompt", {"PolicyPanel/Prompt/Dialog"});
+}
+
+TEST_F(MenuRenderTest, PublicityPastTheCeilingShowsItsNegativeRoomAndRefusal)
+{
+    const auto& top = *Velmora::Conf::ConfManager::Instance().SchoolReputes.back();
+    School().DecreaseRepute(School().Repute());
+    School().IncreaseRepute(top.spread_limit + 10);
+    root->Find("StatusPanel")->SetActive(true);
+    root->Find("StatusPanel/SpreadPanel")->GetComponent<ScreenControl>()->Show(nullptr);
+    ASSERT_TRUE(driver.Type("Canvas/StatusPanel/SpreadPanel/Body/UseInput", "0"));
+    ASSERT_TRUE(driver.Click("Canvas/StatusPanel/SpreadPanel/Body/ConfirmButton"));
+    RenderShot::Shoot("menu", "SpreadPanelPastCeiling", {"StatusPanel/SpreadPanel"});
 }
 
 } // namespace

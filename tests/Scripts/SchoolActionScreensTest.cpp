@@ -84,6 +84,37 @@ TEST_F(SchoolActionScreensTest, PublicityBuysReputeUpToTheBandCeiling)
     EXPECT_EQ(School().Repute(), band->down_repute + spend / band->money_point);
 }
 
+TEST_F(SchoolActionScreensTest, PublicityBelowNothingOrPastTheCeilingIsRefused)
+{
+    const std::string body = "StatusPanel/SpreadPanel/Body/";
+    const auto refused = [&](const std::string& typed, const std::string& prompt) {
+        SCOPED_TRACE(typed);
+        const std::int64_t money = School().Money();
+        const std::int32_t repute = School().Repute();
+        ASSERT_TRUE(Type(body + "UseInput", typed));
+        ASSERT_TRUE(Click(body + "ConfirmButton"));
+        EXPECT_EQ(Line(body + "PromptText"), prompt);
+        EXPECT_TRUE(Active("StatusPanel/SpreadPanel"));
+        EXPECT_EQ(School().Money(), money);
+        EXPECT_EQ(School().Repute(), repute);
+    };
+    SetRepute(Band(true)->down_repute);
+    Open("StatusPanel/SpreadPanel");
+    // No money pays an amount below nothing, however far below.
+    refused("-1", "宣传费用不足！");
+    refused("-9223372036854775807", "宣传费用不足！");
+
+    // The top band's repute goes on past its ceiling: the room is negative, and so is the most.
+    const auto& top = *ConfManager::Instance().SchoolReputes.back();
+    ASSERT_NE(top.spread_limit, 0);
+    ASSERT_GT(top.up_repute, top.spread_limit);
+    SetRepute(top.spread_limit + 10);
+    Open("StatusPanel/SpreadPanel");
+    EXPECT_EQ(Text(body + "UpText"), "-10");
+    EXPECT_EQ(Text(body + "UseExtra"), "最大" + Velmora::Base::CommonTool::ValueToCStr(-10LL * top.money_point));
+    refused("0", "金额超过最大限制！");
+}
+
 TEST_F(SchoolActionScreensTest, PublicityOfZeroClosesAndCancelReturns)
 {
     bool called = false;

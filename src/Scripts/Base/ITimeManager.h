@@ -23,6 +23,10 @@ public:
     virtual TimeEvent& OnYearChange() = 0;
 };
 
+// Every school opens on the first day of this month (a new game's first date).
+constexpr std::int32_t FoundingYear = 1;
+constexpr std::int32_t FoundingMonth = 7;
+
 // Dates travel as integers yyyymmdd.
 constexpr std::int32_t DateCode(std::int32_t year, std::int32_t month, std::int32_t day)
 {

@@ -1,10 +1,24 @@
 #include "Scripts/Command/MonthBill.h"
 
+#include "Scripts/Base/ITimeManager.h"
 #include "Scripts/Data/HardwareInfo.h"
 #include "Scripts/Data/SchoolInfo.h"
 #include "Scripts/Data/TeacherInfo.h"
 
 namespace Velmora::Command {
+
+std::int32_t MonthBill::BilledMonth(const Base::ITimeManager& clock)
+{
+    const std::int32_t year = clock.CurrentYear();
+    const std::int32_t month = clock.CurrentMonth();
+    if (Base::DateCode(year, month, 1) <= Base::DateCode(Base::FoundingYear, Base::FoundingMonth, 1)) return 0;
+    return month == 1 ? 12 : month - 1;
+}
+
+void MonthBill::Ready(Data::SchoolInfo& school)
+{
+    if (BilledMonth(school.TimeManager()) != 0) school.SetExpendFlag(true);
+}
 
 MonthBill MonthBill::Of(const Data::SchoolInfo& school, std::int32_t month)
 {

@@ -4,6 +4,9 @@
 // both read them here, so the sheet's total is always the bill's.
 #include <cstdint>
 
+namespace Velmora::Base {
+class ITimeManager;
+}
 namespace Velmora::Data {
 class SchoolInfo;
 }
@@ -18,8 +21,11 @@ struct MonthBill {
 
     // month is the month billed (1 to 12).
     static MonthBill Of(const Data::SchoolInfo& school, std::int32_t month);
-    // The month a bill posted today is for: the one just ended, 12 in January.
-    static std::int32_t BilledMonth(std::int32_t current_month) { return current_month == 1 ? 12 : current_month - 1; }
+    // The month a bill posted today is for: the one just ended, 12 in January; 0 in the
+    // founding month, when no month of the school's has ended and nothing is billed.
+    static std::int32_t BilledMonth(const Base::ITimeManager& clock);
+    // Makes the bill of the month just ended due, when there is one.
+    static void Ready(Data::SchoolInfo& school);
 
     // Summed in 64 bits: a total that wrapped negative would be "payable" and never paid.
     std::int64_t Total() const { return wages + upkeep + living + loan; }

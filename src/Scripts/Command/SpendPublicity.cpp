@@ -14,20 +14,20 @@ const Conf::SchoolRepute* SpendPublicity::Band(const Data::SchoolInfo& school)
     return Conf::ConfManager::Instance().GetSchoolRepute(school.Repute());
 }
 
-std::int64_t SpendPublicity::MostMoney(const Data::SchoolInfo& school, const Conf::SchoolRepute& band)
+std::optional<std::int64_t> SpendPublicity::MostMoney(const Data::SchoolInfo& school, const Conf::SchoolRepute& band)
 {
-    if (band.spread_limit == 0) return -1;
-    const std::int64_t room = static_cast<std::int64_t>(band.spread_limit) - school.Repute();
-    return std::max<std::int64_t>(0, room) * band.money_point;
+    if (band.spread_limit == 0) return std::nullopt;
+    return (static_cast<std::int64_t>(band.spread_limit) - school.Repute()) * band.money_point;
 }
 
 Verdict SpendPublicity::Judge(const Data::SchoolInfo& school) const
 {
     const Conf::SchoolRepute* band = Band(school);
     if (!band || band->money_point <= 0) return Verdict::Refuse(Refusal::DataError, _money);
-    if (_money < 0) return Verdict::Refuse(Refusal::CountError, _money);
-    const std::int64_t most = MostMoney(school, *band);
-    if (most >= 0 && _money > most) return Verdict::Refuse(Refusal::CountError, _money);
+    const std::optional<std::int64_t> most = MostMoney(school, *band);
+    if (most && _money > *most) return Verdict::Refuse(Refusal::CountError, _money);
+    // No sum below nothing can be paid.
+    if (_money < 0) return Verdict::Refuse(Refusal::MoneyLess, _money);
     return Verdict::Allow(_money);
 }
 

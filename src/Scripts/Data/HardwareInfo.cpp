@@ -226,15 +226,16 @@ bool HardwareInfo::Limits(const Conf::HardwareKind& kind)
     return kind.must != 0 && kind.capacity > 0;
 }
 
+std::int32_t HardwareInfo::Places(const Conf::HardwareKind& kind, std::int32_t level, bool building) const
+{
+    const std::int32_t places = WrapMul(kind.capacity, GetHardHareCount(kind.kind, level, building));
+    return WrapSub(places, WrapMul(kind.capacity / 2, GetHardHareCount(kind.kind, level, HardwareState::Aging)));
+}
+
 std::int32_t HardwareInfo::CapacityOf(const Conf::HardwareKind& kind) const
 {
     std::int32_t total = 0;
-    // An aged building is only half usable until it is renewed, as its popup tells the player.
-    const std::int32_t lost = kind.capacity / 2;
-    for (const auto& [level, row] : kind.HardwareLevels) {
-        total = WrapAdd(total, WrapMul(kind.capacity, GetHardHareCount(kind.kind, level, true)));
-        total = WrapSub(total, WrapMul(lost, GetHardHareCount(kind.kind, level, HardwareState::Aging)));
-    }
+    for (const auto& [level, row] : kind.HardwareLevels) total = WrapAdd(total, Places(kind, level, true));
     return total;
 }
 
@@ -269,7 +270,7 @@ void HardwareInfo::ForShares(std::int32_t people, Fn fn) const
                 fn(row, EffectShare{});
                 break;
             }
-            const std::int32_t served = WrapMul(kind->capacity, GetHardHareCount(kind->kind, *it, false));
+            const std::int32_t served = Places(*kind, *it, false);
             if (served >= rest) {
                 fn(row, EffectShare{false, rest, all});
                 break;

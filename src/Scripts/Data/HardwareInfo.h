@@ -116,7 +116,10 @@ public:
 private:
     // The kind limits how many people it serves: required, with a positive capacity per item.
     static bool Limits(const Conf::HardwareKind& kind);
-    // Sum over the kind's configured levels of capacity x items in every state.
+    // The places the kind's items at level hold, counting items under construction when building
+    // is true. An aged item holds half its places until it is renewed, for capacity and effects alike.
+    std::int32_t Places(const Conf::HardwareKind& kind, std::int32_t level, bool building) const;
+    // Sum over the kind's configured levels of the places of items in every state.
     std::int32_t CapacityOf(const Conf::HardwareKind& kind) const;
     const ItemMap* Items(std::int32_t kind) const;
     template <typename Fn>

@@ -4,15 +4,16 @@
 #include <string>
 
 #include "Engine/GameObject.h"
+#include "Engine/Log.h"
 #include "Scripts/Base/CommonTool.h"
 #include "Scripts/Base/TextFormat.h"
 #include "Scripts/BudgetControl.h"
+#include "Scripts/Command/MonthBill.h"
+#include "Scripts/Command/PayBill.h"
 #include "Scripts/Command/Receive.h"
 #include "Scripts/Conf/ConfManager.h"
 #include "Scripts/Data/SchoolInfo.h"
 #include "Scripts/LoanControl.h"
-#include "Scripts/Command/MonthBill.h"
-#include "Scripts/Command/PayBill.h"
 #include "Scripts/OverControl.h"
 #include "Scripts/PopupControl.h"
 #include "Scripts/SheetControl.h"
@@ -58,7 +59,7 @@ void ExpendAddHandler::OnHandle(EventInfo& info)
 void ExpendAddHandler::OnClick()
 {
     Command::Receive(Row().money).Apply(_school_info);
-    _school_info.SetExpendFlag(true);
+    Command::MonthBill::Ready(_school_info);
     Finish();
 }
 
@@ -74,7 +75,8 @@ ExpendWarnHandler::ExpendWarnHandler(Engine::GameObject* panel, Data::SchoolInfo
 void ExpendWarnHandler::OnHandle(EventInfo&)
 {
     _popup_control->SetTitle(_popup_msg->title);
-    _popup_control->SetContent(Base::Format(_popup_msg->content, {_school_info.TimeManager().CurrentMonth()}));
+    _popup_control->SetContent(
+        Base::Format(_popup_msg->content, {Command::MonthBill::BilledMonth(_school_info.TimeManager())}));
     _popup_control->SetButton(PopupButton::Left, _popup_msg->left, [this] { OnBudgetClick(); });
     _popup_control->SetButton(PopupButton::Middle, _popup_msg->middle, [this] { OnClick(); });
     _popup_control->SetButton(PopupButton::Right, _popup_msg->right, [this] { OnSponsorClick(); });
@@ -82,7 +84,7 @@ void ExpendWarnHandler::OnHandle(EventInfo&)
 
 void ExpendWarnHandler::OnClick()
 {
-    _school_info.SetExpendFlag(true);
+    Command::MonthBill::Ready(_school_info);
     Finish();
 }
 
@@ -105,7 +107,7 @@ bool ExpendPayHandler::CanOfferLoan() const { return _school_info.CanLoan() && !
 void ExpendPayHandler::OnHandle(EventInfo&)
 {
     using Base::CommonTool;
-    const std::int32_t month = Command::MonthBill::BilledMonth(_school_info.TimeManager().CurrentMonth());
+    const std::int32_t month = Command::MonthBill::BilledMonth(_school_info.TimeManager());
     const Command::MonthBill bill = Command::MonthBill::Of(_school_info, month);
     _total_cost = bill.Total();
     _popup_control->SetTitle(_popup_msg->title);
@@ -126,7 +128,7 @@ void ExpendPayHandler::OnSheetClick(std::int32_t month) { _sheet_control->Show(m
 
 void ExpendPayHandler::OnPayClick()
 {
-    Command::PayBill bill(Command::MonthBill::BilledMonth(_school_info.TimeManager().CurrentMonth()));
+    Command::PayBill bill(Command::MonthBill::BilledMonth(_school_info.TimeManager()));
     // Charged as shown: a bill whose figures changed since is shown again with the new total.
     bill.Quote(_total_cost);
     const Command::Verdict verdict = bill.Apply(_school_info);
@@ -136,6 +138,12 @@ void ExpendPayHandler::OnPayClick()
     }
     if (verdict.refusal == Command::Refusal::MoneyLess) {
         _popup_control->SetPrompt(Conf().PromptKey(verdict.refusal));
+        return;
+    }
+    if (!verdict) {
+        // A bill ends only paid or in bankruptcy: one that cannot be charged stays on screen.
+        Engine::Log(Engine::LogLevel::Error,
+                    "monthly bill of " + std::to_string(_total_cost) + " refused: " + verdict.refusal);
         return;
     }
     Finish();

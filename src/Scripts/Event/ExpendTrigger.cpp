@@ -12,7 +12,7 @@ void ExpendAddTrigger::OnWork()
     Data::ActivityInfo& activity = _school_info.ActivityInfo();
     if (!activity.CanSponsor()) {
         // Sponsored from the sponsor screen already this month: the bill is ready at once.
-        _school_info.SetExpendFlag(true);
+        Command::MonthBill::Ready(_school_info);
         return;
     }
     activity.SetSponsorFlag(true);
@@ -25,7 +25,7 @@ void ExpendWarnTrigger::OnWork()
     // test as the bill's own), so a school that has no more is told before the bill comes and
     // offers a loan or the end.
     if (!_school_info.ExpendFlag()) return;
-    const std::int32_t month = Command::MonthBill::BilledMonth(_school_info.TimeManager().CurrentMonth());
+    const std::int32_t month = Command::MonthBill::BilledMonth(_school_info.TimeManager());
     if (_school_info.Money() > Command::MonthBill::Of(_school_info, month).Total()) return;
     Post("ExpendWarn");
 }

@@ -163,6 +163,10 @@ TEST_F(HardwareInfoTest, EffectsServeThePeopleFromTheBestLevelDown)
     // Beyond the kind's total capacity people get nothing from it.
     hardware.DestroyHardware(3, 1);
     EXPECT_FLOAT_EQ(hardware.GetEffect(500), 20.0f * 30 / 100 + 10.0f * 60 / 100);
+    // An aged library serves half its places, as it holds half of them for the capacity.
+    hardware.GetHardware(3, 2)->SetState(HardwareState::Aging);
+    EXPECT_FLOAT_EQ(hardware.GetEffect(500), 20.0f * 15 / 100 + 10.0f * 60 / 100);
+    hardware.GetHardware(3, 2)->SetState(HardwareState::Normal);
     // A kind without a limit gives its best level in full, owned or not.
     EXPECT_FLOAT_EQ(hardware.GetEffect(501), 5.0f);
 

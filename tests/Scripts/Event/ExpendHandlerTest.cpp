@@ -179,8 +179,38 @@ TEST_F(ExpendHandlerTest, PaymentThatNoLongerFitsIsRefusedAndTheBillStays)
     EXPECT_TRUE(School().ExpendFlag());
 }
 
+TEST_F(ExpendHandlerTest, ABillThatCannotBeChargedIsLoggedAndStaysPayable)
+{
+    // A loan gone wrong in the data: its negative instalment makes the total below nothing.
+    School().LoanStart(-1'000'000, -1'000'000);
+    SetMoney(100);
+    ShowBill();
+    ASSERT_EQ(RightCaption(), Row("ExpendPay").right);
+    ASSERT_TRUE(Click(Right));
+    EXPECT_TRUE(Active("PopupPanel"));
+    EXPECT_EQ(stage->State(), StageState::Popup);
+    EXPECT_TRUE(School().ExpendFlag());
+    EXPECT_EQ(School().Money(), 100);
+    EXPECT_EQ(std::count_if(logged.begin(), logged.end(),
+                            [](const std::string& line) {
+                                return line.find("monthly bill") != std::string::npos &&
+                                       line.find("DataError") != std::string::npos;
+                            }),
+              1);
+
+    // Once the figures are sound again the same bill is paid.
+    School().LoanStart(0, 0);
+    SetMoney(10'000'000);
+    ASSERT_TRUE(Click(Right)); // shown again with its new total
+    EXPECT_TRUE(Active("PopupPanel"));
+    ASSERT_TRUE(Click(Right));
+    EXPECT_FALSE(Active("PopupPanel"));
+    EXPECT_FALSE(School().ExpendFlag());
+}
+
 TEST_F(ExpendHandlerTest, SponsorshipIsPaidOnAcknowledgementOrAfterFiveSeconds)
 {
+    stage->TimeManager().Init(1, 8, 1);
     const auto& conf_row = *Conf().SchoolSponsors.Get(School().Level()).Get(3);
     for (const bool wait : {false, true}) {
         SCOPED_TRACE(wait ? "automatic close" : "acknowledged");
@@ -223,7 +253,8 @@ TEST_F(ExpendHandlerTest, TheWarningOpensBudgetAndSponsorAboveItUntilAcknowledge
     stage->TimeManager().Init(1, 11, 2);
     Post("ExpendWarn");
     ASSERT_TRUE(Active("PopupPanel"));
-    EXPECT_NE(Text("PopupPanel/Dialog/Content").find("11月的账单"), std::string::npos);
+    EXPECT_NE(Text("PopupPanel/Dialog/Content").find("10月的账单"), std::string::npos)
+        << "the bill of the month just ended";
 
     ASSERT_TRUE(Click("PopupPanel/Dialog/Left"));
     EXPECT_TRUE(Active("BudgetPanel"));

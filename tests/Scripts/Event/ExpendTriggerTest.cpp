@@ -1,6 +1,8 @@
 #include "../FinanceFixture.h"
-#include "Scripts/Command/MonthBill.h"
 #include "Scripts/Data/ActivityInfo.h"
+#include "Scripts/Data/HardwareInfo.h"
+#include "Scripts/Data/StudentInfo.h"
+#include "Scripts/Data/TeacherInfo.h"
 
 namespace {
 
@@ -54,8 +56,50 @@ TEST_F(ExpendTriggerTest, NoBillWithoutTheFlagOnItsDay)
     EXPECT_EQ(stage->TimeManager().CurrentDay(), 5);
 }
 
+TEST_F(ExpendTriggerTest, TheFoundingMonthBillsNothingAndTheNextBillsIt)
+{
+    // A school opened on 1 July has no June to pay for, sponsored on the popup or earlier.
+    ASSERT_EQ(stage->TimeManager().CurrentMonth(), 7);
+    ASSERT_EQ(stage->TimeManager().CurrentYear(), 1);
+    SetMoney(1);
+    Post("ExpendAdd", {{"level", 3}});
+    ASSERT_TRUE(Click("PopupPanel/Dialog/Middle"));
+    EXPECT_FALSE(School().ExpendFlag());
+    auto* add = stage->EventProducer().GetEventTrigger("ExpendAdd");
+    School().ActivityInfo().SetSponsorFlag(true);
+    add->Start();
+    add->Work();
+    add->Stop();
+    EXPECT_TRUE(Posted().empty());
+    EXPECT_FALSE(School().ExpendFlag());
+    EXPECT_EQ(NextPopup(3), "") << "no warning and no bill in July";
+
+    // A later July bills June as usual.
+    stage->TimeManager().Init(2, 7, 1);
+    School().ActivityInfo().MonthHandle();
+    School().ActivityInfo().SetSponsorFlag(true);
+    add->Start();
+    add->Work();
+    add->Stop();
+    EXPECT_TRUE(School().ExpendFlag());
+    School().SetExpendFlag(false);
+
+    // July's bill comes in August, warned of by its month.
+    stage->TimeManager().Init(1, 7, 31);
+    ASSERT_EQ(NextPopup(1), Title("ExpendAdd") + "@1");
+    ASSERT_TRUE(Click("PopupPanel/Dialog/Middle"));
+    SetMoney(1);
+    ASSERT_EQ(NextPopup(1), Title("ExpendWarn") + "@2");
+    EXPECT_NE(Text("PopupPanel/Dialog/Content").find("7月的账单"), std::string::npos);
+    ASSERT_TRUE(Click("PopupPanel/Dialog/Middle"));
+    ASSERT_EQ(NextPopup(1), Title("ExpendPay") + "@3");
+    EXPECT_NE(Text("PopupPanel/Dialog/Content").find("7月学生生活费"), std::string::npos);
+}
+
 TEST_F(ExpendTriggerTest, SponsorshipTakenEarlierThisMonthReadiesTheBillAtOnce)
 {
+    stage->TimeManager().Init(1, 8, 1);
+    School().ActivityInfo().MonthHandle();
     auto* add = stage->EventProducer().GetEventTrigger("ExpendAdd");
     ASSERT_NE(add, nullptr);
     School().ActivityInfo().SetSponsorFlag(true);
@@ -79,9 +123,15 @@ TEST_F(ExpendTriggerTest, TheWarningComesOnlyWhenTheMoneyDoesNotExceedTheComingB
 {
     auto* warn = stage->EventProducer().GetEventTrigger("ExpendWarn");
     ASSERT_NE(warn, nullptr);
+    // On 2 March the coming bill is February's: its 3 class days, not March's 31, are lived.
+    Students().EnterEnroll();
+    ASSERT_TRUE(
+        Students().AppendStudent(0, Conf().StudentLevels.begin()->first, Velmora::Data::StudentSkill::None, 10));
+    Students().EnterNewYear();
     stage->TimeManager().Init(2, 3, 2);
-    const std::int64_t bill = Velmora::Command::MonthBill::Of(School(), 2).Total();
-    ASSERT_GT(bill, 0);
+    ASSERT_EQ(Conf().SchoolMonths.Get(2)->grade_days.at(1), 3);
+    const std::int64_t bill = School().TeacherInfo().TotalWage() + School().HardwareInfo().GetKeepFee() +
+                              10 * 3 * Conf().SchoolParam("LiveFee");
     const auto run = [&] {
         warn->Start();
         warn->Work();
@@ -108,6 +158,8 @@ TEST_F(ExpendTriggerTest, AShortSchoolIsWarnedTheDayBeforeItsBill)
     ASSERT_TRUE(Click("PopupPanel/Dialog/Middle"));
     SetMoney(1);
     ASSERT_EQ(NextPopup(1), Title("ExpendWarn") + "@2");
+    EXPECT_NE(Text("PopupPanel/Dialog/Content").find("11月的账单"), std::string::npos)
+        << "the bill of the month just ended";
     ASSERT_TRUE(Click("PopupPanel/Dialog/Middle"));
     ASSERT_EQ(NextPopup(1), Title("ExpendPay") + "@3");
 }

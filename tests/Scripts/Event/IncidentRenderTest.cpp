@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "../RenderShot.h"
 #include "../SchoolLifeFixture.h"
 #include "Engine/Sdl/Backend.h"
@@ -32,6 +34,17 @@ TEST_F(IncidentRenderTest, TransferAndIncidentPopupsDraw)
     Shoot("ThingAppear");
     ASSERT_TRUE(Click("PopupPanel/Dialog/Left"));
     for (const auto& line : logged) EXPECT_EQ(line.find("missing"), std::string::npos) << line;
+}
+
+TEST_F(IncidentRenderTest, MoneyAndAgingPopupsDraw)
+{
+    stage->TimeManager().Init(1, 8, 2);
+    for (const auto& [name, button] :
+         {std::pair{"ExpendAdd", "Middle"}, {"ExpendWarn", "Middle"}, {"ExpendPay", "Right"}, {"BuildAging", "Left"}}) {
+        Show(name);
+        Shoot(name);
+        ASSERT_TRUE(Click(std::string("PopupPanel/Dialog/") + button)) << name;
+    }
 }
 
 } // namespace
