@@ -98,6 +98,8 @@ Table DataManager::Load(std::int32_t ident)
         _save_ident = ident;
         return ParseJson(*it->second);
     }
+    // A deleted slot's file stays until the slot is saved again; without its summary it is gone.
+    if (!Get(ident)) throw SaveError("save \"" + SaveName(ident) + "\" not found");
     const std::string cipher = ReadStored(DataName(ident), SlotFile(SaveName(ident)));
     Table game = Decipher(cipher, SaveName(ident));
     _save_ident = ident;
@@ -180,6 +182,7 @@ void DataManager::Del(std::int32_t ident)
     // A write of this slot still under way would bring it back.
     Engine::SaveWorker::Wait();
     _save_dict.erase(ident);
+    _data_dict.erase(ident);
     Engine::Settings::DeleteKey(SaveName(ident));
     Engine::Settings::DeleteKey(DataName(ident));
     if (!Engine::Settings::Save()) LogTool::Error("DataManager: cannot delete " + SaveName(ident));

@@ -58,7 +58,8 @@ public:
     std::optional<SaveItem> GetAuto();
 
     // The slot's game table, parsed once; on success the slot becomes the current one (for the
-    // auto slot, the slot number stored with it). SaveError when it cannot be read.
+    // auto slot, the slot number stored with it). SaveError when it cannot be read, and for a
+    // numbered slot without a summary (deleted or never saved).
     Velmora::Base::Table Load(std::int32_t ident);
     Velmora::Base::Table LoadAuto();
 
@@ -68,8 +69,8 @@ public:
     bool Save(const SavedGame& game);
     bool SaveAuto(const SavedGame& game);
 
-    // Removes a numbered slot's summary and data from the store; its file stays until the slot
-    // is saved again (nothing reads it without a summary).
+    // Removes a numbered slot's summary and data from the store and the session; its file stays
+    // until the slot is saved again (nothing reads it without a summary).
     void Del(std::int32_t ident);
 
 private:

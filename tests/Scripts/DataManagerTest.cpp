@@ -263,19 +263,56 @@ TEST_F(DataManagerTest, DeleteDropsTheSummaryAndStoreDataOnly)
     EXPECT_FALSE(Engine::Settings::HasKey("Data3"));
     EXPECT_NE(File("Save3.txt"), "<none>");
     EXPECT_TRUE(data.GetAuto());
+    EXPECT_THROW(data.Load(3), SaveError) << "the session's copy went with it";
     Engine::Settings::Open(db);
     EXPECT_FALSE(DataManager().Get(3));
+    EXPECT_THROW(DataManager().Load(3), SaveError) << "the file left behind is not read";
 }
 
-TEST_F(DataManagerTest, LoadedSlotIsServedFromTheCache)
+TEST_F(DataManagerTest, LoadedSlotIsServedFromTheCacheAndSavedNext)
 {
     DataManager data;
     data.SetIdent(3);
     ASSERT_TRUE(data.Save(Packed(Game(2))));
+    data.SetIdent(5);
+    ASSERT_TRUE(data.Save(Packed(Game(4))));
     Engine::SaveWorker::Wait();
     Engine::Settings::DeleteKey("Data3");
     std::filesystem::remove(dir + "Save3.txt");
     EXPECT_EQ(data.Load(3), Game(2));
+    EXPECT_EQ(data.GetIdent(), 3);
+    ASSERT_TRUE(data.Save(Packed(Game(6))));
+    Engine::SaveWorker::Wait();
+    EXPECT_EQ(ParseJson(SecretTool::RijndaelDecrypt(Engine::Settings::GetString("Data3"), ShippedKey)), Game(6));
+    EXPECT_EQ(ParseJson(SecretTool::RijndaelDecrypt(Engine::Settings::GetString("Data5"), ShippedKey)), Game(4));
+}
+
+// The file of one slot is a folder, so it cannot be replaced: that slot keeps its old game and
+// summary in the store, the other slot of the same auto save takes the new one.
+TEST_F(DataManagerTest, ASlotWhoseFileCannotBeWrittenKeepsItsOldGame)
+{
+    for (const bool blockAuto : {false, true}) {
+        const std::string blocked = blockAuto ? "AutoSave.txt" : "Save7.txt";
+        {
+            DataManager first;
+            first.SetIdent(7);
+            ASSERT_TRUE(first.SaveAuto(Packed(Game(1, "旧"))));
+            Engine::SaveWorker::Wait();
+        }
+        std::filesystem::remove(dir + blocked);
+        std::filesystem::create_directory(dir + blocked);
+        DataManager writer;
+        writer.SetIdent(7);
+        ASSERT_TRUE(writer.SaveAuto(Packed(Game(2, "新"))));
+        Engine::SaveWorker::Wait();
+
+        DataManager reader;
+        EXPECT_EQ(reader.Load(7)["year"], blockAuto ? 2 : 1) << blocked;
+        EXPECT_EQ(reader.Get(7)->Name(), blockAuto ? "新" : "旧") << blocked;
+        EXPECT_EQ(reader.LoadAuto()["year"], blockAuto ? 1 : 2) << blocked;
+        EXPECT_EQ(reader.GetAuto()->Name(), blockAuto ? "旧" : "新") << blocked;
+        std::filesystem::remove(dir + blocked);
+    }
 }
 
 TEST_F(DataManagerTest, SummariesReadNumericTextsAndSkipBadOnes)

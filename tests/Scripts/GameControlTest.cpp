@@ -165,6 +165,8 @@ TEST_F(GameControlTest, FirstOfTheMonthWritesTheAutoSlotOnlyWhenAutoSaveIsOn)
     Boot();
     GameControl* game = GameControl::Instance;
     ASSERT_NE(game, nullptr);
+    // The data folder is shared: another test's auto save may have left its file.
+    std::filesystem::remove(StorageTool::DefaultPath() + "AutoSave.txt");
     for (const bool on : {false, true}) {
         SCOPED_TRACE(on ? "auto save on" : "auto save off");
         game->SetAutoSave(on);

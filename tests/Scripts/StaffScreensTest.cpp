@@ -71,20 +71,24 @@ TEST_F(StaffScreensTest, WageBillListsOnlyStaffedLevels)
     }
 }
 
+// Of the first subject's three teachers one reaches the retirement age in year 2 and one in year 3.
 TEST_F(StaffScreensTest, RetirementPreviewTurnsToNextYearAfterTheMonth)
 {
     const std::int32_t month = ConfManager::Instance().SchoolParam("RetireMonth");
+    const auto& level = *ConfManager::Instance().TeacherLevels.begin()->second;
     NoTeachers();
-    Teachers().AppendTeachers(ConfManager::Instance().TeacherLevels.begin()->first, 1, 2);
+    for (const std::int32_t retires : {2, 3, 9}) Teachers().AppendTeacher(level.level, 1, retires - level.retire_age);
+    const std::string subject = ConfManager::Instance().TeachSubjects.begin()->second->name;
     stage->TimeManager().Init(2, month, 1);
-    Open("TretirePanel", "View");
+    std::vector<std::string> rows = Open("TretirePanel", "View");
     EXPECT_EQ(Text("TretirePanel/Body/PromptText"), "今年" + std::to_string(month) + "月底教师退休情况如下");
+    ASSERT_EQ(rows.size(), ConfManager::Instance().TeachSubjects.size());
+    EXPECT_EQ(rows[0], subject + "|3|1");
     stage->TimeManager().Init(2, month + 1, 1);
-    const std::vector<std::string> rows = Open("TretirePanel", "View");
+    rows = Open("TretirePanel", "View");
     EXPECT_EQ(Text("TretirePanel/Body/PromptText"), "明年" + std::to_string(month) + "月底教师退休情况如下");
     ASSERT_EQ(rows.size(), ConfManager::Instance().TeachSubjects.size());
-    EXPECT_EQ(rows[0], ConfManager::Instance().TeachSubjects.begin()->second->name + "|2|" +
-                           std::to_string(Teachers().RetireSCount(1, 3)));
+    EXPECT_EQ(rows[0], subject + "|3|2") << "next year's retirees include this year's";
     EXPECT_EQ(rows[1].substr(rows[1].find('|')), "|0|0");
 }
 

@@ -73,27 +73,51 @@ TEST_F(StudentScreensTest, HonoursAndHistoryShowTheirPromptWhenEmpty)
     Open("AchievePanel");
     EXPECT_EQ(List("AchievePanel"), (std::vector<std::string>{"1|" + medal.name + "|2", "2|" + story.name + "|1"}));
     EXPECT_FALSE(Active("AchievePanel/Body/PromptText"));
+
+    // A class with the province's top scorer, four students placed at the second university and
+    // three awards of the last contest; the top scorer leads and each kind keeps its place.
+    const auto& univ = *std::next(ConfManager::Instance().StudentUnivs.begin())->second;
+    const auto& ctest = *std::prev(ConfManager::Instance().StudentCtests.end())->second;
+    Classes({1});
+    Class(1).HTestData().SetFirst(true);
+    Class(1).HTestData().UnivDict()[univ.id] = 4;
+    Class(1).CTestData().AddCount(ctest.id, 3);
+    Open("AchievePanel");
+    EXPECT_EQ(List("AchievePanel"), (std::vector<std::string>{"1|高考状元|1", "2|" + univ.name + "|4", "3|" + medal.name + "|2",
+                                                              "4|" + story.name + "|1", "5|" + ctest.name + ctest.vice + "|3"}));
 }
 
 TEST_F(StudentScreensTest, HistoryRatesPerGraduatedClass)
 {
     // A class that entered in year 1 and graduated: 3 students, one admitted in a class that
-    // counts as a university and a first-tier admission.
+    // counts as a university and a first-tier admission. Its scores, without the province's top
+    // scorer, show no top score; the class of the year after has the top scorer, whose best
+    // score it shows.
+    const std::int32_t entered = stage->TimeManager().CurrentYear();
+    const auto& level = *ConfManager::Instance().StudentLevels.begin()->second;
     Classes({3});
     auto& grade = Class(3);
-    const auto& level = *ConfManager::Instance().StudentLevels.begin()->second;
     Students().AppendStudent(3, level.level, Velmora::Data::StudentSkill::None, 3);
     const Velmora::Conf::StudentAdmit* both = nullptr;
     for (const auto& admit : ConfManager::Instance().StudentAdmits)
         if (admit->is_benke && admit->is_yiben && !admit->is_zhongben) both = admit.get();
     ASSERT_NE(both, nullptr);
     grade.HTestData().AdmitDict().set(both->level, 1);
-    Students().EnterNewYear(); // the class leaves for the history
-    ASSERT_FALSE(Students().HisDict().empty());
-    const std::int32_t entered = Students().HisDict().begin()->first;
-    stage->TimeManager().Init(entered + 3, 9, 1);
+    grade.HTestData().ScoreRank() = {698, 650};
+    stage->TimeManager().Init(entered + 1, 9, 1);
+    Classes({2}); // the first class leaves for the history
+    auto& next = Class(2);
+    Students().AppendStudent(2, level.level, Velmora::Data::StudentSkill::None, 2);
+    next.HTestData().ScoreRank() = {712, 640};
+    next.HTestData().SetFirst(true);
+    Students().EnterNewYear();
+    Students().EnterNewYear();
+    ASSERT_EQ(Students().HisDict().size(), 2u);
+    ASSERT_EQ(Students().HisDict().begin()->first, entered);
+    stage->TimeManager().Init(entered + 4, 9, 1);
     Open("PastPanel");
-    EXPECT_EQ(List("PastPanel"), std::vector<std::string>{std::to_string(entered) + "|33.33|33.33|0.00|--"});
+    EXPECT_EQ(List("PastPanel"), (std::vector<std::string>{std::to_string(entered + 1) + "|0.00|0.00|0.00|712",
+                                                           std::to_string(entered) + "|33.33|33.33|0.00|--"}));
     EXPECT_FALSE(Active("PastPanel/Body/PromptText"));
 }
 

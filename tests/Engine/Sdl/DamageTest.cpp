@@ -95,6 +95,8 @@ TEST_F(DamageTest, PartialFramesEqualWholeOnes)
         const char* what;
         std::function<void()> change;
         Engine::Sdl::PointerLook look{};
+        // The step must be painted in part: a whole repaint would hide a missed damage.
+        bool partial = false;
     };
     const std::vector<Step> steps{
         {"ticker runs", [&] { ticker->gameObject()->rect().anchoredPosition.x -= 37.3f; }},
@@ -108,6 +110,9 @@ TEST_F(DamageTest, PartialFramesEqualWholeOnes)
              badge->SetActive(true);
              badge->rect().anchoredPosition = {-410.4f, 820.6f};
          }},
+        {"ticker recolours", [&] { ticker->color = {1.0f, 0.8f, 0.2f, 1.0f}; }, {}, true},
+        {"badge moves", [&] { badge->rect().anchoredPosition = {-250.0f, 760.0f}; }, {}, true},
+        {"badge shrinks", [&] { badge->SetRectSize({50, 40}); }, {}, true},
         {"field focused", [&] { field->Focus(); }},
         {"field composes past its box", [&] { field->composition = "yucai zhongxue"; }},
         {"field takes the text", [&] {
@@ -137,6 +142,12 @@ TEST_F(DamageTest, PartialFramesEqualWholeOnes)
         for (const Step& step : steps) {
             step.change();
             partial.Render(step.look);
+            if (step.partial) {
+                long area = 0;
+                for (const SDL_Rect& r : partial.scene().painted()) area += static_cast<long>(r.w) * r.h;
+                EXPECT_GT(area, 0) << step.what << " at " << w << "x" << h << " painted nothing";
+                EXPECT_LT(area, static_cast<long>(w) * h / 4) << step.what << " at " << w << "x" << h << " painted the whole frame";
+            }
             whole.scene().Invalidate();
             whole.Render(step.look);
             const Difference d = Compare(partial.Pixels(), whole.Pixels());

@@ -1,4 +1,5 @@
 #include "Engine/Device.h"
+#include "Engine/HostBridgeLinux.h"
 #include "Engine/Image.h"
 #include "Engine/ImageEncoder.h"
 #include "Engine/MemorySprite.h"
@@ -88,7 +89,12 @@ TEST_F(LinkRecTest, LinksShowTheirRowsAndCopyTheirKeys)
     EXPECT_EQ(link->list()[0]->image->width(), 16);
     EXPECT_EQ(Sprite(rows[0]), link->list()[0]->image->name()) << "the row draws the downloaded icon";
 
+    const auto* host = dynamic_cast<const Engine::LinuxHost*>(&Engine::HostBridge::Current());
+    ASSERT_NE(host, nullptr);
     rows[0]->GetComponent<Talvek::SDK::LinkPage>()->CopyClick();
+    EXPECT_EQ(host->ClipboardText(), "123456");
+    rows[1]->GetComponent<Talvek::SDK::LinkPage>()->CopyClick();
+    EXPECT_EQ(host->ClipboardText(), "77") << "a numeric key is copied as its text";
     ASSERT_TRUE(driver.Click("LinkForm/Body/Close")) << driver.refusal();
     EXPECT_EQ(called, 1);
 

@@ -13,22 +13,36 @@
 #include "Scripts/Command/BuildHardware.h"
 #include "Scripts/Command/BuyLand.h"
 #include "Scripts/Command/ChooseIncident.h"
+#include "Scripts/Command/ClubCommands.h"
 #include "Scripts/Command/DemolishHardware.h"
 #include "Scripts/Command/HireCandidate.h"
 #include "Scripts/Command/HoldActivity.h"
 #include "Scripts/Command/MonthBill.h"
+#include "Scripts/Command/OpenChannel.h"
 #include "Scripts/Command/PaidOffer.h"
 #include "Scripts/Command/PayBill.h"
+#include "Scripts/Command/PolicyCommands.h"
 #include "Scripts/Command/Receive.h"
+#include "Scripts/Command/RenameSchool.h"
+#include "Scripts/Command/SeekSponsor.h"
 #include "Scripts/Command/ShareReward.h"
 #include "Scripts/Command/RenewAllHardware.h"
 #include "Scripts/Command/RenewHardware.h"
+#include "Scripts/Command/SpendPublicity.h"
+#include "Scripts/Command/StaffCommands.h"
+#include "Scripts/Command/StartEnrol.h"
 #include "Scripts/Command/TakeLoan.h"
 #include "Scripts/Command/UpgradeHardware.h"
 #include "Scripts/Command/UpgradeHardwareBatch.h"
-#include "Scripts/Data/ActivityInfo.h"
-#include "Scripts/Data/TeacherInfo.h"
 #include "Scripts/Conf/ConfManager.h"
+#include "Scripts/Conf/SchoolCorpor.h"
+#include "Scripts/Conf/SchoolPolicy.h"
+#include "Scripts/Conf/TeacherLevel.h"
+#include "Scripts/Data/ActivityInfo.h"
+#include "Scripts/Data/CorporInfo.h"
+#include "Scripts/Data/EnrollInfo.h"
+#include "Scripts/Data/PolicyInfo.h"
+#include "Scripts/Data/TeacherInfo.h"
 
 namespace {
 
@@ -57,6 +71,18 @@ void Loan(SchoolTest&, SchoolInfo& school) { school.LoanStart(1200, 100); }
 constexpr std::int32_t Teachers() { return 3; }
 
 const Velmora::Conf::SchoolLoan* FirstTerm() { return Velmora::Conf::ConfManager::Instance().SchoolLoans.front().get(); }
+const Velmora::Conf::TeacherLevel& Level(std::int32_t level) { return *Velmora::Conf::ConfManager::Instance().TeacherLevels.Get(level); }
+const Velmora::Conf::SchoolCorpor& Club() { return *Velmora::Conf::ConfManager::Instance().SchoolCorpors.Get(1); }
+// A policy that costs 5000 and lasts 30 days, and one that is not offered.
+const Velmora::Conf::SchoolPolicy& Study() { return *Velmora::Conf::ConfManager::Instance().SchoolPolicys.Get(1).Get(2); }
+const Velmora::Conf::SchoolPolicy& Routine() { return *Velmora::Conf::ConfManager::Instance().SchoolPolicys.Get(1).Get(1); }
+
+// A command on a table row, looked up when it is made (the tables are loaded by then).
+template <typename C, typename Row>
+std::function<std::unique_ptr<PlayerCommand>()> MakeOf(Row row)
+{
+    return [=] { return std::make_unique<C>(row()); };
+}
 
 template <typename C, typename... A>
 std::function<std::unique_ptr<PlayerCommand>()> Make(A... args)
@@ -71,6 +97,22 @@ std::function<std::unique_ptr<PlayerCommand>()> Quoted(std::function<std::unique
         command->Quote(quote);
         return command;
     };
+}
+
+// A second teacher of subject 1 at level 1, and 250 growth points for subject 1: promoting one
+// costs 100.
+void TwoTeachers(SchoolTest&, SchoolInfo& s)
+{
+    s.TeacherInfo().AppendTeacher(1, 1, -30);
+    s.TeacherInfo().SetTeachGrow(1, 250.0f);
+}
+// Repute 150, inside the band of 100 to 400 at 20 a point: 250 points, 5000, fit under its ceiling.
+void Repute150(SchoolTest&, SchoolInfo& s) { s.IncreaseRepute(100); }
+void Term(SchoolTest&, SchoolInfo& s) { s.TeachStart(false); }
+void TermWithClub(SchoolTest& t, SchoolInfo& s)
+{
+    Term(t, s);
+    s.CorporInfo().AddCorpor(1);
 }
 
 void AgeFirst(SchoolTest&, SchoolInfo& s) { s.HardwareInfo().GetHardware(1, 1)->SetState(HardwareState::Aging); }
@@ -207,6 +249,111 @@ std::vector<Case> Cases()
         // A second item aged after the player saw the price of one.
         {"RenewAllStale", Quoted(Make<RenewAllHardware>(), 3000), Refusal::PriceChanged, 6000, AgeFirst,
          [](SchoolTest&, SchoolInfo& s) { s.HardwareInfo().GetHardware(1, 2)->SetState(HardwareState::Aging); }},
+
+        // Promotion is paid in growth points, not money: two cost twice one's 100.
+        {"PromoteAllowed", [] { return std::make_unique<PromoteTeachers>(1, Level(1), 2); }, "", 0, TwoTeachers, nullptr,
+         [](const SchoolInfo& s) {
+             EXPECT_FLOAT_EQ(s.TeacherInfo().GetTeachGrow(1), 50.0f);
+             EXPECT_EQ(s.TeacherInfo().SubjectLevelCount(1, 2), 2);
+         }},
+        {"PromotePoints", [] { return std::make_unique<PromoteTeachers>(1, Level(1), 2); }, Refusal::CountError, 0,
+         [](SchoolTest& t, SchoolInfo& s) { TwoTeachers(t, s), s.TeacherInfo().SetTeachGrow(1, 199.0f); }},
+        {"PromoteTop", [] { return std::make_unique<PromoteTeachers>(1, Level(3), 1); }, Refusal::StateError},
+        {"PromoteStale", [] { return std::make_unique<PromoteTeachers>(1, Level(1), 2); }, Refusal::CountError, 0, TwoTeachers,
+         [](SchoolTest&, SchoolInfo& s) { s.TeacherInfo().RemoveTeacher(1, 1); }},
+
+        // The fee is 500; the others' mood falls by the level's fire_feel of 5.
+        {"DismissAllowed", [] { return std::make_unique<DismissTeacher>(1, Level(1)); }, "", 500, TwoTeachers, nullptr,
+         [](const SchoolInfo& s) {
+             EXPECT_EQ(s.TeacherInfo().SubjectCount(1), 1);
+             EXPECT_EQ(s.TeacherFeel(), -5);
+         }},
+        {"DismissMoney", [] { return std::make_unique<DismissTeacher>(1, Level(1)); }, Refusal::MoneyLess, 500,
+         [](SchoolTest& t, SchoolInfo& s) { TwoTeachers(t, s), Empty(t, s); }},
+        {"DismissLastCompulsory", [] { return std::make_unique<DismissTeacher>(1, Level(1)); }, Refusal::TeacherLess2, 500},
+        {"DismissNoneOfLevel", [] { return std::make_unique<DismissTeacher>(1, Level(2)); }, Refusal::StateError, 1000},
+        {"DismissStale", [] { return std::make_unique<DismissTeacher>(1, Level(1)); }, Refusal::TeacherLess2, 500, TwoTeachers,
+         [](SchoolTest&, SchoolInfo& s) { s.TeacherInfo().RemoveTeacher(1, 1); }},
+
+        {"PublicityAllowed", Make<SpendPublicity>(std::int64_t{5000}), "", 5000, Repute150, nullptr,
+         [](const SchoolInfo& s) { EXPECT_EQ(s.Repute(), 400); }},
+        {"PublicityMoney", Make<SpendPublicity>(std::int64_t{2000}), Refusal::MoneyLess, 2000,
+         [](SchoolTest& t, SchoolInfo& s) { Repute150(t, s), Drain(t, s); }},
+        // One point past the ceiling less the repute held, well under the ceiling less the band's floor.
+        {"PublicityCeiling", Make<SpendPublicity>(std::int64_t{5020}), Refusal::CountError, 5020, Repute150},
+        {"PublicityNegative", Make<SpendPublicity>(std::int64_t{-20}), Refusal::CountError, -20},
+        {"PublicityStale", Make<SpendPublicity>(std::int64_t{5000}), Refusal::CountError, 5000, Repute150,
+         [](SchoolTest&, SchoolInfo& s) { s.IncreaseRepute(1); }},
+
+        {"FoundClubAllowed", MakeOf<FoundClub>(Club), "", 0, Term, nullptr,
+         [](const SchoolInfo& s) { EXPECT_TRUE(s.CorporInfo().HasExist(1)); }},
+        {"FoundClubNoTerm", MakeOf<FoundClub>(Club), Refusal::TeachLimit},
+        {"FoundClubExists", MakeOf<FoundClub>(Club), Refusal::StateError, 0, TermWithClub},
+        {"FoundClubStale", MakeOf<FoundClub>(Club), Refusal::TeachLimit, 0, Term, [](SchoolTest&, SchoolInfo& s) { s.TeachStop(); }},
+
+        {"DismissClubAllowed", MakeOf<DismissClub>(Club), "", 0, TermWithClub, nullptr,
+         [](const SchoolInfo& s) { EXPECT_FALSE(s.CorporInfo().HasExist(1)); }},
+        {"DismissClubNone", MakeOf<DismissClub>(Club), Refusal::StateError, 0, Term},
+        {"DismissClubNoTerm", MakeOf<DismissClub>(Club), Refusal::TeachLimit, 0,
+         [](SchoolTest&, SchoolInfo& s) { s.CorporInfo().AddCorpor(1); }},
+        {"DismissClubStale", MakeOf<DismissClub>(Club), Refusal::StateError, 0, TermWithClub,
+         [](SchoolTest&, SchoolInfo& s) { s.CorporInfo().DelCorpor(1); }},
+
+        {"AdoptAllowed", MakeOf<AdoptPolicy>(Study), "", 5000, nullptr, nullptr,
+         [](const SchoolInfo& s) { EXPECT_TRUE(s.PolicyInfo().HasExist(2)); }},
+        {"AdoptMoney", MakeOf<AdoptPolicy>(Study), Refusal::MoneyLess, 5000, Drain},
+        {"AdoptInForce", MakeOf<AdoptPolicy>(Study), Refusal::StateError, 5000,
+         [](SchoolTest&, SchoolInfo& s) { s.PolicyInfo().SetPolicy(2, 30); }},
+        {"AdoptUnlisted", MakeOf<AdoptPolicy>(Routine), Refusal::DataError},
+        {"AdoptStale", MakeOf<AdoptPolicy>(Study), Refusal::MoneyLess, 5000, nullptr, Drain},
+
+        {"CancelAllowed", MakeOf<CancelPolicy>(Study), "", 0,
+         [](SchoolTest&, SchoolInfo& s) { s.PolicyInfo().SetPolicy(2, 30); }, nullptr,
+         [](const SchoolInfo& s) { EXPECT_FALSE(s.PolicyInfo().HasExist(2)); }},
+        {"CancelNotInForce", MakeOf<CancelPolicy>(Study), Refusal::StateError},
+        {"CancelStale", MakeOf<CancelPolicy>(Study), Refusal::StateError, 0,
+         [](SchoolTest&, SchoolInfo& s) { s.PolicyInfo().SetPolicy(2, 30); }, [](SchoolTest&, SchoolInfo& s) { s.PolicyInfo().DelPolicy(2); }},
+
+        // A new name costs repute, no money.
+        {"RenameAllowed", Make<RenameSchool>(std::string("青山"), 5, true), "", 0, nullptr, nullptr,
+         [](const SchoolInfo& s) {
+             EXPECT_EQ(s.Name(), "青山高中");
+             EXPECT_EQ(s.Repute(), 45);
+             EXPECT_TRUE(s.Check());
+         }},
+        {"RenameSame", Make<RenameSchool>(std::string("青山"), 5, true), Refusal::StateError, 0,
+         [](SchoolTest&, SchoolInfo& s) { s.ChangeName("青山高中"); }},
+        {"RenameEmpty", Make<RenameSchool>(std::string(), 5, true), Refusal::DataError},
+        {"RenameStale", Make<RenameSchool>(std::string("青山"), 5, true), Refusal::StateError, 0, nullptr,
+         [](SchoolTest&, SchoolInfo& s) { s.ChangeName("青山高中"); }},
+
+        {"ChannelAllowed", Make<OpenChannel>(1), "", 1000, nullptr, nullptr, [](const SchoolInfo& s) { EXPECT_TRUE(s.TeacherInfo().IsEmploy(1)); }},
+        {"ChannelMoney", Make<OpenChannel>(1), Refusal::MoneyLess, 1000, Empty},
+        {"ChannelOpen", Make<OpenChannel>(1), Refusal::StateError, 0, [](SchoolTest&, SchoolInfo& s) { s.TeacherInfo().StartEmploy(1); }},
+        {"ChannelUnknown", Make<OpenChannel>(9), Refusal::DataError},
+        {"ChannelStale", Make<OpenChannel>(1), Refusal::MoneyLess, 1000, nullptr, Empty},
+
+        {"CloseChannelAllowed", Make<CloseChannel>(1), "", 0, [](SchoolTest&, SchoolInfo& s) { s.TeacherInfo().StartEmploy(1); }, nullptr,
+         [](const SchoolInfo& s) { EXPECT_FALSE(s.TeacherInfo().IsEmploy(1)); }},
+        {"CloseChannelClosed", Make<CloseChannel>(1), Refusal::StateError},
+        {"CloseChannelStale", Make<CloseChannel>(1), Refusal::StateError, 0, [](SchoolTest&, SchoolInfo& s) { s.TeacherInfo().StartEmploy(1); },
+         [](SchoolTest&, SchoolInfo& s) { s.TeacherInfo().StopEmploy(1); }},
+
+        // The level 1 school's first sponsor gives 1000, once a month.
+        {"SponsorAllowed", Make<SeekSponsor>(1), "", 0, nullptr, nullptr, [](const SchoolInfo& s) { EXPECT_FALSE(s.ActivityInfo().CanSponsor()); }},
+        {"SponsorAsked", Make<SeekSponsor>(1), Refusal::StateError, 0, [](SchoolTest&, SchoolInfo& s) { s.ActivityInfo().SetSponsorFlag(true); }},
+        {"SponsorUnknownTier", Make<SeekSponsor>(9), Refusal::DataError},
+        {"SponsorStale", Make<SeekSponsor>(1), Refusal::StateError, 0, nullptr,
+         [](SchoolTest&, SchoolInfo& s) { s.ActivityInfo().SetSponsorFlag(true); }},
+
+        {"EnrolAllowed", Make<StartEnrol>(3000, 2, 120, 0.5f), "", 3000, nullptr, nullptr,
+         [](const SchoolInfo& s) {
+             EXPECT_TRUE(s.EnrollInfo().EnrollFlag());
+             EXPECT_EQ(s.EnrollInfo().PlanCount(), 120);
+         }},
+        {"EnrolMoney", Make<StartEnrol>(3000, 2, 120, 0.5f), Refusal::MoneyLess, 3000, Drain},
+        {"EnrolNegativePlan", Make<StartEnrol>(3000, 2, -1, 0.5f), Refusal::DataError},
+        {"EnrolStale", Make<StartEnrol>(3000, 2, 120, 0.5f), Refusal::MoneyLess, 3000, nullptr, Drain},
     };
 }
 
@@ -242,6 +389,7 @@ TEST_P(PlayerCommandTest, CheckAndApplyAgreeAndARefusalChangesNothing)
                                 : c.name == "DemolishAllowed" ? 1000
                                 : c.name == "IncidentIncome"  ? 500
                                 : c.name == "ReceiveAllowed"  ? 700
+                                : c.name == "SponsorAllowed"  ? 1000
                                                               : 0;
     EXPECT_EQ(school.Money(), before.money - c.cost + income);
     if (c.changed) c.changed(school);
