@@ -102,6 +102,13 @@ protected:
         ASSERT_TRUE(driver.IsActive(Slots));
     }
 
+    void TearDown() override
+    {
+        ShellSceneTest::TearDown();
+        // The data folder stays the process's after the test: no slot files are left there.
+        for (const char* file : {"AutoSave.txt", "Save1.txt", "Save2.txt", "Save3.txt"}) Engine::Files::Delete(file);
+    }
+
     // Every slot's summary, data and file as stored.
     static std::map<std::string, std::string> Stored()
     {

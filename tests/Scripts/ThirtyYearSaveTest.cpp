@@ -65,6 +65,8 @@ TEST(ThirtyYearSaveTest, AThirtyYearSchoolTheGameSavedLoadsWhole)
     EXPECT_EQ(stage->SchoolInfo().Name(), "育才中学");
     Engine::SetLogSink({});
     Engine::Application::Reset();
+    // The data folder stays the process's after the test: no slot file is left there.
+    Engine::Files::Delete("Save1.txt");
 }
 
 } // namespace
