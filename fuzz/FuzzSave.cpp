@@ -1,58 +1,69 @@
-// The save reader: a game table, plain or enciphered with the built-in key, restored into a
-// school, which is then saved again and run for a few days. The first byte chooses the form.
+// The save reader as continuing a slot runs it: the input becomes slot 1's stored data (enciphered
+// with the built-in key, or taken as the cipher text itself when the first byte is odd), the slot
+// reader deciphers and parses it, and the stage restores the whole game from it (the date, the
+// school, the event queue and the trigger flags) and plays a few frames. A game the stage
+// restored saves again into a table it restores again; a refusal there is a finding.
+#include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <unistd.h>
 
-#include "../tests/Support/DayClock.h"
+#include "../tests/Support/StageCanvas.h"
 #include "Code/Tool/SecretTool.h"
+#include "Engine/Application.h"
+#include "Engine/Settings.h"
 #include "FuzzSupport.h"
 #include "Scripts/Base/TableValue.h"
-#include "Scripts/Data/SavedForm.h"
-#include "Scripts/Data/SchoolInfo.h"
+#include "Scripts/DataManager.h"
+#include "Scripts/GameComponents.h"
+#include "Scripts/SaveItem.h"
+#include "Scripts/StageManager.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
-// The save key's default setting; a save enciphered with another key does not decipher.
-constexpr const char* SaveKey = "c7esGInRBc6f8Mzz8wDfTPQwOJ6pzZnI";
+StageManager* stage = nullptr;
 
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     Fuzz::QuietLog();
+    const fs::path data = fs::temp_directory_path() / ("velmora-fuzz-save-" + std::to_string(::getpid()));
+    fs::create_directories(data);
+    setenv("VELMORA_DATA", data.c_str(), 1);
+    Engine::Settings::Open(data / "settings.db");
     Fuzz::LoadShippedConfiguration();
+    Engine::Application::Reset();
+    RegisterGameComponents();
+    stage = StageCanvas::Build(0.000001f, 0.0f)->Find("Stage")->GetComponent<StageManager>();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     if (size < 1) return 0;
-    std::string text(Fuzz::Bytes(data + 1, size - 1));
-    if (data[0] & 1) {
-        try {
-            text = SecretTool::RijndaelDecrypt(text, SaveKey);
-        } catch (const std::exception&) {
-            return 0;
-        }
-    }
-    Velmora::Base::Value game;
+    const std::string_view bytes = Fuzz::Bytes(data + 1, size - 1);
+    // Pending in the store only: the reader finds it there and nothing is written to the disk.
+    Engine::Settings::SetString("Data1", data[0] & 1 ? std::string(bytes) : SecretTool::RijndaelEncrypt(bytes, Fuzz::SaveKey));
+    DataManager store;
+    Velmora::Base::Table game;
     try {
-        game = Velmora::Base::ParseJson(text);
-    } catch (const std::exception&) {
+        game = store.Load(1);
+    } catch (const SaveError&) {
         return 0;
     }
-    if (!game.is_object()) return 0;
-    DayClock clock(3, 8, 30);
-    Velmora::Data::SchoolInfo school(clock);
+    const SaveItem summary(1, 1, 7, 1, "育才中学");
     try {
-        school.Init(Velmora::Data::SavedForm::SubTable(game, "school"));
+        stage->StartOld(summary, game);
     } catch (const std::exception&) {
-        // Refused whole: the shell shows the slot as unreadable.
+        // Refused whole: the slot screen shows the slot as unreadable.
         return 0;
     }
-    const Velmora::Base::Table saved = school.PackTable();
-    Velmora::Data::SchoolInfo again(clock);
-    again.Init(&saved);
+    const SavedGame again = stage->PackData();
+    stage->StartOld(summary, Velmora::Base::ParseJson(*again.text));
     // Day hooks run guarded; what they raise is logged, so only crashes and hangs are findings.
-    clock.Days(3);
+    for (int frame = 0; frame < 3; ++frame) Engine::Application::Step(1.0f / 30.0f);
     return 0;
 }

@@ -1,6 +1,6 @@
 // Writes the seed corpora of the fuzz targets into one folder per target: the shipped tables,
 // templates, scenes and word lists as the targets read them, a few ranking replies, and a real
-// save of a school that has run a year, plain and enciphered.
+// save of a school that has run a year, plain and enciphered, and the stored test game.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -73,13 +73,16 @@ int main(int argc, char** argv)
     school.Init("育才中学", false);
     school.IncreaseMoney(500000);
     clock.Days(365);
-    Velmora::Base::Table game = Velmora::Base::Table::object();
+    // The event queue and the trigger flags of the stored test game, which the stage knows.
+    Velmora::Base::Table game =
+        Velmora::Base::ParseJson(Slurp(fs::path(VELMORA_SOURCE_DIR) / "tests/Scripts/fixtures/Save/SavedGame.json"));
+    Put(out / "save" / "stored", std::string(1, '\x00') + Velmora::Base::WriteJson(game));
     game["school"] = school.PackTable();
     game["year"] = clock.CurrentYear();
     game["month"] = clock.CurrentMonth();
     game["day"] = clock.CurrentDay();
     const std::string plain = Velmora::Base::WriteJson(game);
     Put(out / "save" / "plain", std::string(1, '\x02') + plain);
-    Put(out / "save" / "enciphered", std::string(1, '\x01') + SecretTool::RijndaelEncrypt(plain, "c7esGInRBc6f8Mzz8wDfTPQwOJ6pzZnI"));
+    Put(out / "save" / "enciphered", std::string(1, '\x01') + SecretTool::RijndaelEncrypt(plain, Fuzz::SaveKey));
     return 0;
 }

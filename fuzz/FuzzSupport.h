@@ -7,6 +7,9 @@
 
 namespace Fuzz {
 
+// The save key's default setting; a save enciphered with another key does not decipher.
+inline constexpr const char* SaveKey = "c7esGInRBc6f8Mzz8wDfTPQwOJ6pzZnI";
+
 // The resource root from VELMORA_RES, else the source tree's res/.
 void UseShippedResources();
 // UseShippedResources, then the configuration registry filled from it.

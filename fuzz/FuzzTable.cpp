@@ -1,5 +1,6 @@
 // One configuration table from bytes: the input replaces one shipped table (its first byte
-// chooses which) in a copy of the resources, and the whole registry loads from there.
+// chooses which) in a copy of the resources, and a fresh registry loads that table alone from
+// there (after the shipped table it attaches to, for one that attaches to an earlier one).
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -38,7 +39,7 @@ fs::path Root()
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     Fuzz::QuietLog();
-    Root();
+    Engine::Resources::SetRoot(Root());
     return 0;
 }
 
@@ -46,19 +47,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     if (size < 1) return 0;
     const std::string table = Tables[data[0] % std::size(Tables)];
-    const fs::path file = Root() / "Config" / (table + ".json");
-    const fs::path shipped = Root() / "Config" / (table + ".json.orig");
-    if (!fs::exists(shipped)) fs::copy_file(file, shipped);
     {
-        std::ofstream out(file, std::ios::binary | std::ios::trunc);
+        std::ofstream out(Root() / "Config" / (table + ".json"), std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(data + 1), static_cast<std::streamsize>(size - 1));
     }
-    Engine::Resources::SetRoot(Root());
-    Velmora::Conf::ConfManager::Reset();
+    Velmora::Conf::ConfManager conf;
     try {
-        Velmora::Conf::ConfManager::Instance().Init();
+        if (table == "hardware_level") conf.InitTable("hardware_kind");
+        conf.InitTable(table);
     } catch (const Velmora::Conf::ConfError&) {
     }
-    fs::copy_file(shipped, file, fs::copy_options::overwrite_existing);
     return 0;
 }

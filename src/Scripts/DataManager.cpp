@@ -113,6 +113,9 @@ Table DataManager::LoadAuto()
     const std::optional<std::int32_t> ident =
         space == std::string::npos ? std::nullopt : ParseInt32(std::string_view(text).substr(0, space));
     if (!ident) throw SaveError("save AutoSave is unreadable: no slot number");
+    // Later saves of the game would go to a slot that is never listed.
+    if (*ident < 1 || *ident > SlotCount)
+        throw SaveError("save AutoSave is unreadable: slot " + std::to_string(*ident) + " is not listed");
     Table game = Decipher(text.substr(space + 1), AutoSaveKey);
     _save_ident = *ident;
     return game;

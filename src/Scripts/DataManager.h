@@ -46,6 +46,8 @@ public:
     // The setting that holds the save cipher key (32 ASCII characters). It defaults to the key
     // every earlier save was written with; changing it makes those saves unreadable.
     static constexpr const char* SaveKeySetting = "DataManager.SaveKey";
+    // The numbered slots 1 to SlotCount, as the slot screen lists them.
+    static constexpr std::int32_t SlotCount = 3;
 
     DataManager();
 

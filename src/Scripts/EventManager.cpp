@@ -2,6 +2,7 @@
 
 #include "Engine/Log.h"
 #include "Engine/Scheduler.h"
+#include "Scripts/Data/SavedForm.h"
 #include "Scripts/Event/EventHandler.h"
 #include "Scripts/StageManager.h"
 
@@ -124,10 +125,14 @@ void EventManager::Init(const Table* table)
     if (!table || !table->is_object()) return;
     const auto* list = Velmora::Base::Find(*table, "uselist");
     if (!list || !list->is_array()) return;
+    Velmora::Data::SavedForm::TakeEntries(list->size(), "queued events");
     for (const auto& element : *list) {
         if (!element.is_object()) continue;
         std::unique_ptr<EventInfo> info = AllocEvent();
         info->Init(&element);
+        // An event no handler takes would only be dropped when its turn came.
+        Velmora::Data::SavedForm::Require(GetEventHandler(info->Name()) != nullptr,
+                                          "queued event \"" + info->Name() + "\" is not known");
         AppendEvent(std::move(info));
     }
 }

@@ -7,6 +7,7 @@
 #include "Engine/Log.h"
 #include "Scripts/Base/SafeMath.h"
 #include "Scripts/Conf/ConfManager.h"
+#include "Scripts/Data/SavedForm.h"
 #include "Scripts/Data/SchoolInfo.h"
 #include "Scripts/Data/TeacherInfo.h"
 #include "Scripts/StageManager.h"
@@ -153,12 +154,14 @@ void EventProducer::Init(const Table* table)
     if (!table || !table->is_object()) return;
     const auto* flags = Velmora::Base::Find(*table, "flags");
     if (!flags || !flags->is_object()) return;
+    Velmora::Data::SavedForm::TakeEntries(flags->size(), "trigger flags");
     for (const auto& [key, value] : flags->items()) {
         EventTrigger* trigger = GetEventTrigger(key);
         if (!trigger) continue;
         const std::optional<std::string> text = Velmora::Base::TextForm(value);
         const std::optional<bool> flag = text ? Velmora::Base::ParseBool(*text) : std::nullopt;
-        trigger->SetIsWork(flag.value_or(false));
+        Velmora::Data::SavedForm::Require(flag.has_value(), "trigger flag \"" + key + "\" is not a flag");
+        trigger->SetIsWork(*flag);
     }
 }
 

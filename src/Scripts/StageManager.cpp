@@ -8,6 +8,7 @@
 #include "Engine/ComponentType.h"
 #include "Engine/GameObject.h"
 #include "Engine/Log.h"
+#include "Scripts/Base/ITimeManager.h"
 #include "Scripts/Base/TextFormat.h"
 #include "Scripts/Conf/ConfManager.h"
 #include "Scripts/Data/PolicyInfo.h"
@@ -238,12 +239,14 @@ std::optional<std::array<std::int32_t, 3>> SavedDate(const Table& table)
 
 void StageManager::StartOld(const SaveItem& data, const Table& table)
 {
-    const auto date = SavedDate(table);
-    if (date)
-        _time_manager->Init((*date)[0], (*date)[1], (*date)[2]);
-    else
-        _time_manager->Init(data.Year(), data.Month(), data.Day());
     try {
+        // Every head count and list entry of the game draws from one budget.
+        Velmora::Data::SavedForm::SaveBudget budget;
+        const auto date = SavedDate(table).value_or(std::array<std::int32_t, 3>{data.Year(), data.Month(), data.Day()});
+        Velmora::Data::SavedForm::Require(Velmora::Base::IsCalendarDate(date[0], date[1], date[2]),
+                                          "date " + std::to_string(date[0]) + "-" + std::to_string(date[1]) + "-" +
+                                              std::to_string(date[2]) + " is not in the calendar");
+        _time_manager->Init(date[0], date[1], date[2]);
         // A game table without its school is no save of this game.
         if (!SubTable(table, "school")) throw Velmora::Base::ValueError("the saved game holds no school");
         _school_info->Init(SubTable(table, "school"));

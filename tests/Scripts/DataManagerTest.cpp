@@ -183,14 +183,14 @@ TEST_F(DataManagerTest, AutoSlotIsTaggedWithTheCurrentSlot)
     EXPECT_EQ(SecretTool::RijndaelDecrypt(text.substr(2), ShippedKey), WriteJson(Game(4)));
 
     // The summary made first keeps its slot number; the data carries the current one.
-    data.SetIdent(5);
+    data.SetIdent(3);
     ASSERT_TRUE(data.SaveAuto(Packed(Game(5))));
     Engine::SaveWorker::Wait();
     EXPECT_EQ(data.GetAuto(), SaveItem(2, 5, 3, 1, "青山中学"));
 
     DataManager later;
     EXPECT_EQ(later.LoadAuto(), Game(5));
-    EXPECT_EQ(later.GetIdent(), 5);
+    EXPECT_EQ(later.GetIdent(), 3);
 }
 
 // The auto slot holds one game, so a school started in another slot replaces it with its first
@@ -216,16 +216,16 @@ TEST_F(DataManagerTest, AutoSaveAlsoKeepsTheGameInItsNumberedSlot)
 TEST_F(DataManagerTest, SavesInQuickSuccessionEndWithTheLastOnDisk)
 {
     DataManager data;
-    data.SetIdent(4);
+    data.SetIdent(3);
     for (int year = 1; year <= 20; ++year) {
         ASSERT_TRUE(data.SaveAuto(Packed(Game(year))));
         ASSERT_TRUE(data.Save(Packed(Game(year))));
     }
     EXPECT_EQ(DataManager().LoadAuto(), Game(20));
-    EXPECT_EQ(SecretTool::RijndaelDecrypt(File("Save4.txt"), ShippedKey), WriteJson(Game(20)));
+    EXPECT_EQ(SecretTool::RijndaelDecrypt(File("Save3.txt"), ShippedKey), WriteJson(Game(20)));
     Engine::Settings::Open(db);
-    EXPECT_EQ(DataManager().Get(4)->Year(), 20);
-    EXPECT_EQ(DataManager().Load(4), Game(20));
+    EXPECT_EQ(DataManager().Get(3)->Year(), 20);
+    EXPECT_EQ(DataManager().Load(3), Game(20));
 }
 
 TEST_F(DataManagerTest, NoSlotChosenWritesNothing)
@@ -403,7 +403,7 @@ TEST_F(DataManagerTest, KillOrFailureAtEveryStepOfASaveLeavesTheOldOrTheNewGame)
 {
     {
         DataManager first;
-        first.SetIdent(7);
+        first.SetIdent(3);
         ASSERT_TRUE(first.Save(Packed(Game(1, "旧", 20000))));
         ASSERT_TRUE(first.SaveAuto(Packed(Game(1, "旧", 20000))));
         Engine::SaveWorker::Wait();
@@ -420,7 +420,7 @@ TEST_F(DataManagerTest, KillOrFailureAtEveryStepOfASaveLeavesTheOldOrTheNewGame)
                 Engine::SetLogSink([](Engine::LogLevel, std::string_view) {});
                 Engine::Settings::Open(db);
                 DataManager writer;
-                writer.SetIdent(7);
+                writer.SetIdent(3);
                 Fault::Arm(step, mode);
                 writer.Save(Packed(Game(next, "新", 20000)));
                 writer.SaveAuto(Packed(Game(next, "新", 20000)));
@@ -439,8 +439,8 @@ TEST_F(DataManagerTest, KillOrFailureAtEveryStepOfASaveLeavesTheOldOrTheNewGame)
             Engine::Settings::Open(db);
             DataManager reader;
             for (bool autoSlot : {false, true}) {
-                const Table game = autoSlot ? reader.LoadAuto() : reader.Load(7);
-                const std::optional<SaveItem> item = autoSlot ? reader.GetAuto() : reader.Get(7);
+                const Table game = autoSlot ? reader.LoadAuto() : reader.Load(3);
+                const std::optional<SaveItem> item = autoSlot ? reader.GetAuto() : reader.Get(3);
                 ASSERT_TRUE(item) << step;
                 const int year = game["year"].get<int>();
                 EXPECT_EQ(item->Year(), year) << "summary and data differ after step " << step;
@@ -449,7 +449,7 @@ TEST_F(DataManagerTest, KillOrFailureAtEveryStepOfASaveLeavesTheOldOrTheNewGame)
                 seen.insert(year);
             }
             // The file copies are whole as well (each is replaced atomically).
-            for (const char* file : {"Save7.txt", "AutoSave.txt"}) {
+            for (const char* file : {"Save3.txt", "AutoSave.txt"}) {
                 std::string cipher = File(file);
                 if (std::string_view(file) == "AutoSave.txt") cipher = cipher.substr(cipher.find(' ') + 1);
                 const Table copy = ParseJson(SecretTool::RijndaelDecrypt(cipher, ShippedKey));
@@ -459,7 +459,7 @@ TEST_F(DataManagerTest, KillOrFailureAtEveryStepOfASaveLeavesTheOldOrTheNewGame)
             // Whatever the step left is the old game of the next round, renamed to match.
             if (!finished) {
                 DataManager restore;
-                restore.SetIdent(7);
+                restore.SetIdent(3);
                 ASSERT_TRUE(restore.Save(Packed(Game(previous, "旧", 20000))));
                 ASSERT_TRUE(restore.SaveAuto(Packed(Game(previous, "旧", 20000))));
                 Engine::SaveWorker::Wait();
@@ -470,7 +470,7 @@ TEST_F(DataManagerTest, KillOrFailureAtEveryStepOfASaveLeavesTheOldOrTheNewGame)
         EXPECT_EQ(seen, (std::set<int>{previous, previous + 1}));
         previous += 1;
         DataManager renamed;
-        renamed.SetIdent(7);
+        renamed.SetIdent(3);
         ASSERT_TRUE(renamed.Save(Packed(Game(previous, "旧", 20000))));
         ASSERT_TRUE(renamed.SaveAuto(Packed(Game(previous, "旧", 20000))));
         Engine::SaveWorker::Wait();

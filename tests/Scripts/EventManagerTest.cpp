@@ -168,7 +168,7 @@ TEST_F(EventManagerTest, DelocOfARecordNotOnScreenIsRefused)
 TEST_F(EventManagerTest, TheQueuePacksAndRestoresInOrder)
 {
     StageManager& stage = RunningStage();
-    AddHandler(stage, "LevelUp");
+    for (const char* name : {"LevelUp", "LevelDown", "EnrollStart"}) AddHandler(stage, name);
     for (const char* name : {"LevelUp", "LevelDown", "EnrollStart"}) Post(stage, name);
     Step(0.1f);
     const auto packed = ParseJson(Velmora::Base::WriteJson(stage.EventManager().Pack()));
@@ -185,6 +185,9 @@ TEST_F(EventManagerTest, TheQueuePacksAndRestoresInOrder)
         stage.EventManager().Init(&table);
         EXPECT_EQ(stage.EventManager().QueueCount(), 0u) << bad;
     }
+    // An event no handler takes is no event of this game.
+    const auto unknown = ParseJson(R"({"uselist": [{"name": "LevelUp", "args": {}}, {"name": "Nothing", "args": {}}]})");
+    EXPECT_THROW(stage.EventManager().Init(&unknown), Velmora::Base::ValueError);
 }
 
 } // namespace

@@ -118,11 +118,13 @@ TEST_F(EventProducerTest, FlagsSaveAndRestoreWithoutHooks)
     EXPECT_TRUE(producer.GetEventTrigger("Winter")->IsWork());
     EXPECT_TRUE(journal.empty()) << "neither reset nor restore runs a hook";
 
-    const auto odd = ParseJson(R"({"flags": {"Winter": "maybe", "Spring": "TRUE", "Other": "True"}})");
+    const auto odd = ParseJson(R"({"flags": {"Spring": "TRUE", "Other": "True"}})");
     producer.Init(&odd);
     EXPECT_FALSE(producer.GetEventTrigger("Winter")->IsWork());
     EXPECT_TRUE(producer.GetEventTrigger("Spring")->IsWork());
     EXPECT_EQ(producer.GetEventTrigger("Other"), nullptr);
+    const auto noFlag = ParseJson(R"({"flags": {"Winter": "maybe"}})");
+    EXPECT_THROW(producer.Init(&noFlag), Velmora::Base::ValueError);
     producer.Init(nullptr);
     EXPECT_FALSE(producer.GetEventTrigger("Spring")->IsWork());
 }

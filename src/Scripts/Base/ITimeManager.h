@@ -43,4 +43,12 @@ constexpr std::int32_t DaysInMonth(std::int32_t year, std::int32_t month)
     }
 }
 
+// The calendar's years run from 1 to the last whose dates still fit their 32-bit code.
+inline constexpr std::int32_t kLastYear = 214747;
+
+constexpr bool IsCalendarDate(std::int32_t year, std::int32_t month, std::int32_t day)
+{
+    return year >= 1 && year <= kLastYear && month >= 1 && month <= 12 && day >= 1 && day <= DaysInMonth(year, month);
+}
+
 } // namespace Velmora::Base

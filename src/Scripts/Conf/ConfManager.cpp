@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <future>
+#include <string>
 #include <utility>
 
 #include "Scripts/Conf/TableLoader.h"
@@ -114,68 +115,83 @@ void ConfManager::Init()
     Load();
 }
 
+std::span<const ConfManager::Step> ConfManager::Steps()
+{
+    static constexpr Step steps[] = {
+        {"prompt_msg", &ConfManager::InitPromptMsg},
+        {"prompt_key", &ConfManager::InitPromptKey},
+        {"prompt_info", &ConfManager::InitPromptInfo},
+        {"teacher_init", &ConfManager::InitTeacherInit},
+        {"hardware_init", &ConfManager::InitHardwareInit},
+        {"teacher_level", &ConfManager::InitTeacherLevel},
+        {"teach_subject", &ConfManager::InitTeachSubject},
+        {"teacher_effect", &ConfManager::InitTeacherEffect},
+        {"popup_msg", &ConfManager::InitPopupMsg},
+        {"hardware_kind", &ConfManager::InitHardwareKind},
+        {"hardware_level", &ConfManager::InitHardwareLevel},
+        {"student_level", &ConfManager::InitStudentLevel},
+        {"student_score", &ConfManager::InitStudentScore},
+        {"student_admit", &ConfManager::InitStudentAdmit},
+        {"student_univ", &ConfManager::InitStudentUniv},
+        {"student_first", &ConfManager::InitStudentFirst},
+        {"student_ctest", &ConfManager::InitStudentCtest},
+        {"student_ccalc", &ConfManager::InitStudentCcalc},
+        {"student_medal", &ConfManager::InitStudentMedal},
+        {"student_story", &ConfManager::InitStudentStory},
+        {"student_skinfo", &ConfManager::InitStudentSkinfo},
+        {"student_grade", &ConfManager::InitStudentGrade},
+        {"student_emotn", &ConfManager::InitStudentEmotn},
+        {"student_test", &ConfManager::InitStudentTest},
+        {"employ_item", &ConfManager::InitEmployItem},
+        {"employ_inti", &ConfManager::InitEmployInti},
+        {"employ_head", &ConfManager::InitEmployHead},
+        {"employ_self", &ConfManager::InitEmploySelf},
+        {"employ_train", &ConfManager::InitEmployTrain},
+        {"score_random", &ConfManager::InitScoreRandom},
+        {"enroll_spend", &ConfManager::InitEnrollSpend},
+        {"enroll_random", &ConfManager::InitEnrollRandom},
+        {"enroll_charge", &ConfManager::InitEnrollCharge},
+        {"enroll_trans", &ConfManager::InitEnrollTrans},
+        {"school_area", &ConfManager::InitSchoolArea},
+        {"school_param", &ConfManager::InitSchoolParam},
+        {"school_level", &ConfManager::InitSchoolLevel},
+        {"school_policy", &ConfManager::InitSchoolPolicy},
+        {"school_corpor", &ConfManager::InitSchoolCorpor},
+        {"school_sponsor", &ConfManager::InitSchoolSponsor},
+        {"school_qualt", &ConfManager::InitSchoolQualt},
+        {"school_month", &ConfManager::InitSchoolMonth},
+        {"school_repute", &ConfManager::InitSchoolRepute},
+        {"school_active", &ConfManager::InitSchoolActive},
+        {"school_money", &ConfManager::InitSchoolMoney},
+        {"school_loan", &ConfManager::InitSchoolLoan},
+        {"trigger_fixed", &ConfManager::InitTriggerFixed},
+        {"trigger_point", &ConfManager::InitTriggerPoint},
+        {"guide_msg", &ConfManager::InitGuideMsg},
+        {"prestige_radio", &ConfManager::InitPrestigeRadio},
+        {"thing_item", &ConfManager::InitThingItem},
+        {"thing_appear", &ConfManager::InitThingAppear},
+        {"thing_result", &ConfManager::InitThingResult},
+        {"htest_spread", &ConfManager::InitHtestSpread},
+        {"test_bonus", &ConfManager::InitTestBonus},
+        {"htest_bonus", &ConfManager::InitHtestBonus},
+        {"organ_bonus", &ConfManager::InitOrganBonus},
+        {"student_feel", &ConfManager::InitStudentFeel},
+        {"teacher_feel", &ConfManager::InitTeacherFeel},
+        {"organise_feel", &ConfManager::InitOrganiseFeel},
+    };
+    return steps;
+}
+
 void ConfManager::Load()
 {
-    InitPromptMsg();
-    InitPromptKey();
-    InitPromptInfo();
-    InitTeacherInit();
-    InitHardwareInit();
-    InitTeacherLevel();
-    InitTeachSubject();
-    InitTeacherEffect();
-    InitPopupMsg();
-    InitHardwareKind();
-    InitHardwareLevel();
-    InitStudentLevel();
-    InitStudentScore();
-    InitStudentAdmit();
-    InitStudentUniv();
-    InitStudentFirst();
-    InitStudentCtest();
-    InitStudentCcalc();
-    InitStudentMedal();
-    InitStudentStory();
-    InitStudentSkinfo();
-    InitStudentGrade();
-    InitStudentEmotn();
-    InitStudentTest();
-    InitEmployItem();
-    InitEmployInti();
-    InitEmployHead();
-    InitEmploySelf();
-    InitEmployTrain();
-    InitScoreRandom();
-    InitEnrollSpend();
-    InitEnrollRandom();
-    InitEnrollCharge();
-    InitEnrollTrans();
-    InitSchoolArea();
-    InitSchoolParam();
-    InitSchoolLevel();
-    InitSchoolPolicy();
-    InitSchoolCorpor();
-    InitSchoolSponsor();
-    InitSchoolQualt();
-    InitSchoolMonth();
-    InitSchoolRepute();
-    InitSchoolActive();
-    InitSchoolMoney();
-    InitSchoolLoan();
-    InitTriggerFixed();
-    InitTriggerPoint();
-    InitGuideMsg();
-    InitPrestigeRadio();
-    InitThingItem();
-    InitThingAppear();
-    InitThingResult();
-    InitHtestSpread();
-    InitTestBonus();
-    InitHtestBonus();
-    InitOrganBonus();
-    InitStudentFeel();
-    InitTeacherFeel();
-    InitOrganiseFeel();
+    for (const Step& step : Steps()) (this->*step.load)();
+}
+
+void ConfManager::InitTable(std::string_view table)
+{
+    for (const Step& step : Steps())
+        if (step.table == table) return (this->*step.load)();
+    throw ConfError("no configuration table \"" + std::string(table) + "\"");
 }
 
 void ConfManager::InitPromptMsg() { LoadList("Config/prompt_msg", PromptMsgs); }

@@ -2,7 +2,9 @@
 // The configuration registry: one process-wide object holding every balance value, level table,
 // event definition and text, loaded once from the 60 tables "Config/<table>" and read-only after.
 #include <memory>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Scripts/Conf/Containers.h"
@@ -86,6 +88,10 @@ public:
     // Starts loading the tables on a worker thread, so that the process start reads them while the
     // window opens and the loading scene runs.
     static void Preload();
+    // Loads the one table "Config/<table>" as Init loads it among the others, into this registry
+    // (a table that attaches to an earlier one needs that one loaded first). ConfError when the
+    // name is none of the 60 or the table fails.
+    void InitTable(std::string_view table);
 
     // Lookups and draws; records returned are the registry's own.
     // Uniform in [min, max); min when max equals min.
@@ -182,6 +188,12 @@ public:
 private:
     // The tables in their fixed order, into this registry.
     void Load();
+    // Each table's name and step, in the order Load runs them.
+    struct Step {
+        std::string_view table;
+        void (ConfManager::*load)();
+    };
+    static std::span<const Step> Steps();
     // One step per table, in the order Load runs them.
     void InitPromptMsg();
     void InitPromptKey();

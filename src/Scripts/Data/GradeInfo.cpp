@@ -41,14 +41,14 @@ constexpr std::size_t kRankSize = 10;
 
 void DecodeRank(const Base::Table& table, std::vector<std::int32_t>& rank)
 {
-    HashCodeTool::Decode(SavedForm::SubList(table, "scorerank"), rank);
+    SavedForm::Decode(SavedForm::SubList(table, "scorerank"), rank, "score rank");
     // A best-ten list; a longer saved one is never written.
     if (rank.size() > kRankSize) rank.resize(kRankSize);
 }
 
 void DecodeMap(const Base::Table& table, std::string_view key, std::map<std::int32_t, std::int32_t>& dict)
 {
-    HashCodeTool::Decode(SavedForm::SubTable(table, key), dict);
+    SavedForm::Decode(SavedForm::SubTable(table, key), dict, key);
 }
 
 } // namespace
@@ -137,8 +137,8 @@ void HTestData::Init(const Base::Table* table)
     // Placement runs once per admitted student, so the saved counts are bounded.
     std::map<std::int32_t, std::int32_t> admits;
     DecodeMap(*table, "admitdict", admits);
-    SavedForm::CountBudget budget("admissions");
-    for (const auto& [level, count] : admits) _admit_dict.set(level, budget.Take(count));
+    SavedForm::SavedCounts counts("admissions");
+    for (const auto& [level, count] : admits) _admit_dict.set(level, counts.Take(count));
     DecodeMap(*table, "univdict", _univ_dict);
 }
 
@@ -474,6 +474,7 @@ void GradeInfo::Init(const Base::Table* table)
     _htest_data.Init(SubTable(*table, "htest"));
     _ctest_data.Init(SubTable(*table, "ctest"));
     if (const Base::List* levels = SavedForm::SubList(*table, "leveldict")) {
+        SavedForm::TakeEntries(levels->size(), "class levels");
         for (const Base::Value& element : *levels) {
             StudentData data;
             data.Init(element.is_object() ? &element : nullptr);
@@ -481,11 +482,11 @@ void GradeInfo::Init(const Base::Table* table)
         }
     }
     // The exams draw a score per student: the class as a whole stays within one bounded budget.
-    SavedForm::CountBudget budget("class " + std::to_string(_grade_index));
-    for (auto& [level, data] : _level_dict) data.ClampCounts(budget);
-    HashCodeTool::Decode(SubTable(*table, "all_study"), _all_study_dict);
-    HashCodeTool::Decode(SubTable(*table, "use_study"), _use_study_dict);
-    HashCodeTool::Decode(SubTable(*table, "skill"), _skill_dict);
+    SavedForm::SavedCounts counts("class " + std::to_string(_grade_index));
+    for (auto& [level, data] : _level_dict) data.TakeCounts(counts);
+    SavedForm::Decode(SubTable(*table, "all_study"), _all_study_dict, "class study");
+    SavedForm::Decode(SubTable(*table, "use_study"), _use_study_dict, "class study used");
+    SavedForm::Decode(SubTable(*table, "skill"), _skill_dict, "class skills");
     if (_qualt_point < 0.0f) _qualt_point = 0.0f;
 }
 

@@ -52,25 +52,50 @@ namespace {
 thread_local SaveBudget* current_save = nullptr;
 }
 
-SaveBudget::SaveBudget(std::int32_t limit) : _outer(current_save), _rest(limit) { current_save = this; }
+SaveBudget::SaveBudget(std::int32_t limit) : _joined(current_save != nullptr), _rest(limit)
+{
+    if (!_joined) current_save = this;
+}
 
-SaveBudget::~SaveBudget() { current_save = _outer; }
+SaveBudget::~SaveBudget()
+{
+    if (!_joined) current_save = nullptr;
+}
+
+void TakeEntries(std::size_t count, std::string_view what)
+{
+    if (current_save == nullptr) return;
+    Require(count <= static_cast<std::size_t>(current_save->_rest),
+            std::string(what) + " hold " + std::to_string(count) + " entries, more than the save may hold");
+    current_save->_rest -= static_cast<std::int32_t>(count);
+}
+
+std::int32_t SavedCounts::Take(std::int32_t count)
+{
+    Require(count >= 0 && count <= _rest, _what + " count " + std::to_string(count) + " is not within [0, " + std::to_string(_rest) + "]");
+    TakeEntries(static_cast<std::size_t>(count), _what);
+    _rest -= count;
+    return count;
+}
 
 std::int32_t CountBudget::Take(std::int32_t count)
 {
-    const std::int32_t rest = current_save != nullptr ? std::min(_rest, current_save->_rest) : _rest;
-    const std::int32_t kept = std::clamp(count, 0, rest);
+    const std::int32_t kept = std::clamp(count, 0, _rest);
     if (kept != count)
         Engine::Log(Engine::LogLevel::Warn,
-                    "saved " + _what + ": count " + std::to_string(count) + " clamped to " + std::to_string(kept));
+                    _what + ": count " + std::to_string(count) + " clamped to " + std::to_string(kept));
     _rest -= kept;
-    if (current_save != nullptr) current_save->_rest -= kept;
     return kept;
 }
 
 void Require(bool known, std::string_view what, std::int64_t value)
 {
     if (!known) throw Base::ValueError("saved " + std::string(what) + " " + std::to_string(value) + " is not known");
+}
+
+void Require(bool sound, std::string_view reason)
+{
+    if (!sound) throw Base::ValueError("saved " + std::string(reason));
 }
 
 const Base::Table* SubTable(const Base::Table& table, std::string_view key)

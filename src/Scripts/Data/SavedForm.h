@@ -2,10 +2,12 @@
 // Reading the saved form: a key is read only when present, through the text of its value, so a
 // number and a text holding that number load alike. A value that does not parse raises
 // Base::ValueError and stops the load.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "Scripts/Base/HashCodeTool.h"
 #include "Scripts/Base/TableValue.h"
 
 namespace Velmora::Data::SavedForm {
@@ -16,32 +18,40 @@ void Load(const Base::Table& table, std::string_view key, float& field);
 void Load(const Base::Table& table, std::string_view key, bool& field);
 void Load(const Base::Table& table, std::string_view key, std::string& field);
 
-// A save is outside input: a head count read from it is kept within [0, kMaxCount] for its
-// place (a class, a teacher group) so that the loops over students and teachers (exams,
-// placements, retirements) stay bounded, and all places of one save share kMaxSaveCount.
+// A save is outside input, and one the game wrote never holds a count or a list beyond these
+// bounds: a head count is within [0, kMaxCount] for its place (a class, a teacher group), and
+// all head counts and list entries of one save (each list element or table member the readers
+// take) together are within kMaxSaveEntries, so that the load and the loops over students and
+// teachers (exams, placements, retirements) stay bounded. A school played for thirty years
+// holds about 28,000 (22,000 of them the heads of its past classes, which grow by a class a year).
 inline constexpr std::int32_t kMaxCount = 100000;
-inline constexpr std::int32_t kMaxSaveCount = 1000000;
+inline constexpr std::int32_t kMaxSaveEntries = 250000;
 
-// While one is alive on this thread, every CountBudget also draws from it: one bounded budget
-// for the whole save being read. The school's load opens it.
+// While one is alive on this thread, the save being read draws every head count and list entry
+// from it: a save that asks for more is refused (Base::ValueError). The load of a game opens it;
+// one opened while another is alive joins that one.
 class SaveBudget {
 public:
-    explicit SaveBudget(std::int32_t limit = kMaxSaveCount);
+    explicit SaveBudget(std::int32_t limit = kMaxSaveEntries);
     ~SaveBudget();
     SaveBudget(const SaveBudget&) = delete;
     SaveBudget& operator=(const SaveBudget&) = delete;
 
 private:
-    friend class CountBudget;
-    SaveBudget* _outer;
+    friend void TakeEntries(std::size_t count, std::string_view what);
+    bool _joined;
     std::int32_t _rest;
 };
 
-// Hands out head counts from one bounded budget; what is clamped is logged with its place.
-class CountBudget {
+// count entries of a saved list (or members of a saved table) named what, drawn from the save's
+// budget; when they do not fit, the save is refused. Nothing is drawn while no budget is open.
+void TakeEntries(std::size_t count, std::string_view what);
+
+// Head counts read from a save for one place: each must lie within [0, what is left of limit]
+// and is drawn from the save's budget; else the save is refused naming the place.
+class SavedCounts {
 public:
-    explicit CountBudget(std::string_view what, std::int32_t limit = kMaxCount) : _what(what), _rest(limit) {}
-    // count within [0, what is left of this budget and of the save's].
+    explicit SavedCounts(std::string_view what, std::int32_t limit = kMaxCount) : _what(what), _rest(limit) {}
     std::int32_t Take(std::int32_t count);
 
 private:
@@ -49,9 +59,24 @@ private:
     std::int32_t _rest;
 };
 
-// A saved value that names a table row, a state or a kind the game must know: when it is not
-// known the save is broken and the load fails naming it (Base::ValueError).
+// Hands out head counts in play from one bounded budget; what is clamped is logged with its place.
+class CountBudget {
+public:
+    explicit CountBudget(std::string_view what, std::int32_t limit = kMaxCount) : _what(what), _rest(limit) {}
+    // count within [0, what is left of this budget].
+    std::int32_t Take(std::int32_t count);
+
+private:
+    std::string _what;
+    std::int32_t _rest;
+};
+
+// A saved value that names a table row, a state or a kind the game must know, or that the rules
+// keep within bounds: when it is not known (not within them) the save is broken and the load
+// fails naming it (Base::ValueError).
 void Require(bool known, std::string_view what, std::int64_t value);
+// The same for a value that is no number: the reason says what is wrong with it.
+void Require(bool sound, std::string_view reason);
 template <typename Rows>
 void RequireRow(const Rows& rows, std::int32_t key, std::string_view what)
 {
@@ -62,5 +87,13 @@ void RequireRow(const Rows& rows, std::int32_t key, std::string_view what)
 const Base::Table* SubTable(const Base::Table& table, std::string_view key);
 // The nested list under key when it is an array, else nullptr.
 const Base::List* SubList(const Base::Table& table, std::string_view key);
+
+// A saved table or list decoded into a container, its entries drawn from the save's budget first.
+template <typename From, typename Container>
+void Decode(const From* from, Container& into, std::string_view what)
+{
+    if (from != nullptr) TakeEntries(from->size(), what);
+    Base::HashCodeTool::Decode(from, into);
+}
 
 } // namespace Velmora::Data::SavedForm

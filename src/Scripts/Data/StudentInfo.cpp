@@ -67,10 +67,11 @@ bool StudentData::ChangeStudent(StudentSkill src_skill, StudentSkill tar_skill, 
     return true;
 }
 
-void StudentData::ClampCounts(SavedForm::CountBudget& budget)
+void StudentData::TakeCounts(SavedForm::SavedCounts& counts)
 {
-    _count = budget.Take(_count);
-    for (auto& [skill, n] : _skill_dict) n = std::clamp(n, 0, SavedForm::kMaxCount);
+    _count = counts.Take(_count);
+    for (const auto& [skill, n] : _skill_dict)
+        SavedForm::Require(n >= 0 && n <= SavedForm::kMaxCount, "student skill count", n);
 }
 
 void StudentData::Init(const Base::Table* table)
@@ -79,7 +80,12 @@ void StudentData::Init(const Base::Table* table)
     _skill_dict.clear();
     SavedForm::Load(*table, "count", _count);
     SavedForm::Load(*table, "level", _level);
-    HashCodeTool::Decode(SavedForm::SubTable(*table, "skilldict"), _skill_dict);
+    SavedForm::RequireRow(Conf().StudentLevels, _level, "student level");
+    SavedForm::Decode(SavedForm::SubTable(*table, "skilldict"), _skill_dict, "student skills");
+    // The skills the game has; the skill table numbers them alike.
+    for (const auto& [skill, n] : _skill_dict)
+        SavedForm::Require(skill >= static_cast<std::int32_t>(StudentSkill::None) && skill <= static_cast<std::int32_t>(StudentSkill::Act),
+                           "student skill", skill);
 }
 
 void StudentData::Pack(Base::JsonWriter& out) const
@@ -111,7 +117,7 @@ std::int32_t MedalData::TotalCount() const
 void MedalData::Init(const Base::Table* table)
 {
     Reset();
-    if (table != nullptr) HashCodeTool::Decode(SavedForm::SubTable(*table, "medal"), _medal_dict);
+    if (table != nullptr) SavedForm::Decode(SavedForm::SubTable(*table, "medal"), _medal_dict, "medals");
 }
 
 void MedalData::Pack(Base::JsonWriter& out) const
@@ -125,7 +131,7 @@ void MedalData::Pack(Base::JsonWriter& out) const
 void StoryData::Init(const Base::Table* table)
 {
     Reset();
-    if (table != nullptr) HashCodeTool::Decode(SavedForm::SubTable(*table, "story"), _story_dict);
+    if (table != nullptr) SavedForm::Decode(SavedForm::SubTable(*table, "story"), _story_dict, "stories");
 }
 
 void StoryData::Pack(Base::JsonWriter& out) const
@@ -601,6 +607,7 @@ void StudentInfo::Init(const Base::Table* table)
     _story_data.Init(SavedForm::SubTable(*table, "story"));
     SavedForm::Load(*table, "story_cd", _story_cd);
     if (const Base::Table* cur = SavedForm::SubTable(*table, "curdict")) {
+        SavedForm::TakeEntries(cur->size(), "classes");
         for (const auto& [key, value] : cur->items()) {
             const auto grade_key = Base::ParseInt32(key);
             if (!grade_key) throw Base::ValueError("saved class key \"" + key + "\" is not an integer");
@@ -611,6 +618,7 @@ void StudentInfo::Init(const Base::Table* table)
         }
     }
     if (const Base::List* his = SavedForm::SubList(*table, "hisdict")) {
+        SavedForm::TakeEntries(his->size(), "past classes");
         for (const Base::Value& value : *his) {
             auto grade = LoadGrade(value);
             const std::int32_t index = grade->GradeIndex();
@@ -618,7 +626,7 @@ void StudentInfo::Init(const Base::Table* table)
             _his_text.erase(index);
         }
     }
-    HashCodeTool::Decode(SavedForm::SubTable(*table, "skills"), _skill_dict);
+    SavedForm::Decode(SavedForm::SubTable(*table, "skills"), _skill_dict, "school skills");
     _his_qualt = GetHisQualt();
 }
 

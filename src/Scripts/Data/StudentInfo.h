@@ -21,7 +21,7 @@ namespace Velmora::Data {
 
 class GradeInfo;
 namespace SavedForm {
-class CountBudget;
+class SavedCounts;
 } // namespace SavedForm
 
 // The students of one academic level of one class: a count and the count per skill.
@@ -42,8 +42,9 @@ public:
     bool AppendStudent(StudentSkill skill, std::int32_t count);
     bool RemoveStudent(StudentSkill skill, std::int32_t count);
     bool ChangeStudent(StudentSkill src_skill, StudentSkill tar_skill, std::int32_t count);
-    // After a load: the count taken from budget, no skill entry negative or beyond any budget.
-    void ClampCounts(SavedForm::CountBudget& budget);
+    // After a load: the count taken from the class's counts, no skill entry negative or beyond
+    // any place's bound (else the save is refused).
+    void TakeCounts(SavedForm::SavedCounts& counts);
 
     void Init() override {}
     void Init(const Base::Table* table) override;

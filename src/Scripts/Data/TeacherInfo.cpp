@@ -95,21 +95,23 @@ void TeacherData::Init(const Base::Table* table)
     // The day steps look both up in the tables: an unknown one would fail every day.
     SavedForm::RequireRow(Conf().TeacherLevels, _level, "teacher level");
     SavedForm::RequireRow(Conf().TeachSubjects, _subject, "teacher subject");
-    SavedForm::CountBudget budget("teacher group");
+    SavedForm::SavedCounts counts("teacher group");
     if (Base::Find(*table, "births") != nullptr) {
-        HashCodeTool::Decode(SavedForm::SubList(*table, "births"), _births);
+        // The births are the teachers: counted before they are read.
+        const Base::List* list = SavedForm::SubList(*table, "births");
+        const auto births = static_cast<std::int32_t>(std::min<std::size_t>(list ? list->size() : 0, INT32_MAX));
+        counts.Take(births);
+        HashCodeTool::Decode(list, _births);
         // Every operation takes teachers from the births, so a count that disagrees follows them.
-        const auto births = static_cast<std::int32_t>(std::min<std::size_t>(_births.size(), INT32_MAX));
         if (births != _count)
             Engine::Log(Engine::LogLevel::Warn, "saved teacher group: count " + std::to_string(_count) + " set to its " +
                                                     std::to_string(births) + " births");
-        _count = budget.Take(births);
-        _births.resize(static_cast<std::size_t>(_count));
+        _count = births;
         return;
     }
     // Older saves kept no births: the teachers take the level's highest hiring age.
     const std::int32_t birth = WrapSub(CurrentYear(), Conf().TeacherLevels.Get(_level)->max_age);
-    _count = budget.Take(_count);
+    _count = counts.Take(_count);
     _births.assign(static_cast<std::size_t>(_count), birth);
 }
 
@@ -547,6 +549,7 @@ void TeacherInfo::Init(const Base::Table* table)
     Reset();
     if (table == nullptr) return;
     if (const Base::List* groups = SavedList(*table, "teacher")) {
+        SavedForm::TakeEntries(groups->size(), "teacher groups");
         for (const Base::Value& element : *groups) {
             auto group = std::make_unique<TeacherData>(School());
             group->Init(AsTable(element));
@@ -554,13 +557,14 @@ void TeacherInfo::Init(const Base::Table* table)
         }
     }
     if (const Base::List* channels = SavedList(*table, "employ")) {
+        SavedForm::TakeEntries(channels->size(), "recruitment channels");
         for (const Base::Value& element : *channels) {
             EmployData channel;
             channel.Init(AsTable(element));
             _employ_dict.set(channel.ID(), channel);
         }
     }
-    HashCodeTool::Decode(SavedForm::SubTable(*table, "grow"), _grow_dict);
+    SavedForm::Decode(SavedForm::SubTable(*table, "grow"), _grow_dict, "teacher growth");
     for (auto& [subject, points] : _grow_dict)
         if (points < 0.0f) points = 0.0f;
 }

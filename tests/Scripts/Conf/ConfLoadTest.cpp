@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -382,4 +383,30 @@ TEST(ConfLoad, InstanceStartsEmptyAndResetGivesAFreshOne)
     ConfManager::Reset();
     EXPECT_TRUE(ConfManager::Instance().SchoolParams.empty());
     ConfManager::Reset();
+}
+
+// One table by its name, alone, as the table fuzz target loads it: every name reads its own
+// resource, the other tables stay empty, and a table that attaches to an earlier one needs it.
+TEST(ConfLoad, OneTableLoadsAloneByItsName)
+{
+    for (const auto& entry : std::filesystem::directory_iterator(ConfTest::FixtureSet("mini") / "Config")) {
+        const std::string table = entry.path().stem().string();
+        const ConfTest::DataSet set(ConfTest::Tables{{table, "not json"}});
+        try {
+            ConfManager().InitTable(table);
+            ADD_FAILURE() << table << ": loaded";
+        } catch (const ConfError& e) {
+            EXPECT_EQ(e.resource(), "Config/" + table);
+        }
+    }
+    const ConfTest::DataSet set;
+    ConfManager conf;
+    conf.InitTable("student_score");
+    EXPECT_FALSE(conf.StudentScores.empty());
+    EXPECT_TRUE(conf.StudentLevels.empty());
+    EXPECT_THROW(conf.InitTable("hardware_level"), ConfError);
+    conf.InitTable("hardware_kind");
+    conf.InitTable("hardware_level");
+    EXPECT_FALSE(conf.HardwareKinds.Get(1)->Levels.empty());
+    EXPECT_THROW(conf.InitTable("no_such_table"), ConfError);
 }

@@ -72,14 +72,14 @@ TEST_F(ModelBasesTest, ListenersRunOncePerSubscriptionAndUnsubscribeTakesTheLast
 
 TEST_F(ModelBasesTest, StoredTextsLoadLikeTheValuesTheyHold)
 {
-    const Table table = Table::parse(R"({"guide":"true","check":"FALSE","area":"12","repute":" 7 "})");
+    const Table table = Table::parse(R"({"name":"校","guide":"true","check":"FALSE","area":"12","repute":" 7 "})");
     school.Init(&table);
     EXPECT_TRUE(school.Guide());
     EXPECT_FALSE(school.Check());
     EXPECT_EQ(school.Area(), 12);
     EXPECT_EQ(school.Repute(), 7);
 
-    for (const char* bad : {R"({"guide":"yes"})", R"({"area":"1.5"})", R"({"area":null})"}) {
+    for (const char* bad : {R"({"name":"校","guide":"yes"})", R"({"name":"校","area":"1.5"})", R"({"name":"校","area":null})"}) {
         const Table broken = Table::parse(bad);
         EXPECT_THROW(school.Init(&broken), Velmora::Base::ValueError) << bad;
     }
@@ -89,10 +89,10 @@ TEST_F(ModelBasesTest, LoadingWithoutAKeyGivesTheResetValueNotTheNewGameValue)
 {
     school.Init("学校", false);
     ASSERT_EQ(school.TeacherInfo().TotalCount(), 3);
-    const Table table = Table::object();
+    // A saved school always has its name.
+    const Table table = {{"name", "校"}};
     school.Init(&table);
     EXPECT_EQ(school.TeacherInfo().TotalCount(), 0);
-    EXPECT_EQ(school.Name(), "");
 }
 
 } // namespace

@@ -184,6 +184,7 @@ TEST_F(SchoolInfoTest, CalcPrestigeStoresPrestigeThenLevelAndReportsThePreviousL
 
     // Prestige unchanged but the stored level disagrees with the table: only the level moves.
     Table saved = school.PackTable();
+    saved["name"] = "校";
     saved["level"] = 3;
     school.Init(&saved);
     events.clear();
@@ -275,6 +276,7 @@ TEST_F(SchoolInfoTest, SavedFormRoundTripsAndMissingKeysTakeResetValues)
 
     // Absent keys keep the reset value; texts load like numbers and truth words.
     Table sparse = Table::object();
+    sparse["name"] = "校";
     sparse["teach"] = "True";
     sparse["money"] = "12";
     sparse["repute"] = 500;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -125,36 +126,19 @@ TEST_F(SchoolLifecycleTest, ATableThatFailsToLoadLeavesTheRunningSchoolAsItWas)
     EXPECT_FALSE(raised);
 }
 
-TEST_F(SchoolLifecycleTest, CraftedCountsAreClampedOrRejected)
+TEST_F(SchoolLifecycleTest, CraftedCountsFollowTheirListsWhereTheyCan)
 {
     PlayToMidTerm();
     Table crafted = school.PackTable();
-    // A class claiming two billion students, a national exam with as many admissions, a teacher
-    // group whose count disagrees with its births and an older group without births.
-    Table& level = crafted["student"]["curdict"]["1"]["leveldict"][0];
-    level["count"] = 2000000000;
-    level["skilldict"]["0"] = "-40";
-    crafted["student"]["curdict"]["1"]["htest"]["admitdict"] = Table{{"1", "2000000000"}};
+    // A best-ten list of twelve and a teacher group whose count disagrees with its births.
     crafted["student"]["curdict"]["1"]["htest"]["scorerank"] = List(12, 500);
-    Table& group = crafted["teacher"]["teacher"][0];
-    group["count"] = -7;
-    Table old_group = Table{{"level", 1}, {"subject", 9}, {"count", 2000000000}};
-    crafted["teacher"]["teacher"].push_back(old_group);
+    crafted["teacher"]["teacher"][0]["count"] = -7;
     school.Init(&crafted);
 
-    const GradeInfo& grade = *school.StudentInfo().GetGradeInfo(1, true);
-    EXPECT_EQ(grade.TotalCount(), 100000);
-    EXPECT_EQ(grade.LevelDict().begin()->second.CommonCount(), 0);
-    EXPECT_EQ(grade.HTestData().GetAdmit(1), 100000);
-    EXPECT_EQ(grade.HTestData().ScoreRank().size(), 10u);
-    const auto& groups = school.TeacherInfo().TeacherList();
-    EXPECT_EQ(groups.front()->Count(), static_cast<std::int32_t>(groups.front()->Births().size()));
-    EXPECT_EQ(groups.back()->Count(), 100000);
-    EXPECT_EQ(groups.back()->Births().size(), 100000u);
-
-    Table stray = school.PackTable();
-    stray["student"]["curdict"]["7"] = stray["student"]["curdict"]["1"];
-    EXPECT_THROW(school.Init(&stray), Velmora::Base::ValueError);
+    EXPECT_EQ(school.StudentInfo().GetGradeInfo(1, true)->HTestData().ScoreRank().size(), 10u);
+    const auto& group = *school.TeacherInfo().TeacherList().front();
+    EXPECT_EQ(group.Count(), static_cast<std::int32_t>(group.Births().size()));
+    EXPECT_GT(group.Count(), 0);
 }
 
 TEST_F(SchoolLifecycleTest, ASaveNamingWhatTheTablesLackIsRefusedWhole)
@@ -173,6 +157,16 @@ TEST_F(SchoolLifecycleTest, ASaveNamingWhatTheTablesLackIsRefusedWhole)
         {"hardware state", [](Table& t) { t["hardware"]["hardware"][0]["state"] = 9; }},
         {"hardware kind", [](Table& t) { t["hardware"]["hardware"][0]["kind"] = 999; }},
         {"school level", [](Table& t) { t["level"] = 9; }},
+        {"student level", [](Table& t) { t["student"]["curdict"]["1"]["leveldict"][0]["level"] = 99; }},
+        {"student skill", [](Table& t) { t["student"]["curdict"]["1"]["leveldict"][0]["skilldict"]["99"] = "1"; }},
+        {"class count", [](Table& t) { t["student"]["curdict"]["1"]["leveldict"][0]["count"] = 2000000000; }},
+        {"negative skill count", [](Table& t) { t["student"]["curdict"]["1"]["leveldict"][0]["skilldict"]["0"] = "-40"; }},
+        {"admissions", [](Table& t) { t["student"]["curdict"]["1"]["htest"]["admitdict"] = Table{{"1", "2000000000"}}; }},
+        {"older teacher group", [](Table& t) { t["teacher"]["teacher"].push_back(Table{{"level", 1}, {"subject", 9}, {"count", 2000000000}}); }},
+        {"stray class key", [](Table& t) { t["student"]["curdict"]["7"] = t["student"]["curdict"]["1"]; }},
+        {"money below the least", [](Table& t) { t["money"] = SchoolInfo::kLeastMoney - 1; }},
+        {"negative area", [](Table& t) { t["area"] = -1; }},
+        {"empty name", [](Table& t) { t["name"] = ""; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -184,28 +178,34 @@ TEST_F(SchoolLifecycleTest, ASaveNamingWhatTheTablesLackIsRefusedWhole)
     }
 }
 
-TEST_F(SchoolLifecycleTest, OneHeadCountBudgetServesTheWholeSave)
+TEST_F(SchoolLifecycleTest, OneBudgetServesTheWholeSave)
 {
+    using Velmora::Base::ValueError;
     {
         SaveBudget save(150);
-        SavedForm::CountBudget a("class 1");
-        SavedForm::CountBudget b("class 2");
+        SavedForm::SavedCounts a("class 1");
+        SavedForm::SavedCounts b("class 2");
         EXPECT_EQ(a.Take(100), 100);
-        EXPECT_EQ(b.Take(100), 50);
-        EXPECT_EQ(b.Take(1), 0);
+        EXPECT_THROW(b.Take(51), ValueError);
+        EXPECT_THROW(b.Take(-1), ValueError);
+        // A budget opened during the load joins the one already open.
+        SaveBudget inner;
+        SavedForm::TakeEntries(50, "things");
+        EXPECT_THROW(SavedForm::TakeEntries(1, "things"), ValueError);
     }
-    EXPECT_EQ(SavedForm::CountBudget("alone").Take(100), 100);
+    EXPECT_EQ(SavedForm::SavedCounts("alone").Take(100), 100);
+    EXPECT_THROW(SavedForm::SavedCounts("alone").Take(SavedForm::kMaxCount + 1), ValueError);
 
-    // Many groups of older saves each at the group's bound still share the save's budget.
+    // Groups of older saves each within the group's bound, together beyond the save's budget.
     school.Init("青山中学", true);
-    Table crafted = school.PackTable();
+    const Table before = school.PackTable();
+    Table crafted = before;
     Table groups = List::array();
-    for (int i = 0; i < 12; ++i) groups.push_back(Table{{"level", 1}, {"subject", 1 + i % 9}, {"count", 2000000000}});
+    for (int i = 0; i <= SavedForm::kMaxSaveEntries / SavedForm::kMaxCount; ++i)
+        groups.push_back(Table{{"level", 1}, {"subject", 1 + i % 9}, {"count", SavedForm::kMaxCount}});
     crafted["teacher"]["teacher"] = groups;
-    crafted["student"] = Table::object();
-    crafted["teacher"]["employ"] = List::array();
-    school.Init(&crafted);
-    EXPECT_EQ(school.TeacherInfo().TotalCount(), SavedForm::kMaxSaveCount);
+    EXPECT_THROW(school.Init(&crafted), ValueError);
+    EXPECT_EQ(school.PackTable(), before);
 }
 
 TEST_F(SchoolLifecycleTest, NoTableLeavesNothingOfTheEarlierGame)
@@ -237,12 +237,15 @@ TEST_F(SchoolLifecycleTest, TheWageBillOfALargeStaffStaysPositive)
     school.Init("青山中学", true);
     Table crafted = school.PackTable();
     Table groups = List::array();
-    for (int i = 0; i < 10; ++i) groups.push_back(Table{{"level", 1}, {"subject", 1 + i % 9}, {"count", 100000}});
+    // As many teachers as a save may hold, less room for the rest of the school.
+    const int staff = SavedForm::kMaxSaveEntries - 1000;
+    for (int rest = staff, i = 0; rest > 0; rest -= SavedForm::kMaxCount, ++i)
+        groups.push_back(Table{{"level", 1}, {"subject", 1 + i % 9}, {"count", std::min(rest, SavedForm::kMaxCount)}});
     crafted["teacher"]["teacher"] = groups;
     school.Init(&crafted);
-    ASSERT_EQ(school.TeacherInfo().TotalCount(), 1000000);
+    ASSERT_EQ(school.TeacherInfo().TotalCount(), staff);
     const std::int64_t wage = Velmora::Conf::ConfManager::Instance().TeacherLevels.Get(1)->wage;
-    EXPECT_EQ(school.TeacherInfo().TotalWage(), wage * 1000000);
+    EXPECT_EQ(school.TeacherInfo().TotalWage(), wage * staff);
 }
 
 TEST_F(SchoolLifecycleTest, PartsRunBeforeTheSchoolsOwnGrowthEachDay)

@@ -1,0 +1,173 @@
+// Saves altered outside the game, continued from the slot screen of the running shell: each is
+// refused as unreadable with the slot screen's warning and its reason logged, the game stays on
+// the title, nothing of it is loaded, and every stored slot keeps its very bytes.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <limits>
+#include <map>
+#include <ostream>
+#include <string>
+
+#include "Code/Tool/SecretTool.h"
+#include "Engine/Files.h"
+#include "Engine/SaveWorker.h"
+#include "Engine/Settings.h"
+#include "Engine/TestDriver.h"
+#include "GameControlFixture.h"
+#include "OwnDataDirectory.h"
+#include "Scripts/Base/TableValue.h"
+#include "Scripts/Data/SavedForm.h"
+#include "Scripts/Data/SchoolInfo.h"
+#include "Scripts/DataManager.h"
+#include "Scripts/GameControl.h"
+#include "Scripts/StageManager.h"
+
+using Velmora::Base::List;
+using Velmora::Base::Table;
+
+namespace {
+
+constexpr const char* ShippedKey = "c7esGInRBc6f8Mzz8wDfTPQwOJ6pzZnI";
+constexpr const char* Slots = "Canvas/StartPanel/StartForm/SaveForm/";
+
+Table StoredGame()
+{
+    std::ifstream in(std::filesystem::path(VELMORA_SOURCE_DIR) / "tests/Scripts/fixtures/Save/SavedGame.json");
+    return Velmora::Base::ParseJson(std::string(std::istreambuf_iterator<char>(in), {}));
+}
+
+std::string Cipher(const Table& game) { return SecretTool::RijndaelEncrypt(Velmora::Base::WriteJson(game), ShippedKey); }
+
+// One alteration of the stored game and the reason its refusal gives.
+struct Alteration {
+    const char* what;
+    std::function<void(Table&)> alter;
+    const char* reason;
+    bool autoSlot = false;
+};
+
+void PrintTo(const Alteration& alteration, std::ostream* out) { *out << alteration.what; }
+
+Table& FirstLevel(Table& game) { return game["school"]["student"]["curdict"]["1"]["leveldict"][0]; }
+
+const Alteration kAlterations[] = {
+    {"UnknownStudentLevel", [](Table& g) { FirstLevel(g)["level"] = 99; }, "student level 99 is not known"},
+    {"UnknownStudentSkill", [](Table& g) { FirstLevel(g)["skilldict"] = Table{{"99", "12"}}; }, "student skill 99 is not known"},
+    {"UnknownQueuedEvent", [](Table& g) { g["eventmgr"]["uselist"][0]["name"] = "Nothing"; }, "queued event \"Nothing\" is not known"},
+    {"TriggerFlagThatIsNoFlag", [](Table& g) { g["eventpdr"]["flags"]["Enroll"] = "maybe"; }, "trigger flag \"Enroll\" is not a flag"},
+    {"Month13", [](Table& g) { g["month"] = 13; }, "date 2-13-13 is not in the calendar"},
+    {"Day99", [](Table& g) { g["day"] = 99; }, "date 2-10-99 is not in the calendar"},
+    {"Year0", [](Table& g) { g["year"] = 0; }, "date 0-10-13 is not in the calendar"},
+    {"MoneyAtThe64BitMinimum", [](Table& g) { g["school"]["money"] = std::to_string(std::numeric_limits<std::int64_t>::min()); },
+     "school money -9223372036854775808 is not known"},
+    {"MoneyFarBelowZero", [](Table& g) { g["school"]["money"] = -1000000000000LL; }, "school money -1000000000000 is not known"},
+    {"NegativeArea", [](Table& g) { g["school"]["area"] = -5; }, "school area -5 is not known"},
+    {"EmptySchoolName", [](Table& g) { g["school"]["name"] = ""; }, "school name is empty"},
+    {"TwoBillionStudents", [](Table& g) { FirstLevel(g)["count"] = 2000000000; }, "class 2 count 2000000000 is not within"},
+    {"FiftyMillionTeachers",
+     [](Table& g) { g["school"]["teacher"]["teacher"] = List{Table{{"level", 1}, {"subject", 1}, {"count", 50000000}}}; },
+     "teacher group count 50000000 is not within"},
+    {"MoreBuildingsThanASaveHolds",
+     [](Table& g) {
+         Table& buildings = g["school"]["hardware"]["hardware"];
+         buildings = List(Velmora::Data::SavedForm::kMaxSaveEntries + 1, buildings[0]);
+     },
+     "buildings hold 250001 entries"},
+    {"AutoSlotNamingSlot9", [](Table&) {}, "slot 9 is not listed", true},
+};
+
+class AlteredSaveTest : public ShellTest::ShellSceneTest {
+protected:
+    void SetUp() override
+    {
+        UseOwnDataDirectory();
+        ShellSceneTest::SetUp();
+        Engine::Settings::SetInt(GameControl::AgreeFlagKey, 1);
+        // The stored game in all three slots and the auto slot (tagged slot 2).
+        DataManager earlier;
+        const std::string text = Velmora::Base::WriteJson(StoredGame());
+        const SavedGame game{std::make_shared<const std::string>(text), 2, 10, 13, "育才中学"};
+        for (int slot = 1; slot <= DataManager::SlotCount; ++slot) {
+            earlier.SetIdent(slot);
+            ASSERT_TRUE(slot == 2 ? earlier.SaveAuto(game) : earlier.Save(game));
+        }
+        Engine::SaveWorker::Wait();
+        ASSERT_NO_FATAL_FAILURE(Boot());
+        ASSERT_TRUE(driver.Click("Canvas/StartPanel/StartForm/StartButton")) << driver.refusal();
+        ASSERT_TRUE(driver.IsActive(Slots));
+    }
+
+    void TearDown() override
+    {
+        ShellSceneTest::TearDown();
+        // The data folder stays the process's after the test: no slot files are left there.
+        for (const char* file : {"AutoSave.txt", "Save1.txt", "Save2.txt", "Save3.txt"}) Engine::Files::Delete(file);
+    }
+
+    // Every slot's summary, data and file as stored.
+    static std::map<std::string, std::string> Stored()
+    {
+        std::map<std::string, std::string> bytes;
+        for (const char* key : {"AutoSave", "AutoData", "Save1", "Data1", "Save2", "Data2", "Save3", "Data3"})
+            bytes[key] = Engine::Settings::GetString(key, "<none>");
+        for (const char* file : {"AutoSave.txt", "Save1.txt", "Save2.txt", "Save3.txt"})
+            bytes[file] = Engine::Files::Read(file).value_or("<none>");
+        return bytes;
+    }
+
+    bool Logged(const std::string& reason) const
+    {
+        for (const auto& [level, line] : logged)
+            if (level == Engine::LogLevel::Error && line.find(reason) != std::string::npos) return true;
+        return false;
+    }
+
+    Engine::TestDriver driver{1.0f / 30};
+};
+
+TEST_F(AlteredSaveTest, TheStoredGameItselfContinues)
+{
+    ASSERT_TRUE(driver.Click(std::string(Slots) + "ListPanel/Slot2/Continue"));
+    driver.StepFrames(1);
+    EXPECT_TRUE(driver.IsActive("Canvas/StagePanel")) << Lines();
+    ASSERT_NE(StageManager::Instance, nullptr);
+    EXPECT_EQ(StageManager::Instance->SchoolInfo().Name(), "育才中学");
+}
+
+class AlteredSaveRefusalTest : public AlteredSaveTest, public ::testing::WithParamInterface<Alteration> {};
+
+TEST_P(AlteredSaveRefusalTest, IsRefusedWithItsReasonAndTouchesNoSlot)
+{
+    const Alteration& c = GetParam();
+    const std::map<std::string, std::string> before = Stored();
+    Table game = StoredGame();
+    c.alter(game);
+    const char* altered = c.autoSlot ? "AutoData" : "Data2";
+    std::map<std::string, std::string> expected = before;
+    const std::string& autoData = before.at("AutoData");
+    expected[altered] = c.autoSlot ? "9 " + autoData.substr(autoData.find(' ') + 1) : Cipher(game);
+    Engine::Settings::SetString(altered, expected[altered]);
+
+    ASSERT_TRUE(driver.Click(std::string(Slots) + (c.autoSlot ? "AutoPanel/Continue" : "ListPanel/Slot2/Continue")));
+    driver.StepFrames(1);
+    EXPECT_TRUE(driver.IsActive(std::string(Slots) + "WarnPanel"));
+    EXPECT_TRUE(driver.IsActive("Canvas/StartPanel"));
+    EXPECT_FALSE(driver.IsActive("Canvas/StagePanel"));
+    EXPECT_TRUE(Logged(c.reason)) << Lines();
+    // Nothing of the refused game is kept.
+    if (StageManager::Instance) EXPECT_EQ(StageManager::Instance->SchoolInfo().Name(), "");
+    // The game runs on; no write of any slot follows.
+    ASSERT_TRUE(driver.Click(std::string(Slots) + "WarnPanel/Box/Confirm"));
+    driver.StepFrames(2);
+    EXPECT_EQ(Stored(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AlteredSaveRefusalTest, ::testing::ValuesIn(kAlterations),
+                         [](const ::testing::TestParamInfo<Alteration>& info) { return std::string(info.param.what); });
+
+} // namespace
