@@ -15,10 +15,11 @@ TextureCache::~TextureCache()
         if (t) SDL_DestroyTexture(t);
 }
 
-SDL_Texture* TextureCache::Get(std::string_view name)
+SDL_Texture* TextureCache::Get(std::string_view name, const std::function<Names()>& shown)
 {
     const std::string key(name);
     if (auto it = textures_.find(key); it != textures_.end()) return it->second;
+    Release(shown());
     if (MemorySprite::IsMemoryName(key)) return FromMemory(key);
     SDL_Texture* texture = nullptr;
     auto path = Resources::Resolve(key + ".png");
@@ -33,6 +34,17 @@ SDL_Texture* TextureCache::Get(std::string_view name)
     return texture;
 }
 
+void TextureCache::Release(const Names& shown)
+{
+    // A sprite that failed stays remembered, so that it is logged once.
+    std::erase_if(textures_, [this, &shown](const auto& entry) {
+        if (!entry.second || shown.contains(entry.first)) return false;
+        if (released_) released_(entry.second);
+        SDL_DestroyTexture(entry.second);
+        return true;
+    });
+}
+
 SDL_Texture* TextureCache::FromMemory(const std::string& key)
 {
     const Texture2D* picture = MemorySprite::Find(key);
@@ -45,7 +57,7 @@ SDL_Texture* TextureCache::FromMemory(const std::string& key)
         texture = nullptr;
         Log(LogLevel::Warn, "picture '" + key + "' cannot be drawn" + (picture ? std::string(": ") + SDL_GetError() : std::string()));
     }
-    // Names are never reused, so a released picture's entry only keeps its last texture.
+    // Names are never reused: a released picture's texture goes once it is no longer shown.
     textures_[key] = texture;
     return texture;
 }
