@@ -11,9 +11,15 @@
 #include <utility>
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace Engine::Sdl {
+
+// The picture as a texture, as SDL_CreateTextureFromSurface makes it but converted straight into
+// the texture's pixels: SDL's way holds a converted copy of the whole picture besides while it
+// fills the texture, 7 MB for one of the stage's, at the moment the memory of a run peaks.
+SDL_Texture* PictureTexture(SDL_Renderer* renderer, SDL_Surface* picture);
 
 class TextureCache {
 public:

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Resources.h"
+#include "Engine/Sdl/ImageLibrary.h"
 #include "Engine/Sdl/TextureCache.h"
 #include "SdlTestSupport.h"
 
@@ -61,6 +63,52 @@ TEST_F(TextureCacheTest, ASpriteThatCannotLoadIsLoggedOnceThoughOthersComeAndGo)
         cache.Get(other, [] { return Engine::Sdl::TextureCache::Names{}; });
     }
     EXPECT_EQ(std::count_if(logged.begin(), logged.end(), [](const std::string& l) { return l.find("velmora_missing") != std::string::npos; }), 1);
+}
+
+// The pixels a texture draws, copied without blending onto a surface of its size.
+std::vector<Uint32> Drawn(SDL_Texture* texture)
+{
+    int w = 0, h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(out);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer, texture, nullptr, nullptr);
+    std::vector<Uint32> pixels(static_cast<const Uint32*>(out->pixels), static_cast<const Uint32*>(out->pixels) + w * h);
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(out);
+    return pixels;
+}
+
+TEST_F(TextureCacheTest, PicturesLookAsSdlWouldMakeThem)
+{
+    // A palette picture of the stage, a picture with alpha, and one with a colour key.
+    for (const char* name : {"Image/stage_gate.png", "Image/icon_menu.png", "keyed"}) {
+        SDL_Surface* picture = nullptr;
+        if (std::string(name) == "keyed") {
+            picture = SDL_CreateRGBSurfaceWithFormat(0, 4, 2, 32, SDL_PIXELFORMAT_RGB888);
+            SDL_FillRect(picture, nullptr, 0x00FF8000);
+            const SDL_Rect corner{0, 0, 2, 1};
+            SDL_FillRect(picture, &corner, 0x00000000);
+            SDL_SetColorKey(picture, SDL_TRUE, 0);
+        } else {
+            const auto path = Engine::Resources::Resolve(name);
+            ASSERT_TRUE(path) << name;
+            picture = Engine::Sdl::ImageLibrary()->LoadTyped_RW(SDL_RWFromFile(path->c_str(), "rb"), 1, nullptr);
+        }
+        ASSERT_NE(picture, nullptr) << name;
+        SDL_Texture* ours = Engine::Sdl::PictureTexture(renderer_, picture);
+        SDL_Texture* sdls = SDL_CreateTextureFromSurface(renderer_, picture);
+        ASSERT_NE(ours, nullptr) << name;
+        Uint32 ourFormat = 0, sdlFormat = 0;
+        SDL_QueryTexture(ours, &ourFormat, nullptr, nullptr, nullptr);
+        SDL_QueryTexture(sdls, &sdlFormat, nullptr, nullptr, nullptr);
+        EXPECT_EQ(SDL_GetPixelFormatName(ourFormat), std::string(SDL_GetPixelFormatName(sdlFormat))) << name;
+        EXPECT_TRUE(Drawn(ours) == Drawn(sdls)) << name << ": the same pixels";
+        SDL_DestroyTexture(ours);
+        SDL_DestroyTexture(sdls);
+        SDL_FreeSurface(picture);
+    }
 }
 
 } // namespace
