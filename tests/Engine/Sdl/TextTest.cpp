@@ -2,8 +2,13 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <string>
+
+#include <SDL_ttf.h>
 
 #include "Engine/GameObject.h"
+#include "Engine/Sdl/Backend.h"
+#include "Engine/Sdl/FontCache.h"
 #include "Engine/Sdl/FontSource.h"
 #include "Engine/Sdl/Offscreen.h"
 #include "Engine/Settings.h"
@@ -155,6 +160,27 @@ TEST_F(MeasureTest, FontComesFromTheSettingOrFontconfig)
     }
     Engine::Settings::DeleteKey(FontPathSetting);
     Engine::Settings::DeleteKey(FoundFontSetting);
+}
+
+// Widths read from the font's metrics are those SDL_ttf reports when it loads the glyph, at the
+// sizes the game uses and for Latin, digits, punctuation, Chinese and a glyph the font lacks.
+TEST_F(MeasureTest, GlyphWidthsAreThoseOfTheLoadedGlyphs)
+{
+    const std::string path = Engine::Sdl::Backend::Current()->fonts()->path();
+    if (path.empty()) GTEST_SKIP() << "no font on this machine";
+    Engine::Sdl::FontCache fonts(path);
+    const std::u32string sample = U"AVWaimw01789.,:;!?()%+-/ 　，。、：；！？（）《》“”—…学校育才中学教师学生招聘图书馆宿舍操场高二班成绩预算\U0010FFFD";
+    for (int size : {12, 18, 21, 22, 24, 25, 28, 30, 33, 36, 40, 48, 60, 72}) {
+        TTF_Font* face = fonts.Face(size, false, false);
+        ASSERT_NE(face, nullptr);
+        for (char32_t cp : sample) {
+            int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = -1;
+            ASSERT_EQ(TTF_GlyphMetrics32(face, static_cast<Uint32>(cp), &minx, &maxx, &miny, &maxy, &advance), 0);
+            Engine::Sdl::TextStyle style;
+            style.size = size;
+            EXPECT_EQ(fonts.Advance(cp, style), static_cast<float>(advance)) << "U+" << std::hex << static_cast<std::uint32_t>(cp) << std::dec << " at " << size;
+        }
+    }
 }
 
 TEST_F(MeasureTest, PreferredSizesComeFromTheFont)
