@@ -44,7 +44,7 @@ FontCache::FontCache(std::string path) : path_(std::move(path))
 FontCache::~FontCache()
 {
     for (auto& [key, face] : faces_)
-        if (face) TTF_CloseFont(face);
+        if (face.font) TTF_CloseFont(face.font);
     if (metrics_) FT_Done_Face(metrics_);
     if (library_) FT_Done_FreeType(library_);
     if (bytes_) ::munmap(const_cast<char*>(bytes_), size_);
@@ -57,17 +57,27 @@ TTF_Font* FontCache::Face(std::int32_t size, bool bold, bool italic)
 {
     if (!bytes_) return nullptr;
     size = Clamp(size);
-    const auto key = std::make_tuple(size, bold, italic);
-    if (auto it = faces_.find(key); it != faces_.end()) return it->second;
-    TTF_Font* face = TTF_OpenFontRW(SDL_RWFromConstMem(bytes_, static_cast<int>(size_)), 1, size);
-    if (!face) {
-        Log(LogLevel::Error, std::string("cannot open font '") + path_ + "': " + TTF_GetError());
-    } else {
-        TTF_SetFontStyle(face, (bold ? TTF_STYLE_BOLD : 0) | (italic ? TTF_STYLE_ITALIC : 0));
-        TTF_SetFontHinting(face, TTF_HINTING_LIGHT);
+    // One face per style, resized: every face FreeType opens reads the collection's tables and,
+    // at its first hinted glyph, visits each of the 30,000 characters the font maps, which took a
+    // tenth of the start when each size had a face of its own.
+    StyledFace& face = faces_[std::make_tuple(bold, italic)];
+    if (!face.tried) {
+        face.tried = true;
+        face.size = size;
+        face.font = TTF_OpenFontRW(SDL_RWFromConstMem(bytes_, static_cast<int>(size_)), 1, size);
+        if (!face.font) {
+            Log(LogLevel::Error, std::string("cannot open font '") + path_ + "': " + TTF_GetError());
+            return nullptr;
+        }
+        TTF_SetFontStyle(face.font, (bold ? TTF_STYLE_BOLD : 0) | (italic ? TTF_STYLE_ITALIC : 0));
+        TTF_SetFontHinting(face.font, TTF_HINTING_LIGHT);
     }
-    faces_[key] = face;
-    return face;
+    if (!face.font) return nullptr;
+    if (face.size != size) {
+        if (TTF_SetFontSize(face.font, size) != 0) return nullptr;
+        face.size = size;
+    }
+    return face.font;
 }
 
 float FontCache::Advance(char32_t cp, const TextStyle& style)
