@@ -4,7 +4,8 @@
 // the title and after the minute. Not a Google benchmark: run it under a real X server, e.g.
 //   VELMORA_DATA=$(mktemp -d) SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy \
 //     xvfb-run -a -s "-screen 0 1200x2000x24" build/bench/StageMemoryProbe
-// With VELMORA_SMAPS=<file>, /proc/self/smaps is copied there at the end (where the memory went).
+// With VELMORA_SMAPS=<file>, /proc/self/smaps is copied there at the end (where the memory went);
+// with VELMORA_SHOT=<file.png>, the window as it then shows.
 #include <malloc.h>
 
 #include <chrono>
@@ -16,7 +17,9 @@
 #include "Engine/Application.h"
 #include "Engine/Button.h"
 #include "Engine/GameObject.h"
+#include "Engine/ImageEncoder.h"
 #include "Engine/Modal.h"
+#include "Engine/ScreenCapture.h"
 #include "Engine/Scene.h"
 #include "Engine/SceneManager.h"
 #include "Engine/Sdl/Backend.h"
@@ -91,6 +94,11 @@ int main()
             std::ifstream in("/proc/self/smaps");
             std::ofstream(smaps) << in.rdbuf();
         }
+        if (const char* shot = std::getenv("VELMORA_SHOT"))
+            if (const auto pixels = Engine::ScreenCapture::ReadPixels()) {
+                const auto png = Engine::ImageEncoder::EncodePng(*pixels);
+                std::ofstream(shot, std::ios::binary).write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+            }
         window.Close();
     };
     Engine::Sdl::RunWindow(options);
