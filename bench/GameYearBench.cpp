@@ -4,15 +4,20 @@
 // offers and waves taken). Reports game days per second. A second run plays thirty years with
 // the balance program's sensible principal, whose school grows as a player's would, under the
 // main scene's game root, so the monthly auto save runs as in the game (written to a scratch
-// data folder), and reports game days per second in the calendar years 1, 10 and 30 after the
-// opening months and the longest frame.
+// data folder), and reports the cost of a student-day (the main thread's CPU time in a calendar
+// year over the sum of the students on the roll on each of its days) in the years 1, 10 and 30
+// after the opening months, and the longest frame. A year takes some 10 ms, which wall time on a
+// shared machine cannot measure steadily: the thread's own CPU time is counted, and each figure is
+// the median of several whole games.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <ctime>
 #include <string>
+#include <vector>
 
 #include "Balance/BalanceGame.h"
 #include "Engine/Application.h"
@@ -26,6 +31,7 @@
 #include "Engine/Text.h"
 #include "Scripts/Conf/ConfManager.h"
 #include "Scripts/Data/SchoolInfo.h"
+#include "Scripts/Data/StudentInfo.h"
 #include "Scripts/GameControl.h"
 #include "Scripts/GameComponents.h"
 #include "Scripts/StageManager.h"
@@ -135,6 +141,28 @@ void BM_GameYear(benchmark::State& state)
     Engine::SetLogSink({});
 }
 
+// This thread's CPU time in seconds.
+double ThreadSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
+}
+
+// One calendar year of a game: the main thread's CPU seconds, its days and its student-days.
+struct YearCost {
+    double seconds = 0;
+    std::int64_t days = 0;
+    std::int64_t studentDays = 0;
+};
+
 void BM_ThirtyYearsWithAutoSave(benchmark::State& state)
 {
     using Clock = std::chrono::steady_clock;
@@ -143,12 +171,15 @@ void BM_ThirtyYearsWithAutoSave(benchmark::State& state)
     std::filesystem::create_directories(scratch);
     setenv("VELMORA_DATA", scratch.c_str(), 1);
     Engine::Settings::Open(scratch / "settings.db");
-    std::vector<double> rates;
+    // Per game played, its thirty whole calendar years.
+    std::vector<std::vector<YearCost>> games;
     double longest = 0;
     std::int32_t days_left = 0;
     for (auto _ : state) {
-        std::int32_t last_day = -1, year = -1, first_year = -1, days = 0;
-        auto year_start = Clock::now();
+        std::vector<YearCost> years;
+        std::int32_t last_day = -1, year = -1, first_year = -1;
+        YearCost current;
+        double year_start = ThreadSeconds();
         Balance::Options options;
         options.principal = Balance::Principal::Sensible;
         options.seed = 11;
@@ -161,32 +192,52 @@ void BM_ThirtyYearsWithAutoSave(benchmark::State& state)
             GameControl::Instance->DataManager().SetIdent(1);
         };
         options.step = [&] {
-            const auto& clock = StageManager::Instance->SchoolInfo().TimeManager();
+            const auto& school = StageManager::Instance->SchoolInfo();
+            const auto& clock = school.TimeManager();
             const auto frame = Clock::now();
             Engine::Application::Step(1.0f / 30.0f);
             longest = std::max(longest, std::chrono::duration<double>(Clock::now() - frame).count());
             if (clock.CurrentDay() == last_day) return;
             last_day = clock.CurrentDay();
-            ++days;
-            if (clock.CurrentYear() == year) return;
-            // The first, partial year (the opening guide's months) is not counted.
-            if (year >= 0 && year != first_year && rates.size() < 30)
-                rates.push_back(days / std::chrono::duration<double>(Clock::now() - year_start).count());
-            if (first_year < 0) first_year = clock.CurrentYear();
-            year = clock.CurrentYear();
-            days = 0;
-            year_start = Clock::now();
+            if (clock.CurrentYear() != year) {
+                const double now = ThreadSeconds();
+                // The first, partial year (the opening guide's months) is not counted.
+                if (year >= 0 && year != first_year && years.size() < 30) {
+                    current.seconds = now - year_start;
+                    years.push_back(current);
+                }
+                if (first_year < 0) first_year = clock.CurrentYear();
+                year = clock.CurrentYear();
+                current = {};
+                year_start = now;
+            }
+            ++current.days;
+            current.studentDays += school.StudentInfo().TotalCount1();
         };
         const auto rows = Balance::Play(options);
-        days_left = days;
+        days_left = static_cast<std::int32_t>(current.days);
         state.counters["bankrupt"] = !rows.empty() && rows.back().bankrupt;
         state.counters["students_last_year"] = rows.empty() ? 0 : rows.back().students;
         Engine::SaveWorker::Wait();
+        games.push_back(std::move(years));
     }
-    for (std::size_t year : {1u, 10u, 30u})
-        if (rates.size() >= year) state.counters["days_per_s_year" + std::to_string(year)] = rates[year - 1];
-    if (rates.size() >= 30) state.counters["year30_vs_year1"] = rates[29] / rates[0];
-    state.counters["years"] = static_cast<double>(rates.size());
+    // A year's figure is its median over the games played (they are the same game: one seed).
+    auto perStudentDay = [&games](std::size_t year) {
+        std::vector<double> costs;
+        for (const auto& g : games)
+            if (g.size() > year && g[year].studentDays > 0) costs.push_back(g[year].seconds / static_cast<double>(g[year].studentDays));
+        return costs.empty() ? 0.0 : Median(costs);
+    };
+    const std::size_t years = games.empty() ? 0 : games.front().size();
+    for (std::size_t year : {1u, 10u, 30u}) {
+        if (years < year) continue;
+        const YearCost& y = games.front()[year - 1];
+        const std::string n = std::to_string(year);
+        state.counters["ns_per_student_day_year" + n] = perStudentDay(year - 1) * 1e9;
+        state.counters["students_year" + n] = static_cast<double>(y.studentDays) / static_cast<double>(std::max<std::int64_t>(1, y.days));
+    }
+    if (years >= 30) state.counters["year30_vs_year1"] = perStudentDay(29) / perStudentDay(0);
+    state.counters["years"] = static_cast<double>(years);
     state.counters["days_in_last_year"] = static_cast<double>(days_left);
     state.counters["longest_frame_ms"] = longest * 1000.0;
     Engine::Application::Reset();
@@ -197,5 +248,5 @@ void BM_ThirtyYearsWithAutoSave(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_GameYear)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_ThirtyYearsWithAutoSave)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ThirtyYearsWithAutoSave)->Unit(benchmark::kMillisecond)->Iterations(7);
 BENCHMARK_MAIN();

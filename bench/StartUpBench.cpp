@@ -1,21 +1,27 @@
 // Process start to the first frame of the main scene, for the shipped game beside an empty SDL
-// program that opens a window and presents once (both with the dummy video and audio drivers),
-// spawned in turn in each iteration. The game runs its real start path: the intro is skipped by
-// giving it a resource folder without the video (an intro that cannot be found ends at once), the
-// agreement was accepted before, and it reports the moment the main scene's first frame was
-// presented. The time counted runs from just before each spawn to the moment the program reports,
-// so loading the program and its libraries is included.
+// program that sets the game's hints, opens a window and presents once (both with the dummy video
+// and audio drivers). The game runs its real start path: the intro is skipped by giving it a
+// resource folder without the video (an intro that cannot be found ends at once), the agreement
+// was accepted before, and it reports the moment the main scene's first frame was presented. The
+// time counted runs from just before each spawn to the moment the program reports, so loading the
+// program and its libraries is included.
+//
+// The reference must not run in the game's shadow (its exit, the page cache it warmed, the load
+// it caused): each program has a warm-up run first, the two take turns going first, one never
+// starts before the other has ended and settled, and the medians are compared.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -97,26 +103,48 @@ void ProcessStartToFirstMainFrame(benchmark::State& state)
     std::vector<char*> envp;
     for (auto& s : env) envp.push_back(s.data());
     envp.push_back(nullptr);
-    double game = 0, reference = 0;
+    // Lets the previous program's exit and its writes finish before the next one starts.
+    auto spawn = [&envp](const char* program) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        return SpawnOnce(program, envp);
+    };
+    const bool warm = spawn(VELMORA_GAME) >= 0 && spawn(VELMORA_EMPTY_WINDOW) >= 0;
+    if (!warm) state.SkipWithError("the warm-up runs failed");
+    std::vector<double> games, references;
+    bool gameFirst = true;
     for (auto _ : state) {
-        const double seconds = SpawnOnce(VELMORA_GAME, envp);
-        const double empty = SpawnOnce(VELMORA_EMPTY_WINDOW, envp);
+        if (!warm) break;
+        double seconds = -1, empty = -1;
+        if (gameFirst) {
+            seconds = spawn(VELMORA_GAME);
+            empty = spawn(VELMORA_EMPTY_WINDOW);
+        } else {
+            empty = spawn(VELMORA_EMPTY_WINDOW);
+            seconds = spawn(VELMORA_GAME);
+        }
+        gameFirst = !gameFirst;
         if (seconds < 0 || empty < 0) {
             state.SkipWithError(seconds < 0 ? "the game did not reach the main scene" : "the empty window failed");
             break;
         }
         state.SetIterationTime(seconds);
-        game += seconds;
-        reference += empty;
+        games.push_back(seconds);
+        references.push_back(empty);
     }
-    const double runs = static_cast<double>(state.iterations());
-    if (runs > 0 && reference > 0) {
-        state.counters["empty_window_ms"] = reference / runs * 1000.0;
+    auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        const std::size_t n = v.size();
+        return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2.0;
+    };
+    if (!games.empty()) {
+        const double game = median(games), reference = median(references);
+        state.counters["game_ms"] = game * 1000.0;
+        state.counters["empty_window_ms"] = reference * 1000.0;
         state.counters["ratio"] = game / reference;
     }
     fs::remove_all(scratch);
 }
-BENCHMARK(ProcessStartToFirstMainFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(ProcessStartToFirstMainFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 } // namespace
 

@@ -1,4 +1,6 @@
 // The game: the "load" scene first (intro, platform start-up), which moves on to "main".
+#include <malloc.h>
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -44,6 +46,10 @@ int main(int argc, char** argv)
         std::printf("velmora %s\n", VELMORA_VERSION);
         return 0;
     }
+    // Large blocks (pictures, video frames) come from the system and go back to it when freed.
+    // glibc's threshold otherwise rises to the size of the largest block freed, after which
+    // the stage's 7 MB pictures were carved from the heap, which could not shrink again.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
     try {
         // The main scene's descriptions and the configuration tables are read, and the cipher
         // library set up, on workers while the window opens and the loading scene runs.

@@ -13,6 +13,12 @@ SharedLibrary::SharedLibrary(const std::string& soname) : soname_(soname)
     }
 }
 
+void SharedLibrary::Close()
+{
+    if (handle_) dlclose(handle_);
+    handle_ = nullptr;
+}
+
 void* SharedLibrary::Symbol(const char* name)
 {
     if (!handle_) return nullptr;

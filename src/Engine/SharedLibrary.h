@@ -1,8 +1,8 @@
 #pragma once
 // A shared library opened when it is first needed instead of linked. The large libraries only some
 // runs use (the video decoder, sound, web requests) bring dozens of others with them, and binding
-// those at every start cost more than the rest of the start together. A library once opened stays
-// loaded until the process ends.
+// those at every start cost more than the rest of the start together. A library stays loaded
+// until the process ends unless it is closed.
 #include <string>
 
 namespace Engine {
@@ -19,6 +19,10 @@ public:
     {
         fn = reinterpret_cast<Fn*>(Symbol(name));
     }
+
+    // Lets go of the library (the system unmaps it and what only it brought once nothing else
+    // holds them); the functions bound from it must not be called after.
+    void Close();
 
     // Empty while the library is open and every function bound so far was found.
     const std::string& Error() const { return error_; }

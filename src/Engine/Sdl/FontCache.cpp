@@ -9,6 +9,9 @@
 #include <limits>
 
 #include <SDL_ttf.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_ADVANCES_H
 
 #include "Engine/Log.h"
 
@@ -28,13 +31,22 @@ FontCache::FontCache(std::string path) : path_(std::move(path))
         }
     }
     if (fd >= 0) ::close(fd);
-    if (!bytes_) Log(LogLevel::Error, "cannot read font '" + path_ + "'");
+    if (!bytes_) {
+        Log(LogLevel::Error, "cannot read font '" + path_ + "'");
+        return;
+    }
+    // The face SDL_ttf opens (the first of a collection), for its metrics only.
+    if (FT_Init_FreeType(&library_) != 0 ||
+        FT_New_Memory_Face(library_, reinterpret_cast<const FT_Byte*>(bytes_), static_cast<FT_Long>(size_), 0, &metrics_) != 0)
+        metrics_ = nullptr;
 }
 
 FontCache::~FontCache()
 {
     for (auto& [key, face] : faces_)
-        if (face) TTF_CloseFont(face);
+        if (face.font) TTF_CloseFont(face.font);
+    if (metrics_) FT_Done_Face(metrics_);
+    if (library_) FT_Done_FreeType(library_);
     if (bytes_) ::munmap(const_cast<char*>(bytes_), size_);
 }
 
@@ -45,17 +57,27 @@ TTF_Font* FontCache::Face(std::int32_t size, bool bold, bool italic)
 {
     if (!bytes_) return nullptr;
     size = Clamp(size);
-    const auto key = std::make_tuple(size, bold, italic);
-    if (auto it = faces_.find(key); it != faces_.end()) return it->second;
-    TTF_Font* face = TTF_OpenFontRW(SDL_RWFromConstMem(bytes_, static_cast<int>(size_)), 1, size);
-    if (!face) {
-        Log(LogLevel::Error, std::string("cannot open font '") + path_ + "': " + TTF_GetError());
-    } else {
-        TTF_SetFontStyle(face, (bold ? TTF_STYLE_BOLD : 0) | (italic ? TTF_STYLE_ITALIC : 0));
-        TTF_SetFontHinting(face, TTF_HINTING_LIGHT);
+    // One face per style, resized: every face FreeType opens reads the collection's tables and,
+    // at its first hinted glyph, visits each of the 30,000 characters the font maps, which took a
+    // tenth of the start when each size had a face of its own.
+    StyledFace& face = faces_[std::make_tuple(bold, italic)];
+    if (!face.tried) {
+        face.tried = true;
+        face.size = size;
+        face.font = TTF_OpenFontRW(SDL_RWFromConstMem(bytes_, static_cast<int>(size_)), 1, size);
+        if (!face.font) {
+            Log(LogLevel::Error, std::string("cannot open font '") + path_ + "': " + TTF_GetError());
+            return nullptr;
+        }
+        TTF_SetFontStyle(face.font, (bold ? TTF_STYLE_BOLD : 0) | (italic ? TTF_STYLE_ITALIC : 0));
+        TTF_SetFontHinting(face.font, TTF_HINTING_LIGHT);
     }
-    faces_[key] = face;
-    return face;
+    if (!face.font) return nullptr;
+    if (face.size != size) {
+        if (TTF_SetFontSize(face.font, size) != 0) return nullptr;
+        face.size = size;
+    }
+    return face.font;
 }
 
 float FontCache::Advance(char32_t cp, const TextStyle& style)
@@ -65,13 +87,32 @@ float FontCache::Advance(char32_t cp, const TextStyle& style)
                               (style.bold ? 2u : 0u) | (style.italic ? 1u : 0u);
     if (auto it = advances_.find(key); it != advances_.end()) return it->second;
     float adv = cp < 0x80 ? size * 0.5f : static_cast<float>(size);
-    if (TTF_Font* face = Face(size, style.bold, style.italic)) {
+    if (!style.bold && !style.italic && MetricAdvance(cp, size, adv)) {
+    } else if (TTF_Font* face = Face(size, style.bold, style.italic)) {
         int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
         if (TTF_GlyphMetrics32(face, static_cast<Uint32>(cp), &minx, &maxx, &miny, &maxy, &advance) == 0)
             adv = static_cast<float>(advance);
     }
     advances_[key] = adv;
     return adv;
+}
+
+bool FontCache::MetricAdvance(char32_t cp, std::int32_t size, float& advance)
+{
+    // Loading each glyph through FreeType (outline, light hinting) only to learn its width took
+    // a fifth of the start; the metrics table tells it a hundred times faster.
+    if (!metrics_ || !FT_IS_SCALABLE(metrics_)) return false;
+    if (metricsSize_ != size) {
+        // As SDL_ttf sizes its faces: points at 72 dpi, so a point is a pixel.
+        if (FT_Set_Char_Size(metrics_, 0, size * 64, 0, 0) != 0) return false;
+        metricsSize_ = size;
+    }
+    FT_Fixed fixed = 0;
+    if (FT_Get_Advance(metrics_, FT_Get_Char_Index(metrics_, cp), FT_LOAD_TARGET_LIGHT, &fixed) != 0) return false;
+    // A loaded glyph's advance is the scaled one in 1/64 pixel, rounded to the pixel.
+    const FT_Fixed subpixels = (fixed + 512) >> 10;
+    advance = static_cast<float>((subpixels + 32) >> 6);
+    return true;
 }
 
 float FontCache::LineHeight(std::int32_t size)

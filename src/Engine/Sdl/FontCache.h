@@ -1,6 +1,7 @@
 #pragma once
-// The open faces of the game's font, one per pixel size and style, and the advance of each
-// glyph (asked often while laying out, so remembered). The font file is mapped into memory once;
+// The open faces of the game's font, one per style, sized as each use asks, and the advance of each
+// glyph (asked often while laying out, so remembered; a regular glyph's is read from the font's
+// metrics without loading the glyph). The font file is mapped into memory once;
 // every face opens on those bytes, and only the pages the faces read are ever loaded.
 #include <cstdint>
 #include <map>
@@ -11,6 +12,8 @@
 #include "Engine/Sdl/TextLayout.h"
 
 typedef struct _TTF_Font TTF_Font;
+typedef struct FT_LibraryRec_* FT_Library;
+typedef struct FT_FaceRec_* FT_Face;
 
 namespace Engine::Sdl {
 
@@ -23,7 +26,7 @@ public:
     FontCache(const FontCache&) = delete;
     FontCache& operator=(const FontCache&) = delete;
 
-    // nullptr when the face cannot be opened.
+    // The style's face at this pixel size until the next call; nullptr when it cannot be opened.
     TTF_Font* Face(std::int32_t size, bool bold, bool italic);
     float Advance(char32_t cp, const TextStyle& style) override;
     float LineHeight(std::int32_t size) override;
@@ -32,11 +35,22 @@ public:
 
 private:
     static std::int32_t Clamp(std::int32_t size);
+    // The advance SDL_ttf reports for a regular glyph with light hinting; false when the font
+    // cannot tell it this way.
+    bool MetricAdvance(char32_t cp, std::int32_t size, float& advance);
 
     std::string path_;
     const char* bytes_ = nullptr;
     std::size_t size_ = 0;
-    std::map<std::tuple<std::int32_t, bool, bool>, TTF_Font*> faces_;
+    struct StyledFace {
+        TTF_Font* font = nullptr;
+        std::int32_t size = 0;
+        bool tried = false;
+    };
+    std::map<std::tuple<bool, bool>, StyledFace> faces_;
+    FT_Library library_ = nullptr;
+    FT_Face metrics_ = nullptr; // at metricsSize_
+    std::int32_t metricsSize_ = 0;
     std::unordered_map<std::uint64_t, float> advances_;
 };
 

@@ -6,7 +6,7 @@
 
 namespace Engine::Sdl {
 
-#define VELMORA_IMG_FUNCTIONS(X) X(Init) X(LoadTexture) X(LoadTyped_RW) X(SavePNG) X(SavePNG_RW) X(SaveJPG_RW)
+#define VELMORA_IMG_FUNCTIONS(X) X(Init) X(LoadTyped_RW) X(SavePNG) X(SavePNG_RW) X(SaveJPG_RW)
 
 struct ImageApi {
 #define VELMORA_IMG_MEMBER(name) decltype(&::IMG_##name) name = nullptr;

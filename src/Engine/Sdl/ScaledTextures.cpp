@@ -63,4 +63,13 @@ void ScaledTextures::Prune()
     }
 }
 
+void ScaledTextures::Forget(SDL_Texture* source)
+{
+    std::erase_if(copies_, [source](auto& entry) {
+        if (std::get<0>(entry.first) != source) return false;
+        SDL_DestroyTexture(entry.second.texture);
+        return true;
+    });
+}
+
 } // namespace Engine::Sdl

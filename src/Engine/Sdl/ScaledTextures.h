@@ -22,6 +22,8 @@ public:
     SDL_Texture* Get(SDL_Texture* source, int w, int h);
     // Lets go of the copies not asked for since the last call.
     void Prune();
+    // Lets go of the copies of a source about to be destroyed (its address may be reused).
+    void Forget(SDL_Texture* source);
 
 private:
     struct Copy {

@@ -120,7 +120,7 @@ struct SceneRenderer::VideoTexture {
 };
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, std::shared_ptr<FontCache> fonts, const Theme& theme)
-    : renderer_(renderer), fonts_(std::move(fonts)), theme_(theme), glyphs_(renderer, *fonts_), textures_(renderer),
+    : renderer_(renderer), fonts_(std::move(fonts)), theme_(theme), glyphs_(renderer, *fonts_), textures_(renderer, [this](SDL_Texture* gone) { scaled_.Forget(gone); }),
       scaled_(renderer),
       texts_(*fonts_, theme.fontNormal)
 {
@@ -373,6 +373,16 @@ void SceneRenderer::DrawArrow(const NodeBox& box, bool open)
     SDL_RenderGeometry(renderer_, nullptr, v, 3, nullptr, 0);
 }
 
+TextureCache::Names SceneRenderer::ShownSprites() const
+{
+    TextureCache::Names names;
+    for (const NodeBox& box : layout_.boxes())
+        for (const auto& c : box.node->components())
+            if (const auto* image = dynamic_cast<const Image*>(c.get()); image && c->enabled() && !image->sprite.empty())
+                names.insert(image->sprite);
+    return names;
+}
+
 void SceneRenderer::DrawImage(Image& image, const NodeBox& box, const Color& tint)
 {
     const Color color = Multiply(image.color, tint);
@@ -381,7 +391,7 @@ void SceneRenderer::DrawImage(Image& image, const NodeBox& box, const Color& tin
         DrawBox(renderer_, px, *style, color, map_.scale() * box.scale.x);
         return;
     }
-    SDL_Texture* texture = image.sprite.empty() ? nullptr : textures_.Get(image.sprite);
+    SDL_Texture* texture = image.sprite.empty() ? nullptr : textures_.Get(image.sprite, [this] { return ShownSprites(); });
     std::vector<IMeshEffect*> effects;
     for (const auto& c : box.node->components())
         if (auto* e = dynamic_cast<IMeshEffect*>(c.get()); e && c->isActiveAndEnabled()) effects.push_back(e);

@@ -71,6 +71,8 @@ private:
 
     void DrawNode(const NodeBox& box, const PointerLook& look);
     void DrawImage(Image& image, const NodeBox& box, const Color& tint);
+    // The sprites of the images laid out in this frame.
+    TextureCache::Names ShownSprites() const;
     void DrawVideo(VideoPlayer& video, const NodeBox& box);
     void DrawText(Text& text, const NodeBox& box);
     void DrawOptions(const OptionList& list);

@@ -1,29 +1,48 @@
 #pragma once
-// Sprite textures by resource name ("Image/icon" is res/Image/icon.png), loaded once per
-// renderer through SDL_image. A sprite that cannot be loaded is logged once and drawn as its
-// plain colour. Pictures decoded from memory (MemorySprite) are drawn under their handle's name.
+// Sprite textures by resource name ("Image/icon" is res/Image/icon.png), loaded through SDL_image
+// when first drawn and kept while they are shown. A sprite that cannot be loaded is logged once
+// and drawn as its plain colour. Pictures decoded from memory (MemorySprite) are drawn under
+// their handle's name.
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
+#include <utility>
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace Engine::Sdl {
 
+// The picture as a texture, as SDL_CreateTextureFromSurface makes it but converted straight into
+// the texture's pixels: SDL's way holds a converted copy of the whole picture besides while it
+// fills the texture, 7 MB for one of the stage's, at the moment the memory of a run peaks.
+SDL_Texture* PictureTexture(SDL_Renderer* renderer, SDL_Surface* picture);
+
 class TextureCache {
 public:
-    explicit TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+    // released hears of each texture let go, before it is destroyed.
+    TextureCache(SDL_Renderer* renderer, std::function<void(SDL_Texture*)> released)
+        : renderer_(renderer), released_(std::move(released)) {}
     ~TextureCache();
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
 
-    SDL_Texture* Get(std::string_view name);
+    using Names = std::unordered_set<std::string>;
+    // The sprite's texture, loaded now when it is not held. Before one more is loaded, the
+    // textures of the sprites not among those shown (asked only then) are let go: a full-screen
+    // picture holds 7 MB, and a slideshow would otherwise keep every picture it ever showed.
+    SDL_Texture* Get(std::string_view name, const std::function<Names()>& shown);
+    std::size_t size() const { return textures_.size(); }
 
 private:
+    void Release(const Names& shown);
     SDL_Texture* FromMemory(const std::string& key);
 
     SDL_Renderer* renderer_;
+    std::function<void(SDL_Texture*)> released_;
     std::unordered_map<std::string, SDL_Texture*> textures_;
 };
 

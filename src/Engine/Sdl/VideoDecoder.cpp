@@ -1,6 +1,7 @@
 #include "Engine/Sdl/VideoDecoder.h"
 
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -34,29 +35,58 @@ struct Libav {
 #undef VELMORA_LIBAV_MEMBER
 };
 
-// The libraries of the versions the game was built against; nullptr (logged once) when missing.
-const Libav* LoadLibav()
-{
-    static const std::optional<Libav> api = []() -> std::optional<Libav> {
-        auto soname = [](const char* base, int major) { return std::string(base) + ".so." + std::to_string(major); };
-        SharedLibrary avutil(soname("libavutil", LIBAVUTIL_VERSION_MAJOR));
-        SharedLibrary swscale(soname("libswscale", LIBSWSCALE_VERSION_MAJOR));
-        SharedLibrary avcodec(soname("libavcodec", LIBAVCODEC_VERSION_MAJOR));
-        SharedLibrary avformat(soname("libavformat", LIBAVFORMAT_VERSION_MAJOR));
-        Libav a;
-#define VELMORA_LIBAV_BIND(lib, name) lib.Bind(a.name, #name);
+// The libraries of the versions the game was built against, bound, while a video plays. They and
+// what they bring map some 20 MB that the rest of a run (the intro plays once) never uses, so
+// they are closed when the last decoder ends.
+struct LibavLibraries {
+    static std::string Soname(const char* base, int major) { return std::string(base) + ".so." + std::to_string(major); }
+
+    SharedLibrary avutil{Soname("libavutil", LIBAVUTIL_VERSION_MAJOR)};
+    SharedLibrary swscale{Soname("libswscale", LIBSWSCALE_VERSION_MAJOR)};
+    SharedLibrary avcodec{Soname("libavcodec", LIBAVCODEC_VERSION_MAJOR)};
+    SharedLibrary avformat{Soname("libavformat", LIBAVFORMAT_VERSION_MAJOR)};
+    Libav api;
+
+    LibavLibraries()
+    {
+#define VELMORA_LIBAV_BIND(lib, name) lib.Bind(api.name, #name);
         VELMORA_LIBAV_FUNCTIONS(VELMORA_LIBAV_BIND)
 #undef VELMORA_LIBAV_BIND
-        for (const SharedLibrary* lib : {&avutil, &swscale, &avcodec, &avformat}) {
-            if (lib->Error().empty()) continue;
-            Log(LogLevel::Warn, "videos cannot play: " + lib->Error());
-            return std::nullopt;
-        }
-        // Failures are logged through the engine's log; libav's own chatter stays quiet.
-        a.av_log_set_level(AV_LOG_ERROR);
-        return a;
-    }();
-    return api ? &*api : nullptr;
+    }
+    ~LibavLibraries()
+    {
+        for (SharedLibrary* lib : {&avformat, &avcodec, &swscale, &avutil}) lib->Close();
+    }
+    LibavLibraries(const LibavLibraries&) = delete;
+    LibavLibraries& operator=(const LibavLibraries&) = delete;
+
+    // The first library's error, or empty.
+    std::string Error() const
+    {
+        for (const SharedLibrary* lib : {&avutil, &swscale, &avcodec, &avformat})
+            if (!lib->Error().empty()) return lib->Error();
+        return {};
+    }
+};
+
+// The open libraries, shared by the decoders alive (videos are opened on the main thread);
+// nullptr (logged once) when they are missing.
+std::shared_ptr<const LibavLibraries> LoadLibav()
+{
+    static std::weak_ptr<const LibavLibraries> open;
+    static bool missing = false;
+    if (auto held = open.lock()) return held;
+    if (missing) return nullptr;
+    auto loaded = std::make_shared<LibavLibraries>();
+    if (const std::string error = loaded->Error(); !error.empty()) {
+        Log(LogLevel::Warn, "videos cannot play: " + error);
+        missing = true;
+        return nullptr;
+    }
+    // Failures are logged through the engine's log; libav's own chatter stays quiet.
+    loaded->api.av_log_set_level(AV_LOG_ERROR);
+    open = loaded;
+    return loaded;
 }
 
 std::string AvError(const Libav& av, int code)
@@ -68,7 +98,7 @@ std::string AvError(const Libav& av, int code)
 
 class LibavDecoder : public IVideoDecoder {
 public:
-    explicit LibavDecoder(const Libav& av) : av_(av) {}
+    explicit LibavDecoder(std::shared_ptr<const LibavLibraries> libraries) : libraries_(std::move(libraries)), av_(libraries_->api) {}
     ~LibavDecoder() override
     {
         av_.sws_freeContext(sws_);
@@ -167,6 +197,8 @@ private:
         return out;
     }
 
+    // Declared first, so that the libraries close only after everything below is freed.
+    std::shared_ptr<const LibavLibraries> libraries_;
     const Libav& av_;
     AVFormatContext* format_ = nullptr;
     AVCodecContext* codec_ = nullptr;
@@ -185,9 +217,9 @@ private:
 
 std::unique_ptr<IVideoDecoder> OpenVideo(const std::string& path)
 {
-    const Libav* av = LoadLibav();
-    if (!av) return nullptr;
-    auto decoder = std::make_unique<LibavDecoder>(*av);
+    auto libraries = LoadLibav();
+    if (!libraries) return nullptr;
+    auto decoder = std::make_unique<LibavDecoder>(std::move(libraries));
     if (!decoder->Open(path)) return nullptr;
     return decoder;
 }

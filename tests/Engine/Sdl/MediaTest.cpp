@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
 #include <thread>
 
 #include <SDL.h>
@@ -104,6 +105,31 @@ TEST_F(MediaTest, IntroVideoPlaysToItsEndAndBrokenOnesAreSkipped)
     EXPECT_FALSE(intro->isPlaying());
     Engine::Application::Step(0.1f);
     EXPECT_TRUE(intro->isPlaying()) << "plays on awake from the first frame";
+}
+
+// The decoder's libraries are mapped only while a video plays.
+bool DecoderMapped()
+{
+    std::ifstream maps("/proc/self/maps");
+    for (std::string line; std::getline(maps, line);)
+        if (line.find("libavformat") != std::string::npos) return true;
+    return false;
+}
+
+TEST_F(MediaTest, TheDecoderLibrariesAreClosedOnceNoVideoPlays)
+{
+    auto* player = Engine::GameObject::Create("Intro")->AddComponent<Engine::VideoPlayer>();
+    player->clip = "Video/intro";
+    for (int round = 0; round < 2; ++round) {
+        player->Play();
+        ASSERT_TRUE(player->isPlaying()) << "round " << round;
+        EXPECT_TRUE(DecoderMapped());
+        Engine::Application::Step(0.1f);
+        ASSERT_NE(player->frame(), nullptr) << "round " << round << ": plays again after the libraries were closed";
+        for (int i = 0; i < 40 && player->isPlaying(); ++i) Engine::Application::Step(0.1f);
+        EXPECT_FALSE(player->isPlaying());
+        EXPECT_FALSE(DecoderMapped()) << "round " << round << ": the libraries are let go when the video ends";
+    }
 }
 
 TEST_F(MediaTest, SilentAudioLastsAsLongAsTheClip)

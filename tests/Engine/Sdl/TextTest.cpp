@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
+#include <string>
+
+#include <SDL_ttf.h>
 
 #include "Engine/GameObject.h"
+#include "Engine/Sdl/Backend.h"
+#include "Engine/Sdl/FontCache.h"
 #include "Engine/Sdl/FontSource.h"
 #include "Engine/Sdl/Offscreen.h"
 #include "Engine/Settings.h"
@@ -155,6 +161,62 @@ TEST_F(MeasureTest, FontComesFromTheSettingOrFontconfig)
     }
     Engine::Settings::DeleteKey(FontPathSetting);
     Engine::Settings::DeleteKey(FoundFontSetting);
+}
+
+// Widths read from the font's metrics are those SDL_ttf reports when it loads the glyph, at the
+// sizes the game uses and for Latin, digits, punctuation, Chinese and a glyph the font lacks.
+TEST_F(MeasureTest, GlyphWidthsAreThoseOfTheLoadedGlyphs)
+{
+    const std::string path = Engine::Sdl::Backend::Current()->fonts()->path();
+    if (path.empty()) GTEST_SKIP() << "no font on this machine";
+    Engine::Sdl::FontCache fonts(path);
+    const std::u32string sample = U"AVWaimw01789.,:;!?()%+-/ 　，。、：；！？（）《》“”—…学校育才中学教师学生招聘图书馆宿舍操场高二班成绩预算\U0010FFFD";
+    for (int size : {12, 18, 21, 22, 24, 25, 28, 30, 33, 36, 40, 48, 60, 72}) {
+        TTF_Font* face = fonts.Face(size, false, false);
+        ASSERT_NE(face, nullptr);
+        for (char32_t cp : sample) {
+            int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = -1;
+            ASSERT_EQ(TTF_GlyphMetrics32(face, static_cast<Uint32>(cp), &minx, &maxx, &miny, &maxy, &advance), 0);
+            Engine::Sdl::TextStyle style;
+            style.size = size;
+            EXPECT_EQ(fonts.Advance(cp, style), static_cast<float>(advance)) << "U+" << std::hex << static_cast<std::uint32_t>(cp) << std::dec << " at " << size;
+        }
+    }
+}
+
+// One face per style serves every size: resized, it draws and measures as a face opened at that
+// size does, whatever size it had before.
+TEST_F(MeasureTest, AResizedFaceDrawsAsOneOpenedAtItsSize)
+{
+    const std::string path = Engine::Sdl::Backend::Current()->fonts()->path();
+    if (path.empty()) GTEST_SKIP() << "no font on this machine";
+    Engine::Sdl::FontCache fonts(path);
+    for (int size : {30, 18, 48, 30, 24}) {
+        for (bool bold : {false, true}) {
+            TTF_Font* shared = fonts.Face(size, bold, false);
+            TTF_Font* own = TTF_OpenFont(path.c_str(), size);
+            ASSERT_NE(shared, nullptr);
+            ASSERT_NE(own, nullptr);
+            TTF_SetFontStyle(own, bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
+            TTF_SetFontHinting(own, TTF_HINTING_LIGHT);
+            EXPECT_EQ(TTF_FontHeight(shared), TTF_FontHeight(own)) << size;
+            EXPECT_EQ(TTF_FontAscent(shared), TTF_FontAscent(own)) << size;
+            for (char32_t cp : std::u32string(U"W学g，")) {
+                SDL_Surface* a = TTF_RenderGlyph32_Blended(shared, static_cast<Uint32>(cp), SDL_Color{20, 40, 60, 255});
+                SDL_Surface* b = TTF_RenderGlyph32_Blended(own, static_cast<Uint32>(cp), SDL_Color{20, 40, 60, 255});
+                ASSERT_TRUE(a && b);
+                ASSERT_EQ(a->w, b->w) << size;
+                ASSERT_EQ(a->h, b->h) << size;
+                bool same = a->pitch == b->pitch;
+                for (int y = 0; same && y < a->h; ++y)
+                    same = std::memcmp(static_cast<const char*>(a->pixels) + y * a->pitch, static_cast<const char*>(b->pixels) + y * b->pitch, static_cast<std::size_t>(a->w) * 4) == 0;
+                EXPECT_TRUE(same) << "U+" << std::hex << static_cast<std::uint32_t>(cp) << std::dec << " at " << size << (bold ? " bold" : "");
+                SDL_FreeSurface(a);
+                SDL_FreeSurface(b);
+            }
+            TTF_CloseFont(own);
+        }
+    }
 }
 
 TEST_F(MeasureTest, PreferredSizesComeFromTheFont)
