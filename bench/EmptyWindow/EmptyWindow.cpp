@@ -1,11 +1,14 @@
 // The start-up benchmark's reference: an empty SDL program that opens a window the game's size,
-// clears and presents it once, prints the moment it did on stdout and ends.
+// clears and presents it once, prints the moment it did on stdout and ends. Given a number of
+// seconds, it first stays open that long, waiting for events, as the idle reference of
+// bench/PausedStage.
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 
 #include <SDL.h>
 
-int main(int, char**)
+int main(int argc, char** argv)
 {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return 1;
     SDL_Window* window = SDL_CreateWindow("empty", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960,
@@ -19,6 +22,9 @@ int main(int, char**)
     SDL_RenderPresent(renderer);
     std::printf("%lld\n", static_cast<long long>(std::chrono::steady_clock::now().time_since_epoch().count()));
     std::fflush(stdout);
+    const Uint32 idle = argc > 1 ? static_cast<Uint32>(std::atof(argv[1]) * 1000.0) : 0, opened = SDL_GetTicks();
+    while (SDL_GetTicks() - opened < idle)
+        if (SDL_WaitEventTimeout(&e, 100) && e.type == SDL_QUIT) break;
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
     SDL_Quit();
