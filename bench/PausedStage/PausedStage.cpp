@@ -5,6 +5,7 @@
 // over that span (utime + stime from /proc/self/stat) and what its presents sent to the desktop.
 // Run it under a real X server, beside bench/EmptyWindow idling as long, e.g.
 //   xvfb-run -a -s "-screen 0 1280x2048x24" PausedStage 20 1080 1920
+// A fifth argument "ticker" stops the slideshow once the menu is open, to tell the two apart.
 #include <unistd.h>
 
 #include <chrono>
@@ -27,6 +28,7 @@
 #include "Engine/TestDriver.h"
 #include "Engine/VideoPlayer.h"
 #include "Scripts/GameComponents.h"
+#include "Scripts/ImageControl.h"
 #include "Scripts/StageManager.h"
 
 namespace {
@@ -80,6 +82,7 @@ bool Advance(Engine::TestDriver& driver)
 int main(int argc, char** argv)
 {
     const double seconds = argc > 1 ? std::atof(argv[1]) : 20.0;
+    const bool tickerOnly = argc > 4 && std::string(argv[4]) == "ticker";
     Engine::Sdl::WindowOptions options;
     if (argc > 3) {
         options.width = std::atoi(argv[2]);
@@ -109,6 +112,8 @@ int main(int argc, char** argv)
     options.afterFrame = [&](Engine::Sdl::Window& window, int frame) {
         if (!paused) {
             paused = Advance(driver);
+            if (paused && tickerOnly)
+                if (auto* show = driver.Node(std::string(Stage) + "StageView").GetComponent<ImageControl>()) show->SetEnabled(false);
             if (!paused && frame > 30 * 120) {
                 std::fprintf(stderr, "the menu never opened\n");
                 window.Close();
