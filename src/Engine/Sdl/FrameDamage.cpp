@@ -25,8 +25,7 @@ void Add(std::vector<SDL_Rect>& rects, SDL_Rect r)
     rects.push_back(r);
 }
 
-} // namespace
-
+// The parts of r outside hole: up to four rectangles.
 void Subtract(const SDL_Rect& r, const SDL_Rect& hole, std::vector<SDL_Rect>& out)
 {
     SDL_Rect cut{};
@@ -40,8 +39,6 @@ void Subtract(const SDL_Rect& r, const SDL_Rect& hole, std::vector<SDL_Rect>& ou
     if (cut.x > r.x) out.push_back({r.x, cut.y, cut.x - r.x, cut.h});
     if (r.x + r.w > cut.x + cut.w) out.push_back({cut.x + cut.w, cut.y, r.x + r.w - (cut.x + cut.w), cut.h});
 }
-
-namespace {
 
 // What of node i's extent shows: the fills of the nodes above it hide the rest.
 void AddShown(std::vector<SDL_Rect>& rects, const FrameState& frame, std::size_t i)

@@ -23,9 +23,6 @@ struct FrameState {
     std::uint64_t Signature() const;
 };
 
-// The parts of r outside hole, appended to out: up to four rectangles that do not overlap.
-void Subtract(const SDL_Rect& r, const SDL_Rect& hole, std::vector<SDL_Rect>& out);
-
 // The pixel rectangles that turn a picture of `before` into one of `now` when painted again:
 // the old and the new extents of every node drawn differently, less what opaque fills above it
 // hide in that frame. Nothing when a frame-wide value or the node sequence changed (the whole

@@ -58,28 +58,20 @@ bool HasMeshEffect(const GameObject& node)
     return false;
 }
 
-// What a node draws, for the ways its drawing can be cut short: a plain or styled fill alone, a
-// label alone, or anything else.
-enum class Drawing { Nothing, Fill, Label, Other };
-
-Drawing DrawingOf(const GameObject& node, const Theme& theme)
+// Whether the node draws a label and nothing else.
+bool LabelOnly(const GameObject& node)
 {
-    Drawing what = Drawing::Nothing;
+    bool label = false;
     for (const auto& c : node.components()) {
         if (!c->enabled()) continue;
-        Drawing one = Drawing::Nothing;
-        if (const auto* image = dynamic_cast<const Image*>(c.get()))
-            one = image->sprite.empty() || theme.StyleOf(image->sprite) ? Drawing::Fill : Drawing::Other;
-        else if (dynamic_cast<const Text*>(c.get()))
-            one = Drawing::Label;
-        else if (dynamic_cast<const VideoPlayer*>(c.get()) || dynamic_cast<const IMeshEffect*>(c.get()) ||
-                 dynamic_cast<const InputField*>(c.get()) || dynamic_cast<const Dropdown*>(c.get()))
-            one = Drawing::Other;
-        if (one == Drawing::Nothing) continue;
-        if (what != Drawing::Nothing && what != one) return Drawing::Other;
-        what = one;
+        if (dynamic_cast<const Text*>(c.get()))
+            label = true;
+        else if (dynamic_cast<const Image*>(c.get()) || dynamic_cast<const VideoPlayer*>(c.get()) ||
+                 dynamic_cast<const IMeshEffect*>(c.get()) || dynamic_cast<const InputField*>(c.get()) ||
+                 dynamic_cast<const Dropdown*>(c.get()))
+            return false;
     }
-    return what;
+    return label;
 }
 
 // FNV-1a over the values a frame is drawn from.
@@ -198,65 +190,22 @@ void SceneRenderer::Paint(const SDL_Rect& damage)
     if (!SDL_IntersectRect(&full, &damage, &area)) return;
     // Every pixel is painted once: the background unless a fill hides it, then what is above.
     const std::size_t first = FirstVisible(area);
-    const std::size_t from = first == 0 ? 0 : first - 1;
-    // The opaque fills that meet this rectangle, in drawing order: nothing below one of them is
-    // painted where it lies, as it would paint over all of that.
-    covers_.clear();
-    for (std::size_t i = from; i < laid_.nodes.size(); ++i) {
-        SDL_Rect cut{};
-        if (SDL_IntersectRect(&laid_.nodes[i].cover, &area, &cut)) covers_.push_back({i, cut});
-    }
-    std::size_t above = 0; // the first of covers_ drawn after the node at hand
-    if (first == 0) {
-        for (const SDL_Rect& r : Uncovered(area, 0)) {
-            Clip(r);
-            FillRect(renderer_, map_.Area(), theme_.background);
-        }
-    }
+    Clip(area);
+    if (first == 0) FillRect(renderer_, map_.Area(), theme_.background);
     const auto& boxes = layout_.boxes();
-    for (std::size_t i = from; i < boxes.size(); ++i) {
-        while (above < covers_.size() && covers_[above].first <= i) ++above;
+    for (std::size_t i = first == 0 ? 0 : first - 1; i < boxes.size(); ++i) {
         SDL_Rect clip = area;
         if (boxes[i].clip) {
             const SDL_Rect own = PixelsOf(map_, *boxes[i].clip);
             if (!SDL_IntersectRect(&own, &area, &clip)) continue;
         }
-        // Only what the node may touch is cut into pieces.
-        SDL_Rect reach{};
-        if (!SDL_IntersectRect(&clip, &laid_.nodes[i].extent, &reach)) continue;
-        const std::vector<SDL_Rect>& shown = Uncovered(reach, above);
-
-        if (shown.empty()) continue;
-        // A plain fill costs by its pixels: it is painted piece by piece. Anything else is
-        // drawn once, over the pieces' bounds (what it draws under a fill is painted over).
-        if (DrawingOf(*boxes[i].node, theme_) == Drawing::Fill) {
-            for (const SDL_Rect& r : shown) {
-                Clip(r);
-                DrawNode(boxes[i], look_);
-            }
-            continue;
-        }
-        SDL_Rect bounds = shown.front();
-        for (const SDL_Rect& r : shown) SDL_UnionRect(&bounds, &r, &bounds);
-        Clip(bounds);
+        // A node that cannot touch this rectangle is not drawn.
+        if (!SDL_HasIntersection(&clip, &laid_.nodes[i].extent)) continue;
+        Clip(clip);
         DrawNode(boxes[i], look_);
     }
     Clip(area);
     if (const auto& list = layout_.optionList()) DrawOptions(*list);
-}
-
-const std::vector<SDL_Rect>& SceneRenderer::Uncovered(const SDL_Rect& r, std::size_t above)
-{
-    // Past a few dozen pieces the rest of the fills are not cut out: painting under them is
-    // only wasted, never wrong.
-    constexpr std::size_t MaxPieces = 64;
-    shown_.assign(1, r);
-    for (std::size_t c = above; c < covers_.size() && !shown_.empty() && shown_.size() <= MaxPieces; ++c) {
-        pieces_.clear();
-        for (const SDL_Rect& piece : shown_) Subtract(piece, covers_[c].second, pieces_);
-        shown_.swap(pieces_);
-    }
-    return shown_;
 }
 
 SDL_Rect SceneRenderer::Cover(const NodeBox& box, const PointerLook& look) const
@@ -347,7 +296,7 @@ FrameState SceneRenderer::State() const
         const GameObject& node = *box.node;
         Digest d;
         d.Add(&node);
-        if (DrawingOf(node, theme_) == Drawing::Label) {
+        if (LabelOnly(node)) {
             // A label is drawn at whole pixels: a smaller move leaves its frame as it was.
             const PixelRect px = TextDrawer::Placed(box.rect, map_);
             d.Add(px.x);

@@ -6,8 +6,6 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
-#include <utility>
-#include <vector>
 
 #include "Engine/Sdl/FrameDamage.h"
 #include "Engine/Sdl/GlyphCache.h"
@@ -79,8 +77,6 @@ private:
     void DrawArrow(const NodeBox& box, bool open);
     // Paints everything that shows inside one rectangle of the output.
     void Paint(const SDL_Rect& damage);
-    // What of r the opaque fills covers_[above...] leave showing: rectangles that do not overlap.
-    const std::vector<SDL_Rect>& Uncovered(const SDL_Rect& r, std::size_t above);
     void Clip(const SDL_Rect& clip);
     // The pixels a box paints over with an opaque fill (what lies below is hidden there).
     SDL_Rect Cover(const NodeBox& box, const PointerLook& look) const;
@@ -112,9 +108,6 @@ private:
     FrameState laid_;
     std::optional<FrameState> painted_;
     std::vector<SDL_Rect> paintedRects_;
-    // While painting a rectangle: the opaque fills meeting it (node index, pixels), and scratch.
-    std::vector<std::pair<std::size_t, SDL_Rect>> covers_;
-    std::vector<SDL_Rect> shown_, pieces_;
 };
 
 } // namespace Engine::Sdl

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <functional>
 #include <string>
 #include <utility>
@@ -27,10 +26,10 @@ protected:
     void SetUp() override
     {
         World::SetUp();
-        stage = Node("Stage", nullptr, {1080, 1920}, {0, 0}, {0.96f, 0.94f, 0.9f, 1.0f});
+        GameObject* stage = Node("Stage", nullptr, {1080, 1920}, {0, 0}, {0.96f, 0.94f, 0.9f, 1.0f});
         picture = Node("Picture", stage, {900, 1200}, {10, -150}, {1, 1, 1, 0.6f})->GetComponent<Engine::Image>();
         picture->sprite = "Image/stage_dorm";
-        band = Node("Ticker", stage, {1040, 44}, {0, 900}, {0.2f, 0.25f, 0.3f, 1.0f});
+        GameObject* band = Node("Ticker", stage, {1040, 44}, {0, 900}, {0.2f, 0.25f, 0.3f, 1.0f});
         band->AddComponent<Engine::ScrollRect>();
         ticker = Label(band, "Label", {1600, 44}, {300, 0}, "快讯：育才中学新建宿舍楼落成，全体师生迁入新居");
         caption = Label(stage, "Caption", {120, 60}, {-300, 700}, "第1天");
@@ -82,8 +81,6 @@ protected:
         return d;
     }
 
-    GameObject* stage = nullptr;
-    GameObject* band = nullptr;
     Engine::Image* picture = nullptr;
     Engine::Text* ticker = nullptr;
     Engine::Text* caption = nullptr;
@@ -182,32 +179,6 @@ TEST_F(DamageTest, FramesPaintOnlyWhatShowsOfTheChange)
     EXPECT_EQ(target.scene().painted()[0].w, 540) << "a lost window is painted whole";
     target.Render();
     EXPECT_TRUE(target.scene().painted().empty()) << "an unchanged frame paints nothing";
-}
-
-// What lies under an opaque fill is not painted there. The oracle: the same stage with every
-// fill a hair translucent, which hides nothing, is painted whole, layer over layer.
-TEST_F(DamageTest, WhatOpaqueFillsHideIsLeftOutWithoutChangingTheFrame)
-{
-    for (const auto& [w, h] : {std::pair{540, 960}, std::pair{433, 801}}) {
-        Engine::Sdl::Offscreen culled(w, h), layered(w, h);
-        culled.Render();
-        const Engine::Texture2D hidden = culled.Pixels();
-        std::vector<std::pair<Engine::Image*, float>> opaque;
-        for (Engine::GameObject* node : {stage, band, badge, popup})
-            if (auto* image = node->GetComponent<Engine::Image>(); image->color.a == 1.0f) opaque.emplace_back(image, 1.0f);
-        ASSERT_EQ(opaque.size(), 4u);
-        for (auto& [image, a] : opaque) image->color.a = 254.0f / 255.0f;
-        layered.Render();
-        for (auto& [image, a] : opaque) image->color.a = a;
-        const Engine::Texture2D shown = layered.Pixels();
-        int off = 0;
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) {
-                const auto a = hidden.GetPixel(x, y), b = shown.GetPixel(x, y);
-                off += std::abs(a.r - b.r) > 2 || std::abs(a.g - b.g) > 2 || std::abs(a.b - b.b) > 2;
-            }
-        EXPECT_EQ(off, 0) << "pixels drawn differently at " << w << "x" << h;
-    }
 }
 
 } // namespace
