@@ -66,13 +66,13 @@ struct Window::State {
     // pixels, so only the rectangles the frame painted are sent; nothing when it painted none.
     void Present()
     {
-        const std::vector<SDL_Rect>& rects = scene->painted();
         if (!retained) {
             SDL_RenderPresent(renderer);
             ++sent.presents;
             sent.pixels += static_cast<long long>(pixelsW) * pixelsH;
             return;
         }
+        const std::vector<SDL_Rect>& rects = scene->painted();
         if (rects.empty()) return;
         SDL_RenderFlush(renderer);
         SDL_UpdateWindowSurfaceRects(window, rects.data(), static_cast<int>(rects.size()));

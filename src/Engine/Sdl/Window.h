@@ -49,6 +49,7 @@ public:
     bool OnScreen(Vector2 design) const;
     int pixelWidth() const;
     int pixelHeight() const;
+    // What the window sent to the desktop since it opened.
     PresentCount presents() const;
 
     struct State;
