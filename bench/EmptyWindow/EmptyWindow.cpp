@@ -1,13 +1,15 @@
 // The start-up benchmark's reference: an empty SDL program that sets the game's hints, opens a
 // window of the size the game would open on this display, clears and presents it once, prints
-// the moment it did on stdout and ends.
+// the moment it did on stdout and ends. Given a number of seconds, it first stays open that long,
+// waiting for events, as the idle reference of bench/PausedStage.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 
 #include <SDL.h>
 
-int main(int, char**)
+int main(int argc, char** argv)
 {
     // The hints the game's window sets before SDL starts (Engine/Sdl/Window.cpp).
     SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
@@ -34,6 +36,9 @@ int main(int, char**)
     SDL_RenderPresent(renderer);
     std::printf("%lld\n", static_cast<long long>(std::chrono::steady_clock::now().time_since_epoch().count()));
     std::fflush(stdout);
+    const Uint32 idle = argc > 1 ? static_cast<Uint32>(std::atof(argv[1]) * 1000.0) : 0, opened = SDL_GetTicks();
+    while (SDL_GetTicks() - opened < idle)
+        if (SDL_WaitEventTimeout(&e, 100) && e.type == SDL_QUIT) break;
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
     SDL_Quit();

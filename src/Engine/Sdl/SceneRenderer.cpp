@@ -58,6 +58,22 @@ bool HasMeshEffect(const GameObject& node)
     return false;
 }
 
+// Whether the node draws a label and nothing else.
+bool LabelOnly(const GameObject& node)
+{
+    bool label = false;
+    for (const auto& c : node.components()) {
+        if (!c->enabled()) continue;
+        if (dynamic_cast<const Text*>(c.get()))
+            label = true;
+        else if (dynamic_cast<const Image*>(c.get()) || dynamic_cast<const VideoPlayer*>(c.get()) ||
+                 dynamic_cast<const IMeshEffect*>(c.get()) || dynamic_cast<const InputField*>(c.get()) ||
+                 dynamic_cast<const Dropdown*>(c.get()))
+            return false;
+    }
+    return label;
+}
+
 // FNV-1a over the values a frame is drawn from.
 class Digest {
 public:
@@ -183,6 +199,8 @@ void SceneRenderer::Paint(const SDL_Rect& damage)
             const SDL_Rect own = PixelsOf(map_, *boxes[i].clip);
             if (!SDL_IntersectRect(&own, &area, &clip)) continue;
         }
+        // A node that cannot touch this rectangle is not drawn.
+        if (!SDL_HasIntersection(&clip, &laid_.nodes[i].extent)) continue;
         Clip(clip);
         DrawNode(boxes[i], look_);
     }
@@ -278,12 +296,21 @@ FrameState SceneRenderer::State() const
         const GameObject& node = *box.node;
         Digest d;
         d.Add(&node);
-        d.Add(box.rect);
+        if (LabelOnly(node)) {
+            // A label is drawn at whole pixels: a smaller move leaves its frame as it was.
+            const PixelRect px = TextDrawer::Placed(box.rect, map_);
+            d.Add(px.x);
+            d.Add(px.y);
+            d.Add(std::round(px.w));
+            d.Add(std::round(px.h));
+        } else {
+            d.Add(box.rect);
+            d.Add(box.pivot.x);
+            d.Add(box.pivot.y);
+        }
         if (box.clip) d.Add(*box.clip);
         d.Add(box.scale.x);
         d.Add(box.scale.y);
-        d.Add(box.pivot.x);
-        d.Add(box.pivot.y);
         d.Add(static_cast<std::uint64_t>(Disabled(node)) << 1 | static_cast<std::uint64_t>(look.pressed == &node));
         // A label may overflow its box and a mesh effect may move its vertices: either may
         // touch anything its clip lets through.

@@ -67,7 +67,7 @@ void TextDrawer::Rebuild(Entry& e, Text& text, float factor, const NodeBox& box,
     }
 
     // Geometry in the label's local units: pixels back to design units, relative to the pivot.
-    const PixelRect px = map.ToPixels(box.rect);
+    const PixelRect px = Placed(box.rect, map);
     const PixelRect pivotPx = map.ToPixels({box.pivot.x, box.pivot.y, 0.0f, 0.0f});
     const float ux = map.scale() * box.scale.x, uy = map.scale() * box.scale.y;
     TextGeometry geometry;
@@ -88,7 +88,7 @@ void TextDrawer::Rebuild(Entry& e, Text& text, float factor, const NodeBox& box,
 void TextDrawer::Draw(SDL_Renderer* renderer, GlyphCache& glyphs, Text& text, const NodeBox& box, const ScreenMap& map,
                       const EditState* edit, const Color& caretColor)
 {
-    const PixelRect px = map.ToPixels(box.rect);
+    const PixelRect px = Placed(box.rect, map);
     const float factor = map.scale() * box.scale.y;
     Key key{text.text(), edit ? edit->composition : std::string(), edit ? edit->caretAt : 0, edit != nullptr,
             std::max(1, Velmora::Base::ToInt32(std::round(static_cast<float>(SizeOf(text, defaultSize_)) * factor))),
@@ -128,6 +128,21 @@ void TextDrawer::Draw(SDL_Renderer* renderer, GlyphCache& glyphs, Text& text, co
         SDL_RenderSetClipRect(renderer, &inner);
     }
     const float shift = px.x - e.scroll;
+    // A label whose text lies wholly outside the part of the output being painted draws nothing.
+    if (!edit && clipped && !e.block.lines.empty()) {
+        SDL_Rect paint{};
+        SDL_RenderGetClipRect(renderer, &paint);
+        float left = e.lineX[0], right = e.lineX[0] + e.block.lines[0].width;
+        for (std::size_t i = 1; i < e.block.lines.size(); ++i) {
+            left = std::min(left, e.lineX[i]);
+            right = std::max(right, e.lineX[i] + e.block.lines[i].width);
+        }
+        // A glyph's image may reach past its advance and line: a margin of the text's size.
+        const float pad = static_cast<float>(e.key.pixelSize);
+        const SDL_FRect text{shift + left - pad, px.y + e.top - pad, right - left + 2.0f * pad, e.block.height + 2.0f * pad};
+        const SDL_FRect area{static_cast<float>(paint.x), static_cast<float>(paint.y), static_cast<float>(paint.w), static_cast<float>(paint.h)};
+        if (!SDL_HasIntersectionF(&text, &area)) return;
+    }
     for (const auto& g : e.block.glyphs) {
         if (IsBlank(g.cp)) continue;
         const TextStyle& style = e.block.runs[static_cast<std::size_t>(g.run)].style;
@@ -187,6 +202,14 @@ void TextDrawer::DrawLine(SDL_Renderer* renderer, GlyphCache& glyphs, const std:
         SDL_SetTextureAlphaMod(image.texture, c.a);
         SDL_RenderCopyF(renderer, image.texture, nullptr, &dst);
     }
+}
+
+PixelRect TextDrawer::Placed(const Box& rect, const ScreenMap& map)
+{
+    PixelRect px = map.ToPixels(rect);
+    px.x = std::round(px.x);
+    px.y = std::round(px.y);
+    return px;
 }
 
 void TextDrawer::Prune()

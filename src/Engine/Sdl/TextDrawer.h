@@ -39,6 +39,9 @@ public:
     std::size_t CharactersBefore(const Text& text, float pixelX) const;
     // Drops the layouts of labels that no longer exist.
     void Prune();
+    // Where a label's box is drawn in output pixels: its corner at the nearest whole pixel, so a
+    // label moved by less than half a pixel draws the same pixels.
+    static PixelRect Placed(const Box& rect, const ScreenMap& map);
 
 private:
     struct Key {

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include <SDL.h>
 
@@ -32,7 +33,10 @@ struct Window::State {
     // A window event (shown, exposed, resized) asks for a frame even when the scenes are as
     // they were.
     bool redraw = true;
+    // The renderer draws on the window's own surface (software), which keeps its pixels.
+    bool retained = false;
     int pixelsW = 0, pixelsH = 0;
+    PresentCount sent;
 
     ~State()
     {
@@ -57,6 +61,23 @@ struct Window::State {
         const PixelRect p = scene->map().ToPixels({design.x, design.y, 0.0f, 0.0f});
         return {Velmora::Base::ToInt32(p.x * static_cast<float>(ww) / static_cast<float>(std::max(pixelsW, 1))),
                 Velmora::Base::ToInt32(p.y * static_cast<float>(wh) / static_cast<float>(std::max(pixelsH, 1)))};
+    }
+    // Sends the frame just drawn to the desktop. The software renderer's window keeps its
+    // pixels, so only the rectangles the frame painted are sent; nothing when it painted none.
+    void Present()
+    {
+        if (!retained) {
+            SDL_RenderPresent(renderer);
+            ++sent.presents;
+            sent.pixels += static_cast<long long>(pixelsW) * pixelsH;
+            return;
+        }
+        const std::vector<SDL_Rect>& rects = scene->painted();
+        if (rects.empty()) return;
+        SDL_RenderFlush(renderer);
+        SDL_UpdateWindowSurfaceRects(window, rects.data(), static_cast<int>(rects.size()));
+        ++sent.presents;
+        for (const SDL_Rect& r : rects) sent.pixels += static_cast<long long>(r.w) * r.h;
     }
     void UpdateSize()
     {
@@ -219,6 +240,7 @@ bool Window::OnScreen(Vector2 design) const
 }
 int Window::pixelWidth() const { return s_.pixelsW; }
 int Window::pixelHeight() const { return s_.pixelsH; }
+PresentCount Window::presents() const { return s_.sent; }
 
 int RunWindow(const WindowOptions& options)
 {
@@ -252,7 +274,8 @@ int RunWindow(const WindowOptions& options)
     s.scene = std::make_unique<SceneRenderer>(s.renderer, backend->fonts(), backend->theme());
     // A software renderer draws on the window's surface, which keeps its pixels between frames.
     SDL_RendererInfo info{};
-    s.scene->SetRetained(SDL_GetRendererInfo(s.renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE));
+    s.retained = SDL_GetRendererInfo(s.renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    s.scene->SetRetained(s.retained);
     s.UpdateSize();
     s.scene->Render(s.pixelsW, s.pixelsH, s.input.look());
 
@@ -289,7 +312,7 @@ int RunWindow(const WindowOptions& options)
         if (!loaded && (changed || s.redraw) && !(flags & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN))) {
             if (s.redraw) s.scene->Invalidate();
             s.scene->RenderLaidOut();
-            SDL_RenderPresent(s.renderer);
+            s.Present();
             s.redraw = false;
         }
         SyncTextInput(s);

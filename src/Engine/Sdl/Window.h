@@ -12,6 +12,12 @@ namespace Engine::Sdl {
 
 class Window;
 
+// What the window sent to the desktop so far: the presents and the pixels they carried.
+struct PresentCount {
+    long long presents = 0;
+    long long pixels = 0;
+};
+
 struct WindowOptions {
     std::string title = "韦尔莫拉中学";
     // 0: chosen to fit the desktop (at most 540 x 960, shaped like the design).
@@ -43,6 +49,8 @@ public:
     bool OnScreen(Vector2 design) const;
     int pixelWidth() const;
     int pixelHeight() const;
+    // What the window sent to the desktop since it opened.
+    PresentCount presents() const;
 
     struct State;
     explicit Window(State& state) : s_(state) {}

@@ -192,4 +192,27 @@ TEST_F(DamageTest, FramesPaintOnlyWhatShowsOfTheChange)
     EXPECT_TRUE(target.scene().painted().empty()) << "an unchanged frame paints nothing";
 }
 
+// A change above part of a label repaints the label's glyphs beneath it, though most of its text
+// lies outside the repainted rectangle.
+TEST_F(DamageTest, ALabelUnderAChangeIsDrawnAgainBeneathIt)
+{
+    Engine::Sdl::Offscreen target(540, 960);
+    target.scene().SetRetained(true);
+    auto* veil = badge->GetComponent<Engine::Image>();
+    badge->SetRectSize({40, 40});
+    badge->rect().anchoredPosition = {-330.0f, 690.0f}; // over the caption's first character
+    veil->color.a = 0.5f;
+    target.Render();
+    veil->color.a = 0.3f;
+    target.Render();
+    ASSERT_EQ(target.scene().painted().size(), 1u);
+    EXPECT_LT(target.scene().painted()[0].w, 40) << "only the badge is repainted";
+    const Engine::Texture2D shown = target.Pixels();
+    caption->SetText("");
+    target.scene().Invalidate();
+    target.Render();
+    const Difference d = Compare(shown, target.Pixels());
+    EXPECT_GT(d.count, 20) << "the caption's glyphs under the badge";
+}
+
 } // namespace

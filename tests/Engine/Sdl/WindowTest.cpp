@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "Engine/Button.h"
 #include "Engine/CanvasScaler.h"
 #include "Engine/Screen.h"
+#include "Engine/ScrollRect.h"
 #include "Engine/Sdl/Window.h"
 #include "SdlTestSupport.h"
 #include "XvfbChild.h"
@@ -83,6 +85,46 @@ TEST_F(WindowTest, DesignStaysWhollyVisibleAtAnySize)
     Engine::Screen::SetSize(1080, 1920);
 }
 
+// A screen at rest whose one label runs, as the stage's ticker does: each present sends only the
+// part of the window the label's steps painted, and a step of less than a pixel sends nothing.
+TEST_F(WindowTest, AMovingLabelPresentsOnlyWhatItPaintedAndASubPixelStepNothing)
+{
+    Engine::GameObject* band = Engine::GameObject::Create("Band", Sample(30));
+    band->SetRectSize({1040, 44});
+    band->AddComponent<Engine::ScrollRect>(); // clips the label to the band
+    Engine::GameObject* label = Engine::GameObject::Create("Runner", band);
+    label->SetRectSize({200, 40}); // its left edge on a whole pixel at half scale
+    auto* text = label->AddComponent<Engine::Text>();
+    text->wrap = false;
+    text->SetText("快讯：新学期开学");
+    struct Span {
+        float step; // design units per frame
+        Engine::Sdl::PresentCount sent;
+    };
+    // At 540 x 960 a design unit is half a pixel: 10 units are 5 pixels, 0.08 are 0.04.
+    Span whole{10.0f, {}}, sub{0.08f, {}};
+    Engine::Sdl::PresentCount start;
+    Engine::Sdl::WindowOptions options;
+    options.width = 540;
+    options.height = 960;
+    options.maxFrames = 60;
+    options.afterFrame = [&](Engine::Sdl::Window& w, int frame) {
+        if (frame == 5) start = w.presents();
+        if (frame == 25) whole.sent = w.presents();
+        if (frame == 35) {
+            sub.sent = w.presents();
+            w.Close();
+        }
+        if (frame >= 5) label->rect().anchoredPosition.x -= frame < 25 ? whole.step : sub.step;
+    };
+    ASSERT_EQ(Engine::Sdl::RunWindow(options), 0);
+    const long long presents = whole.sent.presents - start.presents, pixels = whole.sent.pixels - start.pixels;
+    EXPECT_GE(presents, 19) << "every whole step is presented";
+    EXPECT_LT(pixels / std::max(presents, 1LL), 530 * 30) << "a step sends about the band (520 x 22 pixels), not the window";
+    EXPECT_EQ(sub.sent.presents, whole.sent.presents) << "steps of 0.04 pixels, 0.4 in all, change no pixel";
+    Engine::Screen::SetSize(1080, 1920);
+}
+
 // The same under a real X server, when xvfb-run is installed.
 TEST(RealWindowTest, SurvivesAScriptedClickAndResizesUnderXvfb)
 {
@@ -90,6 +132,8 @@ TEST(RealWindowTest, SurvivesAScriptedClickAndResizesUnderXvfb)
     if (!XvfbChild::Available()) GTEST_SKIP() << "xvfb-run is not installed";
     EXPECT_TRUE(XvfbChild::RunsAndPasses("WindowTest.ScriptedClickInWindow")) << "the window test under Xvfb";
     EXPECT_TRUE(XvfbChild::RunsAndPasses("WindowTest.DesignStaysWhollyVisibleAtAnySize")) << "the resize test under Xvfb";
+    EXPECT_TRUE(XvfbChild::RunsAndPasses("WindowTest.AMovingLabelPresentsOnlyWhatItPaintedAndASubPixelStepNothing"))
+        << "the present test under Xvfb";
 }
 
 } // namespace
