@@ -292,23 +292,23 @@ TEST_F(DataManagerTest, LoadedSlotIsServedFromTheCacheAndSavedNext)
 TEST_F(DataManagerTest, ASlotWhoseFileCannotBeWrittenKeepsItsOldGame)
 {
     for (const bool blockAuto : {false, true}) {
-        const std::string blocked = blockAuto ? "AutoSave.txt" : "Save7.txt";
+        const std::string blocked = blockAuto ? "AutoSave.txt" : "Save3.txt";
         {
             DataManager first;
-            first.SetIdent(7);
+            first.SetIdent(3);
             ASSERT_TRUE(first.SaveAuto(Packed(Game(1, "旧"))));
             Engine::SaveWorker::Wait();
         }
         std::filesystem::remove(dir + blocked);
         std::filesystem::create_directory(dir + blocked);
         DataManager writer;
-        writer.SetIdent(7);
+        writer.SetIdent(3);
         ASSERT_TRUE(writer.SaveAuto(Packed(Game(2, "新"))));
         Engine::SaveWorker::Wait();
 
         DataManager reader;
-        EXPECT_EQ(reader.Load(7)["year"], blockAuto ? 2 : 1) << blocked;
-        EXPECT_EQ(reader.Get(7)->Name(), blockAuto ? "新" : "旧") << blocked;
+        EXPECT_EQ(reader.Load(3)["year"], blockAuto ? 2 : 1) << blocked;
+        EXPECT_EQ(reader.Get(3)->Name(), blockAuto ? "新" : "旧") << blocked;
         EXPECT_EQ(reader.LoadAuto()["year"], blockAuto ? 1 : 2) << blocked;
         EXPECT_EQ(reader.GetAuto()->Name(), blockAuto ? "旧" : "新") << blocked;
         std::filesystem::remove(dir + blocked);

@@ -281,7 +281,7 @@ std::vector<Case> Cases()
          [](SchoolTest& t, SchoolInfo& s) { Repute150(t, s), Drain(t, s); }},
         // One point past the ceiling less the repute held, well under the ceiling less the band's floor.
         {"PublicityCeiling", Make<SpendPublicity>(std::int64_t{5020}), Refusal::CountError, 5020, Repute150},
-        {"PublicityNegative", Make<SpendPublicity>(std::int64_t{-20}), Refusal::CountError, -20},
+        {"PublicityNegative", Make<SpendPublicity>(std::int64_t{-20}), Refusal::MoneyLess, -20},
         {"PublicityStale", Make<SpendPublicity>(std::int64_t{5000}), Refusal::CountError, 5000, Repute150,
          [](SchoolTest&, SchoolInfo& s) { s.IncreaseRepute(1); }},
 
