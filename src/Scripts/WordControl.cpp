@@ -189,10 +189,18 @@ void WordControl::Decide(const std::string& info, const WordResult& back, long s
     bool remote = false;
     if (completed && status == 200) {
         try {
+            // The service answers an object (its members name what it found, {} when nothing)
+            // or, for a wrong device clock, a reply holding 1003; anything else is not an answer.
             const Velmora::Base::Value reply = Velmora::Base::ParseJson(body);
-            if (reply.is_object() && !reply.empty()) code = WordErcode::ShieldWord;
-            else if (body.find("1003") != std::string::npos) code = WordErcode::TimeWrong;
-            remote = true;
+            if (reply.is_object()) {
+                code = reply.empty() ? WordErcode::Success : WordErcode::ShieldWord;
+                remote = true;
+            } else if (body.find("1003") != std::string::npos) {
+                code = WordErcode::TimeWrong;
+                remote = true;
+            } else {
+                LogTool::Warn("WordControl: the word-check reply is neither an object nor a clock refusal");
+            }
         } catch (const std::exception& ex) {
             LogTool::Error(std::string("WordControl: word-check reply not understood: ") + ex.what());
         }
