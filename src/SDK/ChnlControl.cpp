@@ -11,6 +11,7 @@
 #include "SDK/Base/AgrtHandler.h"
 #include "SDK/Base/CtrlHandler.h"
 #include "SDK/Base/LoginHandler.h"
+#include "SDK/Base/NetHandler.h"
 #include "SDK/Base/PbzHandler.h"
 #include "SDK/Base/PosHandler.h"
 #include "SDK/Base/StatHandler.h"
@@ -44,6 +45,7 @@ void ChnlControl::Awake()
 {
     Instance = this;
     servs.clear();
+    startup_budget = std::make_shared<FetchBudget>(NetHandler::StartupBound);
 }
 
 void ChnlControl::OnDestroy()
