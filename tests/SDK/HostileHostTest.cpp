@@ -17,6 +17,7 @@
 #include "Scripts/GameComponents.h"
 #include "Scripts/GameConfig.h"
 #include "Scripts/WordControl.h"
+#include "SDK/Chnl/WordDocument.h"
 #include "NetServiceFixture.h"
 
 namespace {
@@ -71,6 +72,20 @@ protected:
         const auto start = Clock::now();
         while (!TitleShown() && Clock::now() - start < limit) Frame();
         return Clock::now() - start;
+    }
+
+    // Starts the game with every address answered so, and runs until the fetches of the running
+    // start (updates, lists, sponsors, word list) have ended and until done.
+    template <typename Done>
+    void StartAgainst(const Answer& answer, Done done)
+    {
+        AnswerEvery(answer);
+        StartGame(std::chrono::seconds(30));
+        ASSERT_TRUE(TitleShown());
+        const auto start = Clock::now();
+        while ((Engine::Http::Pending() > 0 || !done()) && Clock::now() - start < std::chrono::seconds(30)) Frame();
+        for (int i = 0; i < 10; ++i) Frame();
+        EXPECT_EQ(Engine::Http::Pending(), 0u);
     }
 
     milliseconds worst{0};
@@ -137,18 +152,26 @@ class LargeReplyTest : public HostileHostTest, public ::testing::WithParamInterf
 
 TEST_P(LargeReplyTest, NoReplyCostsAFrameMoreThan50Ms)
 {
-    AnswerEvery(GetParam()());
-    StartGame(std::chrono::seconds(30));
-    ASSERT_TRUE(TitleShown());
-    // The fetches of the running start (updates, lists, sponsors, word list) end too.
-    const auto start = Clock::now();
-    while (Engine::Http::Pending() > 0 && Clock::now() - start < std::chrono::seconds(30)) Frame();
-    for (int i = 0; i < 10; ++i) Frame();
-    EXPECT_EQ(Engine::Http::Pending(), 0u);
+    StartAgainst(GetParam()(), [] { return true; });
     for (const char* path : StartPaths) EXPECT_GE(Requests(path), 1) << path;
     EXPECT_LE(worst, milliseconds(50));
 }
 
 INSTANTIATE_TEST_SUITE_P(NestedWideOrCompressed, LargeReplyTest, ::testing::Values(&Nested, &Wide, &GzipBomb));
+
+// A full list (close to a megabyte) costs a frame tens of milliseconds to read.
+TEST_F(HostileHostTest, AFullWordListIsTakenWithoutCostingAFrame)
+{
+    std::string words;
+    for (int i = 0; words.size() < 700000; ++i) words += (i ? "|" : "") + std::string("词") + std::to_string(i);
+    const std::string doc = "{\"data\":\"" + Talvek::SDK::WordDocument::Encode(words) + "\"}";
+    ASSERT_LE(doc.size(), Talvek::SDK::WordDocument::MaxBytes);
+    const auto listed = [] { return WordControl::Instance && WordControl::Instance->CheckWord("词78999"); };
+    StartAgainst({200, doc}, listed);
+    EXPECT_TRUE(listed());
+    std::string word;
+    EXPECT_TRUE(Talvek::SDK::ChnlControl::Instance->CheckWord("词78999", word));
+    EXPECT_LE(worst, milliseconds(50));
+}
 
 } // namespace
