@@ -3,9 +3,10 @@
 // only while at least one fetch is in flight, so a slow, drip-feeding or silent host holds
 // start-up for at most the bound however many steps fetch, and a dialog the player reads between
 // two steps costs none of it. A fetch begun once it has run out is not sent: it fails at once,
-// as it would for an unreachable host.
+// as it would for an unreachable host. Made shared (std::make_shared): each lease keeps it.
 #include <chrono>
 #include <memory>
+#include <utility>
 
 namespace Talvek::SDK {
 
@@ -30,6 +31,7 @@ public:
 
     explicit FetchBudget(Clock::duration bound) : left_(bound) {}
 
+    // A fetch begins; it is in flight until its lease is gone.
     Lease Begin();
 
 private:
