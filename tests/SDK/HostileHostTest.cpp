@@ -67,6 +67,8 @@ protected:
     Clock::duration StartGame(Clock::duration limit)
     {
         Engine::Application::Init("load");
+        // The loading scene's own first frames (its pictures) are no reply's cost.
+        for (int i = 0; i < 5; ++i) Engine::Application::Step(1.0f / 30);
         if (auto* canvas = Engine::GameObject::FindActive("Canvas"))
             if (auto* video = canvas->Find("Video")) video->GetComponent<Engine::VideoPlayer>()->loopPointReached.Invoke();
         const auto start = Clock::now();
@@ -77,8 +79,10 @@ protected:
     // Starts the game with every address answered so, and runs until the fetches of the running
     // start (updates, lists, sponsors, word list) have ended and until done.
     template <typename Done>
-    void StartAgainst(const Answer& answer, Done done)
+    void StartAgainst(Answer answer, Done done)
     {
+        // Later than the first frames of each scene, whose pictures are no reply's cost.
+        answer.delay = milliseconds(200);
         AnswerEvery(answer);
         StartGame(std::chrono::seconds(30));
         ASSERT_TRUE(TitleShown());
