@@ -95,6 +95,14 @@ protected:
     milliseconds worst{0};
 };
 
+// What a reply may cost a frame at most. The bound holds for the player's optimised build;
+// unoptimised, sanitised code runs several times slower.
+#ifdef NDEBUG
+constexpr milliseconds FrameBound{50};
+#else
+constexpr milliseconds FrameBound{200};
+#endif
+
 // The start-up bound covers every wait for the host; the scenes take a little on top.
 constexpr auto Slack = std::chrono::seconds(2);
 
@@ -158,7 +166,7 @@ TEST_P(LargeReplyTest, NoReplyCostsAFrameMoreThan50Ms)
 {
     StartAgainst(GetParam()(), [] { return true; });
     for (const char* path : StartPaths) EXPECT_GE(Requests(path), 1) << path;
-    EXPECT_LE(worst, milliseconds(50));
+    EXPECT_LE(worst, FrameBound);
 }
 
 INSTANTIATE_TEST_SUITE_P(NestedWideOrCompressed, LargeReplyTest, ::testing::Values(&Nested, &Wide, &GzipBomb));
@@ -175,7 +183,7 @@ TEST_F(HostileHostTest, AFullWordListIsTakenWithoutCostingAFrame)
     EXPECT_TRUE(listed());
     std::string word;
     EXPECT_TRUE(Talvek::SDK::ChnlControl::Instance->CheckWord("词78999", word));
-    EXPECT_LE(worst, milliseconds(50));
+    EXPECT_LE(worst, FrameBound);
 }
 
 } // namespace
