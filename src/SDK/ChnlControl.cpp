@@ -45,6 +45,7 @@ void ChnlControl::Awake()
 {
     Instance = this;
     servs.clear();
+    startup_budget = std::make_shared<FetchBudget>(NetHandler::StartupBound);
 }
 
 void ChnlControl::OnDestroy()

@@ -5,10 +5,12 @@
 // typed getters that fall back to empty text, false or nothing when this channel lacks a service.
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "SDK/Base/AdvertCode.h"
+#include "SDK/Base/FetchBudget.h"
 #include "SDK/Base/ServHandler.h"
 #include "Scripts/Base/TableValue.h"
 
@@ -35,6 +37,8 @@ public:
     // The country of entry overrides: the position service's when one is registered, else the
     // device's region.
     std::string Cnty() const;
+    // The time this start's service fetches may wait for their host, all of them together.
+    FetchBudget& StartupBudget() { return *startup_budget; }
 
     std::int32_t Plat() const { return plat; }
     std::int32_t Chnl() const { return chnl; }
@@ -95,6 +99,7 @@ private:
     std::int32_t game = 0;
     Velmora::Base::Table args = Velmora::Base::Table::object();
     std::map<std::string, ServHandler*, std::less<>> servs;
+    std::shared_ptr<FetchBudget> startup_budget;
 };
 
 } // namespace Talvek::SDK

@@ -113,7 +113,7 @@ void GameControl::RequestSponsors()
 void GameControl::FillSponsors(const std::string& reply)
 {
     try {
-        const Velmora::Base::Value table = Velmora::Base::ParseJson(reply);
+        const Velmora::Base::Value table = Velmora::Base::ParseReply(reply);
         if (!table.is_object()) throw Velmora::Base::ValueError("the sponsor reply is not an object");
         for (const auto& [key, names] : table.items()) {
             const std::optional<std::int32_t> level = Velmora::Base::ParseInt32(key);

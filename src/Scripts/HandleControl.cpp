@@ -288,7 +288,7 @@ void HandleControl::OnSaveCall(bool flag, const std::string& data)
 {
     if (!flag) return;
     try {
-        const Velmora::Base::Value reply = Velmora::Base::ParseJson(data);
+        const Velmora::Base::Value reply = Velmora::Base::ParseReply(data);
         if (!reply.is_object()) throw ValueError("HandleControl: the upload reply is not an object");
         if (IntMember(reply, "code") != 0) return;
         const std::int32_t rank = IntMember(reply, "rank");

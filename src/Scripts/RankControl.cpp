@@ -62,7 +62,7 @@ void RankControl::ShowData()
         url + "?plat_id=" + std::to_string(chnl->Plat()) + "&game_id=" + std::to_string(chnl->Game()) +
             "&user_key=" + NetworkTool::UrlEncode(GameConfig::UserKey()),
         [this](bool flag, std::string data) { OnRankCall(flag, data); },
-        std::chrono::milliseconds(static_cast<long long>(RequestTimeout * 1000.0f)));
+        std::chrono::milliseconds(static_cast<long long>(RequestTimeout * 1000.0f)), MaxReplyBytes);
 }
 
 void RankControl::OnRankCall(bool flag, const std::string& data)
@@ -92,7 +92,7 @@ RankControl::RankReply RankControl::ReadReply(std::string_view data)
 {
     if (data.size() > MaxReplyBytes)
         throw ValueError("the ranking reply is longer than " + std::to_string(MaxReplyBytes) + " bytes");
-    const Value reply = Velmora::Base::ParseJson(data);
+    const Value reply = Velmora::Base::ParseReply(data);
     if (!reply.is_object()) throw ValueError("the ranking reply is not an object");
     RankReply out;
     out.code = Velmora::Base::ValueToInt32(Member(reply, "code", "the ranking reply"));

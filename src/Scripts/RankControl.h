@@ -21,8 +21,9 @@ class RankControl : public ListScreen {
 public:
     // Rows shown at most; the rest of a longer list is not read.
     static constexpr std::size_t MaxRows = 100;
-    // A longer reply is refused unread: a full list of MaxRows rows takes a few kilobytes.
-    static constexpr std::size_t MaxReplyBytes = 256 * 1024;
+    // A longer reply is refused unread (the request stops as it arrives): a full list of MaxRows
+    // rows takes a few kilobytes.
+    static constexpr std::size_t MaxReplyBytes = 64 * 1024;
     // Characters of a school name shown; a longer name is cut and ends in "…".
     static constexpr std::size_t MaxNameChars = 8;
 

@@ -12,6 +12,7 @@
 #include "Engine/ComponentType.h"
 #include "Engine/Files.h"
 #include "Engine/Http.h"
+#include "Engine/OffFrame.h"
 #include "Engine/Resources.h"
 #include "Engine/Settings.h"
 #include "Engine/Url.h"
@@ -36,6 +37,30 @@ std::string FoldAscii(std::string text)
 void AddWords(Talvek::SDK::WordSet& set, const std::string& base64)
 {
     for (std::string& word : Talvek::SDK::WordDocument::Words(base64)) set.Add(FoldAscii(std::move(word)));
+}
+
+// A word-list reply read off the frame thread.
+struct Downloaded {
+    std::shared_ptr<const Talvek::SDK::WordSet> words; // the known words and the reply's; none when it holds no list
+    std::string cache_error;                           // why the cache was not written, when it was not
+};
+
+// Raises when the list is not Base64.
+Downloaded ReadDownload(const std::string& reply, const Talvek::SDK::WordSet& known, const std::string& key,
+                        const std::string& path)
+{
+    const std::optional<std::string> base64 = Talvek::SDK::WordDocument::Payload(reply);
+    if (!base64) return {};
+    auto words = std::make_shared<Talvek::SDK::WordSet>(known);
+    AddWords(*words, *base64);
+    Downloaded out{std::move(words), {}};
+    try {
+        const std::string line = WordControl::DateText(std::time(nullptr)) + " " + SecretTool::RijndaelEncrypt(*base64, key);
+        if (!Engine::Files::Write(path, line)) out.cache_error = "the word cache could not be written";
+    } catch (const std::exception& ex) {
+        out.cache_error = ex.what();
+    }
+    return out;
 }
 
 // Local midnight of a "yyyy/M/d" date; nothing when the text is not such a date.
@@ -123,7 +148,9 @@ bool WordControl::ReadCached(const std::string& text)
     const std::optional<std::time_t> date = ParseDate(text.substr(0, blank));
     if (!date) return false;
     try {
-        AddWords(_word_set, SecretTool::RijndaelDecrypt(text.substr(blank + 1), CacheKey()));
+        auto words = std::make_shared<Talvek::SDK::WordSet>(*_word_set);
+        AddWords(*words, SecretTool::RijndaelDecrypt(text.substr(blank + 1), CacheKey()));
+        _word_set = std::move(words);
         const double days = std::difftime(std::time(nullptr), *date) / 86400.0;
         return days < static_cast<double>(UpdateDay);
     } catch (const std::exception& ex) {
@@ -138,28 +165,35 @@ void WordControl::Download()
         LogTool::Norm("WordControl: no word-list host; the local list stays");
         return;
     }
-    NetworkTool::AsyncGet(*this, UpdateUrl, [this](bool flag, std::string data) {
-        if (flag) TakeReply(data);
-    });
+    NetworkTool::AsyncGet(
+        *this, UpdateUrl,
+        [this](bool flag, std::string data) {
+            if (flag) StartCoroutine(TakeReply(std::move(data)));
+        },
+        std::chrono::seconds(30), Talvek::SDK::WordDocument::MaxBytes);
 }
 
-void WordControl::TakeReply(const std::string& reply)
+Engine::Routine WordControl::TakeReply(std::string reply)
 {
-    const std::optional<std::string> base64 = Talvek::SDK::WordDocument::Payload(reply);
-    if (!base64) {
-        LogTool::Warn("WordControl: the word-list reply holds no list");
-        return;
-    }
+    std::future<Downloaded> read = Engine::OffFrame([reply = std::move(reply), known = _word_set, key = CacheKey(), path = _file_path] {
+        return ReadDownload(reply, *known, key, path);
+    });
+    Engine::WaitUntil done = Engine::Done(read);
+    co_await done;
     try {
-        AddWords(_word_set, *base64);
-        const std::string line = DateText(std::time(nullptr)) + " " + SecretTool::RijndaelEncrypt(*base64, CacheKey());
-        if (!Engine::Files::Write(_file_path, line)) throw std::runtime_error("the word cache could not be written");
+        Downloaded got = read.get();
+        if (!got.words) {
+            LogTool::Warn("WordControl: the word-list reply holds no list");
+        } else {
+            _word_set = std::move(got.words);
+            if (!got.cache_error.empty()) LogTool::Error("WordControl: " + got.cache_error);
+        }
     } catch (const std::exception& ex) {
         LogTool::Error(std::string("WordControl: ") + ex.what());
     }
 }
 
-bool WordControl::CheckWord(const std::string& info) const { return _word_set.FindIn(FoldAscii(info)) != nullptr; }
+bool WordControl::CheckWord(const std::string& info) const { return _word_set->FindIn(FoldAscii(info)) != nullptr; }
 
 void WordControl::AsyncCheck(const std::string& info, WordResult back, bool pinyin, std::int32_t level)
 {
@@ -175,6 +209,7 @@ void WordControl::AsyncCheck(const std::string& info, WordResult back, bool piny
     request.body = "toCheck=" + NetworkTool::UrlEncode(info) + "&level=" + std::to_string(level) +
                    "&byPinyin=" + (pinyin ? "true" : "false") + "&simpleMatch=true";
     request.timeout = std::chrono::milliseconds(static_cast<long long>(CheckTimeout * 1000.0f));
+    request.maxBody = NetworkTool::DocumentBytes;
     Engine::Http::Send(std::move(request), AliveToken(), [this, info, back](const Engine::Http::Response& r) {
         Decide(info, back, r.status, r.completed, r.body);
     });
@@ -189,10 +224,18 @@ void WordControl::Decide(const std::string& info, const WordResult& back, long s
     bool remote = false;
     if (completed && status == 200) {
         try {
-            const Velmora::Base::Value reply = Velmora::Base::ParseJson(body);
-            if (reply.is_object() && !reply.empty()) code = WordErcode::ShieldWord;
-            else if (body.find("1003") != std::string::npos) code = WordErcode::TimeWrong;
-            remote = true;
+            // The service answers an object (its members name what it found, {} when nothing)
+            // or, for a wrong device clock, a reply holding 1003; anything else is not an answer.
+            const Velmora::Base::Value reply = Velmora::Base::ParseReply(body);
+            if (reply.is_object()) {
+                code = reply.empty() ? WordErcode::Success : WordErcode::ShieldWord;
+                remote = true;
+            } else if (body.find("1003") != std::string::npos) {
+                code = WordErcode::TimeWrong;
+                remote = true;
+            } else {
+                LogTool::Warn("WordControl: the word-check reply is neither an object nor a clock refusal");
+            }
         } catch (const std::exception& ex) {
             LogTool::Error(std::string("WordControl: word-check reply not understood: ") + ex.what());
         }

@@ -2,7 +2,7 @@
 // Screens player-typed school names for blocked words. The local set comes from the cache file
 // "Word.txt" (date, a blank, the list enciphered under the cache key), else the shipped resource
 // "word" of the same form; a cache that is missing, unreadable or UpdateDay days old is replaced
-// by a download from the word-list host. AsyncCheck asks the remote word-check service with a
+// by a download from the word-list host, read off the frame thread. AsyncCheck asks the remote word-check service with a
 // signed request and falls back to the local set when the service cannot be reached.
 //
 // The hosts, the signing key and the cache key are settings: with no host set nothing is fetched
@@ -11,10 +11,12 @@
 #include <cstdint>
 #include <ctime>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "Engine/Component.h"
+#include "Engine/Routine.h"
 #include "SDK/Chnl/WordSet.h"
 
 namespace Engine {
@@ -50,7 +52,7 @@ public:
     // Calls back exactly once, later when the service is asked, at once when no check host is set.
     void AsyncCheck(const std::string& info, WordResult back, bool pinyin, std::int32_t level);
 
-    const Talvek::SDK::WordSet& WordSet() const { return _word_set; }
+    const Talvek::SDK::WordSet& WordSet() const { return *_word_set; }
     const std::string& FilePath() const { return _file_path; }
 
     // The cache file's date form, local time.
@@ -71,9 +73,10 @@ private:
     // Adds the cached list's words; true when the list is fresh.
     bool ReadCached(const std::string& text);
     void Download();
-    void TakeReply(const std::string& reply);
+    Engine::Routine TakeReply(std::string reply);
     void Decide(const std::string& info, const WordResult& back, long status, bool completed, const std::string& body) const;
 
     std::string _file_path;
-    Talvek::SDK::WordSet _word_set;
+    // Replaced whole, never changed: a download is merged into a copy off the frame thread.
+    std::shared_ptr<const Talvek::SDK::WordSet> _word_set = std::make_shared<const Talvek::SDK::WordSet>();
 };

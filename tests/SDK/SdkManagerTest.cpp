@@ -6,6 +6,7 @@
 #include "Engine/Resources.h"
 #include "Engine/SceneManager.h"
 #include "Engine/Scene.h"
+#include "SDK/SdkComponents.h"
 #include "SDK/SdkError.h"
 #include "ServHandlerFakes.h"
 
@@ -160,6 +161,10 @@ TEST_F(SdkManagerTest, ResourcesThatAreNotObjectsAreLoggedAndLeaveNoRegistry)
 TEST_F(SdkManagerTest, ShippedFlowStartsTheDesktopChannelWithoutDelay)
 {
     Engine::Resources::SetRoot(previousRoot);
+    // The layer's own services, whether or not an earlier test registered them; the agreement was
+    // given at an earlier start.
+    RegisterSdkComponents();
+    Engine::Settings::SetInt("Talvek.AgrtFlag", 1);
     SdkManager::Instance().Init();
     ASSERT_NE(Talvek::SDK::ChnlControl::Instance, nullptr);
     EXPECT_EQ(Talvek::SDK::ChnlControl::Instance->Chnl(), 10000);

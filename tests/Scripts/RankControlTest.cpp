@@ -191,7 +191,7 @@ TEST_F(RankControlTest, EveryBadReplyGivesTheFailureDisplay)
         {"huge exponent", {200, Ranking("0", "7", {Row("\"a\"", "0", "1e999", "1")})}, Engine::LogLevel::Error, "malformed JSON"},
         {"prestige below every level", {200, Ranking("0", "7", {kThree[0], Row("\"a\"", "-1", "1", "1")})},
          Engine::LogLevel::Error, "below every school level"},
-        {"reply too long", {200, padded}, Engine::LogLevel::Error, "longer than"},
+        {"reply too long", {200, padded}, Engine::LogLevel::Norm, "larger than"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

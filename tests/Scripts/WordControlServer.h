@@ -3,7 +3,7 @@
 // connection, each connection served in a thread of its own (an idle one left open by a client
 // never holds up the next) by a handler the test sets. It records each request
 // (method, target, body) and can hold its reply to let a client time out. Handlers run one at a
-// time and must not call Requests().
+// time and must not call Requests(). A held, dripping or large reply ends when the server stops.
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <functional>
 #include <mutex>
@@ -27,6 +28,10 @@ public:
         int status = 200;
         std::string body;
         std::chrono::milliseconds delay{0};
+        // When set, the body follows the head one byte per drip.
+        std::chrono::milliseconds drip{0};
+        // The Content-Encoding the body is in ("gzip"), when it is encoded.
+        std::string encoding{};
     };
     using Handler = std::function<Reply(const Request&)>;
 
@@ -109,9 +114,33 @@ private:
         }
         const auto until = std::chrono::steady_clock::now() + reply.delay;
         while (!stop_ && std::chrono::steady_clock::now() < until) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        const std::string out = "HTTP/1.1 " + std::to_string(reply.status) + " X\r\nContent-Type: text/plain\r\nContent-Length: " +
-                                std::to_string(reply.body.size()) + "\r\nConnection: close\r\n\r\n" + reply.body;
-        ::send(fd, out.data(), out.size(), MSG_NOSIGNAL);
+        const std::string top = "HTTP/1.1 " + std::to_string(reply.status) + " X\r\nContent-Type: text/plain\r\nContent-Length: " +
+                                 std::to_string(reply.body.size()) + "\r\nConnection: close\r\n" +
+                                 (reply.encoding.empty() ? "" : "Content-Encoding: " + reply.encoding + "\r\n") + "\r\n";
+        if (reply.drip.count() == 0) {
+            Send(fd, top + reply.body);
+            return;
+        }
+        if (!Send(fd, top)) return;
+        for (const char byte : reply.body) {
+            const auto next = std::chrono::steady_clock::now() + reply.drip;
+            while (!stop_ && std::chrono::steady_clock::now() < next) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            if (!Send(fd, std::string(1, byte))) return;
+        }
+    }
+    // Sends without blocking past a stop or a client that has gone; false when not all was sent.
+    bool Send(int fd, const std::string& out)
+    {
+        std::size_t sent = 0;
+        while (!stop_ && sent < out.size()) {
+            pollfd p{fd, POLLOUT, 0};
+            if (::poll(&p, 1, 20) <= 0) continue;
+            const ssize_t n = ::send(fd, out.data() + sent, out.size() - sent, MSG_NOSIGNAL | MSG_DONTWAIT);
+            if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) continue;
+            if (n <= 0) return false;
+            sent += static_cast<std::size_t>(n);
+        }
+        return sent == out.size();
     }
 
     Handler handler_;

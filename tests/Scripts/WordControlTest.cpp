@@ -181,8 +181,11 @@ TEST_F(WordControlTest, RemoteCheckFollowsTheReplyRules)
         {200, "{}", milliseconds(0), "青山", WordErcode::Success, true},
         {200, "{\"code\": 1003}", milliseconds(0), "青山", WordErcode::ShieldWord, true},
         {200, "\"1003\"", milliseconds(0), "青山", WordErcode::TimeWrong, true},
-        {200, "[1, 2]", milliseconds(0), "毒品", WordErcode::Success, true},
-        // Undecodable, another status, a time-out: the local list decides.
+        // Not of the service's shape, undecodable, another status, a time-out: the local list decides.
+        {200, "[\"x\"]", milliseconds(0), "毒品", WordErcode::ShieldWord, false},
+        {200, "\"ok\"", milliseconds(0), "毒品", WordErcode::ShieldWord, false},
+        {200, "null", milliseconds(0), "毒品", WordErcode::ShieldWord, false},
+        {200, "[1, 2]", milliseconds(0), "青山", WordErcode::Success, false},
         {200, "not json 1003", milliseconds(0), "毒品", WordErcode::ShieldWord, false},
         {500, "{\"x\":1}", milliseconds(0), "青山", WordErcode::Success, false},
         {200, "{}", milliseconds(1500), "毒品", WordErcode::ShieldWord, false},

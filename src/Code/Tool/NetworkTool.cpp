@@ -140,6 +140,7 @@ Request Post(std::string url, std::string body)
     r.url = std::move(url);
     r.body = std::move(body);
     r.contentType = "application/x-www-form-urlencoded";
+    r.maxBody = NetworkTool::DocumentBytes;
     return r;
 }
 
@@ -183,11 +184,12 @@ void WebForm::AddField(std::string name, std::string value) { fields_.emplace_ba
 void WebForm::AddField(std::string name, std::int32_t value) { AddField(std::move(name), std::to_string(value)); }
 
 void NetworkTool::AsyncGet(Engine::Component& behaviour, std::string url, ToolEvent<std::string> handler,
-                           std::chrono::milliseconds timeout)
+                           std::chrono::milliseconds timeout, std::size_t maxBody)
 {
     Request r;
     r.url = std::move(url);
     r.timeout = timeout;
+    r.maxBody = maxBody;
     Start(behaviour, std::move(r), std::move(handler), true);
 }
 

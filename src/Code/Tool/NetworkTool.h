@@ -3,6 +3,7 @@
 // component: it is sent inside the call, and its handler runs on the main thread in a later frame,
 // once, unless the component's object is deactivated or destroyed first (then never).
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -48,10 +49,15 @@ class NetworkTool {
 public:
     NetworkTool() = delete;
 
-    // Every request has a 30-second limit on the whole exchange (a GET may name another).
-    // handler may be empty.
+    // The longest reply read by default: a document of a few dozen short members, with room to
+    // spare. A longer one fails as it arrives, so that no server can cost a frame with its length.
+    static constexpr std::size_t DocumentBytes = 64 * 1024;
+
+    // Every request has a 30-second limit on the whole exchange (a GET may name another, and the
+    // longest reply it reads). handler may be empty.
     static void AsyncGet(Engine::Component& behaviour, std::string url, ToolEvent<std::string> handler,
-                         std::chrono::milliseconds timeout = std::chrono::seconds(30));
+                         std::chrono::milliseconds timeout = std::chrono::seconds(30),
+                         std::size_t maxBody = DocumentBytes);
     static void AsyncPost(Engine::Component& behaviour, std::string url, const WebForm& form,
                           ToolEvent<std::string> handler);
     // The text is escaped into the body; an empty text sends no body.

@@ -1,5 +1,6 @@
 #include "SDK/Base/NetHandler.h"
 
+#include <algorithm>
 #include <chrono>
 #include <exception>
 #include <memory>
@@ -41,6 +42,12 @@ std::string NetHandler::GameQuery(const std::string& address) const
 
 void NetHandler::Parse(const std::string&) {}
 
+Engine::Routine NetHandler::Take(std::string data)
+{
+    Parse(data);
+    co_return;
+}
+
 Engine::Routine NetHandler::Get(std::string uri)
 {
     const std::string address = ServiceAddress(uri);
@@ -50,26 +57,37 @@ Engine::Routine NetHandler::Get(std::string uri)
         Back();
         co_return;
     }
-    auto reply = std::make_shared<std::optional<Engine::Http::Response>>();
     Engine::Http::Request request;
     request.url = address;
     request.timeout = Timeout;
+    request.maxBody = MaxReply();
+    std::optional<FetchBudget::Lease> waiting;
+    if (chnl_ctrl) {
+        waiting.emplace(chnl_ctrl->StartupBudget().Begin());
+        const std::chrono::milliseconds left = waiting->Left();
+        if (left <= std::chrono::milliseconds::zero()) {
+            LogTool::Error("Server Data Load Fail: start-up has waited its " + std::to_string(StartupBound.count()) +
+                           " s for the service host");
+            Back();
+            co_return;
+        }
+        request.timeout = std::min(Timeout, left);
+    }
+    auto reply = std::make_shared<std::optional<Engine::Http::Response>>();
     Engine::Http::Send(std::move(request), AliveToken(), [reply](const Engine::Http::Response& r) { *reply = r; });
     // A named awaiter: GCC 12 destroys a temporary in a co_await expression twice.
     Engine::WaitUntil arrived{[reply] { return reply->has_value(); }};
     co_await arrived;
-    Finish(**reply);
-}
-
-void NetHandler::Finish(const Engine::Http::Response& response)
-{
+    waiting.reset(); // reading the reply is no wait for the host
+    const Engine::Http::Response& response = **reply;
     if (!response.completed) {
         LogTool::Error("Server Data Load Fail: " + response.error);
     } else if (response.status >= 400) {
         LogTool::Error("Server Data Load Fail: HTTP " + std::to_string(response.status));
     } else if (response.status == 200) {
         try {
-            Parse(response.body);
+            Engine::Routine taking = Take(response.body);
+            co_await taking;
         } catch (const std::exception& ex) {
             // A reply the service cannot read must not hold start-up: log and complete.
             LogTool::Error(std::string("[NetHandler] reply not understood: ") + ex.what());

@@ -35,6 +35,7 @@ Engine::Routine IconLoad(const Engine::Component& row, std::shared_ptr<const voi
     Engine::Http::Request request;
     request.url = std::move(address);
     request.timeout = NetHandler::Timeout;
+    request.maxBody = MaxIconBytes;
     Engine::Http::Send(std::move(request), row.AliveToken(), [reply](const Engine::Http::Response& r) { *reply = r; });
     Engine::WaitUntil arrived{[reply] { return reply->has_value(); }};
     co_await arrived;

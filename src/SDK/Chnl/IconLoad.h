@@ -2,6 +2,7 @@
 // The icon download of a list row: the image at an http(s) address, fetched once, decoded and
 // cached in the row's record. Failures are logged after the row's prefixes and leave the
 // placeholder square.
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -14,6 +15,9 @@ class Image;
 }
 
 namespace Talvek::SDK {
+
+// The longest icon downloaded: a row's icon is a small picture.
+inline constexpr std::size_t MaxIconBytes = 512 * 1024;
 
 struct IconPrefix {
     const char* fail;  // the client's error text follows

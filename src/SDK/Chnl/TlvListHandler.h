@@ -64,6 +64,7 @@ public:
     Engine::GameObject* shown_form() const { return shown.Get(); }
 
 protected:
+    std::size_t MaxReply() const override { return ReplyTool::MaxListBytes; }
     virtual const char* FormTemplate() const = 0;
     // The service's own test of a well-formed row.
     virtual bool Keep(const Data&) const { return true; }

@@ -2,8 +2,8 @@
 
 #include <exception>
 
+#include "Engine/OffFrame.h"
 #include "Engine/Resources.h"
-#include "SDK/Chnl/WordDocument.h"
 #include "SDK/Tool/LogTool.h"
 
 namespace Talvek::SDK {
@@ -27,16 +27,33 @@ void TlvPbzHandler::Init(const Velmora::Base::Table& args)
     StartCoroutine(Get(url));
 }
 
+WordSet TlvPbzHandler::Read(const std::string& document)
+{
+    WordSet words;
+    for (std::string& word : WordDocument::JsonWords(document)) words.Add(std::move(word));
+    return words;
+}
+
+void TlvPbzHandler::Replace(const std::function<WordSet()>& read)
+{
+    try {
+        _exist_datas = read();
+    } catch (const std::exception& ex) {
+        LogTool::Error(std::string("[TlvPbzHandler] word list not read; the main list stays: ") + ex.what());
+    }
+}
+
 void TlvPbzHandler::Parse(const std::string& data)
 {
-    _exist_datas.Clear();
-    const auto payload = WordDocument::Payload(data);
-    if (!payload) return;
-    try {
-        for (std::string& word : WordDocument::Words(*payload)) _exist_datas.Add(std::move(word));
-    } catch (const std::exception& ex) {
-        LogTool::Error(std::string("[TlvPbzHandler] word list not read: ") + ex.what());
-    }
+    Replace([&data] { return Read(data); });
+}
+
+Engine::Routine TlvPbzHandler::Take(std::string data)
+{
+    std::future<WordSet> read = Engine::OffFrame([data = std::move(data)] { return Read(data); });
+    Engine::WaitUntil done = Engine::Done(read);
+    co_await done;
+    Replace([&read] { return read.get(); });
 }
 
 bool TlvPbzHandler::CheckWord(const std::string& info, std::string& word)

@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "Scripts/Base/TableValue.h"
 #include "Scripts/Base/Utf.h"
 
 namespace Talvek::SDK::WordDocument {
@@ -60,6 +61,19 @@ std::vector<std::string> Words(std::string_view base64)
         start = bar + 1;
     }
     return words;
+}
+
+std::vector<std::string> JsonWords(std::string_view document)
+{
+    Velmora::Base::Value doc;
+    try {
+        doc = Velmora::Base::ParseReply(document);
+    } catch (const Velmora::Base::ValueError& ex) {
+        throw std::invalid_argument(std::string("the word list document is not readable: ") + ex.what());
+    }
+    const Velmora::Base::Value* data = Velmora::Base::Find(doc, "data");
+    if (!data || !data->is_string()) throw std::invalid_argument("the word list document has no \"data\" text");
+    return Words(data->get_ref<const std::string&>());
 }
 
 std::string Encode(std::string_view bytes)

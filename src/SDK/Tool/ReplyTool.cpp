@@ -8,10 +8,13 @@ using Velmora::Base::Value;
 
 std::optional<Table> Object(const std::string& data)
 {
-    // Not ParseJson: a malformed reply is an expected outcome here, not an error to raise.
-    Table doc = Table::parse(data, nullptr, false);
-    if (!doc.is_object()) return std::nullopt;
-    return doc;
+    // A malformed or too deeply nested reply is an expected outcome here, not an error to raise.
+    try {
+        Table doc = Velmora::Base::ParseReply(data);
+        if (doc.is_object()) return doc;
+    } catch (const Velmora::Base::ValueError&) {
+    }
+    return std::nullopt;
 }
 
 const Table* ObjectData(const Table& doc)

@@ -13,8 +13,11 @@ namespace Talvek::SDK::ReplyTool {
 
 // Rows read from one list reply at most; a longer list is cut there (and logged by the caller).
 inline constexpr std::size_t MaxRows = 64;
+// The longest list reply read: MaxRows rows of a few short texts each, with room to spare.
+inline constexpr std::size_t MaxListBytes = 64 * 1024;
 
-// The decoded document when it is a JSON object; nothing for malformed JSON or another type.
+// The decoded document when it is a JSON object; nothing for malformed JSON, a reply nested
+// deeper than Velmora::Base::ReplyDepth or another type.
 std::optional<Velmora::Base::Table> Object(const std::string& data);
 // The object's "data" member when it is an object (or an array, for ArrayData).
 const Velmora::Base::Table* ObjectData(const Velmora::Base::Table& doc);

@@ -227,6 +227,21 @@ Value ParseJson(std::string_view text)
     }
 }
 
+Value ParseReply(std::string_view text)
+{
+    const auto within = [](int depth, nlohmann::json::parse_event_t event, Value&) {
+        using Event = nlohmann::json::parse_event_t;
+        if ((event == Event::object_start || event == Event::array_start) && depth >= ReplyDepth)
+            throw ValueError("the reply nests deeper than " + std::to_string(ReplyDepth) + " levels");
+        return true;
+    };
+    try {
+        return Value::parse(text.begin(), text.end(), within);
+    } catch (const nlohmann::json::exception& e) {
+        throw ValueError(std::string("malformed JSON: ") + e.what());
+    }
+}
+
 std::string WriteJson(const Value& value)
 {
     // Invalid UTF-8 in a text is replaced rather than stopping a save.

@@ -55,6 +55,13 @@ std::string ValueToText(const Value& value);
 
 // Parses JSON text; raises ValueError with the parser's message on malformed input.
 Value ParseJson(std::string_view text);
+// The deepest nesting of arrays and objects a server's reply may have; the servers' documents
+// nest three deep.
+inline constexpr int ReplyDepth = 16;
+// Parses a server's reply as ParseJson does, refusing (ValueError) one nested deeper than
+// ReplyDepth as soon as the parser reaches that depth: deep nesting costs time and memory far
+// beyond its length.
+Value ParseReply(std::string_view text);
 // Writes JSON text (compact, UTF-8 kept as is).
 std::string WriteJson(const Value& value);
 

@@ -166,7 +166,7 @@ TEST_F(LinkRecTest, RecommendationsSkipInstalledHiddenAndUnsafeGames)
 TEST_F(LinkRecTest, LongListsAreCutAndExtraRowsCopyTheTemplate)
 {
     std::string doc = R"({"data": [)";
-    for (int i = 0; i < 5000; ++i) doc += (i ? "," : "") + Game("g" + std::to_string(i), 1);
+    for (int i = 0; i < 100; ++i) doc += (i ? "," : "") + Game("g" + std::to_string(i), 1);
     auto* rec = Recs(doc + "]}");
     EXPECT_EQ(rec->list().size(), Talvek::SDK::ReplyTool::MaxRows);
     EXPECT_TRUE(Logged(Engine::LogLevel::Warn, "list cut"));

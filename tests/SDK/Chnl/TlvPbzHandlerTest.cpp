@@ -15,6 +15,7 @@
 #include "Engine/Settings.h"
 #include "SDK/Chnl/WordDocument.h"
 #include "../../Scripts/OwnDataDirectory.h"
+#include "../NetServiceFixture.h"
 
 namespace {
 
@@ -101,18 +102,47 @@ TEST_F(TlvPbzHandlerTest, MainListOrderThenExtraList)
     EXPECT_EQ(pbz.extra_datas().Words(), (std::vector<std::string>{"丙", "甲乙"}));
 }
 
-TEST_F(TlvPbzHandlerTest, ParseReplacesTheMainList)
+TEST_F(TlvPbzHandlerTest, OnlyAReadableDocumentReplacesTheMainList)
 {
     Write("words.json", Document("甲"));
     TlvPbzHandler& pbz = Start();
-    std::string word;
+    const auto main = [&pbz] { return pbz.exist_datas().Words(); };
     pbz.Parse(Document("乙|乙|丁"));
-    EXPECT_FALSE(pbz.CheckWord("甲", word));
-    EXPECT_EQ(pbz.exist_datas().Words(), (std::vector<std::string>{"乙", "丁"}));
-    pbz.Parse("\"}{\"data\":\"" + Doc::Encode("甲") + "\"}");
-    EXPECT_EQ(pbz.exist_datas().Count(), 0u);
-    pbz.Parse("{\"data\":\"@@@@\"}");
-    EXPECT_EQ(pbz.exist_datas().Count(), 0u);
+    EXPECT_EQ(main(), (std::vector<std::string>{"乙", "丁"}));
+    // Any JSON layout: blanks around the colon, the slash of the Base64 text escaped.
+    pbz.Parse("{ \"data\" : \"" + Doc::Encode("丿") + "\" }");
+    EXPECT_EQ(main(), (std::vector<std::string>{"丿"}));
+    pbz.Parse("{\"data\":\"5Li\\/\"}");
+    EXPECT_EQ(main(), (std::vector<std::string>{"丿"}));
+    for (const std::string& unreadable : {
+             "\"}{\"data\":\"" + Doc::Encode("甲") + "\"}", // the markers, but no JSON
+             std::string("{\"data\":\"@@@@\"}"),            // not Base64
+             std::string("{\"data\":[\"5Li/\"]}"),          // another shape
+             std::string("[\"5Li/\"]"),
+             std::string("{\"list\":\"5Li/\"}"),
+         }) {
+        SCOPED_TRACE(unreadable);
+        pbz.Parse(unreadable);
+        EXPECT_EQ(main(), (std::vector<std::string>{"丿"}));
+    }
+}
+
+} // namespace
+
+namespace {
+
+class PbzFetchTest : public SdkTest::NetServiceTest {};
+
+TEST_F(PbzFetchTest, TheServiceCompletesWithTheFetchedListOrTheShippedOne)
+{
+    const char* const entry = R"({"hdlr": "TlvPbzHandler", "url": "/qudao/kuaibao/words.json"})";
+    const std::vector<std::string> shipped = Doc::JsonWords(*Engine::Resources::LoadText("words"));
+    ASSERT_FALSE(shipped.empty());
+    Reply("/qudao/kuaibao/words.json", "{\"data\": \"" + Doc::Encode("乙|丁") + "\"}");
+    EXPECT_EQ(Start<TlvPbzHandler>("pbz", entry)->exist_datas().Words(), (std::vector<std::string>{"乙", "丁"}));
+    Reply("/qudao/kuaibao/words.json", "[\"x\"]");
+    EXPECT_EQ(Start<TlvPbzHandler>("pbz", entry)->exist_datas().Words(), shipped);
+    EXPECT_TRUE(Logged(Engine::LogLevel::Error, "word list not read"));
 }
 
 } // namespace

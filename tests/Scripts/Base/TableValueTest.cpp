@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <string>
+
 #include "Scripts/Base/OrderedMap.h"
 #include "Scripts/Base/SafeMath.h"
 #include "Scripts/Base/TableValue.h"
@@ -120,6 +123,20 @@ TEST(ValueReaders, FieldKindsOverStoredValues)
         EXPECT_EQ(read(ValueToBool, v), c.flag) << c.json;
         EXPECT_EQ(read(ValueToText, v), c.text) << c.json;
     }
+}
+
+TEST(ParseReply, RefusesNestingPastTheReplyDepth)
+{
+    const auto nested = [](std::size_t levels) { return std::string(levels, '[') + std::string(levels, ']'); };
+    EXPECT_EQ(ParseReply(nested(ReplyDepth)).dump().size(), 2u * ReplyDepth);
+    EXPECT_EQ(ParseReply("{\"a\":" + nested(ReplyDepth - 1) + "}").size(), 1u);
+    EXPECT_THROW(ParseReply(nested(ReplyDepth + 1)), ValueError);
+    EXPECT_THROW(ParseReply("{\"a\":" + nested(ReplyDepth) + "}"), ValueError);
+    EXPECT_THROW(ParseReply("{\"a\":"), ValueError);
+    // Refused where the depth is passed, not after reading the rest.
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_THROW(ParseReply(nested(2u << 20)), ValueError);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(50));
 }
 
 TEST(Format, PlaceholdersAndBadArguments)
