@@ -9,6 +9,7 @@
 #include "Engine/Application.h"
 #include "Engine/Files.h"
 #include "Engine/Log.h"
+#include "Engine/Quit.h"
 #include "Engine/SaveWorker.h"
 #include "Engine/Scene.h"
 #include "Engine/SceneManager.h"
@@ -45,6 +46,9 @@ int main(int argc, char** argv)
         return 0;
     }
     try {
+        // A desktop logging out (SIGTERM, SIGHUP) or Ctrl-C ends the game as closing its window
+        // does, saved as the settings say, only without a question.
+        Engine::Quit::CatchSignals();
         // The main scene's descriptions and the configuration tables are read, and the cipher
         // library set up, on workers while the window opens and the loading scene runs.
         Engine::ScenePrefetch::Start("main");

@@ -30,6 +30,7 @@ void Application::Init(std::string_view firstScene)
 bool Application::Step(float seconds)
 {
     Time::BeginFrame(seconds);
+    Quit::TakeSignal();
     Http::Poll();
     HostBridge::Current().Poll();
     Lifecycle::RunStarts();
@@ -65,6 +66,7 @@ void Application::Reset()
     Prefab::ClearCache();
     Time::Reset();
     Quit::Clear();
+    Quit::SetCloseGuard({});
     RegisterBuiltinComponents();
 }
 

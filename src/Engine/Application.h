@@ -20,8 +20,8 @@ public:
     static int targetFrameRate();
     static void SetTargetFrameRate(int rate);
 
-    // Destroys every object, forgets every routine, call and template, and resets the clock
-    // (tests start from here).
+    // Destroys every object, forgets every routine, call, template and close guard, and resets
+    // the clock (tests start from here).
     static void Reset();
 };
 

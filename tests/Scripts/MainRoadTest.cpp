@@ -268,7 +268,7 @@ TEST_F(MainRoadTest, ThreeYearsOfANewSchoolAsAPlayerPlaysIt)
     const std::string name = hand.SchoolName();
     ASSERT_TRUE(hand.PressInMenu("系统", "退出游戏"));
     // Asked, as the automatic saves are off: leaving keeps only what the menu saved.
-    ASSERT_TRUE(hand.PressCaption(Stage("Menu/Prompt/Dialog"), "直接退出"));
+    ASSERT_TRUE(hand.PressCaption(Stage("ExitPrompt/Dialog"), "直接退出"));
     ASSERT_TRUE(hand.WaitShown(Title + "StartButton"));
     EXPECT_FALSE(hand.Shown("Canvas/StagePanel")) << "the game has stopped";
     ASSERT_TRUE(hand.Press(Title + "StartButton"));
