@@ -1,6 +1,6 @@
 #include "Engine/Application.h"
 
-#include "Engine/BuiltinComponents.h"
+#include "Engine/ComponentType.h"
 #include "Engine/HostBridge.h"
 #include "Engine/Http.h"
 #include "Engine/Lifecycle.h"
@@ -23,7 +23,6 @@ int& FrameRate()
 
 void Application::Init(std::string_view firstScene)
 {
-    RegisterBuiltinComponents();
     SceneManager::LoadSceneNow(firstScene);
 }
 
@@ -67,7 +66,7 @@ void Application::Reset()
     Time::Reset();
     Quit::Clear();
     Quit::SetCloseGuard({});
-    RegisterBuiltinComponents();
+    ComponentRegistry::Clear();
 }
 
 } // namespace Engine

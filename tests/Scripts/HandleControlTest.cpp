@@ -15,7 +15,6 @@
 #include "Engine/GameObject.h"
 #include "Engine/TestDriver.h"
 #include "GameControlFixture.h"
-#include "OwnDataDirectory.h"
 #include "RenderShot.h"
 #include "Engine/Sdl/Backend.h"
 #include "Scripts/Base/TextFormat.h"
@@ -44,7 +43,6 @@ class HandleControlTest : public ShellTest::ShellSceneTest {
 protected:
     void SetUp() override
     {
-        UseOwnDataDirectory();
         ShellSceneTest::SetUp();
         Engine::Settings::SetInt(GameControl::AgreeFlagKey, 1);
         Boot();

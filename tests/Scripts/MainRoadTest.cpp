@@ -12,7 +12,6 @@
 #include "Engine/Random.h"
 #include "Engine/SceneManager.h"
 #include "GameControlFixture.h"
-#include "OwnDataDirectory.h"
 #include "PlayerHand.h"
 
 namespace {
@@ -23,7 +22,6 @@ class MainRoadTest : public ShellTest::ShellSceneTest {
 protected:
     void SetUp() override
     {
-        UseOwnDataDirectory();
         ShellSceneTest::SetUp();
         Engine::Settings::DeleteKey(kAgreementKey);
         // The same road on every run: the game's draws come from the engine's seeded source.

@@ -7,17 +7,21 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "Engine/Application.h"
 #include "Engine/Files.h"
 #include "Engine/GameObject.h"
+#include "Engine/Log.h"
 #include "Engine/Prefab.h"
+#include "Engine/Resources.h"
 #include "Engine/Quit.h"
 #include "Engine/Settings.h"
 #include "Engine/TestDriver.h"
 #include "SDK/Base/NetHandler.h"
 #include "SDK/Chnl/AgrtForm.h"
 #include "SDK/Chnl/HyperLink.h"
+#include "Scripts/Base/TableValue.h"
 #include "Scripts/TitleFlowComponents.h"
 #include "../../Scripts/OwnDataDirectory.h"
 #include "UrlRecorder.h"
@@ -28,12 +32,14 @@ using Talvek::SDK::TlvAgrtHandler;
 
 class TlvAgrtHandlerTest : public ::testing::Test {
 protected:
+    OwnDataDirectory data_dir;
+
     void SetUp() override
     {
+        shipped = Engine::Resources::Root();
         Engine::Application::Reset();
         Engine::Quit::Clear();
         RegisterTitleFlowComponents();
-        UseOwnDataDirectory();
         Engine::Settings::Open(Engine::Files::DataDirectory() / "TlvAgrtHandlerTest.db");
         Engine::Settings::DeleteAll();
         Engine::Settings::SetString(Talvek::SDK::NetHandler::ServHostKey, "https://example.test");
@@ -43,6 +49,8 @@ protected:
     {
         Engine::Application::Reset();
         Engine::Quit::Clear();
+        Engine::SetLogSink({});
+        Engine::Resources::SetRoot(shipped);
         opener.reset();
     }
     TlvAgrtHandler& Start()
@@ -55,6 +63,7 @@ protected:
     }
     std::string Opened() { return opener->Opened(); }
 
+    std::filesystem::path shipped;
     std::optional<UrlRecorder> opener;
     int started = 0;
     int called = 0;
@@ -111,3 +120,4 @@ TEST_F(TlvAgrtHandlerTest, LinksOpenOnlyTheirOwnWebAddresses)
 }
 
 } // namespace
+
