@@ -43,8 +43,9 @@ function(velmora_tests name)
   if(NOT srcs)
     return()
   endif()
-  # Not part of the support library: its only effect is a start-up step the linker would drop.
-  add_executable(${name} ${srcs} ${VELMORA_ROOT}/tests/Support/ProcessDataDirectory.cpp)
+  # Not part of the support library: their only effect is a start-up step the linker would drop.
+  add_executable(${name} ${srcs} ${VELMORA_ROOT}/tests/Support/ProcessDataDirectory.cpp
+    ${VELMORA_ROOT}/tests/Support/FreshSettings.cpp)
   target_link_libraries(${name} PRIVATE ${T_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${VELMORA_ROOT}/tests/Support)
   target_compile_definitions(${name} PRIVATE VELMORA_SOURCE_DIR="${VELMORA_ROOT}"

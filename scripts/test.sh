@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Sets up the machine, builds the game and runs every test: once in the optimised build,
+# Sets up the machine, builds the game and runs every test: once in the optimised build (then
+# each test binary as a whole, shuffled, and the media tests with the machine's own sound device),
 # once more under AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -9,6 +10,18 @@ jobs=$(nproc)
 
 "$root/scripts/build.sh" build
 ctest --test-dir "$root/build" --output-on-failure -j"$jobs" --timeout 600
+
+# ctest runs every test in a process of its own, which hides state one test leaves to the next:
+# each test binary runs once more as a whole, in shuffled order. VELMORA_TEST_SEED replays a run.
+seed=${VELMORA_TEST_SEED:-$((RANDOM % 99999 + 1))}
+echo "Whole test binaries in shuffled order, seed $seed (replay: VELMORA_TEST_SEED=$seed)"
+for binary in "$root"/build/tests/test_*; do
+  [[ -x $binary ]] || continue
+  echo "== $(basename "$binary")"
+  "$binary" --gtest_shuffle --gtest_random_seed="$seed" --gtest_brief=1
+done
+# The sound device as the machine has it (no sound card on most build machines), not the dummy.
+env -u SDL_AUDIODRIVER "$root/build/tests/test_sdl" --gtest_filter='MediaTest.*' --gtest_brief=1
 
 "$root/scripts/build.sh" build-asan -DVELMORA_SANITIZE=ON -DVELMORA_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
 ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \

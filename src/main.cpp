@@ -11,6 +11,7 @@
 #include "Engine/Application.h"
 #include "Engine/Files.h"
 #include "Engine/Log.h"
+#include "Engine/Quit.h"
 #include "Engine/SaveWorker.h"
 #include "Engine/Scene.h"
 #include "Engine/SceneManager.h"
@@ -51,6 +52,9 @@ int main(int argc, char** argv)
     // the stage's 7 MB pictures were carved from the heap, which could not shrink again.
     mallopt(M_MMAP_THRESHOLD, 256 * 1024);
     try {
+        // A desktop logging out (SIGTERM, SIGHUP) or Ctrl-C ends the game as closing its window
+        // does, saved as the settings say, only without a question.
+        Engine::Quit::CatchSignals();
         // The main scene's descriptions and the configuration tables are read, and the cipher
         // library set up, on workers while the window opens and the loading scene runs.
         Engine::ScenePrefetch::Start("main");

@@ -1,6 +1,6 @@
 #include "Engine/Application.h"
 
-#include "Engine/BuiltinComponents.h"
+#include "Engine/ComponentType.h"
 #include "Engine/HostBridge.h"
 #include "Engine/Http.h"
 #include "Engine/Lifecycle.h"
@@ -23,13 +23,13 @@ int& FrameRate()
 
 void Application::Init(std::string_view firstScene)
 {
-    RegisterBuiltinComponents();
     SceneManager::LoadSceneNow(firstScene);
 }
 
 bool Application::Step(float seconds)
 {
     Time::BeginFrame(seconds);
+    Quit::TakeSignal();
     Http::Poll();
     HostBridge::Current().Poll();
     Lifecycle::RunStarts();
@@ -65,7 +65,8 @@ void Application::Reset()
     Prefab::ClearCache();
     Time::Reset();
     Quit::Clear();
-    RegisterBuiltinComponents();
+    Quit::SetCloseGuard({});
+    ComponentRegistry::Clear();
 }
 
 } // namespace Engine

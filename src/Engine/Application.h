@@ -20,8 +20,9 @@ public:
     static int targetFrameRate();
     static void SetTargetFrameRate(int rate);
 
-    // Destroys every object, forgets every routine, call and template, and resets the clock
-    // (tests start from here).
+    // Destroys every object, forgets every routine, call, template, close guard and registered
+    // component class (the engine's own stay), and resets the clock. Tests start from here and
+    // register the components they use.
     static void Reset();
 };
 

@@ -17,21 +17,17 @@ namespace Engine {
 
 void RegisterBuiltinComponents()
 {
-    static const bool done = [] {
-        ComponentRegistry::Register<Text>("Text");
-        ComponentRegistry::Register<Image>("Image");
-        ComponentRegistry::Register<Button>("Button");
-        ComponentRegistry::Register<Toggle>("Toggle");
-        ComponentRegistry::Register<ToggleGroup>("ToggleGroup");
-        ComponentRegistry::Register<InputField>("InputField");
-        ComponentRegistry::Register<Dropdown>("Dropdown");
-        ComponentRegistry::Register<ScrollRect>("ScrollRect");
-        ComponentRegistry::Register<Modal>("Modal");
-        ComponentRegistry::Register<VerticalLayoutGroup>("VerticalLayoutGroup");
-        ComponentRegistry::Register<CanvasScaler>("CanvasScaler");
-        return true;
-    }();
-    (void)done;
+    ComponentRegistry::Register<Text>("Text");
+    ComponentRegistry::Register<Image>("Image");
+    ComponentRegistry::Register<Button>("Button");
+    ComponentRegistry::Register<Toggle>("Toggle");
+    ComponentRegistry::Register<ToggleGroup>("ToggleGroup");
+    ComponentRegistry::Register<InputField>("InputField");
+    ComponentRegistry::Register<Dropdown>("Dropdown");
+    ComponentRegistry::Register<ScrollRect>("ScrollRect");
+    ComponentRegistry::Register<Modal>("Modal");
+    ComponentRegistry::Register<VerticalLayoutGroup>("VerticalLayoutGroup");
+    ComponentRegistry::Register<CanvasScaler>("CanvasScaler");
 }
 
 } // namespace Engine

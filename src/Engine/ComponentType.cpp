@@ -67,9 +67,17 @@ nlohmann::json Components(const nlohmann::json& j, std::size_t n)
 
 const ComponentType* ComponentRegistry::Find(std::string_view name)
 {
-    RegisterBuiltinComponents();
+    // The engine's widgets are known before any scene loads.
+    static const bool builtins = (RegisterBuiltinComponents(), true);
+    (void)builtins;
     auto it = Names().find(name);
     return it == Names().end() ? nullptr : it->second;
+}
+
+void ComponentRegistry::Clear()
+{
+    Names().clear();
+    RegisterBuiltinComponents();
 }
 
 void ComponentRegistry::Add(std::string name, ComponentType& type)

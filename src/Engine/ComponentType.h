@@ -298,6 +298,8 @@ public:
         Add(std::move(name), ComponentType::Of<T>());
     }
     static const ComponentType* Find(std::string_view name);
+    // Forgets every name but those of the engine's own widgets.
+    static void Clear();
 
 private:
     static void Add(std::string name, ComponentType& type);

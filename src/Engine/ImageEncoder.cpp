@@ -1,5 +1,7 @@
 #include "Engine/ImageEncoder.h"
 
+#include <utility>
+
 namespace Engine {
 namespace {
 
@@ -21,6 +23,9 @@ std::vector<std::uint8_t> ImageEncoder::EncodeJpg(const Texture2D& image, int qu
     return Encoder() ? Encoder()->EncodeJpg(image, quality) : std::vector<std::uint8_t>{};
 }
 
-void ImageEncoder::Install(std::shared_ptr<IImageEncoder> encoder) { Encoder() = std::move(encoder); }
+std::shared_ptr<IImageEncoder> ImageEncoder::Install(std::shared_ptr<IImageEncoder> encoder)
+{
+    return std::exchange(Encoder(), std::move(encoder));
+}
 
 } // namespace Engine

@@ -21,8 +21,8 @@ class ImageEncoder {
 public:
     static std::vector<std::uint8_t> EncodePng(const Texture2D& image);
     static std::vector<std::uint8_t> EncodeJpg(const Texture2D& image, int quality = 75);
-    // nullptr removes the encoder.
-    static void Install(std::shared_ptr<IImageEncoder> encoder);
+    // nullptr removes the encoder. Answers the one it replaces, for a caller that puts it back.
+    static std::shared_ptr<IImageEncoder> Install(std::shared_ptr<IImageEncoder> encoder);
 };
 
 } // namespace Engine

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <mutex>
+#include <utility>
 
 #include "Engine/Log.h"
 
@@ -63,11 +64,11 @@ const Texture2D* MemorySprite::Find(std::string_view name)
 
 bool MemorySprite::IsMemoryName(std::string_view name) { return name.starts_with(Prefix); }
 
-void MemorySprite::InstallDecoder(std::shared_ptr<IImageDecoder> decoder)
+std::shared_ptr<IImageDecoder> MemorySprite::InstallDecoder(std::shared_ptr<IImageDecoder> decoder)
 {
     Registry& r = Reg();
     std::lock_guard guard(r.lock);
-    r.decoder = std::move(decoder);
+    return std::exchange(r.decoder, std::move(decoder));
 }
 
 } // namespace Engine

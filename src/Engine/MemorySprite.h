@@ -28,8 +28,8 @@ public:
     // The picture registered under a sprite name, while its handle lives.
     static const Texture2D* Find(std::string_view name);
     static bool IsMemoryName(std::string_view name);
-    // nullptr removes the decoder.
-    static void InstallDecoder(std::shared_ptr<IImageDecoder> decoder);
+    // nullptr removes the decoder. Answers the one it replaces, for a caller that puts it back.
+    static std::shared_ptr<IImageDecoder> InstallDecoder(std::shared_ptr<IImageDecoder> decoder);
 
     MemorySprite(const MemorySprite&) = delete;
     MemorySprite& operator=(const MemorySprite&) = delete;

@@ -132,6 +132,7 @@ void HandleControl::Declare(Engine::FieldList& f)
 
 void HandleControl::Awake()
 {
+    Engine::Quit::SetCloseGuard([this](Engine::Quit::CloseKind kind) { OnAppClose(kind); });
     if (StageManager::Instance)
         StageManager::Instance->OnStateChange.Add([this] { OnStateChange(); }, this);
     else
@@ -141,6 +142,7 @@ void HandleControl::Awake()
 
 void HandleControl::OnDestroy()
 {
+    Engine::Quit::SetCloseGuard({});
     if (StageManager::Instance) StageManager::Instance->OnStateChange.Remove(this);
 }
 
@@ -307,12 +309,37 @@ void HandleControl::AppendPrompt(const std::string& text) const
 
 void HandleControl::OnExitClick()
 {
+    if (StageManager::Instance) Leave(true, [this] { LeaveGame(); }, {});
+}
+
+void HandleControl::OnAppClose(Engine::Quit::CloseKind kind)
+{
     StageManager* stage = StageManager::Instance;
-    if (!stage) return;
+    if (!stage || stage->State() == StageState::Init) {
+        Engine::Quit::Request();
+        return;
+    }
+    const bool ask = kind == Engine::Quit::CloseKind::Window;
+    // The question is on screen already (this close's or the menu exit's): it is answered first.
+    if (ask && PromptControl && PromptControl->gameObject()->activeSelf()) return;
+    const StageState resume = stage->State();
+    // No day passes and no popup closes while the player answers.
+    if (ask) stage->SetState(StageState::Pause);
+    Leave(ask, [] { Engine::Quit::Request(); }, [resume] {
+        if (StageManager::Instance) StageManager::Instance->SetState(resume);
+    });
+}
+
+void HandleControl::Leave(bool ask, std::function<void()> left, std::function<void()> kept)
+{
     // Leaving writes the game as the monthly save would, so no school is left only in memory.
     if (GameControl::Instance && GameControl::Instance->AutoSave()) {
-        stage->SaveData(true);
-        LeaveGame();
+        StageManager::Instance->SaveData(true);
+        left();
+        return;
+    }
+    if (!ask) {
+        left();
         return;
     }
     // The player turned the automatic saves off: what was played since the last save is kept
@@ -320,21 +347,23 @@ void HandleControl::OnExitClick()
     const auto* row = Velmora::Conf::ConfManager::Instance().PromptInfos.find("ExitUnsaved");
     if (!PromptControl || !row) {
         LogTool::Warn("HandleControl: no exit dialog; the game is saved before leaving");
-        stage->SaveData(false);
-        LeaveGame();
+        StageManager::Instance->SaveData(false);
+        left();
         return;
     }
     PromptControl->ShowDetour(
         **row, (*row)->content,
-        [this] {
+        [this, left] {
             PromptControl->Hide();
-            LeaveGame();
+            left();
         },
-        [this] {
+        [this, left] {
             PromptControl->Hide();
             if (StageManager::Instance) StageManager::Instance->SaveData(false);
-            LeaveGame();
+            left();
         });
+    // Beside the cancel's own closing of the dialog.
+    if (kept) PromptControl->SetButton(PromptButton::Left, (*row)->left, std::move(kept));
 }
 
 void HandleControl::LeaveGame()

@@ -6,10 +6,12 @@
 // slot and uploads the school's score, leaves the game for the start panel, and opens the
 // sponsorship screen from the top bar's add-money button.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 
 #include "Engine/Component.h"
+#include "Engine/Quit.h"
 
 namespace Engine {
 class Button;
@@ -53,7 +55,8 @@ public:
     Engine::GameObject* StudentPanel = nullptr;
     Engine::GameObject* HardwarePanel = nullptr;
     Engine::GameObject* SystemPanel = nullptr;
-    // Asks before leaving a game whose progress the automatic saves do not keep.
+    // Asks before leaving a game whose progress the automatic saves do not keep; drawn over every
+    // screen of the stage, because the window can be closed under any of them.
     ::PromptControl* PromptControl = nullptr;
 
     // The screens the entries open. One left unbound is an entry that only logs.
@@ -100,6 +103,11 @@ public:
     void OnSaveClick();
     // With auto save on, writes the game and leaves; otherwise asks first (ExitUnsaved).
     void OnExitClick();
+    // The window closed or the desktop ending the program (the close guard while the menu
+    // exists): a running game is left as OnExitClick leaves it, then the program ends; the game
+    // waits paused for the answer, and a cancel resumes it. A signal cannot wait for an answer:
+    // the game is saved only when auto save is on. Outside a game the program just ends.
+    void OnAppClose(Engine::Quit::CloseKind kind);
     void OnAddClick();
     void OnSponsorClose();
     // The share button does nothing; the share reward is OnShareCall.
@@ -136,6 +144,10 @@ private:
     void AppendPrompt(const std::string& text) const;
     // State Init, then the start panel.
     void LeaveGame();
+    // Leaves the running game: with auto save on it is written first; otherwise, when ask, the
+    // player chooses (ExitUnsaved) to save, not to save, or to cancel (kept runs). left runs once
+    // the game may go.
+    void Leave(bool ask, std::function<void()> left, std::function<void()> kept);
 
     std::map<Engine::GameObject*, bool> _panel_record;
 };

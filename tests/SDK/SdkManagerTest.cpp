@@ -6,6 +6,7 @@
 #include "Engine/Resources.h"
 #include "Engine/SceneManager.h"
 #include "Engine/Scene.h"
+#include "Engine/Settings.h"
 #include "SDK/SdkComponents.h"
 #include "SDK/SdkError.h"
 #include "ServHandlerFakes.h"
@@ -85,6 +86,7 @@ TEST_F(SdkManagerTest, AnyKindButOneInvokes)
 {
     for (const char* kind : {"2", "0", "7", "\"2\""}) {
         Engine::Application::Reset();
+        SdkTest::RegisterFakes();
         SdkTest::Journal().clear();
         Start(std::string(R"({"work": [{"kind": 1, "servs": ["now"]}, {"kind": )") + kind + R"(, "servs": ["now"]}]})");
         SdkManager::Instance().Work(nullptr);
@@ -133,6 +135,7 @@ TEST_F(SdkManagerTest, MalformedFlowsRaiseAndNeverEnd)
     };
     for (const char* flow : flows) {
         Engine::Application::Reset();
+        SdkTest::RegisterFakes();
         Start(flow);
         EXPECT_THROW(SdkManager::Instance().Load(Count(ended)), SdkError) << flow;
     }
@@ -158,13 +161,12 @@ TEST_F(SdkManagerTest, ResourcesThatAreNotObjectsAreLoggedAndLeaveNoRegistry)
     EXPECT_THROW(SdkManager::Instance().Init(), SdkError);
 }
 
+// The shipped channel with its real services, for a player who agreed at an earlier start.
 TEST_F(SdkManagerTest, ShippedFlowStartsTheDesktopChannelWithoutDelay)
 {
-    Engine::Resources::SetRoot(previousRoot);
-    // The layer's own services, whether or not an earlier test registered them; the agreement was
-    // given at an earlier start.
     RegisterSdkComponents();
     Engine::Settings::SetInt("Talvek.AgrtFlag", 1);
+    Engine::Resources::SetRoot(previousRoot);
     SdkManager::Instance().Init();
     ASSERT_NE(Talvek::SDK::ChnlControl::Instance, nullptr);
     EXPECT_EQ(Talvek::SDK::ChnlControl::Instance->Chnl(), 10000);
@@ -172,6 +174,7 @@ TEST_F(SdkManagerTest, ShippedFlowStartsTheDesktopChannelWithoutDelay)
     SdkManager::Instance().Load(Count(ended));
     SdkManager::Instance().Work(Count(ended));
     EXPECT_EQ(ended, 2);
+    EXPECT_FALSE(Logged(Engine::LogLevel::Warn, "No serv class")) << "every shipped service exists";
     EXPECT_FALSE(Logged(Engine::LogLevel::Error, ""));
 }
 

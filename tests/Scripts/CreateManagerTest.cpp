@@ -21,9 +21,10 @@ namespace {
 
 class CreateManagerTest : public ::testing::Test {
 protected:
+    OwnDataDirectory data_dir;
+
     void SetUp() override
     {
-        UseOwnDataDirectory();
         Engine::Application::Reset();
         Engine::Settings::Open(Engine::Files::DataDirectory() / "CreateManagerTest.db");
         Engine::Settings::DeleteAll();

@@ -23,7 +23,6 @@
 #include "Scripts/StageManager.h"
 #include "Scripts/TipsControl.h"
 #include "Scripts/TitleFlowComponents.h"
-#include "OwnDataDirectory.h"
 
 namespace {
 
@@ -31,7 +30,6 @@ class FrontDoorTest : public ShellTest::ShellSceneTest {
 protected:
     void SetUp() override
     {
-        UseOwnDataDirectory();
         ShellSceneTest::SetUp();
         Engine::Settings::DeleteKey(kAgreementKey);
         RegisterStageComponents();
@@ -156,8 +154,7 @@ TEST_F(FrontDoorTest, NewSchoolThenContinueIt)
     Shot("stage");
     ASSERT_TRUE(StageManager::Instance->SaveData(false));
     Engine::Quit::Request();
-    Engine::Application::Reset();
-    Engine::Quit::Clear();
+    Restart();
 
     StartGame(false);
     Frames(1);

@@ -1,6 +1,7 @@
 #pragma once
 // Runs the real start-up scenes headless: the shipped resources (or a copy to damage), a fresh
-// settings store, a silent audio device that says what plays, and the log captured.
+// data directory and settings store, a silent audio device that says what plays, and the log
+// captured.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -25,6 +26,7 @@
 #include "Scripts/Event/IEventManager.h"
 #include "Scripts/StageEntry.h"
 #include "Scripts/StageManager.h"
+#include "OwnDataDirectory.h"
 
 namespace ShellTest {
 
@@ -55,6 +57,9 @@ struct Device : Engine::IAudioDevice {
 
 class ShellSceneTest : public ::testing::Test {
 protected:
+    // Saves, settings and the word cache of one test are no other test's.
+    OwnDataDirectory data_dir;
+
     void SetUp() override
     {
         shipped = Engine::Resources::Root();
@@ -83,6 +88,14 @@ protected:
         Engine::Audio::Install(nullptr);
         Engine::SetLogSink({});
         Engine::Quit::Clear();
+    }
+
+    // The program started again: a new world with the game's components, the store kept.
+    void Restart()
+    {
+        Engine::Application::Reset();
+        Engine::Quit::Clear();
+        RegisterGameComponents();
     }
 
     // A copy of the resources the scenes need, to damage, used from now on.

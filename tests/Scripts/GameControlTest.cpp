@@ -77,7 +77,7 @@ TEST_F(GameControlTest, StoredSettingsReadWithTheirDefaults)
     };
     for (const Case& c : {Case{-1, -1, -1, true, 1, false}, Case{1, 2, 1, true, 2, true}, Case{0, 3, 2, false, 1, false},
                           Case{2, 0, 0, false, 1, false}}) {
-        Engine::Application::Reset();
+        Restart();
         Engine::Settings::DeleteAll();
         Engine::Settings::SetInt(kAgreementKey, 1);
         const std::pair<const char*, int> stored[] = {

@@ -15,7 +15,6 @@
 #include "Engine/GameObject.h"
 #include "Engine/TestDriver.h"
 #include "GameControlFixture.h"
-#include "OwnDataDirectory.h"
 #include "RenderShot.h"
 #include "Engine/Sdl/Backend.h"
 #include "SDK/Base/NetHandler.h"
@@ -26,6 +25,7 @@
 #include "Scripts/GameConfig.h"
 #include "Scripts/GameControl.h"
 #include "Scripts/HandleControl.h"
+#include "Scripts/SaveItem.h"
 #include "Scripts/ScreenControl.h"
 #include "Scripts/ShowControl.h"
 #include "Scripts/StageManager.h"
@@ -44,7 +44,6 @@ class HandleControlTest : public ShellTest::ShellSceneTest {
 protected:
     void SetUp() override
     {
-        UseOwnDataDirectory();
         ShellSceneTest::SetUp();
         Engine::Settings::SetInt(GameControl::AgreeFlagKey, 1);
         Boot();
@@ -269,7 +268,7 @@ TEST_F(HandleControlTest, MenuDrawsClosedOpenAndWithEachGroup)
     // The question before leaving a game the automatic saves do not keep.
     GameControl::Instance->SetAutoSave(false);
     ASSERT_TRUE(Click(Menu + "SystemPanel/Exit"));
-    RenderShot::Shoot("handle", "exit", {"StagePanel/Menu/Prompt"});
+    RenderShot::Shoot("handle", "exit", {"StagePanel/ExitPrompt"});
 }
 
 // Save into slot 1, leave for the title, find the slot listed, continue it; then leave again and
@@ -287,16 +286,16 @@ TEST_F(HandleControlTest, SaveExitAndContinueOrStartAgain)
     stage().SchoolInfo().IncreaseMoney(1);
     // With auto save off the player is asked first: cancel stays, "直接退出" leaves unsaved.
     GameControl::Instance->SetAutoSave(false);
-    const std::string ask = Menu + "Prompt/Dialog/";
+    const std::string ask = Stage + "ExitPrompt/Dialog/";
     ASSERT_TRUE(Click(Menu + "SystemPanel/Exit"));
-    ASSERT_TRUE(Shown(Menu + "Prompt"));
+    ASSERT_TRUE(Shown(Stage + "ExitPrompt"));
     EXPECT_EQ(stage().State(), StageState::Pause);
     ASSERT_TRUE(Click(ask + "Left"));
-    EXPECT_FALSE(Shown(Menu + "Prompt"));
+    EXPECT_FALSE(Shown(Stage + "ExitPrompt"));
     EXPECT_TRUE(Shown(Menu + "SystemPanel")) << "cancel leaves the menu as it was";
     ASSERT_TRUE(Click(Menu + "SystemPanel/Exit"));
     ASSERT_TRUE(Click(ask + "Middle"));
-    EXPECT_FALSE(Shown(Menu + "Prompt"));
+    EXPECT_FALSE(Shown(Stage + "ExitPrompt"));
     EXPECT_EQ(stage().State(), StageState::Init);
     EXPECT_TRUE(Shown("Canvas/StartPanel"));
     EXPECT_FALSE(Shown("Canvas/StagePanel"));
@@ -369,6 +368,99 @@ TEST_F(HandleControlTest, SaveExitAndContinueOrStartAgain)
     EXPECT_FALSE(Shown(Menu + "MenuButton/Face"));
     EXPECT_EQ(GameControl::Instance->DataManager().GetIdent(), 2);
     EXPECT_FALSE(AnyLogged(Engine::LogLevel::Error)) << Lines();
+}
+
+// Closing the window or a signal while a game runs. Auto save on: the game is written and the
+// program ends. Off: the window asks (ExitUnsaved) while the game waits, and the answer saves,
+// drops or keeps the game; a signal cannot wait for an answer and ends without saving.
+TEST_F(HandleControlTest, ClosingTheProgramLeavesARunningGameAsTheMenusExitDoes)
+{
+    using Engine::Quit::CloseKind;
+    struct Case {
+        const char* name;
+        bool auto_save;
+        CloseKind kind;
+        const char* answer; // the question's button pressed, nullptr when none is asked
+        bool saved, ends;
+    };
+    const Case cases[] = {
+        {"auto save, window", true, CloseKind::Window, nullptr, true, true},
+        {"auto save, signal", true, CloseKind::Signal, nullptr, true, true},
+        {"no auto save, signal", false, CloseKind::Signal, nullptr, false, true},
+        {"asked, save and leave", false, CloseKind::Window, "Right", true, true},
+        {"asked, leave unsaved", false, CloseKind::Window, "Middle", false, true},
+        {"asked, cancel", false, CloseKind::Window, "Left", false, false},
+    };
+    // The stored summary's date once the queued writes are done; 0 when there is none.
+    const auto stored = [](const char* key) {
+        Engine::SaveWorker::Wait();
+        const auto item = SaveItem::Parse(Engine::Settings::GetString(key));
+        return item ? item->Year() * 10000 + item->Month() * 100 + item->Day() : 0;
+    };
+    const std::string ask = Stage + "ExitPrompt/Dialog/";
+    std::int32_t day = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine::Quit::Clear();
+        StartSchool(false);
+        GameControl::Instance->SetAutoSave(c.auto_save);
+        stage().TimeManager().Init(2, 3, ++day);
+        const std::int32_t today = stage().TimeManager().EncodeTime();
+        Engine::Quit::Close(c.kind);
+        if (c.answer) {
+            ASSERT_TRUE(Shown(Stage + "ExitPrompt"));
+            EXPECT_EQ(stage().State(), StageState::Pause);
+            driver.StepSeconds(3.0f);
+            EXPECT_EQ(stage().TimeManager().EncodeTime(), today) << "no day passes while the player answers";
+            EXPECT_FALSE(Engine::Quit::Requested());
+            ASSERT_TRUE(Click(ask + c.answer)) << driver.refusal();
+        }
+        EXPECT_FALSE(Shown(Stage + "ExitPrompt"));
+        EXPECT_EQ(Engine::Quit::Requested(), c.ends);
+        EXPECT_EQ(stored("Save1") == today, c.saved) << "the game's own slot";
+        if (c.auto_save) {
+            EXPECT_EQ(stored(DataManager::AutoSaveKey), today);
+        }
+        if (!c.ends) {
+            EXPECT_EQ(stage().State(), StageState::Work) << "a cancel resumes the game";
+            driver.StepSeconds(1.2f);
+            EXPECT_GT(stage().TimeManager().EncodeTime(), today);
+        }
+    }
+}
+
+// Under an event popup the question is drawn over it and a cancel returns to it; on the title,
+// after the game was left, a close ends at once.
+TEST_F(HandleControlTest, ClosingAsksOverAPopupAndEndsAtOnceOnTheTitle)
+{
+    Engine::Sdl::Backend::Start({.audio = false});
+    StartSchool(false);
+    GameControl::Instance->SetAutoSave(false);
+    auto level = stage().EventManager().AllocEvent();
+    level->SetName("LevelUp");
+    level->SetInt("old_level", 1);
+    level->SetInt("new_level", 2);
+    stage().EventManager().AppendEvent(std::move(level));
+    driver.StepFrames(1);
+    ASSERT_EQ(stage().State(), StageState::Popup);
+    Engine::Quit::Close(Engine::Quit::CloseKind::Window);
+    RenderShot::Shoot("handle", "close-over-popup", {"StagePanel/ExitPrompt"});
+    Engine::Quit::Close(Engine::Quit::CloseKind::Window);
+    EXPECT_FALSE(Engine::Quit::Requested()) << "a second close waits for the answer too";
+    ASSERT_TRUE(Click(Stage + "ExitPrompt/Dialog/Left")) << driver.refusal();
+    EXPECT_EQ(stage().State(), StageState::Popup);
+    EXPECT_TRUE(Shown(Stage + "PopupPanel"));
+
+    AnswerPopups();
+    ASSERT_TRUE(Click(Menu + "MenuButton"));
+    ASSERT_TRUE(Click(Menu + "MenuPanel/SystemButton"));
+    ASSERT_TRUE(Click(Menu + "SystemPanel/Exit"));
+    ASSERT_TRUE(Click(Stage + "ExitPrompt/Dialog/Middle"));
+    ASSERT_TRUE(Shown("Canvas/StartPanel"));
+    EXPECT_FALSE(Engine::Quit::Requested()) << "the menu's exit leaves for the title";
+    Engine::Quit::Close(Engine::Quit::CloseKind::Window);
+    EXPECT_TRUE(Engine::Quit::Requested());
+    EXPECT_FALSE(Shown(Stage + "ExitPrompt"));
 }
 
 // The score upload against a server on 127.0.0.1 that answers the word check and the upload.

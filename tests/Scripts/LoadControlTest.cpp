@@ -12,6 +12,7 @@ class LoadControlTest : public ShellTest::ShellSceneTest {};
 TEST_F(LoadControlTest, LoadingTextCyclesWhileTheFlowHolds)
 {
     SdkTest::RegisterFakes();
+    SdkTest::Journal().clear();
     UseCopy();
     Write("sdk.flow", R"({"load": [{"kind": 1, "servs": ["never"]}], "work": []})");
     Write("sdk.chnl", R"({"plat": 3, "chnl": 10000, "game": 1, "never": {"hdlr": "NeverServ", "tag": "never"}})");
@@ -43,8 +44,7 @@ TEST_F(LoadControlTest, FaultyPlatformConfigurationIsShownAndQuits)
         {"sdk.chnl", R"({"plat": 3, "game": 1})"},                                 // no channel id
     };
     for (const auto& [file, text] : broken) {
-        Engine::Application::Reset();
-        Engine::Quit::Clear();
+        Restart();
         UseCopy();
         Write(file, text);
         Engine::Application::Init("load");

@@ -12,7 +12,6 @@
 #include "Engine/Random.h"
 #include "Engine/SceneManager.h"
 #include "GameControlFixture.h"
-#include "OwnDataDirectory.h"
 #include "PlayerHand.h"
 
 namespace {
@@ -23,7 +22,6 @@ class MainRoadTest : public ShellTest::ShellSceneTest {
 protected:
     void SetUp() override
     {
-        UseOwnDataDirectory();
         ShellSceneTest::SetUp();
         Engine::Settings::DeleteKey(kAgreementKey);
         // The same road on every run: the game's draws come from the engine's seeded source.
@@ -268,7 +266,7 @@ TEST_F(MainRoadTest, ThreeYearsOfANewSchoolAsAPlayerPlaysIt)
     const std::string name = hand.SchoolName();
     ASSERT_TRUE(hand.PressInMenu("系统", "退出游戏"));
     // Asked, as the automatic saves are off: leaving keeps only what the menu saved.
-    ASSERT_TRUE(hand.PressCaption(Stage("Menu/Prompt/Dialog"), "直接退出"));
+    ASSERT_TRUE(hand.PressCaption(Stage("ExitPrompt/Dialog"), "直接退出"));
     ASSERT_TRUE(hand.WaitShown(Title + "StartButton"));
     EXPECT_FALSE(hand.Shown("Canvas/StagePanel")) << "the game has stopped";
     ASSERT_TRUE(hand.Press(Title + "StartButton"));

@@ -31,10 +31,11 @@ std::string ListText(const std::string& words) { return Talvek::SDK::WordDocumen
 
 class WordControlTest : public ::testing::Test {
 protected:
+    OwnDataDirectory data_dir;
+
     void SetUp() override
     {
         shipped = Engine::Resources::Root();
-        UseOwnDataDirectory();
         Engine::Application::Reset();
         Engine::Settings::Open(Engine::Files::DataDirectory() / "WordControlTest.db");
         Engine::Settings::DeleteAll();

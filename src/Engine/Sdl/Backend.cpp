@@ -68,6 +68,9 @@ Backend* Backend::Current() { return Instance().get(); }
 Backend::Backend(const Options& options)
 {
     OpenImageLibrary();
+    // Signals are the program's (Engine::Quit::CatchSignals); SDL would turn SIGTERM into a window
+    // close, which may wait for the player's answer.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         throw std::runtime_error(std::string("SDL video cannot start: ") + SDL_GetError());
     if (TTF_Init() != 0) {

@@ -165,21 +165,21 @@ std::shared_ptr<MixerDevice> MixerDevice::Open()
 
 bool MixerDevice::Started()
 {
-    if (started_) return mix_ != nullptr;
-    started_ = true;
-    loading_.wait();
-    const MixerApi* mix = LoadMixer();
-    if (!mix) return false;
-    mix->Init(MIX_INIT_OGG);
-    if (mix->OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        Log(LogLevel::Warn, std::string("no sound: ") + Mix_GetError());
-        mix->Quit();
-        return false;
-    }
-    mix->AllocateChannels(16);
-    mix->ReserveChannels(1); // the music's, never taken by an effect
-    mix_ = mix;
-    return true;
+    std::call_once(started_, [this] {
+        loading_.wait();
+        const MixerApi* mix = LoadMixer();
+        if (!mix) return;
+        mix->Init(MIX_INIT_OGG);
+        if (mix->OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+            Log(LogLevel::Warn, std::string("no sound: ") + Mix_GetError());
+            mix->Quit();
+            return;
+        }
+        mix->AllocateChannels(16);
+        mix->ReserveChannels(1); // the music's, never taken by an effect
+        mix_ = mix;
+    });
+    return mix_ != nullptr;
 }
 
 MixerDevice::~MixerDevice()
@@ -206,6 +206,8 @@ std::unique_ptr<IAudioVoice> MixerDevice::OpenVoice(AudioChannel channel)
 
 std::optional<MixerDevice::Decoded> MixerDevice::Chunk(std::string_view clip)
 {
+    // A mixer that has not opened its device (or could not) decodes nothing: its loaders need it.
+    if (!Started()) return std::nullopt;
     const std::string key(clip);
     std::lock_guard lock(mutex_);
     if (auto it = chunks_.find(key); it != chunks_.end()) {

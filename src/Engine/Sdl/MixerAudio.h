@@ -35,21 +35,21 @@ public:
 
     // A clip being decoded on a worker, or decoded; it yields nullptr when it cannot be decoded.
     using Decoded = std::shared_future<Mix_Chunk*>;
-    // The clip, its decoding started the first time; nothing when there is no such clip. Failures
-    // are logged once. Only for the voices opened on the mixer, from any thread.
+    // The clip, its decoding started the first time; nothing when there is no such clip or the
+    // device cannot play (the mixer never touched then). Failures are logged once. From any thread.
     std::optional<Decoded> Chunk(std::string_view clip);
     // Runs work on a worker that the device waits for before it closes.
     void Later(std::function<void()> work);
 
 private:
     MixerDevice() = default;
-    // Waits for SDL_mixer and opens the sound device on it, the first time; false (logged once)
-    // when there is no sound.
+    // Waits for SDL_mixer and opens the sound device on it, the first time (callers on other
+    // threads wait for that); false (logged once) when there is no sound.
     bool Started();
 
     std::future<void> loading_;
-    bool started_ = false;
-    const MixerApi* mix_ = nullptr;
+    std::once_flag started_;
+    const MixerApi* mix_ = nullptr; // set once the device is open; null when it cannot play
     std::mutex mutex_; // guards chunks_ and later_
     std::mutex decoding_;
     std::unordered_map<std::string, Decoded> chunks_;

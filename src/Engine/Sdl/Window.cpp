@@ -123,7 +123,7 @@ void Handle(Window::State& s, const SDL_Event& e)
 {
     const SceneLayout& layout = s.scene->layout();
     switch (e.type) {
-    case SDL_QUIT: s.open = false; break;
+    case SDL_QUIT: Quit::Close(Quit::CloseKind::Window); break;
     case SDL_WINDOWEVENT:
         s.redraw = true;
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) s.UpdateSize();

@@ -31,8 +31,11 @@ void TlvAgrtHandler::Call()
     _agrt_form.Set(form);
     auto* agrt = form->GetComponent<AgrtForm>();
     if (!agrt) {
-        // A template without its component could never be agreed to; start-up would hang.
+        // A dialog nobody can agree to would hold start-up for good: the step completes, as the
+        // other services' do on a broken dialog, and nothing is stored, so it is asked again.
         LogTool::Error("[TlvAgrtHandler] the agreement template has no AgrtForm");
+        _agrt_form.Close();
+        Back();
         return;
     }
     agrt->AppendUrl("privacy", PrivUrl());

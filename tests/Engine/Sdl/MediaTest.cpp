@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -153,6 +156,8 @@ TEST_F(MediaTest, MixerPlaysMusicAndEffectsOnTheirOwnChannels)
 {
     auto device = Engine::Sdl::MixerDevice::Open();
     if (!device) GTEST_SKIP() << "no sound device here";
+    // An existing clip that decodes nothing: the mixer could not open a device (no sound card).
+    if (!device->Chunk("Sound/music1")) GTEST_SKIP() << "no sound card here";
     auto music = device->OpenVoice(Engine::AudioChannel::Music);
     auto effect = device->OpenVoice(Engine::AudioChannel::Effect);
     ASSERT_TRUE(music->Play("Sound/music1", false));
@@ -182,6 +187,47 @@ TEST_F(MediaTest, MixerPlaysMusicAndEffectsOnTheirOwnChannels)
     EXPECT_TRUE(music->IsPlaying()) << "started once decoded";
     music->Stop();
     EXPECT_FALSE(music->IsPlaying());
+}
+
+// An environment variable set for a scope, restored after it.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : name_(name)
+    {
+        if (const char* was = std::getenv(name)) was_ = was;
+        ::setenv(name, value, 1);
+    }
+    ~ScopedEnv()
+    {
+        if (was_)
+            ::setenv(name_, was_->c_str(), 1);
+        else
+            ::unsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    std::optional<std::string> was_;
+};
+
+// SDL's disk driver told to write where it cannot: SDL's audio starts, the mixer's device does
+// not, as on a machine without a sound card. The device answers silently and decodes nothing.
+TEST_F(MediaTest, MixerThatCannotOpenItsDeviceAnswersSilently)
+{
+    if (SDL_WasInit(SDL_INIT_AUDIO)) GTEST_SKIP() << "SDL's audio is open already; its driver is chosen";
+    const ScopedEnv driver("SDL_AUDIODRIVER", "disk");
+    const ScopedEnv file("SDL_DISKAUDIOFILE", "/nonexistent/velmora-sound.raw");
+    auto device = Engine::Sdl::MixerDevice::Open();
+    if (!device) GTEST_SKIP() << "SDL has no disk audio driver";
+    EXPECT_FALSE(device->Chunk("Sound/music3")) << "a clip asked for before any voice";
+    auto music = device->OpenVoice(Engine::AudioChannel::Music);
+    ASSERT_TRUE(music->Play("Sound/music1", true));
+    EXPECT_TRUE(music->IsPlaying()) << "silently, as long as the clip lasts";
+    music->Stop();
+    EXPECT_FALSE(music->IsPlaying());
+    EXPECT_FALSE(device->Chunk("Sound/bell"));
+    EXPECT_TRUE(std::any_of(logged.begin(), logged.end(), [](const std::string& l) { return l.find("no sound") != std::string::npos; }))
+        << "the missing sound is logged";
 }
 
 std::string Bytes(const std::vector<std::uint8_t>& v) { return std::string(v.begin(), v.end()); }

@@ -4,8 +4,11 @@
 #include <string>
 #include <vector>
 
+#include <SDL.h>
+
 #include "Engine/Button.h"
 #include "Engine/CanvasScaler.h"
+#include "Engine/Quit.h"
 #include "Engine/Screen.h"
 #include "Engine/ScrollRect.h"
 #include "Engine/Sdl/Window.h"
@@ -39,6 +42,34 @@ TEST_F(WindowTest, ScriptedClickInWindow)
     EXPECT_LT(frames, 10) << "the click lands within a frame or two";
     EXPECT_GT(width, 0);
     EXPECT_EQ(Engine::Screen::width(), width) << "the window reports its size as the screen's";
+    Engine::Screen::SetSize(1080, 1920);
+}
+
+// The window's close button (SDL_QUIT) goes to the game's close guard: the loop runs on while the
+// guard asks, and ends once it requests the end.
+TEST_F(WindowTest, ClosingTheWindowAsksTheCloseGuard)
+{
+    Sample(3);
+    std::vector<Engine::Quit::CloseKind> asked;
+    int closed_at = 0, frames = 0;
+    Engine::Quit::SetCloseGuard([&](Engine::Quit::CloseKind kind) {
+        asked.push_back(kind);
+        if (asked.size() == 2) Engine::Quit::Request();
+    });
+    Engine::Sdl::WindowOptions options;
+    options.maxFrames = 60;
+    options.afterFrame = [&](Engine::Sdl::Window&, int frame) {
+        frames = frame;
+        if (frame != 2 && frame != 5) return;
+        closed_at = frame;
+        SDL_Event e{};
+        e.type = SDL_QUIT;
+        SDL_PushEvent(&e);
+    };
+    ASSERT_EQ(Engine::Sdl::RunWindow(options), 0);
+    EXPECT_EQ(asked, (std::vector<Engine::Quit::CloseKind>{Engine::Quit::CloseKind::Window, Engine::Quit::CloseKind::Window}));
+    EXPECT_EQ(closed_at, 5) << "the first close did not end the loop";
+    EXPECT_LT(frames, 8) << "the second ended it";
     Engine::Screen::SetSize(1080, 1920);
 }
 

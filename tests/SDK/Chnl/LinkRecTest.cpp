@@ -26,15 +26,18 @@ protected:
     void SetUp() override
     {
         NetServiceTest::SetUp();
-        Engine::ImageEncoder::Install(std::make_shared<Engine::Sdl::SdlImageEncoder>());
-        Engine::MemorySprite::InstallDecoder(std::make_shared<Engine::Sdl::SdlImageDecoder>());
+        encoder = Engine::ImageEncoder::Install(std::make_shared<Engine::Sdl::SdlImageEncoder>());
+        decoder = Engine::MemorySprite::InstallDecoder(std::make_shared<Engine::Sdl::SdlImageDecoder>());
     }
     void TearDown() override
     {
-        Engine::MemorySprite::InstallDecoder(nullptr);
-        Engine::ImageEncoder::Install(nullptr);
+        // Put back what was there: a backend started by an earlier test keeps its codecs.
+        Engine::MemorySprite::InstallDecoder(std::move(decoder));
+        Engine::ImageEncoder::Install(std::move(encoder));
         NetServiceTest::TearDown();
     }
+    std::shared_ptr<Engine::IImageEncoder> encoder;
+    std::shared_ptr<Engine::IImageDecoder> decoder;
     static std::string Png()
     {
         const auto bytes = Engine::ImageEncoder::EncodePng(Engine::Texture2D(16, 16));

@@ -7,17 +7,21 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "Engine/Application.h"
 #include "Engine/Files.h"
 #include "Engine/GameObject.h"
+#include "Engine/Log.h"
 #include "Engine/Prefab.h"
+#include "Engine/Resources.h"
 #include "Engine/Quit.h"
 #include "Engine/Settings.h"
 #include "Engine/TestDriver.h"
 #include "SDK/Base/NetHandler.h"
 #include "SDK/Chnl/AgrtForm.h"
 #include "SDK/Chnl/HyperLink.h"
+#include "Scripts/Base/TableValue.h"
 #include "Scripts/TitleFlowComponents.h"
 #include "../../Scripts/OwnDataDirectory.h"
 #include "UrlRecorder.h"
@@ -28,12 +32,14 @@ using Talvek::SDK::TlvAgrtHandler;
 
 class TlvAgrtHandlerTest : public ::testing::Test {
 protected:
+    OwnDataDirectory data_dir;
+
     void SetUp() override
     {
+        shipped = Engine::Resources::Root();
         Engine::Application::Reset();
         Engine::Quit::Clear();
         RegisterTitleFlowComponents();
-        UseOwnDataDirectory();
         Engine::Settings::Open(Engine::Files::DataDirectory() / "TlvAgrtHandlerTest.db");
         Engine::Settings::DeleteAll();
         Engine::Settings::SetString(Talvek::SDK::NetHandler::ServHostKey, "https://example.test");
@@ -43,6 +49,8 @@ protected:
     {
         Engine::Application::Reset();
         Engine::Quit::Clear();
+        Engine::SetLogSink({});
+        Engine::Resources::SetRoot(shipped);
         opener.reset();
     }
     TlvAgrtHandler& Start()
@@ -55,6 +63,7 @@ protected:
     }
     std::string Opened() { return opener->Opened(); }
 
+    std::filesystem::path shipped;
     std::optional<UrlRecorder> opener;
     int started = 0;
     int called = 0;
@@ -108,6 +117,45 @@ TEST_F(TlvAgrtHandlerTest, LinksOpenOnlyTheirOwnWebAddresses)
     form->OnLinkClick("evil");
     form->OnLinkClick("privacy");
     EXPECT_EQ(Opened(), "https://example.test/p.html\n");
+}
+
+} // namespace
+
+namespace {
+
+// An agreement template whose root lacks the AgrtForm (here it sits on the dialog) can never be
+// agreed to: the step completes with the error logged instead of holding start-up, and nothing is
+// stored, so the next start asks again.
+TEST_F(TlvAgrtHandlerTest, TemplateWithoutItsFormCompletesWithTheErrorLogged)
+{
+    const std::filesystem::path root = Engine::Files::DataDirectory() / "res";
+    std::filesystem::create_directories(root / "Prefab");
+    Velmora::Base::Value form = Velmora::Base::ParseJson(*Engine::Resources::LoadText("Prefab/AgrtForm.json"));
+    Velmora::Base::Value& dialog = form["children"][0];
+    Velmora::Base::Value kept = Velmora::Base::Value::array();
+    for (const auto& c : form["components"])
+        (c.value("type", "") == "AgrtForm" ? dialog["components"] : kept).push_back(c);
+    form["components"] = kept;
+    // The refuse button's call follows the form to the dialog.
+    for (auto& child : dialog["children"])
+        for (auto& c : child["components"])
+            if (c.value("type", "") == "Button" && c["fields"].contains("onClick"))
+                for (auto& call : c["fields"]["onClick"]) call["target"] = "Dialog";
+    std::ofstream(root / "Prefab/AgrtForm.json") << form.dump();
+    std::vector<std::string> errors;
+    Engine::SetLogSink([&](Engine::LogLevel level, std::string_view line) {
+        if (level == Engine::LogLevel::Error) errors.emplace_back(line);
+    });
+
+    Engine::Resources::SetRoot(root);
+    TlvAgrtHandler& agrt = Start();
+    static_cast<Talvek::SDK::ServHandler&>(agrt).Call([this] { ++called; });
+    EXPECT_EQ(called, 1);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("AgrtForm"), std::string::npos) << errors[0];
+    EXPECT_FALSE(Engine::Settings::HasKey("Agrt.Flag"));
+    Engine::Application::Step(1.0f / 30);
+    EXPECT_EQ(Engine::GameObject::FindActive("AgrtForm"), nullptr) << "the broken dialog is gone";
 }
 
 } // namespace

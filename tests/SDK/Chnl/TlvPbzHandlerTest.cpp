@@ -54,10 +54,11 @@ TEST(WordDocumentTest, WordsDropEmptyPieces)
 
 class TlvPbzHandlerTest : public ::testing::Test {
 protected:
+    OwnDataDirectory data_dir;
+
     void SetUp() override
     {
         shipped = Engine::Resources::Root();
-        UseOwnDataDirectory();
         Engine::Application::Reset();
         Engine::Settings::Open(Engine::Files::DataDirectory() / "TlvPbzHandlerTest.db");
         Engine::Settings::DeleteAll();
