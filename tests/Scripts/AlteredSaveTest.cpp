@@ -85,7 +85,6 @@ class AlteredSaveTest : public ShellTest::ShellSceneTest {
 protected:
     void SetUp() override
     {
-        UseOwnDataDirectory();
         ShellSceneTest::SetUp();
         Engine::Settings::SetInt(GameControl::AgreeFlagKey, 1);
         // The stored game in all three slots and the auto slot (tagged slot 2).

@@ -26,7 +26,7 @@ namespace {
 
 TEST(ThirtyYearSaveTest, AThirtyYearSchoolTheGameSavedLoadsWhole)
 {
-    UseOwnDataDirectory();
+    OwnDataDirectory data_dir;
     Engine::Settings::Open(Engine::Files::DataDirectory() / "settings.db");
     // The game as it stands at the start of each month, the last one kept.
     std::optional<SavedGame> saved;
