@@ -128,33 +128,27 @@ void TextDrawer::Draw(SDL_Renderer* renderer, GlyphCache& glyphs, Text& text, co
         SDL_RenderSetClipRect(renderer, &inner);
     }
     const float shift = px.x - e.scroll;
-    // A glyph's image may reach past its advance and line: a margin of the text's size.
-    const float pad = static_cast<float>(e.key.pixelSize);
-    SDL_Rect paint{};
-    if (clipped || edit) SDL_RenderGetClipRect(renderer, &paint);
-    const SDL_FRect area{static_cast<float>(paint.x), static_cast<float>(paint.y), static_cast<float>(paint.w), static_cast<float>(paint.h)};
     // A label whose text lies wholly outside the part of the output being painted draws nothing.
     if (!edit && clipped && !e.block.lines.empty()) {
+        SDL_Rect paint{};
+        SDL_RenderGetClipRect(renderer, &paint);
         float left = e.lineX[0], right = e.lineX[0] + e.block.lines[0].width;
         for (std::size_t i = 1; i < e.block.lines.size(); ++i) {
             left = std::min(left, e.lineX[i]);
             right = std::max(right, e.lineX[i] + e.block.lines[i].width);
         }
+        // A glyph's image may reach past its advance and line: a margin of the text's size.
+        const float pad = static_cast<float>(e.key.pixelSize);
         const SDL_FRect text{shift + left - pad, px.y + e.top - pad, right - left + 2.0f * pad, e.block.height + 2.0f * pad};
+        const SDL_FRect area{static_cast<float>(paint.x), static_cast<float>(paint.y), static_cast<float>(paint.w), static_cast<float>(paint.h)};
         if (!SDL_HasIntersectionF(&text, &area)) return;
     }
     for (const auto& g : e.block.glyphs) {
         if (IsBlank(g.cp)) continue;
-        const auto li = static_cast<std::size_t>(g.line);
         const TextStyle& style = e.block.runs[static_cast<std::size_t>(g.run)].style;
-        // Nor does a glyph outside it: a running ticker shows a few of its many.
-        if (clipped || edit) {
-            const float top = px.y + e.baseline[li] - fonts_.Ascent(style.size);
-            const SDL_FRect reach{shift + e.lineX[li] + g.x - pad, top - pad, g.advance + 2.0f * pad, fonts_.LineHeight(style.size) + 2.0f * pad};
-            if (!SDL_HasIntersectionF(&reach, &area)) continue;
-        }
         const GlyphImage& image = glyphs.Get(g.cp, style);
         if (!image.texture) continue;
+        const auto li = static_cast<std::size_t>(g.line);
         const SDL_FRect dst{shift + e.lineX[li] + g.x, px.y + e.baseline[li] - fonts_.Ascent(style.size),
                             static_cast<float>(image.w), static_cast<float>(image.h)};
         SDL_SetTextureAlphaMod(image.texture, ToSdl(style.color).a);
