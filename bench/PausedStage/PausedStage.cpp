@@ -6,6 +6,7 @@
 // Run it under a real X server, beside bench/EmptyWindow idling as long, e.g.
 //   xvfb-run -a -s "-screen 0 1280x2048x24" PausedStage 20 1080 1920
 // A fifth argument "ticker" stops the slideshow once the menu is open, to tell the two apart.
+// With VELMORA_SHOT=<file.png>, the window as it shows at the end of the span is saved there.
 #include <unistd.h>
 
 #include <chrono>
@@ -18,10 +19,12 @@
 
 #include "Engine/Application.h"
 #include "Engine/GameObject.h"
+#include "Engine/ImageEncoder.h"
 #include "Engine/Log.h"
 #include "Engine/Resources.h"
 #include "Engine/Scene.h"
 #include "Engine/SceneManager.h"
+#include "Engine/ScreenCapture.h"
 #include "Engine/Sdl/Backend.h"
 #include "Engine/Sdl/Window.h"
 #include "Engine/Settings.h"
@@ -140,6 +143,11 @@ int main(int argc, char** argv)
                                    (static_cast<double>(window.pixelWidth()) * window.pixelHeight())
                              : 0.0);
         std::fflush(stdout);
+        if (const char* shot = std::getenv("VELMORA_SHOT"))
+            if (const auto shown = Engine::ScreenCapture::ReadPixels()) {
+                const auto png = Engine::ImageEncoder::EncodePng(*shown);
+                std::ofstream(shot, std::ios::binary).write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+            }
         window.Close();
     };
     const int result = Engine::Sdl::RunWindow(options);

@@ -126,6 +126,13 @@ TEST_F(DamageTest, PartialFramesEqualWholeOnes)
         {"nothing", [] {}},
         {"popup moves", [&] { popup->rect().anchoredPosition.y += 53.5f; }},
         {"popup closes", [&] { popup->SetActive(false); }},
+        // The repainted rectangle's edge then runs through the caption's first glyph.
+        {"badge over half a glyph", [&] {
+             badge->SetRectSize({8, 40});
+             badge->rect().anchoredPosition = {-355.0f, 700.0f};
+             badge->GetComponent<Engine::Image>()->color.a = 0.5f;
+         }},
+        {"badge fades over half a glyph", [&] { badge->GetComponent<Engine::Image>()->color.a = 0.3f; }, {}, true},
     };
     // One output the design fits exactly and one at an odd scale with letterbox bars.
     bool first = true;
