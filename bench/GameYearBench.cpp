@@ -14,8 +14,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
-#include <filesystem>
 #include <ctime>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -32,8 +32,8 @@
 #include "Scripts/Conf/ConfManager.h"
 #include "Scripts/Data/SchoolInfo.h"
 #include "Scripts/Data/StudentInfo.h"
-#include "Scripts/GameControl.h"
 #include "Scripts/GameComponents.h"
+#include "Scripts/GameControl.h"
 #include "Scripts/StageManager.h"
 #include "StageCanvas.h"
 
@@ -73,7 +73,8 @@ void Answer(Engine::GameObject* root, StageManager& stage)
     }
     if (screen == "CoursePanel") {
         auto* left = root->Find("CoursePanel/Body/OverplusText")->GetComponent<Engine::Text>();
-        for (int i = 0; i < 100 && left->text() != "0"; ++i) Press(root, "CoursePanel/Body/View/Content/CourseItem0/Increase");
+        for (int i = 0; i < 100 && left->text() != "0"; ++i)
+            Press(root, "CoursePanel/Body/View/Content/CourseItem0/Increase");
         Press(root, "CoursePanel/Body/ConfirmButton");
         return;
     }
@@ -225,7 +226,8 @@ void BM_ThirtyYearsWithAutoSave(benchmark::State& state)
     auto perStudentDay = [&games](std::size_t year) {
         std::vector<double> costs;
         for (const auto& g : games)
-            if (g.size() > year && g[year].studentDays > 0) costs.push_back(g[year].seconds / static_cast<double>(g[year].studentDays));
+            if (g.size() > year && g[year].studentDays > 0)
+                costs.push_back(g[year].seconds / static_cast<double>(g[year].studentDays));
         return costs.empty() ? 0.0 : Median(costs);
     };
     const std::size_t years = games.empty() ? 0 : games.front().size();
@@ -234,7 +236,8 @@ void BM_ThirtyYearsWithAutoSave(benchmark::State& state)
         const YearCost& y = games.front()[year - 1];
         const std::string n = std::to_string(year);
         state.counters["ns_per_student_day_year" + n] = perStudentDay(year - 1) * 1e9;
-        state.counters["students_year" + n] = static_cast<double>(y.studentDays) / static_cast<double>(std::max<std::int64_t>(1, y.days));
+        state.counters["students_year" + n] =
+            static_cast<double>(y.studentDays) / static_cast<double>(std::max<std::int64_t>(1, y.days));
     }
     if (years >= 30) state.counters["year30_vs_year1"] = perStudentDay(29) / perStudentDay(0);
     state.counters["years"] = static_cast<double>(years);

@@ -48,7 +48,8 @@ void BuildList()
         auto* text = label->AddComponent<Engine::Text>();
         text->fontSize = 34;
         text->alignment = Engine::TextAnchor::MiddleLeft;
-        text->SetText("第" + std::to_string(i) + "名 李华 高三(2)班 <color=#C0392B>总分 " + std::to_string(720 - i) + "</color>");
+        text->SetText("第" + std::to_string(i) + "名 李华 高三(2)班 <color=#C0392B>总分 " + std::to_string(720 - i) +
+                      "</color>");
     }
     layout->Arrange();
 }

@@ -77,10 +77,7 @@ SavedGame PackGame()
     return {std::move(text), clock.CurrentYear(), clock.CurrentMonth(), clock.CurrentDay(), school.Name()};
 }
 
-void Prepare(benchmark::State& state)
-{
-    state.counters["table_bytes"] = static_cast<double>(PackGame().text->size());
-}
+void Prepare(benchmark::State& state) { state.counters["table_bytes"] = static_cast<double>(PackGame().text->size()); }
 
 template <bool Auto>
 void Save(DataManager& data)

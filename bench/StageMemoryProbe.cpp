@@ -19,9 +19,9 @@
 #include "Engine/GameObject.h"
 #include "Engine/ImageEncoder.h"
 #include "Engine/Modal.h"
-#include "Engine/ScreenCapture.h"
 #include "Engine/Scene.h"
 #include "Engine/SceneManager.h"
+#include "Engine/ScreenCapture.h"
 #include "Engine/Sdl/Backend.h"
 #include "Engine/Sdl/Window.h"
 #include "Engine/Settings.h"
@@ -44,7 +44,8 @@ void AnswerTop()
 {
     Engine::GameObject* top = Engine::Modal::Topmost();
     if (!top) return;
-    for (const char* path : {"Click", "Dialog/Right", "Dialog/Middle", "Dialog/Left", "Body/ConfirmButton", "Body/CloseButton"}) {
+    for (const char* path :
+         {"Click", "Dialog/Right", "Dialog/Middle", "Dialog/Left", "Body/ConfirmButton", "Body/CloseButton"}) {
         Engine::GameObject* node = top->Find(path);
         auto* button = node && node->activeInHierarchy() ? node->GetComponent<Engine::Button>() : nullptr;
         if (button) {
@@ -82,7 +83,8 @@ int main()
             driver.Click(title + "SaveForm/ListPanel/Slot2/Create");
             driver.Click(create + "Step1Panel/Box/Yes");
             driver.Type(create + "Step3Panel/Box/Name", "育才");
-            if (!driver.Click(create + "Step3Panel/Box/Do")) std::cout << "the school was not founded: " << driver.refusal() << "\n";
+            if (!driver.Click(create + "Step3Panel/Box/Do"))
+                std::cout << "the school was not founded: " << driver.refusal() << "\n";
             founded = true;
             since = std::chrono::steady_clock::now();
             return;
@@ -97,7 +99,8 @@ int main()
         if (const char* shot = std::getenv("VELMORA_SHOT"))
             if (const auto pixels = Engine::ScreenCapture::ReadPixels()) {
                 const auto png = Engine::ImageEncoder::EncodePng(*pixels);
-                std::ofstream(shot, std::ios::binary).write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+                std::ofstream(shot, std::ios::binary)
+                    .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
             }
         window.Close();
     };

@@ -32,7 +32,8 @@ void Decipher(std::string_view text)
     } catch (const SecretError&) {
         return;
     }
-    if (SecretTool::RijndaelDecrypt(SecretTool::RijndaelEncrypt(plain, Fuzz::SaveKey), Fuzz::SaveKey) != plain) std::abort();
+    if (SecretTool::RijndaelDecrypt(SecretTool::RijndaelEncrypt(plain, Fuzz::SaveKey), Fuzz::SaveKey) != plain)
+        std::abort();
 }
 
 // Valid UTF-8 reads back as written; any text reads as code points without fault.

@@ -46,7 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size < 1) return 0;
     const std::string_view bytes = Fuzz::Bytes(data + 1, size - 1);
     // Pending in the store only: the reader finds it there and nothing is written to the disk.
-    Engine::Settings::SetString("Data1", data[0] & 1 ? std::string(bytes) : SecretTool::RijndaelEncrypt(bytes, Fuzz::SaveKey));
+    Engine::Settings::SetString("Data1",
+                                data[0] & 1 ? std::string(bytes) : SecretTool::RijndaelEncrypt(bytes, Fuzz::SaveKey));
     DataManager store;
     Velmora::Base::Table game;
     try {

@@ -44,11 +44,12 @@ int main(int argc, char** argv)
     const fs::path res = Engine::Resources::Root();
 
     // The table target's first byte picks the table, in the order of its list.
-    const std::vector<std::string> tables = {"school_param", "teacher_level", "enroll_random", "school_level", "popup_msg",
-                                             "hardware_level", "student_grade", "trigger_fixed", "thing_item", "teach_subject"};
+    const std::vector<std::string> tables = {"school_param", "teacher_level",  "enroll_random", "school_level",
+                                             "popup_msg",    "hardware_level", "student_grade", "trigger_fixed",
+                                             "thing_item",   "teach_subject"};
     for (std::size_t i = 0; i < tables.size(); ++i)
-        Put(out / "table" / tables[i], std::string(1, static_cast<char>(i + tables.size())) +
-                                           Slurp(res / "Config" / (tables[i] + ".json")));
+        Put(out / "table" / tables[i],
+            std::string(1, static_cast<char>(i + tables.size())) + Slurp(res / "Config" / (tables[i] + ".json")));
 
     for (const char* folder : {"Prefab", "Scene"})
         for (const auto& entry : fs::directory_iterator(res / folder))
@@ -57,14 +58,22 @@ int main(int argc, char** argv)
     for (const char* file : {"words.json", "word.txt"})
         if (fs::exists(res / file)) Put(out / "words" / file, Slurp(res / file));
 
-    const char* ranks[] = {R"({"code": 0, "rank": 7, "rank_list": [{"name": "育才中学", "record1": 300, "record2": 1200, "time": 30901},
+    const char* ranks[] = {
+        R"({"code": 0, "rank": 7, "rank_list": [{"name": "育才中学", "record1": 300, "record2": 1200, "time": 30901},
                              {"name": "青山中学", "record1": "5850", "record2": "980", "time": "20121231"}]})",
-                           R"({"code": "0", "rank": 1, "rank_list": []})", R"({"code": 1})"};
+        R"({"code": "0", "rank": 1, "rank_list": []})", R"({"code": 1})"};
     int n = 0;
     for (const char* r : ranks) Put(out / "rank" / std::to_string(n++), r);
 
-    const char* codecs[] = {"12", "-2147483648", "1,000.5", "1e-999", "True", R"({"1": "15", "2": "3.5"})",
-                            R"(["1", "2", null])", R"({"a": "7", "b": "9007199254740993", "d": "x"})", "{0}年{1}月{2:N0}"};
+    const char* codecs[] = {"12",
+                            "-2147483648",
+                            "1,000.5",
+                            "1e-999",
+                            "True",
+                            R"({"1": "15", "2": "3.5"})",
+                            R"(["1", "2", null])",
+                            R"({"a": "7", "b": "9007199254740993", "d": "x"})",
+                            "{0}年{1}月{2:N0}"};
     n = 0;
     for (const char* c : codecs) Put(out / "codecs" / std::to_string(n++), c);
 

@@ -12,7 +12,8 @@ namespace Fuzz {
 void UseShippedResources()
 {
     const char* env = std::getenv("VELMORA_RES");
-    Engine::Resources::SetRoot(env && *env ? std::filesystem::path(env) : std::filesystem::path(VELMORA_SOURCE_DIR) / "res");
+    Engine::Resources::SetRoot(env && *env ? std::filesystem::path(env)
+                                           : std::filesystem::path(VELMORA_SOURCE_DIR) / "res");
 }
 
 void LoadShippedConfiguration()

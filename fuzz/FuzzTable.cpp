@@ -16,8 +16,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char* const Tables[] = {"school_param", "teacher_level", "enroll_random", "school_level", "popup_msg",
-                              "hardware_level", "student_grade", "trigger_fixed", "thing_item", "teach_subject"};
+const char* const Tables[] = {"school_param",   "teacher_level", "enroll_random", "school_level", "popup_msg",
+                              "hardware_level", "student_grade", "trigger_fixed", "thing_item",   "teach_subject"};
 
 fs::path Root()
 {

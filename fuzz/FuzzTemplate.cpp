@@ -30,7 +30,8 @@ fs::path Root()
         fs::remove_all(dir);
         fs::create_directories(dir / "Scene");
         for (const auto& entry : fs::directory_iterator(shipped))
-            if (entry.path().filename() != "Scene") fs::create_directory_symlink(entry.path(), dir / entry.path().filename());
+            if (entry.path().filename() != "Scene")
+                fs::create_directory_symlink(entry.path(), dir / entry.path().filename());
         for (const auto& entry : fs::directory_iterator(shipped / "Scene"))
             fs::create_symlink(entry.path(), dir / "Scene" / entry.path().filename());
         return dir;

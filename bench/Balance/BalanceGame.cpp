@@ -15,6 +15,8 @@
 #include "Engine/Random.h"
 #include "Engine/Resources.h"
 #include "Engine/Text.h"
+#include "Scripts/Command/MonthBill.h"
+#include "Scripts/Command/UpgradeHardware.h"
 #include "Scripts/Conf/ConfManager.h"
 #include "Scripts/Data/GradeInfo.h"
 #include "Scripts/Data/HardwareInfo.h"
@@ -27,8 +29,6 @@
 #include "Scripts/HbuildControl.h"
 #include "Scripts/HdetailControl.h"
 #include "Scripts/LoanControl.h"
-#include "Scripts/Command/MonthBill.h"
-#include "Scripts/Command/UpgradeHardware.h"
 #include "Scripts/StageManager.h"
 #include "StageCanvas.h"
 
@@ -96,10 +96,8 @@ public:
                 }
                 if (clock.CurrentDay() == 1) Manage(clock.CurrentMonth());
             }
-            if (_options.step)
-                _options.step();
-            else
-                Engine::Application::Step(1.0f / 30.0f);
+            if (_options.step) _options.step();
+            else Engine::Application::Step(1.0f / 30.0f);
         }
         return _rows;
     }
@@ -130,9 +128,9 @@ private:
     {
         const auto& clock = School().TimeManager();
         const auto* event = _stage->EventManager().HandleEvent();
-        std::fprintf(stderr, "stalled on %d-%d-%d, state %d, event %s, popup %d:", clock.CurrentYear(), clock.CurrentMonth(),
-                     clock.CurrentDay(), static_cast<int>(_stage->State()), event ? event->Name().c_str() : "-",
-                     Active("PopupPanel") ? 1 : 0);
+        std::fprintf(stderr, "stalled on %d-%d-%d, state %d, event %s, popup %d:", clock.CurrentYear(),
+                     clock.CurrentMonth(), clock.CurrentDay(), static_cast<int>(_stage->State()),
+                     event ? event->Name().c_str() : "-", Active("PopupPanel") ? 1 : 0);
         for (const auto& panel : StageCanvas::kPanels)
             if (Active(panel)) std::fprintf(stderr, " %s", panel.c_str());
         std::fprintf(stderr, "\n");
@@ -182,8 +180,9 @@ private:
         const std::string name = event ? event->Name() : std::string();
         CountFresh(name);
         if (_options.trace)
-            std::fprintf(stderr, "%d-%d-%d %s, money %lld\n", School().TimeManager().CurrentYear(), School().TimeManager().CurrentMonth(),
-                         School().TimeManager().CurrentDay(), name.c_str(), static_cast<long long>(School().Money()));
+            std::fprintf(stderr, "%d-%d-%d %s, money %lld\n", School().TimeManager().CurrentYear(),
+                         School().TimeManager().CurrentMonth(), School().TimeManager().CurrentDay(), name.c_str(),
+                         static_cast<long long>(School().Money()));
         if (name == "EnrollStart") return Enroll();
         if (name == "FirstTeachStart" || name == "SecondTeachStart") return PlanCourses();
         if (name == "LevelUp") ++_row.ups;
@@ -214,22 +213,25 @@ private:
     {
         const auto* graduates = School().StudentInfo().GetGradeInfo(3, true);
         if (!graduates) return;
-        for (std::int32_t level = 2; level <= 6; ++level) _row.admitted[level - 2] = graduates->HTestData().GetAdmit(level);
+        for (std::int32_t level = 2; level <= 6; ++level)
+            _row.admitted[level - 2] = graduates->HTestData().GetAdmit(level);
     }
 
     // The buttons a principal prefers, by what they cost.
     void PressChoice(const std::string& name)
     {
         // Choices that cost nothing now: applicants, joiners and the successors retiring teachers recommend.
-        static const std::set<std::string> free_right = {"EnrollWork", "FirstTransferIn", "SecondTransferIn", "TeacherRecom"};
-        static const std::set<std::string> hires = {"SelfEmployWork", "TrainEmployWork", "HeadEmployWork", "IntiEmployWork",
-                                                    "TeacherRecom"};
+        static const std::set<std::string> free_right = {"EnrollWork", "FirstTransferIn", "SecondTransferIn",
+                                                         "TeacherRecom"};
+        static const std::set<std::string> hires = {"SelfEmployWork", "TrainEmployWork", "HeadEmployWork",
+                                                    "IntiEmployWork", "TeacherRecom"};
         bool right = false;
         switch (_options.principal) {
         case Principal::Careless: right = true; break;
         case Principal::Passive: right = free_right.contains(name); break;
         case Principal::Sensible:
-            right = free_right.contains(name) || (hires.contains(name) ? TeachersShort() && Affords(0, 1) : Affords(0, 2));
+            right =
+                free_right.contains(name) || (hires.contains(name) ? TeachersShort() && Affords(0, 1) : Affords(0, 2));
             break;
         }
         const char* order[3] = {"Left", "Middle", "Right"};
@@ -289,7 +291,8 @@ private:
         for (int plans = 0; _stage->CoursePanel->activeSelf() && plans < 4; ++plans) {
             const int items = _root->Find("CoursePanel/Body/View/Content")->childCount();
             for (int i = 0; i < 200 && Caption("CoursePanel/Body/OverplusText") != "0"; ++i)
-                Press("CoursePanel/Body/View/Content/CourseItem" + std::to_string(i % std::max(1, items)) + "/Increase");
+                Press("CoursePanel/Body/View/Content/CourseItem" + std::to_string(i % std::max(1, items)) +
+                      "/Increase");
             Press("CoursePanel/Body/ConfirmButton");
         }
         CloseScreens();
@@ -300,7 +303,8 @@ private:
         const std::int32_t month = Velmora::Command::MonthBill::BilledMonth(School().TimeManager());
         _largest_bill = std::max(_largest_bill, Velmora::Command::MonthBill::Of(School(), month).Total());
         for (int tries = 0; tries < 3 && Active("PopupPanel") && _stage->EventManager().HandleEvent(); ++tries) {
-            const bool loan = Caption("PopupPanel/Dialog/Right") == ConfManager::Instance().PopupMsgs.Get("ExpendPay")->spare1;
+            const bool loan =
+                Caption("PopupPanel/Dialog/Right") == ConfManager::Instance().PopupMsgs.Get("ExpendPay")->spare1;
             if (loan) ++_row.short_bills;
             Press("PopupPanel/Dialog/Right");
             if (!loan) break;
@@ -319,7 +323,8 @@ private:
             std::int64_t cost = 0;
             for (const auto& [kind, items] : School().HardwareInfo().HardwareDict())
                 for (const auto& [ident, item] : items)
-                    if (item->State() == Velmora::Data::HardwareState::Aging && item->LevelRow()) cost += item->LevelRow()->renew_cost;
+                    if (item->State() == Velmora::Data::HardwareState::Aging && item->LevelRow())
+                        cost += item->LevelRow()->renew_cost;
             if (Affords(cost, 2)) {
                 _stage->HdetailPanel->GetComponent<HdetailControl>()->OnAllRenewClick();
                 if (Active("HdetailPanel/Prompt/Dialog/Right")) Press("HdetailPanel/Prompt/Dialog/Right");
@@ -376,7 +381,8 @@ private:
         std::int64_t best_cost = 0;
         for (const auto& [kind, items] : School().HardwareInfo().HardwareDict())
             for (const auto& [ident, item] : items) {
-                if (item->State() != Velmora::Data::HardwareState::Normal || !item->CanUpgrade() || !item->LevelRow()) continue;
+                if (item->State() != Velmora::Data::HardwareState::Normal || !item->CanUpgrade() || !item->LevelRow())
+                    continue;
                 const std::int64_t cost = item->LevelRow()->upgrade_cost;
                 if (!best || cost < best_cost) {
                     best = item.get();

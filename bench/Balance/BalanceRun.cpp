@@ -15,19 +15,21 @@ std::string Wan(std::int64_t money) { return std::to_string(money / 10'000) + "�
 
 void PrintRow(const Balance::YearRow& r)
 {
-    std::printf("%4d %10s %10s %3d %7d %5d %4d  %3d/%3d/%3d/%3d/%3d %3d %2d/%-2d %s %3d/%-3d %d/%d  %d/%d/%d/%d/%d/%d %d\n", r.year,
-                Wan(r.money).c_str(), Wan(r.lowest).c_str(), r.level, r.prestige, r.students, r.teachers, r.admitted[0], r.admitted[1],
-                r.admitted[2], r.admitted[3], r.admitted[4], r.loans, r.ups, r.downs, r.bankrupt ? "BANKRUPT" : "-       ", r.fresh,
-                r.popups, r.warnings, r.short_bills, r.parts[0], r.parts[1], r.parts[2], r.parts[3], r.parts[4], r.parts[5], r.repute);
+    std::printf(
+        "%4d %10s %10s %3d %7d %5d %4d  %3d/%3d/%3d/%3d/%3d %3d %2d/%-2d %s %3d/%-3d %d/%d  %d/%d/%d/%d/%d/%d %d\n",
+        r.year, Wan(r.money).c_str(), Wan(r.lowest).c_str(), r.level, r.prestige, r.students, r.teachers, r.admitted[0],
+        r.admitted[1], r.admitted[2], r.admitted[3], r.admitted[4], r.loans, r.ups, r.downs,
+        r.bankrupt ? "BANKRUPT" : "-       ", r.fresh, r.popups, r.warnings, r.short_bills, r.parts[0], r.parts[1],
+        r.parts[2], r.parts[3], r.parts[4], r.parts[5], r.repute);
 }
 
 struct Summary {
-    int first6 = 0;     // the first year at level 6, 0 when never
+    int first6 = 0; // the first year at level 6, 0 when never
     int first5 = 0;
     int maxLevel = 0;
     int downs = 0;
     int bankruptYear = 0;
-    int warnings = 0; // budget warnings before the end
+    int warnings = 0;   // budget warnings before the end
     int emptyYears = 0; // years with nothing new to read
     std::int64_t money = 0;
     std::int64_t money10 = 0; // at the end of year 10
@@ -96,15 +98,18 @@ int main(int argc, char** argv)
             const char* who = Balance::Name(principal);
             if (!quiet) {
                 std::printf("\n%s, seed %d, tuition option %d\n", who, seed, tuition);
-                std::printf("year      money     lowest lvl prestige studs tchr  专科/二本/一本/重点/名校 loan up/dn bankrupt new/popups warn/short  prestige 师资/高考/硬件/竞赛/校友/声誉 repute\n");
+                std::printf("year      money     lowest lvl prestige studs tchr  专科/二本/一本/重点/名校 loan up/dn "
+                            "bankrupt new/popups warn/short  prestige 师资/高考/硬件/竞赛/校友/声誉 repute\n");
                 for (const auto& r : rows) PrintRow(r);
             }
-            std::printf("SUMMARY %s seed %d tuition %d: level6 %d level5 %d max %d downs %d bankrupt %d warnings %d empty-years %d money y10 %s money %s\n",
-                        who, seed, tuition, s.first6, s.first5, s.maxLevel, s.downs, s.bankruptYear, s.warnings, s.emptyYears,
-                        Wan(s.money10).c_str(), Wan(s.money).c_str());
+            std::printf("SUMMARY %s seed %d tuition %d: level6 %d level5 %d max %d downs %d bankrupt %d warnings %d "
+                        "empty-years %d money y10 %s money %s\n",
+                        who, seed, tuition, s.first6, s.first5, s.maxLevel, s.downs, s.bankruptYear, s.warnings,
+                        s.emptyYears, Wan(s.money10).c_str(), Wan(s.money).c_str());
             if (!check) continue;
             // A game that stopped moving (a popup the principal cannot answer) ends its run early.
-            if (!s.bankruptYear && static_cast<int>(rows.size()) < years) fail(who, seed, "stopped before the last year");
+            if (!s.bankruptYear && static_cast<int>(rows.size()) < years)
+                fail(who, seed, "stopped before the last year");
             switch (principal) {
             case Balance::Principal::Sensible:
                 if (s.bankruptYear) fail(who, seed, "went bankrupt");

@@ -30,7 +30,8 @@ int main(int argc, char** argv)
     if (!renderer) return 1;
     SDL_StopTextInput();
     SDL_Event e;
-    while (SDL_PollEvent(&e)) {}
+    while (SDL_PollEvent(&e)) {
+    }
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
     SDL_RenderPresent(renderer);

@@ -116,7 +116,8 @@ int main(int argc, char** argv)
         if (!paused) {
             paused = Advance(driver);
             if (paused && tickerOnly)
-                if (auto* show = driver.Node(std::string(Stage) + "StageView").GetComponent<ImageControl>()) show->SetEnabled(false);
+                if (auto* show = driver.Node(std::string(Stage) + "StageView").GetComponent<ImageControl>())
+                    show->SetEnabled(false);
             if (!paused && frame > 30 * 120) {
                 std::fprintf(stderr, "the menu never opened\n");
                 window.Close();
@@ -136,8 +137,10 @@ int main(int argc, char** argv)
         const double cpu = static_cast<double>(CpuTicks() - ticks) / static_cast<double>(::sysconf(_SC_CLK_TCK));
         const Engine::Sdl::PresentCount now = window.presents();
         const long long presents = now.presents - sent.presents, pixels = now.pixels - sent.pixels;
-        std::printf("window %dx%d  seconds %.1f  cpu %.2f %%  presents %.1f/s  pixels per present %.0f (%.2f %% of the window)\n",
-                    window.pixelWidth(), window.pixelHeight(), wall, 100.0 * cpu / wall, static_cast<double>(presents) / wall,
+        std::printf("window %dx%d  seconds %.1f  cpu %.2f %%  presents %.1f/s  pixels per present %.0f (%.2f %% of the "
+                    "window)\n",
+                    window.pixelWidth(), window.pixelHeight(), wall, 100.0 * cpu / wall,
+                    static_cast<double>(presents) / wall,
                     presents ? static_cast<double>(pixels) / static_cast<double>(presents) : 0.0,
                     presents ? 100.0 * static_cast<double>(pixels) / static_cast<double>(presents) /
                                    (static_cast<double>(window.pixelWidth()) * window.pixelHeight())
@@ -146,7 +149,8 @@ int main(int argc, char** argv)
         if (const char* shot = std::getenv("VELMORA_SHOT"))
             if (const auto shown = Engine::ScreenCapture::ReadPixels()) {
                 const auto png = Engine::ImageEncoder::EncodePng(*shown);
-                std::ofstream(shot, std::ios::binary).write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+                std::ofstream(shot, std::ios::binary)
+                    .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
             }
         window.Close();
     };

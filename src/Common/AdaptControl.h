@@ -8,7 +8,7 @@
 namespace Engine {
 class CanvasScaler;
 class FieldList;
-}
+} // namespace Engine
 
 class AdaptControl : public Engine::Component {
 public:

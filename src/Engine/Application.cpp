@@ -6,8 +6,8 @@
 #include "Engine/Lifecycle.h"
 #include "Engine/Prefab.h"
 #include "Engine/Quit.h"
-#include "Engine/Scheduler.h"
 #include "Engine/SceneManager.h"
+#include "Engine/Scheduler.h"
 #include "Engine/Time.h"
 
 namespace Engine {
@@ -21,10 +21,7 @@ int& FrameRate()
 
 } // namespace
 
-void Application::Init(std::string_view firstScene)
-{
-    SceneManager::LoadSceneNow(firstScene);
-}
+void Application::Init(std::string_view firstScene) { SceneManager::LoadSceneNow(firstScene); }
 
 bool Application::Step(float seconds)
 {

@@ -30,7 +30,8 @@ std::optional<double> OggVorbisLength(const std::string& bytes)
     const auto last = bytes.rfind("OggS");
     if (rate == 0 || last == std::string::npos || last + 14 > bytes.size()) return std::nullopt;
     std::uint64_t granule = 0;
-    for (int i = 7; i >= 0; --i) granule = granule << 8 | static_cast<unsigned char>(bytes[last + 6 + static_cast<std::size_t>(i)]);
+    for (int i = 7; i >= 0; --i)
+        granule = granule << 8 | static_cast<unsigned char>(bytes[last + 6 + static_cast<std::size_t>(i)]);
     return static_cast<double>(granule) / rate;
 }
 

@@ -43,7 +43,10 @@ public:
     void StopCoroutine(RoutineHandle handle) { Scheduler::Stop(handle); }
     void StopAllCoroutines() { Scheduler::StopAll(*this); }
 
-    InvokeHandle Invoke(std::function<void()> fn, float delay) { return Scheduler::Invoke(*this, std::move(fn), delay); }
+    InvokeHandle Invoke(std::function<void()> fn, float delay)
+    {
+        return Scheduler::Invoke(*this, std::move(fn), delay);
+    }
     InvokeHandle InvokeRepeating(std::function<void()> fn, float delay, float rate)
     {
         return Scheduler::Invoke(*this, std::move(fn), delay, rate);

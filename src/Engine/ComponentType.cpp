@@ -52,14 +52,12 @@ double Number(const nlohmann::json& j)
     return j.get<double>();
 }
 
-float Channel(const nlohmann::json& list, std::size_t i)
-{
-    return static_cast<float>(Number(list.at(i)));
-}
+float Channel(const nlohmann::json& list, std::size_t i) { return static_cast<float>(Number(list.at(i))); }
 
 nlohmann::json Components(const nlohmann::json& j, std::size_t n)
 {
-    if (!j.is_array() || j.size() != n) throw FieldError("expected a list of " + std::to_string(n) + " numbers, got " + j.dump());
+    if (!j.is_array() || j.size() != n)
+        throw FieldError("expected a list of " + std::to_string(n) + " numbers, got " + j.dump());
     return j;
 }
 

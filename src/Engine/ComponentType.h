@@ -114,10 +114,8 @@ template <typename V>
 struct FieldValue {
     static V Load(const nlohmann::json& j, const ReferenceResolver&)
     {
-        if constexpr (std::is_enum_v<V>)
-            return static_cast<V>(ValueCodec<std::int32_t>::Read(j));
-        else
-            return ValueCodec<V>::Read(j);
+        if constexpr (std::is_enum_v<V>) return static_cast<V>(ValueCodec<std::int32_t>::Read(j));
+        else return ValueCodec<V>::Read(j);
     }
     static V Copy(const V& v, const CloneMap&) { return v; }
 };
@@ -129,7 +127,7 @@ struct FieldValue<GameObject*> {
 };
 
 template <typename T>
-    requires std::is_base_of_v<Component, T>
+requires std::is_base_of_v<Component, T>
 struct FieldValue<T*> {
     static T* Load(const nlohmann::json& j, const ReferenceResolver& r)
     {
@@ -139,10 +137,7 @@ struct FieldValue<T*> {
             if (auto* t = dynamic_cast<T*>(c.get())) return t;
         ThrowMissingComponent(j, typeid(T));
     }
-    static T* Copy(T* v, const CloneMap& m)
-    {
-        return v ? static_cast<T*>(m.Map(static_cast<Component*>(v))) : nullptr;
-    }
+    static T* Copy(T* v, const CloneMap& m) { return v ? static_cast<T*>(m.Map(static_cast<Component*>(v))) : nullptr; }
 };
 
 // A wired call: {"target": "Path/To/Node", "method": "OnCloseClick"} and, when several
@@ -208,16 +203,14 @@ public:
             auto& field = static_cast<C&>(c).*member;
             if constexpr (requires { detail::FieldValue<V>::LoadInto(field, j, r); })
                 detail::FieldValue<V>::LoadInto(field, j, r);
-            else
-                field = detail::FieldValue<V>::Load(j, r);
+            else field = detail::FieldValue<V>::Load(j, r);
         };
         f.copy = [member](const Component& from, Component& to, const CloneMap& m) {
             auto& field = static_cast<C&>(to).*member;
             const auto& source = static_cast<const C&>(from).*member;
             if constexpr (requires { detail::FieldValue<V>::CopyInto(field, source, m); })
                 detail::FieldValue<V>::CopyInto(field, source, m);
-            else
-                field = detail::FieldValue<V>::Copy(source, m);
+            else field = detail::FieldValue<V>::Copy(source, m);
         };
         fields_.push_back(std::move(f));
     }
@@ -229,7 +222,8 @@ public:
     {
         Add(std::move(name), member);
         auto load = std::move(fields_.back().load);
-        fields_.back().load = [load = std::move(load), loaded](Component& c, const nlohmann::json& j, const ReferenceResolver& r) {
+        fields_.back().load = [load = std::move(load), loaded](Component& c, const nlohmann::json& j,
+                                                               const ReferenceResolver& r) {
             load(c, j, r);
             (static_cast<C&>(c).*loaded)();
         };
@@ -273,7 +267,7 @@ private:
         ComponentType t;
         t.name_ = detail::TypeNameOf(typeid(T));
         t.create_ = [] { return std::unique_ptr<Component>(new T()); };
-        if constexpr (requires(FieldList& f) { T::Declare(f); }) {
+        if constexpr (requires(FieldList & f) { T::Declare(f); }) {
             FieldList list;
             T::Declare(list);
             t.fields_ = std::move(list.fields_);

@@ -55,10 +55,8 @@ void Dropdown::Choose(std::int32_t index)
 void Dropdown::OnPointerClick(const PointerEvent&)
 {
     if (!AcceptsClick()) return;
-    if (expanded_)
-        Hide();
-    else
-        Show();
+    if (expanded_) Hide();
+    else Show();
 }
 
 void Dropdown::Declare(FieldList& f)

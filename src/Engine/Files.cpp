@@ -18,7 +18,6 @@
 namespace Engine::Files {
 namespace {
 
-
 namespace fs = std::filesystem;
 
 // A temporary of Write is the target's name, this mark and six characters of mkstemp; one left

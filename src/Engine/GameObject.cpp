@@ -88,10 +88,8 @@ void GameObject::SetActive(bool active)
     activeSelf_ = active;
     const bool now = activeInHierarchy();
     if (was == now) return;
-    if (now)
-        Lifecycle::Activated(*this);
-    else
-        Lifecycle::Deactivated(*this);
+    if (now) Lifecycle::Activated(*this);
+    else Lifecycle::Deactivated(*this);
 }
 
 GameObject* GameObject::GetChild(int index) const
@@ -174,10 +172,8 @@ bool GameObject::SetParent(GameObject* parent, bool worldPositionStays)
     }
     const bool now = activeInHierarchy();
     if (was != now) {
-        if (now)
-            Lifecycle::Activated(*this);
-        else
-            Lifecycle::Deactivated(*this);
+        if (now) Lifecycle::Activated(*this);
+        else Lifecycle::Deactivated(*this);
     }
     return true;
 }
@@ -254,7 +250,8 @@ GameObject* GameObject::Instantiate(const GameObject& original, GameObject* pare
     const bool active = copy->activeSelf_;
     // Attached inactive, so that the copy is placed before any of its hooks runs.
     copy->activeSelf_ = false;
-    GameObject* raw = parent ? Attach(std::move(copy), parent) : AttachToScene(std::move(copy), SceneManager::ActiveScene());
+    GameObject* raw =
+        parent ? Attach(std::move(copy), parent) : AttachToScene(std::move(copy), SceneManager::ActiveScene());
     if (worldPositionStays) {
         raw->SetPosition(original.position());
         raw->rect_.localScale = parent ? Divide(original.lossyScale(), parent->lossyScale()) : original.lossyScale();
@@ -267,7 +264,8 @@ void GameObject::Insert(std::unique_ptr<GameObject> child, std::size_t index)
 {
     child->parent_ = this;
     child->scene_ = nullptr;
-    children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(std::min(index, children_.size())), std::move(child));
+    children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(std::min(index, children_.size())),
+                     std::move(child));
 }
 
 GameObject* GameObject::Attach(std::unique_ptr<GameObject> tree, GameObject* parent)

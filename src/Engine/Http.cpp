@@ -15,12 +15,13 @@ namespace Engine::Http {
 namespace {
 
 // libcurl and the TLS, Kerberos and directory libraries it brings are opened on the first request,
-// not linked, so a start that sends none does not pay for binding them. The members are named without the curl_ prefix, as curl's type-checking macros would rewrite a call
-// through a member named like the function.
+// not linked, so a start that sends none does not pay for binding them. The members are named without the curl_ prefix,
+// as curl's type-checking macros would rewrite a call through a member named like the function.
 #define VELMORA_CURL_FUNCTIONS(X)                                                                                      \
-    X(global_init) X(global_cleanup) X(multi_init) X(multi_cleanup) X(multi_add_handle) X(multi_remove_handle)         \
-    X(multi_perform) X(multi_info_read) X(easy_init) X(easy_cleanup) X(easy_setopt) X(easy_getinfo)                    \
-    X(easy_strerror) X(slist_append) X(slist_free_all)
+    X(global_init)                                                                                                     \
+    X(global_cleanup) X(multi_init) X(multi_cleanup) X(multi_add_handle) X(multi_remove_handle) X(multi_perform)       \
+        X(multi_info_read) X(easy_init) X(easy_cleanup) X(easy_setopt) X(easy_getinfo) X(easy_strerror)                \
+            X(slist_append) X(slist_free_all)
 
 struct Curl {
 #define VELMORA_CURL_MEMBER(name) decltype(&::curl_##name) name = nullptr;
@@ -203,18 +204,16 @@ private:
         ok = ok && set(e, CURLOPT_WRITEFUNCTION, &Append) == CURLE_OK;
         ok = ok && set(e, CURLOPT_WRITEDATA, &t) == CURLE_OK;
         if (ok && t.request.method == Request::Method::Post) {
-            const std::string type = t.request.contentType.empty() ? "application/x-www-form-urlencoded"
-                                                                   : t.request.contentType;
+            const std::string type =
+                t.request.contentType.empty() ? "application/x-www-form-urlencoded" : t.request.contentType;
             // An empty "Expect:" keeps curl from waiting for a 100 reply before large bodies.
             for (const std::string& line : {"Content-Type: " + type, std::string("Expect:")}) {
                 curl_slist* grown = curl_->slist_append(t.headers, line.c_str());
                 if (!grown) return false;
                 t.headers = grown;
             }
-            ok = set(e, CURLOPT_POST, 1L) == CURLE_OK &&
-                 set(e, CURLOPT_HTTPHEADER, t.headers) == CURLE_OK &&
-                 set(e, CURLOPT_POSTFIELDSIZE_LARGE,
-                                  static_cast<curl_off_t>(t.request.body.size())) == CURLE_OK &&
+            ok = set(e, CURLOPT_POST, 1L) == CURLE_OK && set(e, CURLOPT_HTTPHEADER, t.headers) == CURLE_OK &&
+                 set(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(t.request.body.size())) == CURLE_OK &&
                  set(e, CURLOPT_POSTFIELDS, t.request.body.data()) == CURLE_OK;
         }
         return ok;

@@ -75,7 +75,8 @@ void Lifecycle::Call(Component& c, void (Component::*hook)(), const char* name)
     try {
         (c.*hook)();
     } catch (const std::exception& e) {
-        Log(LogLevel::Error, c.type().name() + " on '" + c.gameObject()->Path() + "': " + name + " failed: " + e.what());
+        Log(LogLevel::Error,
+            c.type().name() + " on '" + c.gameObject()->Path() + "': " + name + " failed: " + e.what());
     } catch (...) {
         Log(LogLevel::Error, c.type().name() + " on '" + c.gameObject()->Path() + "': " + name + " failed");
     }
@@ -175,7 +176,9 @@ void Lifecycle::RunStarts()
     }
     // One that went inactive before its Start joins again when it goes live.
     if (count > 0)
-        std::erase_if(S().starting, [](const ComponentEntry& e) { return e.alive.expired() || e.component->started_ || !e.component->live_; });
+        std::erase_if(S().starting, [](const ComponentEntry& e) {
+            return e.alive.expired() || e.component->started_ || !e.component->live_;
+        });
 }
 
 void Lifecycle::RunUpdates()

@@ -15,7 +15,8 @@ public:
     // reference does not resolve.
     static const GameObject& Load(std::string_view path);
     // A new instance under parent (or as a root of the active scene), active as the template is.
-    static GameObject* Instantiate(std::string_view path, GameObject* parent = nullptr, bool worldPositionStays = false);
+    static GameObject* Instantiate(std::string_view path, GameObject* parent = nullptr,
+                                   bool worldPositionStays = false);
     // Forgets loaded templates (after the resource root changed).
     static void ClearCache();
 };

@@ -4,7 +4,8 @@
 // inside this one and resumes when it ends.
 //
 //   Engine::Routine Blink(Image& img) {
-//       while (true) { img.SetAlpha(0); co_await Engine::WaitSeconds(0.5f); img.SetAlpha(1); co_await Engine::NextFrame(); }
+//       while (true) { img.SetAlpha(0); co_await Engine::WaitSeconds(0.5f); img.SetAlpha(1); co_await
+//       Engine::NextFrame(); }
 //   }
 //   handle = StartCoroutine(Blink(*image));
 #include <coroutine>

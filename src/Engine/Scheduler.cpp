@@ -57,7 +57,8 @@ void Resume(detail::RoutineSlot& slot)
     slot.current.resume();
     slot.running = false;
     if (slot.finished || slot.stopRequested) {
-        if (slot.finished && slot.root.handle().promise().error) LogFailure("routine", slot.root.handle().promise().error);
+        if (slot.finished && slot.root.handle().promise().error)
+            LogFailure("routine", slot.root.handle().promise().error);
         slot.finished = true;
         slot.root.Reset();
     }
@@ -123,7 +124,8 @@ void Sweep()
     auto& slots = S().slots;
     slots.erase(std::remove_if(slots.begin(), slots.end(), [](const auto& s) { return s->finished; }), slots.end());
     auto& calls = S().calls;
-    calls.erase(std::remove_if(calls.begin(), calls.end(), [](const DelayedCall& c) { return c.cancelled; }), calls.end());
+    calls.erase(std::remove_if(calls.begin(), calls.end(), [](const DelayedCall& c) { return c.cancelled; }),
+                calls.end());
 }
 
 } // namespace
@@ -169,8 +171,8 @@ InvokeHandle Scheduler::Invoke(const Component& owner, std::function<void()> fn,
 {
     if (!fn) return {};
     const std::uint64_t id = ++S().lastId;
-    S().calls.push_back({id, &owner, owner.AliveToken(), std::move(fn), Time::time() + static_cast<double>(delay),
-                         rate, Time::frameCount()});
+    S().calls.push_back({id, &owner, owner.AliveToken(), std::move(fn), Time::time() + static_cast<double>(delay), rate,
+                         Time::frameCount()});
     return {id};
 }
 
@@ -188,8 +190,9 @@ void Scheduler::CancelAll(const Component& owner)
 
 bool Scheduler::IsInvoking(const Component& owner)
 {
-    return std::any_of(S().calls.begin(), S().calls.end(),
-                       [&](const DelayedCall& c) { return c.owner == &owner && !c.cancelled && !c.ownerAlive.expired(); });
+    return std::any_of(S().calls.begin(), S().calls.end(), [&](const DelayedCall& c) {
+        return c.owner == &owner && !c.cancelled && !c.ownerAlive.expired();
+    });
 }
 
 void Scheduler::AtEndOfFrame(std::function<void()> fn)
@@ -210,10 +213,8 @@ void Scheduler::RunDelayedCalls()
         }
         if (call.frame >= Time::frameCount() || Time::time() + kDueMargin < call.due) continue;
         auto fn = call.fn;
-        if (call.rate > 0.0f)
-            call.due += static_cast<double>(call.rate);
-        else
-            call.cancelled = true;
+        if (call.rate > 0.0f) call.due += static_cast<double>(call.rate);
+        else call.cancelled = true;
         try {
             fn();
         } catch (...) {

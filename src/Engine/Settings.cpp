@@ -152,7 +152,8 @@ private:
             const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 0));
             std::string name(key ? key : "", static_cast<std::size_t>(sqlite3_column_bytes(select.get(), 0)));
             if (sqlite3_column_type(select.get(), 1) == SQLITE_INTEGER) {
-                values_.insert_or_assign(std::move(name), static_cast<std::int32_t>(sqlite3_column_int(select.get(), 1)));
+                values_.insert_or_assign(std::move(name),
+                                         static_cast<std::int32_t>(sqlite3_column_int(select.get(), 1)));
             } else {
                 const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 1));
                 const auto size = static_cast<std::size_t>(sqlite3_column_bytes(select.get(), 1));

@@ -141,7 +141,8 @@ private:
             else if (key == "components") Components(*object, value, node);
             else if (key == "children") {
                 if (!value.is_array()) Fail(node, "\"children\" is not a list");
-                for (const auto& child : value) GameObject::Attach(Node(child, ChildPath(node, NodeName(child))), object.get());
+                for (const auto& child : value)
+                    GameObject::Attach(Node(child, ChildPath(node, NodeName(child))), object.get());
             } else if (key != "template") {
                 Fail(node, "unknown member \"" + key + "\"");
             }
@@ -200,7 +201,8 @@ std::unique_ptr<GameObject> TemplateLoader::BuildTemplate(const nlohmann::json& 
     return Builder(source).Template(root);
 }
 
-std::vector<std::unique_ptr<GameObject>> TemplateLoader::BuildScene(const nlohmann::json& scene, std::string_view source)
+std::vector<std::unique_ptr<GameObject>> TemplateLoader::BuildScene(const nlohmann::json& scene,
+                                                                    std::string_view source)
 {
     return Builder(source).Scene(scene);
 }

@@ -31,10 +31,8 @@ float LineWidth(std::string_view line, float em)
 {
     float width = 0.0f;
     for (unsigned char c : line) {
-        if (c < 0x80)
-            width += em * 0.5f;
-        else if ((c & 0xC0) != 0x80)
-            width += em; // lead byte of a multi-byte character
+        if (c < 0x80) width += em * 0.5f;
+        else if ((c & 0xC0) != 0x80) width += em; // lead byte of a multi-byte character
     }
     return width;
 }
@@ -48,7 +46,8 @@ Vector2 FallbackMeasure(const Text& text, float maxWidth)
     std::size_t start = 0;
     while (true) {
         const auto end = plain.find('\n', start);
-        const float w = LineWidth(std::string_view(plain).substr(start, end == std::string::npos ? end : end - start), em);
+        const float w =
+            LineWidth(std::string_view(plain).substr(start, end == std::string::npos ? end : end - start), em);
         width = std::max(width, w);
         lines += maxWidth > 0.0f && w > maxWidth ? std::ceil(w / maxWidth) : 1.0f;
         if (end == std::string::npos) break;

@@ -7,9 +7,9 @@ namespace Engine {
 
 Texture2D::Texture2D(int width, int height, TextureFormat format)
     : width_(std::max(width, 0)), height_(std::max(height, 0)), format_(format),
-      data_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * static_cast<std::size_t>(channels()), 0)
-{
-}
+      data_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * static_cast<std::size_t>(channels()),
+            0)
+{}
 
 Color32 Texture2D::GetPixel(int x, int y) const
 {

@@ -63,8 +63,8 @@ void Tweener::Update()
         if (e.onComplete) e.onComplete();
 }
 
-void Tween::Progress(GameObject& target, float seconds, std::function<void(float)> apply, std::function<void()> onComplete,
-                     std::string id, Ease ease)
+void Tween::Progress(GameObject& target, float seconds, std::function<void(float)> apply,
+                     std::function<void()> onComplete, std::string id, Ease ease)
 {
     auto* runner = target.GetComponent<Tweener>();
     if (!runner) runner = target.AddComponent<Tweener>();
@@ -81,7 +81,8 @@ void Tween::LocalMove(GameObject& target, Vector3 to, float seconds, std::functi
         target, seconds,
         [from, to, object, alive](float p) {
             if (alive.expired()) return;
-            object->SetLocalPosition({from.x + (to.x - from.x) * p, from.y + (to.y - from.y) * p, from.z + (to.z - from.z) * p});
+            object->SetLocalPosition(
+                {from.x + (to.x - from.x) * p, from.y + (to.y - from.y) * p, from.z + (to.z - from.z) * p});
         },
         std::move(onComplete), std::move(id), ease);
 }

@@ -23,7 +23,7 @@ public:
         float seconds = 0.0f;
         float elapsed = 0.0f;
         Ease ease = Ease::QuadOut;
-        std::function<void(float)> apply;   // eased progress 0..1
+        std::function<void(float)> apply; // eased progress 0..1
         std::function<void()> onComplete;
     };
     void Add(Entry entry);

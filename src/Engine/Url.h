@@ -1,6 +1,6 @@
 #pragma once
-// Opening a web address or a document shipped with the game in the desktop's browser. Only http and https addresses are opened, and
-// the opener is started directly with the address as its one argument, never through a shell.
+// Opening a web address or a document shipped with the game in the desktop's browser. Only http and https addresses are
+// opened, and the opener is started directly with the address as its one argument, never through a shell.
 #include <string>
 #include <string_view>
 

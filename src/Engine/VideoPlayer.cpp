@@ -37,12 +37,9 @@ void VideoPlayer::Play()
     clock_ = 0.0;
     failed_ = false;
     const auto path = VideoPath(clip);
-    if (!path)
-        Log(LogLevel::Warn, "video '" + clip + "' not found; skipped");
-    else if (!Factory())
-        Log(LogLevel::Warn, "no video decoder; '" + clip + "' skipped");
-    else
-        decoder_ = Factory()(*path);
+    if (!path) Log(LogLevel::Warn, "video '" + clip + "' not found; skipped");
+    else if (!Factory()) Log(LogLevel::Warn, "no video decoder; '" + clip + "' skipped");
+    else decoder_ = Factory()(*path);
     // An unplayable video ends at the next frame, so listeners added after Play still hear it.
     failed_ = decoder_ == nullptr;
 }

@@ -8,7 +8,7 @@
 namespace Engine {
 class FieldList;
 class GameObject;
-}
+} // namespace Engine
 
 class ShowIpad : public Engine::Component {
 public:

@@ -33,7 +33,8 @@ std::int32_t IdOf(const Velmora::Base::Table& table, const char* key)
 
 std::string Lower(std::string text)
 {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return text;
 }
 
@@ -111,31 +112,103 @@ std::string ChnlControl::Cnty() const
     return Engine::Device::RegionCode();
 }
 
-std::string ChnlControl::PrivUrl() const { auto* s = Family<AgrtHandler>("agrt"); return s ? s->PrivUrl() : ""; }
-std::string ChnlControl::ServUrl() const { auto* s = Family<AgrtHandler>("agrt"); return s ? s->ServUrl() : ""; }
-std::string ChnlControl::IP() const { auto* s = Family<PosHandler>("pos"); return s ? s->PosData().IP() : ""; }
-std::string ChnlControl::City() const { auto* s = Family<PosHandler>("pos"); return s ? s->PosData().City() : ""; }
-std::string ChnlControl::Area() const { auto* s = Family<PosHandler>("pos"); return s ? s->PosData().Area() : ""; }
-std::string ChnlControl::UserName() const { auto* s = Family<LoginHandler>("login"); return s ? s->LoginData().Name() : ""; }
-std::string ChnlControl::UserHead() const { auto* s = Family<LoginHandler>("login"); return s ? s->LoginData().Head() : ""; }
-std::string ChnlControl::UserToken() const { auto* s = Family<LoginHandler>("login"); return s ? s->LoginData().Token() : ""; }
-std::string ChnlControl::UserID() const { auto* s = Family<LoginHandler>("login"); return s ? s->LoginData().UserID() : ""; }
-std::string ChnlControl::OpenID() const { auto* s = Family<LoginHandler>("login"); return s ? s->LoginData().OpenID() : ""; }
-std::string ChnlControl::UnionID() const { auto* s = Family<LoginHandler>("login"); return s ? s->LoginData().UnionID() : ""; }
-bool ChnlControl::CanPay() const { auto* s = Family<CtrlHandler>("ctrl"); return s && s->CtrlData().CanPay(); }
-bool ChnlControl::CanAds() const { auto* s = Family<CtrlHandler>("ctrl"); return s && s->CtrlData().CanAds(); }
-bool ChnlControl::CanShr() const { auto* s = Family<CtrlHandler>("ctrl"); return s && s->CtrlData().CanShr(); }
+std::string ChnlControl::PrivUrl() const
+{
+    auto* s = Family<AgrtHandler>("agrt");
+    return s ? s->PrivUrl() : "";
+}
+std::string ChnlControl::ServUrl() const
+{
+    auto* s = Family<AgrtHandler>("agrt");
+    return s ? s->ServUrl() : "";
+}
+std::string ChnlControl::IP() const
+{
+    auto* s = Family<PosHandler>("pos");
+    return s ? s->PosData().IP() : "";
+}
+std::string ChnlControl::City() const
+{
+    auto* s = Family<PosHandler>("pos");
+    return s ? s->PosData().City() : "";
+}
+std::string ChnlControl::Area() const
+{
+    auto* s = Family<PosHandler>("pos");
+    return s ? s->PosData().Area() : "";
+}
+std::string ChnlControl::UserName() const
+{
+    auto* s = Family<LoginHandler>("login");
+    return s ? s->LoginData().Name() : "";
+}
+std::string ChnlControl::UserHead() const
+{
+    auto* s = Family<LoginHandler>("login");
+    return s ? s->LoginData().Head() : "";
+}
+std::string ChnlControl::UserToken() const
+{
+    auto* s = Family<LoginHandler>("login");
+    return s ? s->LoginData().Token() : "";
+}
+std::string ChnlControl::UserID() const
+{
+    auto* s = Family<LoginHandler>("login");
+    return s ? s->LoginData().UserID() : "";
+}
+std::string ChnlControl::OpenID() const
+{
+    auto* s = Family<LoginHandler>("login");
+    return s ? s->LoginData().OpenID() : "";
+}
+std::string ChnlControl::UnionID() const
+{
+    auto* s = Family<LoginHandler>("login");
+    return s ? s->LoginData().UnionID() : "";
+}
+bool ChnlControl::CanPay() const
+{
+    auto* s = Family<CtrlHandler>("ctrl");
+    return s && s->CtrlData().CanPay();
+}
+bool ChnlControl::CanAds() const
+{
+    auto* s = Family<CtrlHandler>("ctrl");
+    return s && s->CtrlData().CanAds();
+}
+bool ChnlControl::CanShr() const
+{
+    auto* s = Family<CtrlHandler>("ctrl");
+    return s && s->CtrlData().CanShr();
+}
 bool ChnlControl::Reaches(std::string_view service) const
 {
     const auto* s = Family<NetHandler>(service);
     return s && !NetHandler::ServiceAddress(s->url).empty();
 }
 
-std::string ChnlControl::SaveUrl() const { auto* s = Family<CtrlHandler>("ctrl"); return s ? s->CtrlData().SaveUrl() : ""; }
-std::string ChnlControl::RankUrl() const { auto* s = Family<CtrlHandler>("ctrl"); return s ? s->CtrlData().RankUrl() : ""; }
+std::string ChnlControl::SaveUrl() const
+{
+    auto* s = Family<CtrlHandler>("ctrl");
+    return s ? s->CtrlData().SaveUrl() : "";
+}
+std::string ChnlControl::RankUrl() const
+{
+    auto* s = Family<CtrlHandler>("ctrl");
+    return s ? s->CtrlData().RankUrl() : "";
+}
 
-bool ChnlControl::CanInsert() const { auto* s = Family<AdsHandler>("ads"); return s && s->CanInsert(); }
-bool ChnlControl::CanReward() const { auto* s = Family<AdsHandler>("ads"); return s && s->CanReward(); }
+bool ChnlControl::CanInsert() const
+{
+    auto* s = Family<AdsHandler>("ads");
+    return s && s->CanInsert();
+}
+bool ChnlControl::CanReward() const
+{
+    auto* s = Family<AdsHandler>("ads");
+    return s && s->CanReward();
+}
 
 bool ChnlControl::ShowInsert(AdCallback call) const
 {
@@ -158,10 +231,25 @@ bool ChnlControl::CheckWord(const std::string& info, std::string& word) const
     return false;
 }
 
-void ChnlControl::AppendStat(const std::string& key) const { if (auto* s = Family<StatHandler>("stat")) s->AppendStat(key); }
-void ChnlControl::AppendStat(const std::string& key, int value) const { if (auto* s = Family<StatHandler>("stat")) s->AppendStat(key, value); }
-void ChnlControl::AppendStat(const std::string& key, const std::string& value) const { if (auto* s = Family<StatHandler>("stat")) s->AppendStat(key, value); }
-void ChnlControl::OpenPanel(const std::string& panel_name) const { if (auto* s = Family<StatHandler>("stat")) s->OpenPanel(panel_name); }
-void ChnlControl::ClosePanel(const std::string& panel_name) const { if (auto* s = Family<StatHandler>("stat")) s->ClosePanel(panel_name); }
+void ChnlControl::AppendStat(const std::string& key) const
+{
+    if (auto* s = Family<StatHandler>("stat")) s->AppendStat(key);
+}
+void ChnlControl::AppendStat(const std::string& key, int value) const
+{
+    if (auto* s = Family<StatHandler>("stat")) s->AppendStat(key, value);
+}
+void ChnlControl::AppendStat(const std::string& key, const std::string& value) const
+{
+    if (auto* s = Family<StatHandler>("stat")) s->AppendStat(key, value);
+}
+void ChnlControl::OpenPanel(const std::string& panel_name) const
+{
+    if (auto* s = Family<StatHandler>("stat")) s->OpenPanel(panel_name);
+}
+void ChnlControl::ClosePanel(const std::string& panel_name) const
+{
+    if (auto* s = Family<StatHandler>("stat")) s->ClosePanel(panel_name);
+}
 
 } // namespace Talvek::SDK

@@ -110,10 +110,8 @@ void SdkManager::Exec(std::shared_ptr<const Velmora::Base::List> list, std::size
     };
     ChnlControl& ctrl = *ChnlControl::Instance;
     for (const auto& name : names) {
-        if (type == static_cast<std::int32_t>(FlowType::Init))
-            ctrl.Init(name, completed);
-        else
-            ctrl.Call(name, completed);
+        if (type == static_cast<std::int32_t>(FlowType::Init)) ctrl.Init(name, completed);
+        else ctrl.Call(name, completed);
     }
 }
 

@@ -42,7 +42,8 @@ void AchieveControl::ShowData()
         for (const auto& [id, univ] : conf.StudentUnivs) add(univ->name, students.GetTotalUniv(id, kAllYears));
         for (const auto& [id, medal] : conf.StudentMedals) add(medal->name, students.MedalData().GetCount(id));
         for (const auto& [id, story] : conf.StudentStorys) add(story->name, students.StoryData().IsExist(id) ? 1 : 0);
-        for (const auto& [id, ctest] : conf.StudentCtests) add(ctest->name + ctest->vice, students.GetTotalCtest(id, kAllYears));
+        for (const auto& [id, ctest] : conf.StudentCtests)
+            add(ctest->name + ctest->vice, students.GetTotalCtest(id, kAllYears));
         shown = index;
     });
     ListControl->gameObject()->SetActive(shown > 0);

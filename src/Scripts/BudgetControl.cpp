@@ -39,7 +39,8 @@ void BudgetControl::ShowData(std::int32_t& index, float& height)
     const auto& conf = Velmora::Conf::ConfManager::Instance();
     const Velmora::Data::SchoolInfo& school = StageManager::Instance->SchoolInfo();
     std::map<std::int32_t, std::int32_t> counts;
-    for (const auto& grade : conf.StudentGrade2s) counts[grade->grade] = school.StudentInfo().GradeCount(grade->grade, true);
+    for (const auto& grade : conf.StudentGrade2s)
+        counts[grade->grade] = school.StudentInfo().GradeCount(grade->grade, true);
 
     const std::int32_t last = conf.SchoolParam("BudgetMonth");
     const std::int32_t live_fee = conf.SchoolParam("LiveFee");
@@ -96,13 +97,14 @@ void BudgetControl::ShowData(std::int32_t& index, float& height)
     }
     if (!short_noted) {
         const bool crossed = !months.empty() && months.back().first == 1;
-        PromptText->SetText(
-            Velmora::Base::Format(conf.PromptKey("BudgetGood"), {crossed ? "明" : "今", last, CommonTool::ValueToCStr(cash - total)}));
+        PromptText->SetText(Velmora::Base::Format(
+            conf.PromptKey("BudgetGood"), {crossed ? "明" : "今", last, CommonTool::ValueToCStr(cash - total)}));
     }
 }
 
-void BudgetControl::ShowItem(std::int32_t index, const std::string& time, const std::string& wage_cost, const std::string& keep_cost,
-                             const std::string& live_cost, const std::string& loan_cost, float& height)
+void BudgetControl::ShowItem(std::int32_t index, const std::string& time, const std::string& wage_cost,
+                             const std::string& keep_cost, const std::string& live_cost, const std::string& loan_cost,
+                             float& height)
 {
     Engine::GameObject* row = Row(index, "Prefab/BudgetItem");
     SetCell(row, 0, time);

@@ -22,6 +22,7 @@ protected:
 
 private:
     void ShowData(std::int32_t& index, float& height);
-    void ShowItem(std::int32_t index, const std::string& time, const std::string& wage_cost, const std::string& keep_cost,
-                  const std::string& live_cost, const std::string& loan_cost, float& height);
+    void ShowItem(std::int32_t index, const std::string& time, const std::string& wage_cost,
+                  const std::string& keep_cost, const std::string& live_cost, const std::string& loan_cost,
+                  float& height);
 };

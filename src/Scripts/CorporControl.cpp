@@ -89,7 +89,8 @@ void CorporControl::OnCreateClick(Engine::GameObject* row, const SchoolCorpor& c
         return;
     }
     const auto& prompt = *ConfManager::Instance().PromptInfos.Get(conf.prompt);
-    PromptControl->ShowConfirm(prompt, Format(prompt.content, {conf.name, conf.desc}), [this, row, &conf] { OnCreateConcfirm(row, conf); });
+    PromptControl->ShowConfirm(prompt, Format(prompt.content, {conf.name, conf.desc}),
+                               [this, row, &conf] { OnCreateConcfirm(row, conf); });
 }
 
 void CorporControl::OnCreateConcfirm(Engine::GameObject* row, const SchoolCorpor& conf)

@@ -8,7 +8,7 @@
 namespace Engine {
 class GameObject;
 class Text;
-}
+} // namespace Engine
 namespace Velmora::Conf {
 class SchoolCorpor;
 }

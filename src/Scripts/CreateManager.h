@@ -15,7 +15,7 @@ class FieldList;
 class GameObject;
 class InputField;
 class Text;
-}
+} // namespace Engine
 class CreateManager : public Engine::Component {
 public:
     static CreateManager* Instance;

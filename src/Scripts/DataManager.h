@@ -92,7 +92,8 @@ private:
         std::string itemKey;
         std::string summary;
     };
-    SlotWrite Slot(const std::string& name, const std::string& dataKey, const std::string& prefix, const SaveItem& item) const
+    SlotWrite Slot(const std::string& name, const std::string& dataKey, const std::string& prefix,
+                   const SaveItem& item) const
     {
         return {SlotFile(name), dataKey, prefix, name, item.ToString()};
     }

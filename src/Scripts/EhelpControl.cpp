@@ -35,7 +35,8 @@ void EhelpControl::ShowItem(std::int32_t& index, float& height)
     for (const auto& [level, row] : conf.StudentLevels) {
         Engine::GameObject* item = Row(index, "Prefab/EhelpItem");
         SetCell(item, 0, row->name);
-        const std::int32_t paid = Velmora::Base::WrapDiv(Velmora::Base::WrapMul(_charge, school_level.charge_ratios.Get(level)), 100);
+        const std::int32_t paid =
+            Velmora::Base::WrapDiv(Velmora::Base::WrapMul(_charge, school_level.charge_ratios.Get(level)), 100);
         SetCell(item, 1, std::to_string(paid));
         SetCell(item, 2, std::to_string(school_level.choose_fees.Get(level)));
         ShowRow(item, index, height);

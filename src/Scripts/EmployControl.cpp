@@ -78,7 +78,8 @@ void EmployControl::OnHandleCancel() { PromptControl->Hide(); }
 void EmployControl::OnHandleConcfirm(const EmployItem& conf)
 {
     PromptControl->PaidAction(
-        School(), [id = conf.id] { return std::make_unique<Velmora::Command::OpenChannel>(id); }, [this] { ShowData(); })();
+        School(), [id = conf.id] { return std::make_unique<Velmora::Command::OpenChannel>(id); },
+        [this] { ShowData(); })();
 }
 
 void EmployControl::OnCancelClick(const EmployItem& conf)

@@ -82,9 +82,15 @@ void EnrollControl::ShowData()
     OnValueChanged(0);
 }
 
-void EnrollControl::InitChargeDrop() { Fill(*ChargeDrop, _charges, ConfManager::Instance().EnrollCharges, &Velmora::Conf::EnrollCharge::charge); }
+void EnrollControl::InitChargeDrop()
+{
+    Fill(*ChargeDrop, _charges, ConfManager::Instance().EnrollCharges, &Velmora::Conf::EnrollCharge::charge);
+}
 
-void EnrollControl::InitCostDrop() { Fill(*CostDrop, _spends, ConfManager::Instance().EnrollSpends, &Velmora::Conf::EnrollSpend::spend); }
+void EnrollControl::InitCostDrop()
+{
+    Fill(*CostDrop, _spends, ConfManager::Instance().EnrollSpends, &Velmora::Conf::EnrollSpend::spend);
+}
 
 std::int32_t EnrollControl::Charge() const
 {
@@ -128,10 +134,12 @@ void EnrollControl::OnConfirmClick()
     }
     // The plan over the expected intake; an intake of 0 counts as a full plan.
     const float ratio = _expect > 0 ? static_cast<float>(*plan) / static_cast<float>(_expect) : 1.0f;
-    const Velmora::Command::Verdict verdict = Velmora::Command::StartEnrol(Spend(), Charge(), *plan, ratio).Apply(School());
+    const Velmora::Command::Verdict verdict =
+        Velmora::Command::StartEnrol(Spend(), Charge(), *plan, ratio).Apply(School());
     if (!verdict) {
-        SetPrompt(verdict.refusal == Velmora::Command::Refusal::MoneyLess ? ConfManager::Instance().PromptKey(verdict.refusal)
-                                                                          : std::string("数据错误！"));
+        SetPrompt(verdict.refusal == Velmora::Command::Refusal::MoneyLess
+                      ? ConfManager::Instance().PromptKey(verdict.refusal)
+                      : std::string("数据错误！"));
         return;
     }
     OnCloseClick();

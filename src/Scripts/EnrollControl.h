@@ -12,11 +12,11 @@ namespace Engine {
 class Dropdown;
 class InputField;
 class Text;
-}
+} // namespace Engine
 namespace Velmora::Conf {
 class EnrollCharge;
 class EnrollSpend;
-}
+} // namespace Velmora::Conf
 class EhelpControl;
 class HstateControl;
 

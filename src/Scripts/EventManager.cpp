@@ -85,8 +85,8 @@ void EventManager::DelocEvent(EventInfo* info)
         _handle_flag = false;
         return;
     }
-    _pause = _stage_manager.StartCoroutine(Pause(StageManager::Instance ? StageManager::Instance->PopupInter
-                                                                         : _stage_manager.PopupInter));
+    _pause = _stage_manager.StartCoroutine(
+        Pause(StageManager::Instance ? StageManager::Instance->PopupInter : _stage_manager.PopupInter));
     // An inactive stage cannot run the pause; waiting on it would hold the queue for good.
     if (!_pause) _handle_flag = false;
 }

@@ -75,8 +75,8 @@ void EventProducer::WorkPoint()
             if (!trigger) return;
             if (row->year >= 1 && Velmora::Base::WrapMod(today.year, row->year) != 0) return;
             const bool every_month = row->month < 0;
-            const bool fires = (row->month == today.month && row->day == today.day)
-                || (every_month && row->day == today.day) || (every_month && row->day < 0);
+            const bool fires = (row->month == today.month && row->day == today.day) ||
+                               (every_month && row->day == today.day) || (every_month && row->day < 0);
             if (!fires) return;
             trigger->Start();
             trigger->Work();
@@ -125,10 +125,8 @@ void EventProducer::WorkEmploy()
             if (!item->trigger || !teachers.IsEmploy(id)) return;
             EventTrigger* trigger = Scheduled(*item->trigger);
             if (!trigger) return;
-            if (trigger->IsWork())
-                trigger->Work();
-            else
-                trigger->Start();
+            if (trigger->IsWork()) trigger->Work();
+            else trigger->Start();
         });
     }
 }

@@ -104,7 +104,8 @@ void GameControl::RequestSponsors()
         LogTool::Norm("GameControl: no server host; sponsor names fall back to " + std::string(FallbackSponsor));
         return;
     }
-    NetworkTool::AsyncGet(*this, url + "?plat_id=" + std::to_string(chnl->Plat()) + "&chnl_id=" + std::to_string(chnl->Chnl()),
+    NetworkTool::AsyncGet(*this,
+                          url + "?plat_id=" + std::to_string(chnl->Plat()) + "&chnl_id=" + std::to_string(chnl->Chnl()),
                           [this](bool flag, std::string data) {
                               if (flag) FillSponsors(data);
                           });

@@ -17,7 +17,7 @@ namespace Engine {
 class FieldList;
 class GameObject;
 class Text;
-}
+} // namespace Engine
 
 class GameControl : public Engine::Component {
 public:

@@ -18,7 +18,8 @@ constexpr int kGradeTabs = 3;
 
 } // namespace
 
-Choice Build(Engine::GameObject* container, const std::function<void(std::int32_t grade, Engine::GameObject* tab)>& choose)
+Choice Build(Engine::GameObject* container,
+             const std::function<void(std::int32_t grade, Engine::GameObject* tab)>& choose)
 {
     const auto& students = StageManager::Instance->SchoolInfo().StudentInfo();
     Choice first;
@@ -42,7 +43,8 @@ void Tint(Engine::GameObject* container, const Engine::GameObject* chosen, Engin
     for (int i = 0; i < container->childCount(); ++i) {
         Engine::GameObject* tab = container->GetChild(i);
         if (!tab->activeSelf()) continue;
-        if (auto* image = tab->GetComponent<Engine::Image>()) image->color = tab == chosen ? chose : Engine::Color::White();
+        if (auto* image = tab->GetComponent<Engine::Image>())
+            image->color = tab == chosen ? chose : Engine::Color::White();
     }
 }
 

@@ -20,7 +20,8 @@ struct Choice {
 
 // Labels the shown tabs with their class names and binds each click to choose(grade, tab) (old
 // listeners removed); answers the first shown tab, or no tab when no class can be shown.
-Choice Build(Engine::GameObject* container, const std::function<void(std::int32_t grade, Engine::GameObject* tab)>& choose);
+Choice Build(Engine::GameObject* container,
+             const std::function<void(std::int32_t grade, Engine::GameObject* tab)>& choose);
 void Tint(Engine::GameObject* container, const Engine::GameObject* chosen, Engine::Color chose);
 
 } // namespace GradeTabs

@@ -21,10 +21,7 @@ void GuideControl::Declare(Engine::FieldList& f)
     f.Method("OnButtonClick", &GuideControl::OnButtonClick);
 }
 
-void GuideControl::Awake()
-{
-    Instance = this;
-}
+void GuideControl::Awake() { Instance = this; }
 
 void GuideControl::OnDestroy()
 {

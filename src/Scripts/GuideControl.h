@@ -11,7 +11,7 @@
 namespace Engine {
 class FieldList;
 class Text;
-}
+} // namespace Engine
 
 class GuideControl : public Engine::Component {
 public:

@@ -133,10 +133,8 @@ void HandleControl::Declare(Engine::FieldList& f)
 void HandleControl::Awake()
 {
     Engine::Quit::SetCloseGuard([this](Engine::Quit::CloseKind kind) { OnAppClose(kind); });
-    if (StageManager::Instance)
-        StageManager::Instance->OnStateChange.Add([this] { OnStateChange(); }, this);
-    else
-        LogTool::Error("HandleControl: no stage to follow; the menu stays off");
+    if (StageManager::Instance) StageManager::Instance->OnStateChange.Add([this] { OnStateChange(); }, this);
+    else LogTool::Error("HandleControl: no stage to follow; the menu stays off");
     OnStateChange();
 }
 
@@ -152,19 +150,16 @@ void HandleControl::OnStateChange()
     switch (state) {
     case StageState::Init:
         _panel_record.clear();
-        for (Engine::GameObject* panel : {MenuPanel, SchoolPanel, TeacherPanel, StudentPanel, HardwarePanel, SystemPanel})
+        for (Engine::GameObject* panel :
+             {MenuPanel, SchoolPanel, TeacherPanel, StudentPanel, HardwarePanel, SystemPanel})
             if (panel) panel->SetActive(false);
         SetMenuButton(false);
         break;
     case StageState::Guide:
     case StageState::Popup:
-    case StageState::Special:
-        SetMenuButton(false);
-        break;
+    case StageState::Special: SetMenuButton(false); break;
     case StageState::Work:
-    case StageState::Pause:
-        SetMenuButton(true);
-        break;
+    case StageState::Pause: SetMenuButton(true); break;
     }
 }
 
@@ -256,15 +251,20 @@ void HandleControl::OnSaveClick()
         LogTool::Error("HandleControl: no word filter; the score is not uploaded");
         return;
     }
-    words->AsyncCheck(school.Name(), [this, alive = AliveToken()](WordErcode code, bool) {
-        if (alive.expired()) return;
-        const auto& conf = Velmora::Conf::ConfManager::Instance();
-        switch (code) {
-        case WordErcode::Success: ServerSave(); break;
-        case WordErcode::ShieldWord: AppendPrompt(Velmora::Base::Format(conf.PromptKey("UploadPrompt1"), {})); break;
-        case WordErcode::TimeWrong: AppendPrompt(Velmora::Base::Format(conf.PromptKey("UploadPrompt2"), {})); break;
-        }
-    }, true, 1);
+    words->AsyncCheck(
+        school.Name(),
+        [this, alive = AliveToken()](WordErcode code, bool) {
+            if (alive.expired()) return;
+            const auto& conf = Velmora::Conf::ConfManager::Instance();
+            switch (code) {
+            case WordErcode::Success: ServerSave(); break;
+            case WordErcode::ShieldWord:
+                AppendPrompt(Velmora::Base::Format(conf.PromptKey("UploadPrompt1"), {}));
+                break;
+            case WordErcode::TimeWrong: AppendPrompt(Velmora::Base::Format(conf.PromptKey("UploadPrompt2"), {})); break;
+            }
+        },
+        true, 1);
 }
 
 void HandleControl::ServerSave()
@@ -277,12 +277,14 @@ void HandleControl::ServerSave()
         return;
     }
     const Velmora::Data::SchoolInfo& school = stage->SchoolInfo();
-    const std::string query = "?plat_id=" + std::to_string(chnl->Plat()) + "&game_id=" + std::to_string(chnl->Game()) +
-                              "&user_name=" + NetworkTool::UrlEncode(school.Name()) + "&record1=" + std::to_string(school.Prestige()) +
-                              "&record2=" + std::to_string(school.CalcScore()) + "&record3=" + std::to_string(school.Money()) +
-                              "&record4=" + std::to_string(school.Area()) + "&user_time=" + std::to_string(stage->TimeManager().EncodeTime()) +
-                              "&user_key=" + NetworkTool::UrlEncode(GameConfig::UserKey()) +
-                              "&version=" + NetworkTool::UrlEncode(Engine::Device::AppVersion());
+    const std::string query =
+        "?plat_id=" + std::to_string(chnl->Plat()) + "&game_id=" + std::to_string(chnl->Game()) +
+        "&user_name=" + NetworkTool::UrlEncode(school.Name()) + "&record1=" + std::to_string(school.Prestige()) +
+        "&record2=" + std::to_string(school.CalcScore()) + "&record3=" + std::to_string(school.Money()) +
+        "&record4=" + std::to_string(school.Area()) +
+        "&user_time=" + std::to_string(stage->TimeManager().EncodeTime()) +
+        "&user_key=" + NetworkTool::UrlEncode(GameConfig::UserKey()) +
+        "&version=" + NetworkTool::UrlEncode(Engine::Device::AppVersion());
     NetworkTool::AsyncGet(*this, url + query, [this](bool flag, std::string data) { OnSaveCall(flag, data); });
 }
 
@@ -296,7 +298,8 @@ void HandleControl::OnSaveCall(bool flag, const std::string& data)
         const std::int32_t rank = IntMember(reply, "rank");
         const std::int32_t win = IntMember(reply, "win");
         const std::string name = StageManager::Instance ? StageManager::Instance->SchoolInfo().Name() : std::string();
-        AppendPrompt(Velmora::Base::Format(Velmora::Conf::ConfManager::Instance().PromptKey("RankPrompt"), {name, rank, win}));
+        AppendPrompt(
+            Velmora::Base::Format(Velmora::Conf::ConfManager::Instance().PromptKey("RankPrompt"), {name, rank, win}));
     } catch (const std::exception& ex) {
         LogTool::Error(ex.what());
     }
@@ -304,7 +307,8 @@ void HandleControl::OnSaveCall(bool flag, const std::string& data)
 
 void HandleControl::AppendPrompt(const std::string& text) const
 {
-    if (StageManager::Instance && StageManager::Instance->ShowControl) StageManager::Instance->ShowControl->AppendPrompt(text, 1);
+    if (StageManager::Instance && StageManager::Instance->ShowControl)
+        StageManager::Instance->ShowControl->AppendPrompt(text, 1);
 }
 
 void HandleControl::OnExitClick()
@@ -325,9 +329,11 @@ void HandleControl::OnAppClose(Engine::Quit::CloseKind kind)
     const StageState resume = stage->State();
     // No day passes and no popup closes while the player answers.
     if (ask) stage->SetState(StageState::Pause);
-    Leave(ask, [] { Engine::Quit::Request(); }, [resume] {
-        if (StageManager::Instance) StageManager::Instance->SetState(resume);
-    });
+    Leave(
+        ask, [] { Engine::Quit::Request(); },
+        [resume] {
+            if (StageManager::Instance) StageManager::Instance->SetState(resume);
+        });
 }
 
 void HandleControl::Leave(bool ask, std::function<void()> left, std::function<void()> kept)

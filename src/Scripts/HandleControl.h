@@ -17,7 +17,7 @@ namespace Engine {
 class Button;
 class FieldList;
 class GameObject;
-}
+} // namespace Engine
 class AchieveControl;
 class BudgetControl;
 class CorporControl;

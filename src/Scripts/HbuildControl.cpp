@@ -6,12 +6,12 @@
 #include "Engine/GameObject.h"
 #include "Engine/InputField.h"
 #include "Engine/Text.h"
-#include "Scripts/BudgetControl.h"
-#include "Scripts/Command/BuildHardware.h"
-#include "Scripts/Command/BuyLand.h"
 #include "Scripts/Base/CommonTool.h"
 #include "Scripts/Base/SafeMath.h"
 #include "Scripts/Base/TableValue.h"
+#include "Scripts/BudgetControl.h"
+#include "Scripts/Command/BuildHardware.h"
+#include "Scripts/Command/BuyLand.h"
 #include "Scripts/Conf/ConfManager.h"
 #include "Scripts/Data/HardwareInfo.h"
 #include "Scripts/Data/SchoolInfo.h"
@@ -19,11 +19,11 @@
 #include "Scripts/StageManager.h"
 
 using Velmora::Base::CommonTool;
-using Velmora::Conf::ConfManager;
-using Velmora::Conf::HardwareKind;
 using Velmora::Command::BuildHardware;
 using Velmora::Command::BuyLand;
 using Velmora::Command::Verdict;
+using Velmora::Conf::ConfManager;
+using Velmora::Conf::HardwareKind;
 namespace Refusal = Velmora::Command::Refusal;
 
 namespace {
@@ -95,7 +95,9 @@ void HbuildControl::ShowItem(std::int32_t& index, float& height)
         const std::int32_t count = School().HardwareInfo().GetHardHareCount(kind_id, true);
         SetCell(row, 0, kind->name);
         SetCell(row, 1, std::to_string(count));
-        SetCell(row, 2, kind->capacity < 0 ? std::string("不限") : std::to_string(Velmora::Base::WrapMul(kind->capacity, count)));
+        SetCell(row, 2,
+                kind->capacity < 0 ? std::string("不限")
+                                   : std::to_string(Velmora::Base::WrapMul(kind->capacity, count)));
         Engine::Button& button = ListRows::ButtonOf(row->GetChild(3));
         button.onClick.RemoveAllListeners();
         button.onClick.AddListener([this, id = kind_id] { OnBuildClick(id); });
@@ -171,7 +173,8 @@ void HbuildControl::ShowExpandData()
 void HbuildControl::OnExpandConfirm()
 {
     const auto choice = static_cast<std::size_t>(ELevelDrop->value());
-    const Verdict verdict = choice < _areas.size() ? BuyLand(_areas[choice].first).Apply(School()) : Verdict::Refuse(Refusal::DataError);
+    const Verdict verdict =
+        choice < _areas.size() ? BuyLand(_areas[choice].first).Apply(School()) : Verdict::Refuse(Refusal::DataError);
     if (!verdict) {
         ShowEPrompt(verdict.refusal == Refusal::MoneyLess ? "扩建费用不足！" : "数据错误！");
         return;

@@ -16,11 +16,11 @@ class Dropdown;
 class GameObject;
 class InputField;
 class Text;
-}
+} // namespace Engine
 namespace Velmora::Conf {
 class HardwareKind;
 class HardwareLevel;
-}
+} // namespace Velmora::Conf
 class BudgetControl;
 
 class HbuildControl : public ListScreen {

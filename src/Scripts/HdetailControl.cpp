@@ -168,7 +168,8 @@ void HdetailControl::OnKindClick(std::int32_t kind, Engine::GameObject* form)
     for (int i = 0; i < content->childCount(); ++i) {
         Engine::GameObject* row = content->GetChild(i);
         if (!row->activeSelf()) continue;
-        if (auto* image = row->GetComponent<Engine::Image>()) image->color = row == form ? ChoseColor : Engine::Color::White();
+        if (auto* image = row->GetComponent<Engine::Image>())
+            image->color = row == form ? ChoseColor : Engine::Color::White();
     }
     ShowRightData(kind);
 }
@@ -251,7 +252,9 @@ void HdetailControl::OnUpgradeClick(Engine::GameObject* form, std::int32_t kind,
     if (!next) return;
     const auto& row = Prompt("HardwareUp");
     PromptControl->ShowDetour(
-        row, Format(row.content, {level->name, KindRow(kind)->name, CommonTool::ValueToCStr(level->upgrade_cost), next->keep_cost}),
+        row,
+        Format(row.content,
+               {level->name, KindRow(kind)->name, CommonTool::ValueToCStr(level->upgrade_cost), next->keep_cost}),
         [this] { OnBudgetClick(); }, [this, form, kind, ident] { OnUpgradeConfirm(form, kind, ident); });
 }
 
@@ -268,7 +271,9 @@ void HdetailControl::OnRenewClick(Engine::GameObject* form, std::int32_t kind, s
     const HardwareLevel& level = *item->LevelRow();
     const auto& row = Prompt("HardwareRenew");
     PromptControl->ShowDetour(
-        row, Format(row.content, {level.name, KindRow(kind)->name, CommonTool::ValueToCStr(level.renew_cost), level.keep_year}),
+        row,
+        Format(row.content,
+               {level.name, KindRow(kind)->name, CommonTool::ValueToCStr(level.renew_cost), level.keep_year}),
         [this] { OnBudgetClick(); }, [this, form, kind, ident] { OnRenewConfirm(form, kind, ident); });
 }
 
@@ -291,8 +296,9 @@ void HdetailControl::OnDestroyClick(Engine::GameObject* form, std::int32_t kind,
     }
     const HardwareLevel& level = *item->LevelRow();
     const auto& row = Prompt("HardwareDestroy");
-    PromptControl->ShowDetour(row, Format(row.content, {level.name, conf.name, CommonTool::ValueToCStr(level.destroy_add)}),
-                              [this] { OnStateClick(); }, [this, form, kind, ident] { OnDestroyConfirm(form, kind, ident); });
+    PromptControl->ShowDetour(
+        row, Format(row.content, {level.name, conf.name, CommonTool::ValueToCStr(level.destroy_add)}),
+        [this] { OnStateClick(); }, [this, form, kind, ident] { OnDestroyConfirm(form, kind, ident); });
 }
 
 void HdetailControl::OnDestroyConfirm(Engine::GameObject* form, std::int32_t kind, std::int32_t ident)
@@ -308,8 +314,9 @@ void HdetailControl::OnAllRenewClick()
 {
     const std::int64_t money = RenewAllHardware::Price(School());
     const auto& row = Prompt("HardwareAllRenew");
-    PromptControl->ShowDetour(row, Format(row.content, {CommonTool::ValueToCStr(money)}), [this] { OnBudgetClick(); },
-                              [this, money] { OnAllRenewConfirm(money); });
+    PromptControl->ShowDetour(
+        row, Format(row.content, {CommonTool::ValueToCStr(money)}), [this] { OnBudgetClick(); },
+        [this, money] { OnAllRenewConfirm(money); });
 }
 
 void HdetailControl::OnAllRenewConfirm(std::int64_t money)
@@ -390,7 +397,8 @@ void HdetailControl::OnLevelChange(std::int32_t)
 {
     const HardwareLevel* level = ChosenLevel();
     if (!level) return;
-    const std::string count = std::to_string(Hardware().GetHardHareCount(level->kind, level->level, HardwareState::Normal));
+    const std::string count =
+        std::to_string(Hardware().GetHardHareCount(level->kind, level->level, HardwareState::Normal));
     CountText->SetText(count);
     CountInput->SetText(count);
     CostText->SetText(CommonTool::ValueToCStr(level->upgrade_cost));
@@ -409,7 +417,7 @@ void HdetailControl::OnBatchUpgradeConfirm()
     if (!verdict) {
         if (verdict.refusal == Refusal::CountError)
             CountInput->SetText(std::to_string(UpgradeHardwareBatch::Ready(School(), kind->kind, level->level)));
-        ShowPrompt(verdict.refusal == Refusal::StateError  ? "没有可以升级的建筑！"
+        ShowPrompt(verdict.refusal == Refusal::StateError   ? "没有可以升级的建筑！"
                    : verdict.refusal == Refusal::CountError ? "升级数量错误！"
                    : verdict.refusal == Refusal::MoneyLess  ? "升级费用不足！"
                                                             : "数据错误！");

@@ -16,7 +16,7 @@ class Dropdown;
 class GameObject;
 class InputField;
 class Text;
-}
+} // namespace Engine
 namespace Velmora::Command {
 class PlayerCommand;
 }
@@ -24,7 +24,7 @@ class PlayerCommand;
 namespace Velmora::Conf {
 class HardwareKind;
 class HardwareLevel;
-}
+} // namespace Velmora::Conf
 namespace Velmora::Data {
 class HardwareData;
 }

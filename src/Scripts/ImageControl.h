@@ -10,7 +10,7 @@
 namespace Engine {
 class FieldList;
 class Image;
-}
+} // namespace Engine
 
 class ImageControl : public Engine::Component {
 public:

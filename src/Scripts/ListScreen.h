@@ -10,7 +10,7 @@
 namespace Engine {
 class Button;
 class GameObject;
-}
+} // namespace Engine
 class ListControl;
 
 namespace ListRows {
@@ -34,6 +34,12 @@ public:
 
 protected:
     Engine::GameObject* Row(std::int32_t index, std::string_view path);
-    static void ShowRow(Engine::GameObject* row, std::int32_t& index, float& height) { ListRows::ShowRow(row, index, height); }
-    static void SetCell(Engine::GameObject* row, std::int32_t child, const std::string& text) { ListRows::SetCell(row, child, text); }
+    static void ShowRow(Engine::GameObject* row, std::int32_t& index, float& height)
+    {
+        ListRows::ShowRow(row, index, height);
+    }
+    static void SetCell(Engine::GameObject* row, std::int32_t child, const std::string& text)
+    {
+        ListRows::SetCell(row, child, text);
+    }
 };

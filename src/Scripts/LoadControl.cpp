@@ -8,8 +8,8 @@
 #include "Engine/SceneManager.h"
 #include "Engine/Text.h"
 #include "Engine/VideoPlayer.h"
-#include "SDK/Plat/PlatGeneric.h"
 #include "SDK/ChnlControl.h"
+#include "SDK/Plat/PlatGeneric.h"
 #include "SDK/SdkError.h"
 #include "SDK/SdkManager.h"
 #include "Scripts/StartFailure.h"
@@ -24,10 +24,8 @@ void LoadControl::Declare(Engine::FieldList& f)
 void LoadControl::Awake()
 {
     if (canvas) canvas->SetActive(false);
-    if (video)
-        video->loopPointReached.AddListener([this] { OnVideoEnd(); });
-    else
-        OnVideoEnd();
+    if (video) video->loopPointReached.AddListener([this] { OnVideoEnd(); });
+    else OnVideoEnd();
 }
 
 void LoadControl::OnVideoEnd()

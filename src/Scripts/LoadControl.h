@@ -10,7 +10,7 @@ class FieldList;
 class GameObject;
 class Text;
 class VideoPlayer;
-}
+} // namespace Engine
 
 class LoadControl : public Engine::Component {
 public:

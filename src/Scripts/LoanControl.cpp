@@ -18,7 +18,10 @@ namespace {
 
 Velmora::Data::SchoolInfo& School() { return StageManager::Instance->SchoolInfo(); }
 
-const Velmora::Conf::SchoolLevel& LevelRow() { return *Velmora::Conf::ConfManager::Instance().SchoolLevels.Get(School().Level()); }
+const Velmora::Conf::SchoolLevel& LevelRow()
+{
+    return *Velmora::Conf::ConfManager::Instance().SchoolLevels.Get(School().Level());
+}
 
 } // namespace
 
@@ -62,7 +65,8 @@ void LoanControl::OnValueChanged(std::int32_t value)
 {
     if (value < 0 || static_cast<std::size_t>(value) >= _loans.size()) return;
     const auto& level = LevelRow();
-    RepayText->SetText(std::to_string(LoanTerms::Of(*_loans[static_cast<std::size_t>(value)], level.loan_money).instalment));
+    RepayText->SetText(
+        std::to_string(LoanTerms::Of(*_loans[static_cast<std::size_t>(value)], level.loan_money).instalment));
     LoanText->SetText(std::to_string(level.loan_money));
     EffectPrompt->SetText("名声下降" + std::to_string(level.loan_repute));
 }

@@ -10,7 +10,7 @@
 namespace Engine {
 class Dropdown;
 class Text;
-}
+} // namespace Engine
 namespace Velmora::Conf {
 class SchoolLoan;
 }

@@ -10,7 +10,7 @@
 namespace Engine {
 class InputField;
 class Text;
-}
+} // namespace Engine
 
 class NameControl : public ScreenControl {
 public:

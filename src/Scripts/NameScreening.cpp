@@ -26,25 +26,24 @@ void NameScreening::Screen(std::string_view typed, const std::string* current, s
         return;
     }
     _checking = true;
-    words->AsyncCheck(name, [this, name, alive = std::move(alive)](WordErcode code, bool web) {
-        if (alive.expired()) return;
-        _checking = false;
-        Decided(name, code, web);
-    }, true, 1);
+    words->AsyncCheck(
+        name,
+        [this, name, alive = std::move(alive)](WordErcode code, bool web) {
+            if (alive.expired()) return;
+            _checking = false;
+            Decided(name, code, web);
+        },
+        true, 1);
 }
 
 void NameScreening::Decided(const std::string& name, WordErcode code, bool web)
 {
     switch (code) {
-    case WordErcode::Success:
-        _hooks.accept(name, web);
-        break;
+    case WordErcode::Success: _hooks.accept(name, web); break;
     case WordErcode::ShieldWord:
         _hooks.notice("名称不可用！");
         _hooks.clear();
         break;
-    case WordErcode::TimeWrong:
-        _hooks.notice("手机时间异常，请调整为正确北京时间！");
-        break;
+    case WordErcode::TimeWrong: _hooks.notice("手机时间异常，请调整为正确北京时间！"); break;
     }
 }

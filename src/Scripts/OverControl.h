@@ -9,7 +9,7 @@
 namespace Engine {
 class FieldList;
 class Text;
-}
+} // namespace Engine
 
 class OverControl : public Engine::Component {
 public:

@@ -51,6 +51,7 @@ void PastControl::ShowItem(std::int32_t& index, float& height, std::int32_t year
     SetCell(row, 1, Velmora::Base::Format("{0:F2}", {static_cast<double>(benke) * 100.0 / total}));
     SetCell(row, 2, Velmora::Base::Format("{0:F2}", {static_cast<double>(yiben) * 100.0 / total}));
     SetCell(row, 3, Velmora::Base::Format("{0:F2}", {static_cast<double>(zhongben) * 100.0 / total}));
-    SetCell(row, 4, test.First() && !test.ScoreRank().empty() ? std::to_string(test.ScoreRank()[0]) : std::string("--"));
+    SetCell(row, 4,
+            test.First() && !test.ScoreRank().empty() ? std::to_string(test.ScoreRank()[0]) : std::string("--"));
     ShowRow(row, index, height);
 }

@@ -75,11 +75,13 @@ void PopupControl::SetClose(std::function<void()> call, std::int32_t time)
 {
     if (!DownTimer) return;
     Show(CloseText, true);
-    DownTimer->StartTimer(time, [this] { TimerUpdate(); }, [this, call = std::move(call)] {
-        ClearButtons();
-        Show(CloseText, false);
-        Run(call);
-    });
+    DownTimer->StartTimer(
+        time, [this] { TimerUpdate(); },
+        [this, call = std::move(call)] {
+            ClearButtons();
+            Show(CloseText, false);
+            Run(call);
+        });
 }
 
 void PopupControl::TimerUpdate()

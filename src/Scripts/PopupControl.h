@@ -13,7 +13,7 @@ namespace Engine {
 class Button;
 class FieldList;
 class Text;
-}
+} // namespace Engine
 class DownTimer;
 
 enum class PopupButton : std::int32_t { Left = 0, Right = 1, Middle = 2 };

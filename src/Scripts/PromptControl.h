@@ -14,7 +14,7 @@ namespace Engine {
 class Button;
 class FieldList;
 class Text;
-}
+} // namespace Engine
 namespace Velmora::Conf {
 class PromptInfo;
 }

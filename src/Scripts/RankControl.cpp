@@ -19,8 +19,8 @@
 
 namespace {
 
-using Velmora::Base::Value;
 using Velmora::Base::Member;
+using Velmora::Base::Value;
 using Velmora::Base::ValueError;
 
 // The name as one short line: control characters become blanks, a long name is cut.

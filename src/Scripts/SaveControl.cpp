@@ -97,9 +97,8 @@ void SaveControl::FillAuto()
     if (!item) return;
     SetText(row, 1, item->Name());
     SetText(row, 2, DateText(*item));
-    Bind(ButtonAt(row, 3), [this, store] {
-        Continue([store] { return store->LoadAuto(); }, [store] { return store->GetAuto(); });
-    });
+    Bind(ButtonAt(row, 3),
+         [this, store] { Continue([store] { return store->LoadAuto(); }, [store] { return store->GetAuto(); }); });
 }
 
 void SaveControl::FillSlot(std::int32_t index)
@@ -128,7 +127,8 @@ void SaveControl::FillSlot(std::int32_t index)
     row.SetActive(true);
 }
 
-void SaveControl::Continue(const std::function<Velmora::Base::Table()>& load, const std::function<std::optional<SaveItem>()>& summary)
+void SaveControl::Continue(const std::function<Velmora::Base::Table()>& load,
+                           const std::function<std::optional<SaveItem>()>& summary)
 {
     try {
         const Velmora::Base::Table table = load();

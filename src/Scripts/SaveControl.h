@@ -15,7 +15,7 @@ class Button;
 class FieldList;
 class GameObject;
 class Text;
-}
+} // namespace Engine
 class SaveItem;
 
 class SaveControl : public Engine::Component {
@@ -48,7 +48,8 @@ protected:
 private:
     void FillAuto();
     void FillSlot(std::int32_t index);
-    void Continue(const std::function<Velmora::Base::Table()>& load, const std::function<std::optional<SaveItem>()>& summary);
+    void Continue(const std::function<Velmora::Base::Table()>& load,
+                  const std::function<std::optional<SaveItem>()>& summary);
     void Confirm(const std::string& text, std::function<void()> confirm);
     void StartOver(std::int32_t ident);
     void Delete(std::int32_t ident);

@@ -19,8 +19,7 @@ const Value& Member(const Table& table, const char* key)
 
 SaveItem::SaveItem(std::int32_t ident, std::int32_t year, std::int32_t month, std::int32_t day, std::string name)
     : _ident(ident), _year(year), _month(month), _day(day), _name(std::move(name))
-{
-}
+{}
 
 void SaveItem::SetDate(std::int32_t year, std::int32_t month, std::int32_t day)
 {

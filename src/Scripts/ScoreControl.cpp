@@ -54,10 +54,8 @@ void ScoreControl::ShowData()
 {
     MsgPanel->SetActive(_is_htest);
     UpPanel->SetActive(!_is_htest);
-    if (_is_htest)
-        ShowHTestData();
-    else
-        ShowUpData();
+    if (_is_htest) ShowHTestData();
+    else ShowUpData();
 }
 
 void ScoreControl::ShowHTestData()
@@ -72,8 +70,9 @@ void ScoreControl::ShowHTestData()
 
 void ScoreControl::ShowUpData()
 {
-    const GradeTabs::Choice first = GradeTabs::Build(
-        UpPanel->GetChild(0), [this](std::int32_t grade, Engine::GameObject* tab) { OnButtonClick(grade, false, tab); });
+    const GradeTabs::Choice first =
+        GradeTabs::Build(UpPanel->GetChild(0),
+                         [this](std::int32_t grade, Engine::GameObject* tab) { OnButtonClick(grade, false, tab); });
     if (first.tab) {
         OnButtonClick(first.grade, false, first.tab);
         return;

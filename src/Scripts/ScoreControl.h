@@ -13,7 +13,7 @@
 namespace Engine {
 class GameObject;
 class Text;
-}
+} // namespace Engine
 class ListControl;
 
 class ScoreControl : public ScreenControl {

@@ -50,7 +50,8 @@ void SdetailControl::ShowData()
         };
         const auto& grades = conf.StudentGrade2s;
         for (auto it = grades.rbegin(); it != grades.rend(); ++it)
-            if (Students().GetGradeInfo((*it)->grade, false)) add((*it)->grade, conf.StudentGrades.Get((*it)->grade)->name);
+            if (Students().GetGradeInfo((*it)->grade, false))
+                add((*it)->grade, conf.StudentGrades.Get((*it)->grade)->name);
         if (Students().GetGradeInfo(0, false)) add(0, "新生");
     });
     OnGradeClick(-1, TotalButton->gameObject());

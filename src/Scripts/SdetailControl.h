@@ -10,7 +10,7 @@
 namespace Engine {
 class Button;
 class GameObject;
-}
+} // namespace Engine
 class ListControl;
 
 class SdetailControl : public ScreenControl {

@@ -11,7 +11,7 @@ namespace Engine {
 class Button;
 class GameObject;
 class Text;
-}
+} // namespace Engine
 
 class SetupControl : public ScreenControl {
 public:

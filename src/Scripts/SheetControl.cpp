@@ -4,8 +4,8 @@
 #include "Engine/GameObject.h"
 #include "Engine/Text.h"
 #include "Scripts/Base/CommonTool.h"
-#include "Scripts/ListControl.h"
 #include "Scripts/Command/MonthBill.h"
+#include "Scripts/ListControl.h"
 #include "Scripts/StageManager.h"
 
 void SheetControl::Declare(Engine::FieldList& f)
@@ -28,7 +28,8 @@ void SheetControl::ShowData()
 void SheetControl::ShowData(std::int32_t month, std::int32_t& index, float& height)
 {
     TitleText->SetText(std::to_string(month) + "月支出");
-    const Velmora::Command::MonthBill bill = Velmora::Command::MonthBill::Of(StageManager::Instance->SchoolInfo(), month);
+    const Velmora::Command::MonthBill bill =
+        Velmora::Command::MonthBill::Of(StageManager::Instance->SchoolInfo(), month);
     ShowItem(index, "总计", bill.Total(), height);
     ShowItem(index + 1, "教师工资", bill.wages, height);
     ShowItem(index + 2, "维护费用", bill.upkeep, height);

@@ -13,7 +13,7 @@ namespace Engine {
 class FieldList;
 class GameObject;
 class Text;
-}
+} // namespace Engine
 
 class ShowControl : public Engine::Component {
 public:

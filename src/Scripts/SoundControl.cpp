@@ -128,10 +128,8 @@ void SoundControl::SwitchEffct(bool on)
 void SoundControl::SwitchMusic(bool on)
 {
     MusicAudio->SetVolume(on ? MusicVolume : 0.0f);
-    if (on)
-        PlayMusic();
-    else
-        MusicAudio->Stop();
+    if (on) PlayMusic();
+    else MusicAudio->Stop();
     Show(MusicOpenBtn, on);
     Show(MusicCloseBtn, !on);
 }

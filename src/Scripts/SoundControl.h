@@ -13,7 +13,7 @@
 namespace Engine {
 class FieldList;
 class GameObject;
-}
+} // namespace Engine
 
 enum class PlayType { None = 0, Order = 1, Repeat = 2, Random = 3 };
 

@@ -22,7 +22,8 @@ void SponsorControl::Declare(Engine::FieldList& f)
 
 std::string SponsorControl::SponsorName(std::int32_t level)
 {
-    return GameControl::Instance ? GameControl::Instance->RandomSponsor(level) : std::string(GameControl::FallbackSponsor);
+    return GameControl::Instance ? GameControl::Instance->RandomSponsor(level)
+                                 : std::string(GameControl::FallbackSponsor);
 }
 
 void SponsorControl::Show(std::function<void()> call_event)
@@ -46,7 +47,8 @@ void SponsorControl::Show(std::function<void()> call_event)
         return;
     }
     const Velmora::Conf::SchoolSponsor& sponsor = *seek.Row(school);
-    ShowPanel1(Velmora::Base::Format(sponsor.prompt, {SponsorName(TopLevel), Velmora::Base::CommonTool::ValueToCStr(sponsor.money)}));
+    ShowPanel1(Velmora::Base::Format(sponsor.prompt,
+                                     {SponsorName(TopLevel), Velmora::Base::CommonTool::ValueToCStr(sponsor.money)}));
 }
 
 void SponsorControl::OnCloseClick()

@@ -13,7 +13,7 @@ namespace Engine {
 class FieldList;
 class GameObject;
 class Text;
-}
+} // namespace Engine
 enum class StageState : std::int32_t;
 
 class SponsorControl : public Engine::Component {

@@ -6,7 +6,7 @@
 namespace Engine {
 class InputField;
 class Text;
-}
+} // namespace Engine
 class BudgetControl;
 
 class SpreadControl : public ScreenControl {

@@ -31,8 +31,8 @@ bool SstateControl::ListGrade(std::int32_t grade)
     ListControl->LoadData([&](std::int32_t& index, float& height) {
         if (!info) return;
         const std::pair<const char*, float> figures[] = {
-            {"学习成长", info->DayStudy()},       {"素质成长", info->DayQualt()}, {"素质总值", info->GetQualtPoint()},
-            {"情绪成长", info->DayEmotn()},       {"情绪总值", info->GetEmotnPoint()},
+            {"学习成长", info->DayStudy()}, {"素质成长", info->DayQualt()},      {"素质总值", info->GetQualtPoint()},
+            {"情绪成长", info->DayEmotn()}, {"情绪总值", info->GetEmotnPoint()},
         };
         for (const auto& [name, value] : figures) {
             Engine::GameObject* row = Row(index, "Prefab/SstateItem");

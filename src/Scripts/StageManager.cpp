@@ -11,9 +11,9 @@
 #include "Scripts/Base/ITimeManager.h"
 #include "Scripts/Base/TextFormat.h"
 #include "Scripts/Conf/ConfManager.h"
+#include "Scripts/Data/HardwareInfo.h"
 #include "Scripts/Data/PolicyInfo.h"
 #include "Scripts/Data/SavedForm.h"
-#include "Scripts/Data/HardwareInfo.h"
 #include "Scripts/Data/SchoolInfo.h"
 #include "Scripts/Data/StudentInfo.h"
 #include "Scripts/Data/TeacherInfo.h"
@@ -88,15 +88,43 @@ void StageManager::Subscribe()
 {
     Velmora::Data::SchoolInfo& school = *_school_info;
     Velmora::Data::TeacherInfo& teachers = school.TeacherInfo();
-    school.OnNameChange.Add([this](const std::string& name) { if (ShowControl) ShowControl->RefreshName(name); }, this);
-    school.OnMoneyChange.Add([this](std::int64_t money) { if (ShowControl) ShowControl->RefreshMoney(money); }, this);
+    school.OnNameChange.Add(
+        [this](const std::string& name) {
+            if (ShowControl) ShowControl->RefreshName(name);
+        },
+        this);
+    school.OnMoneyChange.Add(
+        [this](std::int64_t money) {
+            if (ShowControl) ShowControl->RefreshMoney(money);
+        },
+        this);
     school.OnLevelChange.Add([this](std::int32_t previous) { OnShcoolLevelChange(previous); }, this);
-    school.OnPrestigeChange.Add([this](std::int32_t prestige) { if (ShowControl) ShowControl->RefreshSchool(prestige); }, this);
+    school.OnPrestigeChange.Add(
+        [this](std::int32_t prestige) {
+            if (ShowControl) ShowControl->RefreshSchool(prestige);
+        },
+        this);
     teachers.OnEmployStop.Add([this](std::int32_t id) { _event_producer->StopEmploy(id); }, this);
-    teachers.OnTeacherPrompt.Add([this](const std::string& text) { if (ShowControl) ShowControl->AppendPrompt(text, 1); }, this);
-    teachers.OnCountChange.Add([this](std::int32_t count) { if (ShowControl) ShowControl->RefreshTeacher(count); }, this);
-    school.StudentInfo().OnCountChange.Add([this](std::int32_t count) { if (ShowControl) ShowControl->RefreshStudent(count); }, this);
-    school.HardwareInfo().OnHardwarePrompt.Add([this](const std::string& text) { if (ShowControl) ShowControl->AppendPrompt(text, 1); }, this);
+    teachers.OnTeacherPrompt.Add(
+        [this](const std::string& text) {
+            if (ShowControl) ShowControl->AppendPrompt(text, 1);
+        },
+        this);
+    teachers.OnCountChange.Add(
+        [this](std::int32_t count) {
+            if (ShowControl) ShowControl->RefreshTeacher(count);
+        },
+        this);
+    school.StudentInfo().OnCountChange.Add(
+        [this](std::int32_t count) {
+            if (ShowControl) ShowControl->RefreshStudent(count);
+        },
+        this);
+    school.HardwareInfo().OnHardwarePrompt.Add(
+        [this](const std::string& text) {
+            if (ShowControl) ShowControl->AppendPrompt(text, 1);
+        },
+        this);
     school.PolicyInfo().OnPolicyStop.Add([this](std::int32_t id) { OnPolicyStop(id); }, this);
 }
 
@@ -142,7 +170,8 @@ void StageManager::OnDayChange()
 {
     _event_producer->Work();
     if (ShowControl)
-        ShowControl->RefreshTime(_time_manager->CurrentYear(), _time_manager->CurrentMonth(), _time_manager->CurrentDay());
+        ShowControl->RefreshTime(_time_manager->CurrentYear(), _time_manager->CurrentMonth(),
+                                 _time_manager->CurrentDay());
     if (_time_manager->CurrentDay() == 1 && GameControl::Instance && GameControl::Instance->AutoSave()) SaveData(true);
 }
 
@@ -161,7 +190,8 @@ void StageManager::OnPolicyStop(std::int32_t id)
 {
     if (!ShowControl) return;
     const auto& conf = Velmora::Conf::ConfManager::Instance();
-    ShowControl->AppendPrompt(Velmora::Base::Format(conf.PromptKey("PolicyStop"), {conf.SchoolPolicy2s.Get(id)->name}), 1);
+    ShowControl->AppendPrompt(Velmora::Base::Format(conf.PromptKey("PolicyStop"), {conf.SchoolPolicy2s.Get(id)->name}),
+                              1);
 }
 
 void StageManager::RefreshTopBar(const std::string& name, std::int32_t year, std::int32_t month, std::int32_t day)
@@ -227,7 +257,9 @@ std::optional<std::array<std::int32_t, 3>> SavedDate(const Table& table)
         const std::optional<std::string> text = value ? Velmora::Base::TextForm(*value) : std::nullopt;
         const std::optional<std::int32_t> number = text ? Velmora::Base::ParseInt32(*text) : std::nullopt;
         if (!number) {
-            if (value) Engine::Log(Engine::LogLevel::Warn, std::string("StageManager: saved ") + keys[i] + " is not an integer");
+            if (value)
+                Engine::Log(Engine::LogLevel::Warn,
+                            std::string("StageManager: saved ") + keys[i] + " is not an integer");
             return std::nullopt;
         }
         date[i] = *number;
@@ -268,10 +300,8 @@ void StageManager::StartOld(const SaveItem& data, const Table& table)
         SetState(StageState::Init);
     } else {
         if (OverPanel) OverPanel->SetActive(false);
-        if (_school_info->Guide())
-            SetState(StageState::Work);
-        else
-            ShowGuide();
+        if (_school_info->Guide()) SetState(StageState::Work);
+        else ShowGuide();
     }
     ShowBannerAd();
 }

@@ -19,7 +19,7 @@
 namespace Engine {
 class FieldList;
 class GameObject;
-}
+} // namespace Engine
 namespace Velmora::Data {
 class SchoolInfo;
 }

@@ -7,9 +7,10 @@
 namespace Engine {
 class Component;
 class Text;
-}
+} // namespace Engine
 
 constexpr float StartFailureSeconds = 8.0f;
 
 // title is the player's line; detail names what failed (resource, row, key). text may be null.
-void ShowStartFailure(Engine::Component& owner, Engine::Text* text, const std::string& title, const std::string& detail);
+void ShowStartFailure(Engine::Component& owner, Engine::Text* text, const std::string& title,
+                      const std::string& detail);

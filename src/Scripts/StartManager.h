@@ -11,7 +11,7 @@ class FieldList;
 class GameObject;
 class Text;
 class Toggle;
-}
+} // namespace Engine
 class SaveControl;
 
 class StartManager : public Engine::Component {

@@ -51,9 +51,15 @@ void StatusControl::InitData()
     OfeelText->SetText(std::to_string(school.OrganiseFeel()));
 }
 
-void StatusControl::OnNameClick() { NameControl->Show([this] { InitData(); }); }
+void StatusControl::OnNameClick()
+{
+    NameControl->Show([this] { InitData(); });
+}
 
-void StatusControl::OnSpreadClick() { SpreadControl->Show([this] { InitData(); }); }
+void StatusControl::OnSpreadClick()
+{
+    SpreadControl->Show([this] { InitData(); });
+}
 
 void StatusControl::OnLoanClick()
 {

@@ -32,7 +32,10 @@ namespace Refusal = Velmora::Command::Refusal;
 namespace {
 
 Velmora::Data::SchoolInfo& School() { return StageManager::Instance->SchoolInfo(); }
-const std::string& SubjectName(std::int32_t subject) { return ConfManager::Instance().TeachSubjects.Get(subject)->name; }
+const std::string& SubjectName(std::int32_t subject)
+{
+    return ConfManager::Instance().TeachSubjects.Get(subject)->name;
+}
 
 // Shows a row button; a clickable one shows its label and runs action.
 void Bind(Engine::GameObject* node, bool shown, std::function<void()> action)
@@ -110,7 +113,9 @@ void TdetailControl::ShowRightData(std::int32_t subject)
         Bind(total->GetChild(2), all, nullptr);
         Bind(total->GetChild(3), all, nullptr);
         total->GetChild(4)->SetActive(!all);
-        if (!all) ListRows::SetCell(total, 4, Format("共{0}成长点", {CommonTool::ValueToCStr(PromoteTeachers::Points(School(), subject))}));
+        if (!all)
+            ListRows::SetCell(
+                total, 4, Format("共{0}成长点", {CommonTool::ValueToCStr(PromoteTeachers::Points(School(), subject))}));
         ListRows::ShowRow(total, index, height);
         for (const auto& [key, level] : ConfManager::Instance().TeacherLevels) {
             Engine::GameObject* row = ListRows::Row(*RightList, index, "Prefab/TdetailItem2");
@@ -120,8 +125,12 @@ void TdetailControl::ShowRightData(std::int32_t subject)
             row->GetChild(4)->SetActive(false);
             const bool acts = !all && count > 0;
             const TeacherLevel& conf = *level;
-            Bind(row->GetChild(2), true, acts && conf.up_next >= 0 ? std::function<void()>([this, subject, &conf] { ShowUpgradeData(subject, conf); }) : nullptr);
-            Bind(row->GetChild(3), true, acts ? std::function<void()>([this, subject, &conf] { OnFireClick(subject, conf); }) : nullptr);
+            Bind(row->GetChild(2), true,
+                 acts && conf.up_next >= 0
+                     ? std::function<void()>([this, subject, &conf] { ShowUpgradeData(subject, conf); })
+                     : nullptr);
+            Bind(row->GetChild(3), true,
+                 acts ? std::function<void()>([this, subject, &conf] { OnFireClick(subject, conf); }) : nullptr);
             ListRows::ShowRow(row, index, height);
         }
     });
@@ -180,10 +189,11 @@ void TdetailControl::OnFireClick(std::int32_t subject, const TeacherLevel& level
     if (verdict.refusal == Refusal::StateError || verdict.refusal == Refusal::DataError) return;
     // Money is asked for on the confirmation, where the refusal shows on the dialog.
     const auto& row = *conf.PromptInfos.Get("TeacherFire");
-    PromptControl->ShowDetour(row,
-                              Format(row.content, {School().TeacherInfo().GetTeacherAgeO(level.level, subject), level.name, name,
-                                                   static_cast<std::int64_t>(level.fire_fee)}),
-                              [this] { OnStateClick(); }, [this, subject, &level] { OnFireConfirm(subject, level); });
+    PromptControl->ShowDetour(
+        row,
+        Format(row.content, {School().TeacherInfo().GetTeacherAgeO(level.level, subject), level.name, name,
+                             static_cast<std::int64_t>(level.fire_fee)}),
+        [this] { OnStateClick(); }, [this, subject, &level] { OnFireConfirm(subject, level); });
 }
 
 void TdetailControl::OnFireConfirm(std::int32_t subject, const TeacherLevel& level)

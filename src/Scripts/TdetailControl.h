@@ -13,7 +13,7 @@ class Button;
 class GameObject;
 class InputField;
 class Text;
-}
+} // namespace Engine
 namespace Velmora::Conf {
 class TeacherLevel;
 }

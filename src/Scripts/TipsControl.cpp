@@ -88,9 +88,12 @@ void TipsControl::Show(const std::string& info)
     item->SetRectSize({width + 20.0f, height});
     item->SetLocalScale({1.0f, 1.0f, 1.0f});
     item->SetLocalPosition(StartPos);
-    Engine::Tween::LocalMove(*item, StopPos, MoveTime, [this, item] {
-        item->SetActive(false);
-        busys.erase(item);
-        frees.push_back(item);
-    }, item->name());
+    Engine::Tween::LocalMove(
+        *item, StopPos, MoveTime,
+        [this, item] {
+            item->SetActive(false);
+            busys.erase(item);
+            frees.push_back(item);
+        },
+        item->name());
 }

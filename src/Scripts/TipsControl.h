@@ -13,7 +13,7 @@
 namespace Engine {
 class FieldList;
 class GameObject;
-}
+} // namespace Engine
 
 class TipsControl : public Engine::Component {
 public:

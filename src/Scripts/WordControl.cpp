@@ -55,7 +55,8 @@ Downloaded ReadDownload(const std::string& reply, const Talvek::SDK::WordSet& kn
     AddWords(*words, *base64);
     Downloaded out{std::move(words), {}};
     try {
-        const std::string line = WordControl::DateText(std::time(nullptr)) + " " + SecretTool::RijndaelEncrypt(*base64, key);
+        const std::string line =
+            WordControl::DateText(std::time(nullptr)) + " " + SecretTool::RijndaelEncrypt(*base64, key);
         if (!Engine::Files::Write(path, line)) out.cache_error = "the word cache could not be written";
     } catch (const std::exception& ex) {
         out.cache_error = ex.what();
@@ -175,9 +176,10 @@ void WordControl::Download()
 
 Engine::Routine WordControl::TakeReply(std::string reply)
 {
-    std::future<Downloaded> read = Engine::OffFrame([reply = std::move(reply), known = _word_set, key = CacheKey(), path = _file_path] {
-        return ReadDownload(reply, *known, key, path);
-    });
+    std::future<Downloaded> read =
+        Engine::OffFrame([reply = std::move(reply), known = _word_set, key = CacheKey(), path = _file_path] {
+            return ReadDownload(reply, *known, key, path);
+        });
     Engine::WaitUntil done = Engine::Done(read);
     co_await done;
     try {

@@ -2,8 +2,8 @@
 // Screens player-typed school names for blocked words. The local set comes from the cache file
 // "Word.txt" (date, a blank, the list enciphered under the cache key), else the shipped resource
 // "word" of the same form; a cache that is missing, unreadable or UpdateDay days old is replaced
-// by a download from the word-list host, read off the frame thread. AsyncCheck asks the remote word-check service with a
-// signed request and falls back to the local set when the service cannot be reached.
+// by a download from the word-list host, read off the frame thread. AsyncCheck asks the remote word-check service with
+// a signed request and falls back to the local set when the service cannot be reached.
 //
 // The hosts, the signing key and the cache key are settings: with no host set nothing is fetched
 // and the local set decides; the keys default to the values every earlier build used and are
@@ -74,7 +74,8 @@ private:
     bool ReadCached(const std::string& text);
     void Download();
     Engine::Routine TakeReply(std::string reply);
-    void Decide(const std::string& info, const WordResult& back, long status, bool completed, const std::string& body) const;
+    void Decide(const std::string& info, const WordResult& back, long status, bool completed,
+                const std::string& body) const;
 
     std::string _file_path;
     // Replaced whole, never changed: a download is merged into a copy off the frame thread.

@@ -39,7 +39,8 @@ TEST_F(AdaptControlTest, MatchesWidthUnlessTheScreenIsWider)
         int w, h;
         float match;
     };
-    for (const Case c : {Case{1440, 2560, 0.0f}, Case{1200, 1920, 1.0f}, Case{720, 1600, 0.0f}, Case{1920, 1080, 1.0f}}) {
+    for (const Case c :
+         {Case{1440, 2560, 0.0f}, Case{1200, 1920, 1.0f}, Case{720, 1600, 0.0f}, Case{1920, 1080, 1.0f}}) {
         Make(c.w, c.h);
         EXPECT_EQ(scaler->uiScaleMode, Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
         EXPECT_EQ(scaler->referenceResolution, (Engine::Vector2{1080, 1920}));

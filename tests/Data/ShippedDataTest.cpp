@@ -126,29 +126,24 @@ struct PopupUse {
 };
 
 const PopupUse kPopups[] = {
-    {"LevelUp", 3, "M"}, {"LevelDown", 4, "M"},
-    {"EnrollStart", kRaw, "M"}, {"EnrollWork", 3, "LR"}, {"EnrollStop", 6, "M"},
-    {"IntiEmployStart", kRaw, "M"}, {"IntiEmployWork", 6, "LMR"}, {"IntiEmployStop", kRaw, "M"},
-    {"HeadEmployStart", kRaw, "M"}, {"HeadEmployWork", 6, "LMR"}, {"HeadEmployStop", kRaw, "M"},
-    {"SelfEmployStart", kRaw, "M"}, {"SelfEmployWork", 4, "LMR"}, {"SelfEmployStop", kRaw, "M"},
-    {"TrainEmployStart", kRaw, "M"}, {"TrainEmployWork", 3, "LMR"}, {"TrainEmployStop", kRaw, "M"},
-    {"FirstTeachStart", 14, "M"}, {"FirstTeachStop", 2, "M"},
-    {"SecondTeachStart", 12, "M"}, {"SecondTeachStop", 2, "M"},
-    {"TeacherRecom", 3, "LR"}, {"TeacherRetire", 5, "M"},
-    {"BuildAging", kRaw, "LR"},
-    {"ThingAppear", kRaw, ""}, {"ThingResult", kRaw, ""},
-    {"StudyUpWork", 1, "M"}, {"StudyDownWork", 1, "M"},
-    {"FirstTransferIn", 8, "LR"}, {"FirstTransferOut", 7, "M"},
-    {"SecondTransferIn", 9, "LR"}, {"SecondTransferOut", 8, "LMR"},
-    {"HighTestBegin", 7, "MZ"}, {"HighTestEnd", 2, "M"}, {"HighTestScore", 2, "M"}, {"HighTestResult", 2, "M"},
-    {"HighTestFirst", 4, "LMR"}, {"HighTestElite", 3, "M"}, {"HighTestBonus", 1, "LMR"},
-    {"HighTestSpread", 1, "LMR"}, {"OrganBonus", 1, "M"},
-    {"ActiveAsk", kRaw, ""}, {"ActiveHold", kRaw, ""},
-    {"ContestBegin", 5, "MZ"}, {"ContestEnd", 5, "M"},
-    {"FixedSponsor", 3, "M"},
-    {"MedalIssue", 1, "M"}, {"StoryAppear", 1, "M"},
-    {"ExpendAdd", 2, "M"}, {"ExpendWarn", 1, "LMR"}, {"ExpendPay", 7, "LRS"},
-    {"Examine", kRaw, ""}, {"ExamineBonus", 2, "LMR"},
+    {"LevelUp", 3, "M"},           {"LevelDown", 4, "M"},           {"EnrollStart", kRaw, "M"},
+    {"EnrollWork", 3, "LR"},       {"EnrollStop", 6, "M"},          {"IntiEmployStart", kRaw, "M"},
+    {"IntiEmployWork", 6, "LMR"},  {"IntiEmployStop", kRaw, "M"},   {"HeadEmployStart", kRaw, "M"},
+    {"HeadEmployWork", 6, "LMR"},  {"HeadEmployStop", kRaw, "M"},   {"SelfEmployStart", kRaw, "M"},
+    {"SelfEmployWork", 4, "LMR"},  {"SelfEmployStop", kRaw, "M"},   {"TrainEmployStart", kRaw, "M"},
+    {"TrainEmployWork", 3, "LMR"}, {"TrainEmployStop", kRaw, "M"},  {"FirstTeachStart", 14, "M"},
+    {"FirstTeachStop", 2, "M"},    {"SecondTeachStart", 12, "M"},   {"SecondTeachStop", 2, "M"},
+    {"TeacherRecom", 3, "LR"},     {"TeacherRetire", 5, "M"},       {"BuildAging", kRaw, "LR"},
+    {"ThingAppear", kRaw, ""},     {"ThingResult", kRaw, ""},       {"StudyUpWork", 1, "M"},
+    {"StudyDownWork", 1, "M"},     {"FirstTransferIn", 8, "LR"},    {"FirstTransferOut", 7, "M"},
+    {"SecondTransferIn", 9, "LR"}, {"SecondTransferOut", 8, "LMR"}, {"HighTestBegin", 7, "MZ"},
+    {"HighTestEnd", 2, "M"},       {"HighTestScore", 2, "M"},       {"HighTestResult", 2, "M"},
+    {"HighTestFirst", 4, "LMR"},   {"HighTestElite", 3, "M"},       {"HighTestBonus", 1, "LMR"},
+    {"HighTestSpread", 1, "LMR"},  {"OrganBonus", 1, "M"},          {"ActiveAsk", kRaw, ""},
+    {"ActiveHold", kRaw, ""},      {"ContestBegin", 5, "MZ"},       {"ContestEnd", 5, "M"},
+    {"FixedSponsor", 3, "M"},      {"MedalIssue", 1, "M"},          {"StoryAppear", 1, "M"},
+    {"ExpendAdd", 2, "M"},         {"ExpendWarn", 1, "LMR"},        {"ExpendPay", 7, "LRS"},
+    {"Examine", kRaw, ""},         {"ExamineBonus", 2, "LMR"},
 };
 
 TEST_F(ShippedData, PopupTextsFitTheirHandlers)
@@ -178,11 +173,11 @@ TEST_F(ShippedData, PopupTextsFitTheirHandlers)
 TEST_F(ShippedData, PromptTextsFitTheirReaders)
 {
     const std::pair<const char*, int> keys[] = {
-        {"MoneyLess", kRaw}, {"BudgetGood", 3}, {"BudgetBad", 2}, {"RankPrompt", 3}, {"RankShow", 1}, {"SaveDone", 1},
-        {"UploadPrompt1", 0}, {"UploadPrompt2", 0}, {"SeekDesc", 2}, {"SeekError1", 0}, {"SeekError2", 0},
-        {"PayError1", 0}, {"PayError3", 0}, {"SponsorError1", 0}, {"SponsorError2", 0},
-        {"SponsorSelect2", 1}, {"DisableSponsor", 0}, {"TeachGrowLess", 1}, {"TeacherWarn", 1},
-        {"HardwareWarn1", 1}, {"HardwareWarn2", 0}, {"PolicyStop", 1}, {"RecomOffline", 0}, {"ForumOffline", 0},
+        {"MoneyLess", kRaw},   {"BudgetGood", 3},     {"BudgetBad", 2},     {"RankPrompt", 3},    {"RankShow", 1},
+        {"SaveDone", 1},       {"UploadPrompt1", 0},  {"UploadPrompt2", 0}, {"SeekDesc", 2},      {"SeekError1", 0},
+        {"SeekError2", 0},     {"PayError1", 0},      {"PayError3", 0},     {"SponsorError1", 0}, {"SponsorError2", 0},
+        {"SponsorSelect2", 1}, {"DisableSponsor", 0}, {"TeachGrowLess", 1}, {"TeacherWarn", 1},   {"HardwareWarn1", 1},
+        {"HardwareWarn2", 0},  {"PolicyStop", 1},     {"RecomOffline", 0},  {"ForumOffline", 0},
     };
     for (const auto& [key, values] : keys) {
         SCOPED_TRACE(key);
@@ -200,10 +195,12 @@ TEST_F(ShippedData, PromptTextsFitTheirReaders)
         bool all = true;
     };
     std::vector<InfoUse> infos = {
-        {"HardwareAllRenew", 1, "LMR"}, {"HardwareUp", 4, "LMR", false}, {"HardwareRenew", 4, "LMR", false},
-        {"HardwareDestroy", 3, "LMR", false}, {"HardwareLess", 1, "M"}, {"LevelLimit", 1, "M"}, {"ExitUnsaved", kRaw, "LMR"},
-        {"TeachLimit", kRaw, "M"}, {"LoanLimit", kRaw, "M"}, {"TeacherFire", 4, "LMR"},
-        {"TeacherLess1", 1, "M"}, {"TeacherLess2", 2, "M"},
+        {"HardwareAllRenew", 1, "LMR"},     {"HardwareUp", 4, "LMR", false},
+        {"HardwareRenew", 4, "LMR", false}, {"HardwareDestroy", 3, "LMR", false},
+        {"HardwareLess", 1, "M"},           {"LevelLimit", 1, "M"},
+        {"ExitUnsaved", kRaw, "LMR"},       {"TeachLimit", kRaw, "M"},
+        {"LoanLimit", kRaw, "M"},           {"TeacherFire", 4, "LMR"},
+        {"TeacherLess1", 1, "M"},           {"TeacherLess2", 2, "M"},
     };
     for (const auto& [id, item] : Conf().EmployItems)
         if (item->prompt) infos.push_back({*item->prompt, 1, "LR"});
@@ -329,7 +326,8 @@ TEST_F(ShippedData, ActivityTextsFitTheirType)
         EXPECT_EQ(FormatFault(active->ask_desc, ask_values[active->type]), "") << active->ask_desc;
         EXPECT_EQ(FormatFault(active->hold_desc, hold_values[active->type]), "") << active->hold_desc;
         EXPECT_EQ(FormatFault(active->nhold_desc, kRaw), "") << active->nhold_desc;
-        for (const std::string* caption : {&active->ask_left, &active->ask_middle, &active->ask_right, &active->hold_middle})
+        for (const std::string* caption :
+             {&active->ask_left, &active->ask_middle, &active->ask_right, &active->hold_middle})
             EXPECT_FALSE(caption->empty());
         EXPECT_EQ(active->nhold_desc.empty(), active->nhold_middle.empty()) << "a not-held text needs its caption";
         for (const std::string* sound : {&active->hold_sound, &active->nhold_sound})

@@ -35,10 +35,17 @@ private:
 
 TEST(Device, RegionFromLocale)
 {
-    struct Case { const char* all; const char* messages; const char* lang; const char* region; } cases[] = {
-        {nullptr, nullptr, "zh_CN.UTF-8", "CN"}, {nullptr, nullptr, "en_us", "US"}, {nullptr, nullptr, "de_AT@euro", "AT"},
-        {"ja_JP", nullptr, "zh_CN", "JP"}, {nullptr, "zh_TW.UTF-8", "zh_CN", "TW"}, {nullptr, nullptr, "C.UTF-8", ""},
-        {nullptr, nullptr, "POSIX", ""}, {nullptr, nullptr, "es_419", ""}, {nullptr, nullptr, nullptr, ""},
+    struct Case {
+        const char* all;
+        const char* messages;
+        const char* lang;
+        const char* region;
+    } cases[] = {
+        {nullptr, nullptr, "zh_CN.UTF-8", "CN"}, {nullptr, nullptr, "en_us", "US"},
+        {nullptr, nullptr, "de_AT@euro", "AT"},  {"ja_JP", nullptr, "zh_CN", "JP"},
+        {nullptr, "zh_TW.UTF-8", "zh_CN", "TW"}, {nullptr, nullptr, "C.UTF-8", ""},
+        {nullptr, nullptr, "POSIX", ""},         {nullptr, nullptr, "es_419", ""},
+        {nullptr, nullptr, nullptr, ""},
     };
     for (const auto& c : cases) {
         ScopedEnv all("LC_ALL", c.all), messages("LC_MESSAGES", c.messages), lang("LANG", c.lang);

@@ -24,7 +24,10 @@ public:
         static std::vector<std::string> journal;
         return journal;
     }
-    static void Note(const Engine::Component& c, const char* hook) { Journal().push_back(c.gameObject()->name() + ":" + hook); }
+    static void Note(const Engine::Component& c, const char* hook)
+    {
+        Journal().push_back(c.gameObject()->name() + ":" + hook);
+    }
 
 protected:
     void Awake() override { Note(*this, "Awake"); }

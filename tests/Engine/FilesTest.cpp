@@ -106,8 +106,16 @@ TEST_F(FilesTest, NamesLeavingTheDirectoryAreRefused)
     fs::create_directories(root);
     const std::string outside = (root / "outside.txt").string();
     const std::string names[] = {
-        "", ".", "..", "../outside.txt", "a/../../outside.txt", "slots/..", outside, "/etc/passwd",
-        std::string("Save1.txt\0../../x", 17), (data / "..").string() + "/outside.txt",
+        "",
+        ".",
+        "..",
+        "../outside.txt",
+        "a/../../outside.txt",
+        "slots/..",
+        outside,
+        "/etc/passwd",
+        std::string("Save1.txt\0../../x", 17),
+        (data / "..").string() + "/outside.txt",
     };
     for (const auto& name : names) {
         EXPECT_EQ(Files::Resolve(name), std::nullopt) << name;

@@ -52,12 +52,18 @@ struct Call {
         r.timeout = timeout;
         Send(std::move(r));
     }
-    bool Wait() { return PollUntil([this] { return !responses.empty(); }); }
+    bool Wait()
+    {
+        return PollUntil([this] { return !responses.empty(); });
+    }
 };
 
 class HttpTest : public ::testing::Test {
 protected:
-    void TearDown() override { ASSERT_TRUE(PollUntil([] { return Engine::Http::Pending() == 0; })); }
+    void TearDown() override
+    {
+        ASSERT_TRUE(PollUntil([] { return Engine::Http::Pending() == 0; }));
+    }
     HttpTestServer server;
 };
 
@@ -219,8 +225,8 @@ TEST(HttpsTest, UntrustedCertificateIsRefused)
     const std::string stem = dir + "/velmora-selfsigned-" + std::to_string(::getpid());
     const std::string cert = stem + ".crt";
     const std::string key = stem + ".key";
-    const std::string make = "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 -keyout '" +
-                             key + "' -out '" + cert + "' >/dev/null 2>&1";
+    const std::string make = "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 -keyout '" + key +
+                             "' -out '" + cert + "' >/dev/null 2>&1";
     ASSERT_EQ(std::system(make.c_str()), 0);
     httplib::SSLServer server(cert.c_str(), key.c_str());
     ASSERT_TRUE(server.is_valid());

@@ -26,7 +26,9 @@ public:
             res.set_content("\xb8\xdf\xd6\xd0", "text/plain; charset=GBK"); // 高中
         });
         server_.Get("/badutf8", [](const httplib::Request&, httplib::Response& res) {
-            res.set_content("a\xff" "b", "text/plain");
+            res.set_content("a\xff"
+                            "b",
+                            "text/plain");
         });
         server_.Get("/binary", [](const httplib::Request&, httplib::Response& res) {
             std::string bytes;

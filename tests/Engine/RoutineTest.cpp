@@ -140,8 +140,8 @@ TEST_F(Routines, DelayedCallsFireOnTimeAndEndWithTheirOwner)
     EXPECT_EQ(repeated, 1);
     EXPECT_EQ(once, 0);
     h->gameObject()->SetActive(false); // delayed calls keep running while inactive
-    Step(0.25f); // 0.5: the one-shot call
-    Step(0.25f); // 0.75: second repeat
+    Step(0.25f);                       // 0.5: the one-shot call
+    Step(0.25f);                       // 0.75: second repeat
     EXPECT_EQ(once, 1);
     EXPECT_EQ(repeated, 2);
     h->CancelInvoke(repeating);

@@ -70,7 +70,8 @@ TEST_F(Templates, FailuresNameTemplateNodeAndField)
     } cases[] = {
         {R"({"children": [{"name": "A", "components": [{"type": "Nope"}]}]})",
          "T: node 'A': unknown component type \"Nope\""},
-        {R"({"components": [{"type": "Linker", "fields": {"Cuont": 1}}]})", "T: node '.': field 'Linker.Cuont' does not exist"},
+        {R"({"components": [{"type": "Linker", "fields": {"Cuont": 1}}]})",
+         "T: node '.': field 'Linker.Cuont' does not exist"},
         {R"({"components": [{"type": "Linker", "fields": {"Count": "3"}}]})",
          "T: node '.': field 'Linker.Count': expected a number, got \"3\""},
         {R"({"components": [{"type": "Linker", "fields": {"Count": 2.5}}]})",
@@ -83,7 +84,8 @@ TEST_F(Templates, FailuresNameTemplateNodeAndField)
          "T: node '.': field 'Button.onClick': no component on '.' has the operation 'Nope'"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(messageOf([&] { TemplateLoader::BuildTemplate(nlohmann::json::parse(c.json), "T"); }), c.message) << c.json;
+        EXPECT_EQ(messageOf([&] { TemplateLoader::BuildTemplate(nlohmann::json::parse(c.json), "T"); }), c.message)
+            << c.json;
     }
     // Optional members that are missing are looked up, never read past.
     for (const char* scene : {"{}", R"({"roots": 1})", "[]"}) {
@@ -144,7 +146,9 @@ TEST_F(Templates, PrefetchedDescriptionsAreTakenOnceAndFailLikeUnprefetchedOnes)
     const auto root = std::filesystem::temp_directory_path() / ("velmora-prefetch-" + std::to_string(::getpid()));
     std::filesystem::create_directories(root / "Scene");
     std::filesystem::create_directories(root / "Prefab");
-    auto write = [&root](const std::string& name, const std::string& text) { std::ofstream(root / (name + ".json")) << text; };
+    auto write = [&root](const std::string& name, const std::string& text) {
+        std::ofstream(root / (name + ".json")) << text;
+    };
     auto inner = [](const char* text) {
         return std::string(R"({"components": [{"type": "Text", "fields": {"text": ")") + text + R"("}}]})";
     };
@@ -160,7 +164,8 @@ TEST_F(Templates, PrefetchedDescriptionsAreTakenOnceAndFailLikeUnprefetchedOnes)
     EXPECT_FALSE(ScenePrefetch::Take("Scene/next").has_value()) << "taken once";
     write("Prefab/Inner", inner("after"));
     SceneManager::LoadSceneNow("next");
-    EXPECT_EQ(GameObject::FindActive("Box/In")->GetComponent<Text>()->text(), "before") << "the nested template was read ahead";
+    EXPECT_EQ(GameObject::FindActive("Box/In")->GetComponent<Text>()->text(), "before")
+        << "the nested template was read ahead";
     Prefab::ClearCache();
     EXPECT_EQ(Prefab::Instantiate("Prefab/Inner")->GetComponent<Text>()->text(), "after");
 

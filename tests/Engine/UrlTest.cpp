@@ -79,7 +79,8 @@ TEST(UrlTest, OpenerGetsTheAddressAsOneArgumentWithoutAShell)
         std::ifstream shown(record);
         std::stringstream text;
         text << shown.rdbuf();
-        const std::string file = fs::absolute(fs::path(VELMORA_SOURCE_DIR) / "res/Docs" / (std::string(doc) + ".txt")).string();
+        const std::string file =
+            fs::absolute(fs::path(VELMORA_SOURCE_DIR) / "res/Docs" / (std::string(doc) + ".txt")).string();
         EXPECT_EQ(text.str(), "1\nfile://" + file + "\n") << doc;
     }
     EXPECT_FALSE(Engine::Url::OpenDocument("nothing-shipped"));

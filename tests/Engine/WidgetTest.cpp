@@ -22,7 +22,8 @@ TEST_F(Widgets, ToggleGroupKeepsOneOn)
         auto* toggle = t->AddComponent<Toggle>();
         toggle->graphic = GameObject::Create("Check", t);
         toggle->SetGroup(group);
-        toggle->onValueChanged.AddListener([&changes, i](bool on) { changes.push_back(std::to_string(i) + (on ? "+" : "-")); });
+        toggle->onValueChanged.AddListener(
+            [&changes, i](bool on) { changes.push_back(std::to_string(i) + (on ? "+" : "-")); });
         toggles.push_back(toggle);
     }
     toggles[0]->SetIsOn(true);
@@ -200,7 +201,7 @@ TEST_F(Widgets, CanvasScaleMatchesWidthHeightOrBetween)
         Vector2 screen;
         float scale;
     } cases[] = {
-        {0.0f, {2160.0f, 1920.0f}, 2.0f}, {1.0f, {2160.0f, 1920.0f}, 1.0f},
+        {0.0f, {2160.0f, 1920.0f}, 2.0f},        {1.0f, {2160.0f, 1920.0f}, 1.0f},
         {0.5f, {2160.0f, 1920.0f}, 1.41421356f}, {0.0f, {1440.0f, 2560.0f}, 1.33333333f},
         {1.0f, {1440.0f, 2560.0f}, 1.33333333f}, {0.0f, {0.0f, 0.0f}, 1.0f},
     };

@@ -28,14 +28,21 @@ TEST_F(LogToolTest, LevelsAndFormats)
     LogTool::Norm("plain {0}");
     LogTool::Warn("{0} of {1:F1}", {"item", 2.25});
     LogTool::Error("{{{0}}}", {7});
-    const std::vector<std::pair<L, std::string>> expected{{L::Norm, "plain {0}"}, {L::Warn, "item of 2.3"}, {L::Error, "{7}"}};
+    const std::vector<std::pair<L, std::string>> expected{
+        {L::Norm, "plain {0}"}, {L::Warn, "item of 2.3"}, {L::Error, "{7}"}};
     EXPECT_EQ(lines, expected);
 }
 
 TEST_F(LogToolTest, BadFormatLogsWithPlaceholderKept)
 {
-    struct Case { const char* format; const char* line; } cases[] = {
-        {"{0} and {1}", "a and {1}"}, {"{x}", "{x}"}, {"open {0", "open {0"}, {"{0:Q}", "{0:Q}"},
+    struct Case {
+        const char* format;
+        const char* line;
+    } cases[] = {
+        {"{0} and {1}", "a and {1}"},
+        {"{x}", "{x}"},
+        {"open {0", "open {0"},
+        {"{0:Q}", "{0:Q}"},
     };
     for (const auto& c : cases) {
         lines.clear();

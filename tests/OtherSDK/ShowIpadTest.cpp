@@ -23,8 +23,8 @@ TEST_F(ShowIpadTest, ModelNamePicksTheVariant)
         const char* model;
         bool tablet;
     };
-    for (const Case c : {Case{"iPad8,1", true}, Case{"IPAD Pro", true}, Case{"  \tipad mini ", true}, Case{"iPhone14,2", false},
-                         Case{"ThinkPad X1", false}, Case{"", false}, Case{"ipa", false}}) {
+    for (const Case c : {Case{"iPad8,1", true}, Case{"IPAD Pro", true}, Case{"  \tipad mini ", true},
+                         Case{"iPhone14,2", false}, Case{"ThinkPad X1", false}, Case{"", false}, Case{"ipa", false}}) {
         Engine::Device::SetModelSource([&] { return std::string(c.model); });
         Engine::GameObject* root = Engine::GameObject::Create("Cover");
         root->SetActive(false);

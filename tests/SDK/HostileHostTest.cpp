@@ -13,12 +13,12 @@
 #include "Engine/Scene.h"
 #include "Engine/SceneManager.h"
 #include "Engine/VideoPlayer.h"
+#include "NetServiceFixture.h"
 #include "SDK/Base/NetHandler.h"
+#include "SDK/Chnl/WordDocument.h"
 #include "Scripts/GameComponents.h"
 #include "Scripts/GameConfig.h"
 #include "Scripts/WordControl.h"
-#include "SDK/Chnl/WordDocument.h"
-#include "NetServiceFixture.h"
 
 namespace {
 
@@ -27,15 +27,16 @@ using std::chrono::milliseconds;
 using Answer = WordControlServer::Reply;
 
 // Every address the start fetches: the platform services, the sponsor names and the word list.
-const char* const StartPaths[] = {"/talvek/pos.php",  "/talvek/ctrl.json", "/talvek/upd.json",         "/talvek/link.json",
-                                  "/talvek/rec.json", "/vost/sponsor.php", "/qudao/kuaibao/words.json"};
+const char* const StartPaths[] = {"/talvek/pos.php",          "/talvek/ctrl.json", "/talvek/upd.json",
+                                  "/talvek/link.json",        "/talvek/rec.json",  "/vost/sponsor.php",
+                                  "/qudao/kuaibao/words.json"};
 
 class HostileHostTest : public SdkTest::NetServiceTest {
 protected:
     void SetUp() override
     {
         NetServiceTest::SetUp();
-        Engine::GameObject::DestroyImmediate(sdk); // the layer makes its own "SDK" object
+        Engine::GameObject::DestroyImmediate(sdk);      // the layer makes its own "SDK" object
         Engine::Settings::SetInt("Talvek.AgrtFlag", 1); // accepted at an earlier start: no dialog
         Engine::Settings::SetString(GameConfig::ServerHostKey, server.Url());
         Engine::Settings::SetString(WordControl::ListHostSetting, server.Url());
@@ -70,7 +71,8 @@ protected:
         // The loading scene's own first frames (its pictures) are no reply's cost.
         for (int i = 0; i < 5; ++i) Engine::Application::Step(1.0f / 30);
         if (auto* canvas = Engine::GameObject::FindActive("Canvas"))
-            if (auto* video = canvas->Find("Video")) video->GetComponent<Engine::VideoPlayer>()->loopPointReached.Invoke();
+            if (auto* video = canvas->Find("Video"))
+                video->GetComponent<Engine::VideoPlayer>()->loopPointReached.Invoke();
         const auto start = Clock::now();
         while (!TitleShown() && Clock::now() - start < limit) Frame();
         return Clock::now() - start;

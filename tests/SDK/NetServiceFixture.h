@@ -11,12 +11,12 @@
 #include <optional>
 #include <thread>
 
+#include "../Scripts/WordControlServer.h"
 #include "Engine/Http.h"
 #include "SDK/Base/NetHandler.h"
 #include "SDK/SdkComponents.h"
 #include "ServHandlerFakes.h"
 #include "UrlRecorder.h"
-#include "../Scripts/WordControlServer.h"
 
 namespace SdkTest {
 

@@ -4,8 +4,8 @@
 #include <fstream>
 
 #include "Engine/Resources.h"
-#include "Engine/SceneManager.h"
 #include "Engine/Scene.h"
+#include "Engine/SceneManager.h"
 #include "Engine/Settings.h"
 #include "SDK/SdkComponents.h"
 #include "SDK/SdkError.h"
@@ -31,7 +31,8 @@ protected:
         // The platform layer makes its own "SDK" object.
         Engine::GameObject::DestroyImmediate(sdk);
         previousRoot = Engine::Resources::Root();
-        root = Engine::Files::DataDirectory() / "sdk-res" / ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        root = Engine::Files::DataDirectory() / "sdk-res" /
+               ::testing::UnitTest::GetInstance()->current_test_info()->name();
         std::filesystem::remove_all(root);
         std::filesystem::create_directories(root);
         Engine::Resources::SetRoot(root);
@@ -123,14 +124,14 @@ TEST_F(SdkManagerTest, ServiceThatNeverCompletesHoldsTheFlow)
 TEST_F(SdkManagerTest, MalformedFlowsRaiseAndNeverEnd)
 {
     const char* const flows[] = {
-        R"({"work": []})",                                   // no "load"
-        R"({"load": {"kind": 1}})",                          // not a list
-        R"({"load": [3]})",                                  // a step that is not an object
-        R"({"load": [{"kind": 1}]})",                        // no "servs"
-        R"({"load": [{"kind": 1, "servs": "now"}]})",        // "servs" not a list
-        R"({"load": [{"kind": 1, "servs": []}]})",           // a step that could never complete
-        R"({"load": [{"servs": ["now"]}]})",                 // no "kind"
-        R"({"load": [{"kind": "x", "servs": ["now"]}]})",    // "kind" not an integer
+        R"({"work": []})",                                // no "load"
+        R"({"load": {"kind": 1}})",                       // not a list
+        R"({"load": [3]})",                               // a step that is not an object
+        R"({"load": [{"kind": 1}]})",                     // no "servs"
+        R"({"load": [{"kind": 1, "servs": "now"}]})",     // "servs" not a list
+        R"({"load": [{"kind": 1, "servs": []}]})",        // a step that could never complete
+        R"({"load": [{"servs": ["now"]}]})",              // no "kind"
+        R"({"load": [{"kind": "x", "servs": ["now"]}]})", // "kind" not an integer
         R"({"load": [{"kind": 1.5, "servs": ["now"]}]})",
     };
     for (const char* flow : flows) {

@@ -132,9 +132,12 @@ protected:
         RegisterFakes();
         Journal().clear();
         LaterServ::Waiting().clear();
-        Engine::SetLogSink([this](Engine::LogLevel level, std::string_view line) { logged.push_back({level, std::string(line)}); });
+        Engine::SetLogSink([this](Engine::LogLevel level, std::string_view line) {
+            logged.push_back({level, std::string(line)});
+        });
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        Engine::Settings::Open(Engine::Files::DataDirectory() / (std::string(info->test_suite_name()) + "." + info->name() + ".db"));
+        Engine::Settings::Open(Engine::Files::DataDirectory() /
+                               (std::string(info->test_suite_name()) + "." + info->name() + ".db"));
         Engine::Settings::DeleteAll();
         sdk = Engine::GameObject::Create("SDK");
         ctrl = sdk->AddComponent<Talvek::SDK::ChnlControl>();

@@ -8,11 +8,11 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <atomic>
-#include <map>
 #include "Engine/Http.h"
 #include "SDK/Base/PosData.h"
 #include "ServHandlerFakes.h"
+#include <atomic>
+#include <map>
 
 namespace {
 
@@ -132,7 +132,8 @@ TEST_F(ServHandlerTest, FailedOrOddRepliesAreLoggedAndStillComplete)
         const char* path;
         const char* line;
     };
-    for (const Case& c : {Case{"/missing", "Server Data Load Fail: HTTP 404"}, Case{"/empty", "Server Data Load Error: 204"}}) {
+    for (const Case& c :
+         {Case{"/missing", "Server Data Load Fail: HTTP 404"}, Case{"/empty", "Server Data Load Error: 204"}}) {
         int done = 0;
         auto* net = Fetch(server.Url(c.path), done);
         EXPECT_EQ(done, 1) << c.path;

@@ -2,12 +2,12 @@
 #include "Engine/Device.h"
 #include "Engine/Scene.h"
 #include "Engine/SceneManager.h"
-#include "Engine/VideoPlayer.h"
 #include "Engine/TestDriver.h"
-#include "SDK/SdkManager.h"
-#include "SDK/Chnl/WordDocument.h"
-#include "Scripts/GameComponents.h"
+#include "Engine/VideoPlayer.h"
 #include "NetServiceFixture.h"
+#include "SDK/Chnl/WordDocument.h"
+#include "SDK/SdkManager.h"
+#include "Scripts/GameComponents.h"
 
 namespace {
 
@@ -22,8 +22,10 @@ protected:
         NetServiceTest::SetUp();
         Engine::GameObject::DestroyImmediate(sdk); // the layer makes its own "SDK" object
         Reply("/talvek/pos.php", R"({"ip": "127.0.0.1", "city": "杭州", "region": "浙江", "country": "CN"})");
-        Reply("/talvek/ctrl.json", R"({"data": {"pay_flag": 0, "ads_flag": 1, "shr_flag": 0, "save_url": "", "rank_url": ""}})");
-        Reply("/talvek/upd.json", R"({"data": {"min_ver": "0.0.1", "max_ver": ")" + Engine::Device::AppVersion() + R"(", "upd_url": "https://dl.test"}})");
+        Reply("/talvek/ctrl.json",
+              R"({"data": {"pay_flag": 0, "ads_flag": 1, "shr_flag": 0, "save_url": "", "rank_url": ""}})");
+        Reply("/talvek/upd.json", R"({"data": {"min_ver": "0.0.1", "max_ver": ")" + Engine::Device::AppVersion() +
+                                      R"(", "upd_url": "https://dl.test"}})");
         Reply("/talvek/link.json", R"({"data": []})");
         Reply("/talvek/rec.json", R"({"data": []})");
     }

@@ -1,5 +1,5 @@
-#include "MainRoadFixture.h"
 #include "Scripts/AdmitControl.h"
+#include "MainRoadFixture.h"
 
 namespace {
 

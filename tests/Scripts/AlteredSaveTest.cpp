@@ -41,7 +41,10 @@ Table StoredGame()
     return Velmora::Base::ParseJson(std::string(std::istreambuf_iterator<char>(in), {}));
 }
 
-std::string Cipher(const Table& game) { return SecretTool::RijndaelEncrypt(Velmora::Base::WriteJson(game), ShippedKey); }
+std::string Cipher(const Table& game)
+{
+    return SecretTool::RijndaelEncrypt(Velmora::Base::WriteJson(game), ShippedKey);
+}
 
 // One alteration of the stored game and the reason its refusal gives.
 struct Alteration {
@@ -57,20 +60,31 @@ Table& FirstLevel(Table& game) { return game["school"]["student"]["curdict"]["1"
 
 const Alteration kAlterations[] = {
     {"UnknownStudentLevel", [](Table& g) { FirstLevel(g)["level"] = 99; }, "student level 99 is not known"},
-    {"UnknownStudentSkill", [](Table& g) { FirstLevel(g)["skilldict"] = Table{{"99", "12"}}; }, "student skill 99 is not known"},
-    {"UnknownQueuedEvent", [](Table& g) { g["eventmgr"]["uselist"][0]["name"] = "Nothing"; }, "queued event \"Nothing\" is not known"},
-    {"TriggerFlagThatIsNoFlag", [](Table& g) { g["eventpdr"]["flags"]["Enroll"] = "maybe"; }, "trigger flag \"Enroll\" is not a flag"},
+    {"UnknownStudentSkill",
+     [](Table& g) {
+         FirstLevel(g)["skilldict"] = Table{{"99", "12"}};
+     },
+     "student skill 99 is not known"},
+    {"UnknownQueuedEvent", [](Table& g) { g["eventmgr"]["uselist"][0]["name"] = "Nothing"; },
+     "queued event \"Nothing\" is not known"},
+    {"TriggerFlagThatIsNoFlag", [](Table& g) { g["eventpdr"]["flags"]["Enroll"] = "maybe"; },
+     "trigger flag \"Enroll\" is not a flag"},
     {"Month13", [](Table& g) { g["month"] = 13; }, "date 2-13-13 is not in the calendar"},
     {"Day99", [](Table& g) { g["day"] = 99; }, "date 2-10-99 is not in the calendar"},
     {"Year0", [](Table& g) { g["year"] = 0; }, "date 0-10-13 is not in the calendar"},
-    {"MoneyAtThe64BitMinimum", [](Table& g) { g["school"]["money"] = std::to_string(std::numeric_limits<std::int64_t>::min()); },
+    {"MoneyAtThe64BitMinimum",
+     [](Table& g) { g["school"]["money"] = std::to_string(std::numeric_limits<std::int64_t>::min()); },
      "school money -9223372036854775808 is not known"},
-    {"MoneyFarBelowZero", [](Table& g) { g["school"]["money"] = -1000000000000LL; }, "school money -1000000000000 is not known"},
+    {"MoneyFarBelowZero", [](Table& g) { g["school"]["money"] = -1000000000000LL; },
+     "school money -1000000000000 is not known"},
     {"NegativeArea", [](Table& g) { g["school"]["area"] = -5; }, "school area -5 is not known"},
     {"EmptySchoolName", [](Table& g) { g["school"]["name"] = ""; }, "school name is empty"},
-    {"TwoBillionStudents", [](Table& g) { FirstLevel(g)["count"] = 2000000000; }, "class 2 count 2000000000 is not within"},
+    {"TwoBillionStudents", [](Table& g) { FirstLevel(g)["count"] = 2000000000; },
+     "class 2 count 2000000000 is not within"},
     {"FiftyMillionTeachers",
-     [](Table& g) { g["school"]["teacher"]["teacher"] = List{Table{{"level", 1}, {"subject", 1}, {"count", 50000000}}}; },
+     [](Table& g) {
+         g["school"]["teacher"]["teacher"] = List{Table{{"level", 1}, {"subject", 1}, {"count", 50000000}}};
+     },
      "teacher group count 50000000 is not within"},
     {"MoreBuildingsThanASaveHolds",
      [](Table& g) {

@@ -1,7 +1,7 @@
+#include "Scripts/BudgetControl.h"
 #include "MainRoadFixture.h"
 #include "Scripts/Base/CommonTool.h"
 #include "Scripts/Base/TextFormat.h"
-#include "Scripts/BudgetControl.h"
 #include "Scripts/Data/HardwareInfo.h"
 #include "Scripts/Data/TeacherInfo.h"
 

@@ -28,9 +28,9 @@ protected:
     // Only this subject is taught: compulsory, with one lesson's pressure effect.
     void OnlySubject(int id, int must, int less_count, float pressure)
     {
-        const Table row = {{"id", id}, {"name", "科目"}, {"tea_ratio", 1}, {"stu_ratio", 1}, {"weight", 1}, {"must", must},
-                           {"less_count", less_count}, {"teach_max", 1}, {"study_max", 1}, {"effect_key1", 1},
-                           {"effect_num1", pressure}};
+        const Table row = {{"id", id},       {"name", "科目"},   {"tea_ratio", 1},           {"stu_ratio", 1},
+                           {"weight", 1},    {"must", must},     {"less_count", less_count}, {"teach_max", 1},
+                           {"study_max", 1}, {"effect_key1", 1}, {"effect_num1", pressure}};
         Conf().TeachSubjects.clear();
         Conf().TeachSubjects.set(id, std::make_shared<const Velmora::Conf::TeachSubject>(row));
     }

@@ -13,9 +13,9 @@
 #include "Engine/Log.h"
 #include "Engine/Settings.h"
 #include "Engine/Text.h"
+#include "OwnDataDirectory.h"
 #include "Scripts/WordControl.h"
 #include "WordControlServer.h"
-#include "OwnDataDirectory.h"
 
 namespace {
 
@@ -60,7 +60,8 @@ protected:
     }
     std::vector<bool> Steps() const
     {
-        return {manager->Step1Panel->activeSelf(), manager->Step2Panel->activeSelf(), manager->Step3Panel->activeSelf()};
+        return {manager->Step1Panel->activeSelf(), manager->Step2Panel->activeSelf(),
+                manager->Step3Panel->activeSelf()};
     }
 
     CreateManager* manager = nullptr;

@@ -120,7 +120,8 @@ Table Game(int year, const std::string& name = "青山中学", std::size_t paddi
 SavedGame Packed(const Table& game)
 {
     return {std::make_shared<const std::string>(WriteJson(game)), game["year"].get<std::int32_t>(),
-            game["month"].get<std::int32_t>(), game["day"].get<std::int32_t>(), game["school"]["name"].get<std::string>()};
+            game["month"].get<std::int32_t>(), game["day"].get<std::int32_t>(),
+            game["school"]["name"].get<std::string>()};
 }
 
 class DataManagerTest : public ::testing::Test {
@@ -344,14 +345,42 @@ TEST_F(DataManagerTest, UnreadableSlotsRaiseAndLeaveTheCurrentSlot)
         bool autoSlot;
     };
     const std::vector<Case> cases = {
-        {"corrupted file, no store copy", [&] { Engine::Settings::DeleteKey("Data3"); Corrupt("Save3.txt"); }, false},
-        {"missing everywhere", [&] { Engine::Settings::DeleteKey("Data3"); std::filesystem::remove(dir + "Save3.txt"); }, false},
-        {"truncated cipher", [] { auto t = Engine::Settings::GetString("Data3"); Engine::Settings::SetString("Data3", t.substr(0, t.size() - 8)); }, false},
-        {"wrong key", [] { Engine::Settings::SetString(DataManager::SaveKeySetting, "0123456789abcdef0123456789abcdef"); }, false},
-        {"not a game table", [] { Engine::Settings::SetString("Data3", SecretTool::RijndaelEncrypt("[1, 2", ShippedKey)); }, false},
-        {"auto without slot number", [] { auto t = Engine::Settings::GetString("AutoData"); Engine::Settings::SetString("AutoData", t.substr(2)); }, true},
-        {"auto with a bad slot number", [] { auto t = Engine::Settings::GetString("AutoData"); Engine::Settings::SetString("AutoData", "x" + t); }, true},
-        {"auto wrong key", [] { Engine::Settings::SetString(DataManager::SaveKeySetting, "0123456789abcdef0123456789abcdef"); }, true},
+        {"corrupted file, no store copy",
+         [&] {
+             Engine::Settings::DeleteKey("Data3");
+             Corrupt("Save3.txt");
+         },
+         false},
+        {"missing everywhere",
+         [&] {
+             Engine::Settings::DeleteKey("Data3");
+             std::filesystem::remove(dir + "Save3.txt");
+         },
+         false},
+        {"truncated cipher",
+         [] {
+             auto t = Engine::Settings::GetString("Data3");
+             Engine::Settings::SetString("Data3", t.substr(0, t.size() - 8));
+         },
+         false},
+        {"wrong key",
+         [] { Engine::Settings::SetString(DataManager::SaveKeySetting, "0123456789abcdef0123456789abcdef"); }, false},
+        {"not a game table",
+         [] { Engine::Settings::SetString("Data3", SecretTool::RijndaelEncrypt("[1, 2", ShippedKey)); }, false},
+        {"auto without slot number",
+         [] {
+             auto t = Engine::Settings::GetString("AutoData");
+             Engine::Settings::SetString("AutoData", t.substr(2));
+         },
+         true},
+        {"auto with a bad slot number",
+         [] {
+             auto t = Engine::Settings::GetString("AutoData");
+             Engine::Settings::SetString("AutoData", "x" + t);
+         },
+         true},
+        {"auto wrong key",
+         [] { Engine::Settings::SetString(DataManager::SaveKeySetting, "0123456789abcdef0123456789abcdef"); }, true},
     };
     const std::string good = Engine::Settings::GetString("Data3");
     const std::string goodAuto = Engine::Settings::GetString("AutoData");
@@ -362,10 +391,8 @@ TEST_F(DataManagerTest, UnreadableSlotsRaiseAndLeaveTheCurrentSlot)
         c.damage();
         DataManager reader;
         reader.SetIdent(9);
-        if (c.autoSlot)
-            EXPECT_THROW(reader.LoadAuto(), SaveError) << c.what;
-        else
-            EXPECT_THROW(reader.Load(3), SaveError) << c.what;
+        if (c.autoSlot) EXPECT_THROW(reader.LoadAuto(), SaveError) << c.what;
+        else EXPECT_THROW(reader.Load(3), SaveError) << c.what;
         EXPECT_EQ(reader.GetIdent(), 9) << c.what;
     }
 }

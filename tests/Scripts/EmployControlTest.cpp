@@ -1,6 +1,6 @@
+#include "Scripts/EmployControl.h"
 #include "MainRoadFixture.h"
 #include "Scripts/Data/TeacherInfo.h"
-#include "Scripts/EmployControl.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "SchoolLifeFixture.h"
+#include "Scripts/EnrollControl.h"
 #include "Engine/Dropdown.h"
+#include "SchoolLifeFixture.h"
 #include "Scripts/Data/EnrollInfo.h"
 #include "Scripts/Data/HardwareInfo.h"
 #include "Scripts/Data/StudentInfo.h"
 #include "Scripts/Data/StudentSkill.h"
-#include "Scripts/EnrollControl.h"
 #include "Scripts/Event/EnrollTrigger.h"
 
 namespace {
@@ -61,7 +61,8 @@ TEST_F(EnrollControlTest, BadPlansAndMissingMoneyAreRefusedFree)
     const int least = Conf().SchoolParam("EnrollMin");
     const std::string most = Text("EnrollPanel/Body/ActualText");
     const std::string cases[] = {"", std::to_string(least - 1), std::to_string(std::stoi(most) + 1)};
-    const std::string replies[] = {"请先输入计划招收人数！", "计划招收人数不能超出限制哦！", "计划招收人数不能超出限制哦！"};
+    const std::string replies[] = {"请先输入计划招收人数！", "计划招收人数不能超出限制哦！",
+                                   "计划招收人数不能超出限制哦！"};
     for (int i = 0; i < 3; ++i) {
         ASSERT_TRUE(driver.Type("Canvas/EnrollPanel/Body/PlanInput", cases[i]));
         ASSERT_TRUE(Confirm());
@@ -69,7 +70,8 @@ TEST_F(EnrollControlTest, BadPlansAndMissingMoneyAreRefusedFree)
         EXPECT_TRUE(Active("EnrollPanel/Body/PromptText"));
     }
     // The dearest spend without the money for it.
-    ASSERT_TRUE(driver.Choose("Canvas/EnrollPanel/Body/CostDrop", static_cast<int>(Conf().EnrollSpends.Get(1).size()) - 1));
+    ASSERT_TRUE(
+        driver.Choose("Canvas/EnrollPanel/Body/CostDrop", static_cast<int>(Conf().EnrollSpends.Get(1).size()) - 1));
     SetMoney(Conf().EnrollSpends.Get(1).back()->spend - 1);
     ASSERT_TRUE(Confirm());
     EXPECT_EQ(Prompt(), Conf().PromptKey("MoneyLess"));
@@ -111,7 +113,8 @@ TEST_F(EnrollControlTest, PlanFitsBesideTheStudentsAlreadyThere)
     for (const int room : {least + 1, least}) {
         SCOPED_TRACE(room);
         Students().EnterEnroll();
-        ASSERT_TRUE(Students().AppendStudent(0, level, Velmora::Data::StudentSkill::None, capacity - room - Students().TotalCount1()));
+        ASSERT_TRUE(Students().AppendStudent(0, level, Velmora::Data::StudentSkill::None,
+                                             capacity - room - Students().TotalCount1()));
         Students().EnterNewYear();
         screen->Show(nullptr);
         ASSERT_GT(std::stoi(Text("EnrollPanel/Body/ExpectText")), room) << "the bound must be the room";

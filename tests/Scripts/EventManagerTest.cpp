@@ -186,7 +186,8 @@ TEST_F(EventManagerTest, TheQueuePacksAndRestoresInOrder)
         EXPECT_EQ(stage.EventManager().QueueCount(), 0u) << bad;
     }
     // An event no handler takes is no event of this game.
-    const auto unknown = ParseJson(R"({"uselist": [{"name": "LevelUp", "args": {}}, {"name": "Nothing", "args": {}}]})");
+    const auto unknown =
+        ParseJson(R"({"uselist": [{"name": "LevelUp", "args": {}}, {"name": "Nothing", "args": {}}]})");
     EXPECT_THROW(stage.EventManager().Init(&unknown), Velmora::Base::ValueError);
 }
 

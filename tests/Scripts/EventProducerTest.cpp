@@ -36,7 +36,8 @@ protected:
 TEST_F(EventProducerTest, TwoYearsOfSchedules)
 {
     StageManager& stage = MakeStage();
-    for (const char* key : {"Daily", "Monthly", "June7", "EvenYears", "Never", "Mar15", "Winter", "Spring", "TrainEmploy"})
+    for (const char* key :
+         {"Daily", "Monthly", "June7", "EvenYears", "Never", "Mar15", "Winter", "Spring", "TrainEmploy"})
         AddTrigger(stage, key);
     stage.StartNew("韦尔莫拉", true);
     stage.OnGuideCompleted();

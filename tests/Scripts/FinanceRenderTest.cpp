@@ -1,6 +1,6 @@
+#include "Engine/Sdl/Backend.h"
 #include "FinanceFixture.h"
 #include "RenderShot.h"
-#include "Engine/Sdl/Backend.h"
 #include "Scripts/LoanControl.h"
 #include "Scripts/OverControl.h"
 #include "Scripts/SheetControl.h"

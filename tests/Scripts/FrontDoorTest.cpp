@@ -11,10 +11,10 @@
 
 #include "Engine/GameObject.h"
 #include "Engine/SaveWorker.h"
-#include "Engine/Toggle.h"
 #include "Engine/Sdl/Backend.h"
 #include "Engine/Sdl/Offscreen.h"
 #include "Engine/TestDriver.h"
+#include "Engine/Toggle.h"
 #include "GameControlFixture.h"
 #include "Scripts/Base/TableValue.h"
 #include "Scripts/Data/SchoolInfo.h"
@@ -116,7 +116,8 @@ TEST_F(FrontDoorTest, NewSchoolThenContinueIt)
     Shot("create");
     ASSERT_TRUE(driver.Click(std::string(Create) + "Step3Panel/Box/Do"));
     Frames(1);
-    ASSERT_TRUE(driver.IsActive("Canvas/StagePanel")) << driver.TextOf(std::string(Create) + "Step3Panel/Box/Prompt") << Lines();
+    ASSERT_TRUE(driver.IsActive("Canvas/StagePanel"))
+        << driver.TextOf(std::string(Create) + "Step3Panel/Box/Prompt") << Lines();
     ASSERT_NE(StageManager::Instance, nullptr);
     EXPECT_EQ(StageManager::Instance->SchoolInfo().Name(), "青山高中");
     EXPECT_EQ(StageManager::Instance->State(), StageState::Guide);
@@ -126,11 +127,13 @@ TEST_F(FrontDoorTest, NewSchoolThenContinueIt)
     Frames(3);
     EXPECT_FALSE(driver.TextOf("Canvas/StagePanel/GuideForm/Box/Talk").empty());
     Shot("guide");
-    ASSERT_TRUE(Until([&] {
-        if (!driver.IsActive("Canvas/StagePanel/GuideForm")) return true;
-        driver.Click("Canvas/StagePanel/GuideForm/Click");
-        return false;
-    }, 200));
+    ASSERT_TRUE(Until(
+        [&] {
+            if (!driver.IsActive("Canvas/StagePanel/GuideForm")) return true;
+            driver.Click("Canvas/StagePanel/GuideForm/Click");
+            return false;
+        },
+        200));
     EXPECT_NE(StageManager::Instance->State(), StageState::Guide);
 
     // Ten days of play, every popup answered with its first button a player would press and the
@@ -138,14 +141,17 @@ TEST_F(FrontDoorTest, NewSchoolThenContinueIt)
     TimeManager& clock = StageManager::Instance->TimeManager();
     ASSERT_EQ(clock.CurrentMonth(), 7);
     ASSERT_EQ(clock.CurrentDay(), 1);
-    ASSERT_TRUE(Until([&] {
-        if (clock.CurrentDay() >= 11) return true;
-        if (driver.Click("Canvas/StagePanel/EnrollPanel/Body/ConfirmButton")) return false;
-        for (const char* button : {"Middle", "Right", "Left"})
-            if (driver.Click(std::string("Canvas/StagePanel/PopupPanel/Dialog/") + button)) break;
-        driver.StepSeconds(0.1f);
-        return false;
-    }, 2000)) << "state " << static_cast<int>(StageManager::Instance->State()) << " " << driver.refusal();
+    ASSERT_TRUE(Until(
+        [&] {
+            if (clock.CurrentDay() >= 11) return true;
+            if (driver.Click("Canvas/StagePanel/EnrollPanel/Body/ConfirmButton")) return false;
+            for (const char* button : {"Middle", "Right", "Left"})
+                if (driver.Click(std::string("Canvas/StagePanel/PopupPanel/Dialog/") + button)) break;
+            driver.StepSeconds(0.1f);
+            return false;
+        },
+        2000))
+        << "state " << static_cast<int>(StageManager::Instance->State()) << " " << driver.refusal();
     const int year = clock.CurrentYear(), month = clock.CurrentMonth(), day = clock.CurrentDay();
     EXPECT_EQ(month, 7);
     EXPECT_GE(day, 5) << "state " << static_cast<int>(StageManager::Instance->State());

@@ -22,11 +22,11 @@
 #include "Engine/Scene.h"
 #include "Engine/SceneManager.h"
 #include "Engine/Settings.h"
-#include "Scripts/GameComponents.h"
+#include "OwnDataDirectory.h"
 #include "Scripts/Event/IEventManager.h"
+#include "Scripts/GameComponents.h"
 #include "Scripts/StageEntry.h"
 #include "Scripts/StageManager.h"
-#include "OwnDataDirectory.h"
 
 namespace ShellTest {
 
@@ -67,7 +67,9 @@ protected:
         Engine::Quit::Clear();
         RegisterGameComponents();
         Engine::Audio::Install(device);
-        Engine::SetLogSink([this](Engine::LogLevel level, std::string_view line) { logged.push_back({level, std::string(line)}); });
+        Engine::SetLogSink([this](Engine::LogLevel level, std::string_view line) {
+            logged.push_back({level, std::string(line)});
+        });
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         const std::string name = std::string(info->test_suite_name()) + "." + info->name();
         Engine::Settings::Open(Engine::Files::DataDirectory() / (name + ".db"));
@@ -128,7 +130,8 @@ protected:
         Engine::Application::Step(1.0f / 30);
         Engine::SceneManager::ActiveScene().FindRoot("Canvas")->Find("StagePanel/GuideForm")->SetActive(false);
         StageManager::Instance->OnGuideCompleted();
-        while (StageManager::Instance->EventManager().RemoveEvent()) {}
+        while (StageManager::Instance->EventManager().RemoveEvent()) {
+        }
         ASSERT_EQ(StageManager::Instance->State(), StageState::Work);
     }
 

@@ -9,8 +9,8 @@
 #include "Scripts/Data/SchoolInfo.h"
 #include "Scripts/EventManager.h"
 #include "Scripts/SaveItem.h"
-#include "Scripts/StageEntry.h"
 #include "Scripts/SoundControl.h"
+#include "Scripts/StageEntry.h"
 #include "Scripts/StageManager.h"
 
 namespace {
@@ -75,13 +75,14 @@ TEST_F(GameControlTest, StoredSettingsReadWithTheirDefaults)
         int wantSpeed;
         bool wantAgree;
     };
-    for (const Case& c : {Case{-1, -1, -1, true, 1, false}, Case{1, 2, 1, true, 2, true}, Case{0, 3, 2, false, 1, false},
-                          Case{2, 0, 0, false, 1, false}}) {
+    for (const Case& c : {Case{-1, -1, -1, true, 1, false}, Case{1, 2, 1, true, 2, true},
+                          Case{0, 3, 2, false, 1, false}, Case{2, 0, 0, false, 1, false}}) {
         Restart();
         Engine::Settings::DeleteAll();
         Engine::Settings::SetInt(kAgreementKey, 1);
-        const std::pair<const char*, int> stored[] = {
-            {GameControl::AutoSaveKey, c.autoSave}, {GameControl::GameSpeedKey, c.speed}, {GameControl::AgreeFlagKey, c.agree}};
+        const std::pair<const char*, int> stored[] = {{GameControl::AutoSaveKey, c.autoSave},
+                                                      {GameControl::GameSpeedKey, c.speed},
+                                                      {GameControl::AgreeFlagKey, c.agree}};
         for (const auto& [key, value] : stored)
             if (value >= 0) Engine::Settings::SetInt(key, value);
         Engine::Settings::SetInt(GameControl::DebugFlagKey, 5);
@@ -174,10 +175,12 @@ TEST_F(GameControlTest, FirstOfTheMonthWritesTheAutoSlotOnlyWhenAutoSaveIsOn)
         ASSERT_TRUE(StageEntry::Join("育才中学", false));
         StageManager& stage = *StageManager::Instance;
         stage.OnGuideCompleted();
-        while (stage.EventManager().RemoveEvent()) {}
+        while (stage.EventManager().RemoveEvent()) {
+        }
         stage.TimeManager().Init(1, 8, 31);
         stage.SchoolInfo().IncreaseMoney(4321);
-        for (int frame = 0; frame < 300 && stage.TimeManager().CurrentDay() != 1; ++frame) Engine::Application::Step(1.0f / 30);
+        for (int frame = 0; frame < 300 && stage.TimeManager().CurrentDay() != 1; ++frame)
+            Engine::Application::Step(1.0f / 30);
         ASSERT_EQ(stage.TimeManager().CurrentDay(), 1);
         const std::int64_t money = stage.SchoolInfo().Money();
         const auto saved = game->DataManager().GetAuto();

@@ -35,9 +35,13 @@ protected:
     static void Rows(const std::vector<std::pair<int, std::string>>& rows)
     {
         for (const auto& [step, msg] : rows)
-            ConfManager::Instance().GuideMsgs.set(step, std::make_shared<const GuideMsg>(Velmora::Base::Table{{"step", step}, {"msg", msg}}));
+            ConfManager::Instance().GuideMsgs.set(
+                step, std::make_shared<const GuideMsg>(Velmora::Base::Table{{"step", step}, {"msg", msg}}));
     }
-    void Show() { guide->Show([this] { ++closed; }); }
+    void Show()
+    {
+        guide->Show([this] { ++closed; });
+    }
     static void Seconds(float s)
     {
         for (float t = 0; t < s; t += 0.01f) Engine::Application::Step(0.01f);

@@ -13,10 +13,10 @@
 #include "Engine/Button.h"
 #include "Engine/Device.h"
 #include "Engine/GameObject.h"
+#include "Engine/Sdl/Backend.h"
 #include "Engine/TestDriver.h"
 #include "GameControlFixture.h"
 #include "RenderShot.h"
-#include "Engine/Sdl/Backend.h"
 #include "SDK/Base/NetHandler.h"
 #include "Scripts/Base/TextFormat.h"
 #include "Scripts/Conf/ConfManager.h"
@@ -96,7 +96,10 @@ protected:
         }
         ASSERT_EQ(stage().State(), StageState::Work) << driver.refusal();
     }
-    std::string Prompt(const char* key) { return Velmora::Base::Format(Velmora::Conf::ConfManager::Instance().PromptKey(key), {}); }
+    std::string Prompt(const char* key)
+    {
+        return Velmora::Base::Format(Velmora::Conf::ConfManager::Instance().PromptKey(key), {});
+    }
 
     Engine::TestDriver driver{1.0f / 30};
     HandleControl* menu = nullptr;
@@ -105,7 +108,8 @@ protected:
 TEST_F(HandleControlTest, GroupsToggleEachOtherWhileTheMenuKeepsTheGamePaused)
 {
     StartSchool(false);
-    EXPECT_EQ(Panels(), (std::vector<bool>{false, false, false, false, false, false})) << "the game begins with the menu closed";
+    EXPECT_EQ(Panels(), (std::vector<bool>{false, false, false, false, false, false}))
+        << "the game begins with the menu closed";
     ASSERT_TRUE(Click(Menu + "MenuButton")) << driver.refusal();
     EXPECT_EQ(stage().State(), StageState::Pause);
     EXPECT_EQ(Panels(), (std::vector<bool>{true, false, false, false, false, false}));
@@ -125,7 +129,8 @@ TEST_F(HandleControlTest, GroupsToggleEachOtherWhileTheMenuKeepsTheGamePaused)
     EXPECT_EQ(stage().TimeManager().CurrentDay(), day);
     ASSERT_TRUE(Click(Menu + "MenuPanel/HardwareButton"));
     ASSERT_TRUE(Click(Menu + "MenuButton"));
-    EXPECT_EQ(Panels(), (std::vector<bool>{false, false, false, false, false, false})) << "closing the menu closes its groups";
+    EXPECT_EQ(Panels(), (std::vector<bool>{false, false, false, false, false, false}))
+        << "closing the menu closes its groups";
     EXPECT_EQ(stage().State(), StageState::Work);
     driver.StepSeconds(2.5f);
     EXPECT_GT(stage().TimeManager().CurrentDay(), day);
@@ -139,20 +144,25 @@ TEST_F(HandleControlTest, EveryEntryOpensItsScreenOverTheMenuAndClosingReturnsTo
         const char* screen;
     };
     const Entry entries[] = {
-        {"School", "Status", "StatusPanel"},    {"School", "Corpor", "CorporPanel"},     {"School", "Policy", "PolicyPanel"},
-        {"School", "Past", "PastPanel"},        {"School", "Budget", "BudgetPanel"},     {"School", "Achieve", "AchievePanel"},
-        {"Teacher", "Employ", "EmployPanel"},   {"Teacher", "Tdetail", "TdetailPanel"},  {"Teacher", "Tstate", "TstatePanel"},
-        {"Teacher", "Twage", "TwagePanel"},     {"Teacher", "Tretire", "TretirePanel"},  {"Teacher", "Thelp", "ThelpPanel"},
-        {"Student", "Sdetail", "SdetailPanel"}, {"Student", "Sstate", "SstatePanel"},    {"Student", "Scourse", "ScoursePanel"},
-        {"Hardware", "Hdetail", "HdetailPanel"}, {"Hardware", "Hstate", "HstatePanel"}, {"Hardware", "Hbuild", "HbuildPanel"},
-        {"Hardware", "Hkeep", "HkeepPanel"},    {"Hardware", "Hhelp", "HhelpPanel"},     {"System", "Setup", "SetupPanel"},
-        {"System", "Rank", "RankPanel"},
+        {"School", "Status", "StatusPanel"},    {"School", "Corpor", "CorporPanel"},
+        {"School", "Policy", "PolicyPanel"},    {"School", "Past", "PastPanel"},
+        {"School", "Budget", "BudgetPanel"},    {"School", "Achieve", "AchievePanel"},
+        {"Teacher", "Employ", "EmployPanel"},   {"Teacher", "Tdetail", "TdetailPanel"},
+        {"Teacher", "Tstate", "TstatePanel"},   {"Teacher", "Twage", "TwagePanel"},
+        {"Teacher", "Tretire", "TretirePanel"}, {"Teacher", "Thelp", "ThelpPanel"},
+        {"Student", "Sdetail", "SdetailPanel"}, {"Student", "Sstate", "SstatePanel"},
+        {"Student", "Scourse", "ScoursePanel"}, {"Hardware", "Hdetail", "HdetailPanel"},
+        {"Hardware", "Hstate", "HstatePanel"},  {"Hardware", "Hbuild", "HbuildPanel"},
+        {"Hardware", "Hkeep", "HkeepPanel"},    {"Hardware", "Hhelp", "HhelpPanel"},
+        {"System", "Setup", "SetupPanel"},      {"System", "Rank", "RankPanel"},
     };
     StartSchool(false);
     ASSERT_TRUE(Click(Menu + "MenuButton"));
     for (const Entry& e : entries) {
         SCOPED_TRACE(e.entry);
-        if (!Shown(Menu + e.group + "Panel")) { ASSERT_TRUE(Click(Menu + "MenuPanel/" + e.group + "Button")); }
+        if (!Shown(Menu + e.group + "Panel")) {
+            ASSERT_TRUE(Click(Menu + "MenuPanel/" + e.group + "Button"));
+        }
         const std::vector<bool> before = Panels();
         ASSERT_TRUE(Click(Menu + e.group + "Panel/" + e.entry)) << driver.refusal();
         EXPECT_TRUE(Shown(Stage + e.screen));
@@ -263,7 +273,8 @@ TEST_F(HandleControlTest, MenuDrawsClosedOpenAndWithEachGroup)
     RenderShot::Shoot("handle", "open", {"StagePanel/Menu/MenuPanel", "StagePanel/Menu/MenuButton"});
     for (const char* group : Groups) {
         ASSERT_TRUE(Click(Menu + "MenuPanel/" + group + "Button"));
-        RenderShot::Shoot("handle", group, {"StagePanel/Menu/MenuPanel", std::string("StagePanel/Menu/") + group + "Panel"});
+        RenderShot::Shoot("handle", group,
+                          {"StagePanel/Menu/MenuPanel", std::string("StagePanel/Menu/") + group + "Panel"});
     }
     // The question before leaving a game the automatic saves do not keep.
     GameControl::Instance->SetAutoSave(false);
@@ -325,7 +336,8 @@ TEST_F(HandleControlTest, SaveExitAndContinueOrStartAgain)
     EXPECT_EQ(stage().State(), StageState::Popup);
     EXPECT_FALSE(Shown(Menu + "MenuButton/Face"));
     AnswerPopups();
-    while (stage().EventManager().RemoveEvent()) {}
+    while (stage().EventManager().RemoveEvent()) {
+    }
     driver.StepSeconds(1.2f);
     EXPECT_GT(stage().TimeManager().EncodeTime(), 20315) << "the clock runs after continuing";
     AnswerPopups();
@@ -482,8 +494,12 @@ protected:
     // Saves through the menu and leaves it open, so that no day passes while the server answers.
     void Save()
     {
-        if (!Shown(Menu + "MenuPanel")) { ASSERT_TRUE(Click(Menu + "MenuButton")); }
-        if (!Shown(Menu + "SystemPanel")) { ASSERT_TRUE(Click(Menu + "MenuPanel/SystemButton")); }
+        if (!Shown(Menu + "MenuPanel")) {
+            ASSERT_TRUE(Click(Menu + "MenuButton"));
+        }
+        if (!Shown(Menu + "SystemPanel")) {
+            ASSERT_TRUE(Click(Menu + "MenuPanel/SystemButton"));
+        }
         ASSERT_TRUE(Click(Menu + "SystemPanel/Save"));
     }
 
@@ -511,16 +527,18 @@ TEST_F(UploadTest, CheckedNameUploadsAtOnceWithTheFiguresInOrderAndRanksOnce)
     UseHost();
     StartSchool(true);
     Save();
-    const std::string rank = Velmora::Base::Format(Velmora::Conf::ConfManager::Instance().PromptKey("RankPrompt"), {"青山高中", 12, 80});
+    const std::string rank =
+        Velmora::Base::Format(Velmora::Conf::ConfManager::Instance().PromptKey("RankPrompt"), {"青山高中", 12, 80});
     ASSERT_TRUE(Await([&] { return OnTicker(rank) > 0; })) << Lines();
     EXPECT_EQ(OnTicker(rank), 1);
     EXPECT_TRUE(Targets(WordControl::CheckPath).empty()) << "a name the service passed is not asked again";
     const auto& school = stage().SchoolInfo();
-    const std::string expected = "/vost/game.php?plat_id=3&game_id=1&user_name=" + NetworkTool::UrlEncode("青山高中") +
-                                 "&record1=" + std::to_string(school.Prestige()) + "&record2=" + std::to_string(school.CalcScore()) +
-                                 "&record3=" + std::to_string(school.Money()) + "&record4=" + std::to_string(school.Area()) +
-                                 "&user_time=10701&user_key=" + Engine::Device::UniqueIdentifier() + "-1&version=" +
-                                 Engine::Device::AppVersion();
+    const std::string expected =
+        "/vost/game.php?plat_id=3&game_id=1&user_name=" + NetworkTool::UrlEncode("青山高中") +
+        "&record1=" + std::to_string(school.Prestige()) + "&record2=" + std::to_string(school.CalcScore()) +
+        "&record3=" + std::to_string(school.Money()) + "&record4=" + std::to_string(school.Area()) +
+        "&user_time=10701&user_key=" + Engine::Device::UniqueIdentifier() +
+        "-1&version=" + Engine::Device::AppVersion();
     EXPECT_EQ(Targets("/vost/game.php"), std::vector<std::string>{expected});
 }
 
@@ -579,8 +597,7 @@ TEST_F(UploadTest, BadRepliesAreOnlyLogged)
         menu->ServerSave();
         ASSERT_TRUE(Await([&] { return Targets("/vost/game.php").size() == sent + 1; }));
         // A reply that is logged shows it was read; one that is not gets time to be read.
-        if (c.logged)
-            EXPECT_TRUE(Await([&] { return AnyLogged(Engine::LogLevel::Error); })) << Lines();
+        if (c.logged) EXPECT_TRUE(Await([&] { return AnyLogged(Engine::LogLevel::Error); })) << Lines();
         else
             for (int i = 0; i < 40; ++i) {
                 driver.StepFrames(1);

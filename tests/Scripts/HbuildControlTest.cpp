@@ -1,6 +1,6 @@
+#include "Scripts/HbuildControl.h"
 #include "MainRoadFixture.h"
 #include "Scripts/Data/HardwareInfo.h"
-#include "Scripts/HbuildControl.h"
 
 namespace {
 
@@ -24,7 +24,10 @@ protected:
         ASSERT_TRUE(Click(std::string(C) + "CConfirmButton"));
     }
     std::string Refusal() { return Text(std::string(C) + "CPromptText"); }
-    const Velmora::Conf::HardwareKind& Library() { return *Velmora::Conf::ConfManager::Instance().HardwareKinds.Get(5); }
+    const Velmora::Conf::HardwareKind& Library()
+    {
+        return *Velmora::Conf::ConfManager::Instance().HardwareKinds.Get(5);
+    }
 };
 
 TEST_F(HbuildControlTest, BuildingPaysAtOnceAndTakesLand)

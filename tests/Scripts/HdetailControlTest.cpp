@@ -1,12 +1,12 @@
-#include "MainRoadFixture.h"
-#include "RenderShot.h"
+#include "Scripts/HdetailControl.h"
 #include "Engine/Button.h"
 #include "Engine/Dropdown.h"
 #include "Engine/Image.h"
 #include "Engine/Sdl/Backend.h"
+#include "MainRoadFixture.h"
+#include "RenderShot.h"
 #include "Scripts/Base/CommonTool.h"
 #include "Scripts/Data/HardwareInfo.h"
-#include "Scripts/HdetailControl.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ protected:
     static constexpr const char* ItemList = "HdetailPanel/Body/RightView/Content";
     static constexpr const char* Items = "HdetailPanel/Body/RightView/Content/";
     static constexpr const char* Batch = "HdetailPanel/UpgradePanel/Box/";
-    static constexpr int Library = 5; // not required
+    static constexpr int Library = 5;  // not required
     static constexpr int Teaching = 1; // required
 
     void SetUp() override
@@ -43,7 +43,10 @@ protected:
     }
     void Open() { stage->HdetailPanel->GetComponent<HdetailControl>()->Show(nullptr); }
     // Chooses the kind row at table position i (kind i + 1 in the shipped tables).
-    void Choose(int kind) { ASSERT_TRUE(Click(std::string(P) + "Body/LeftView/Content/HdetailItem1" + std::to_string(kind - 1))); }
+    void Choose(int kind)
+    {
+        ASSERT_TRUE(Click(std::string(P) + "Body/LeftView/Content/HdetailItem1" + std::to_string(kind - 1)));
+    }
     // One item row as the player sees it: name|status|demolish|action ("-" for a shown but disabled action).
     std::string Seen(int row)
     {
@@ -51,14 +54,21 @@ protected:
         std::string line = Text(at + "Cell0") + "|" + (Active(at + "Cell1") ? Text(at + "Cell1") : "") + "|";
         line += Active(at + "DestroyButton") ? "拆除|" : "|";
         if (Active(at + "ActionButton")) {
-            const bool enabled = driver.Node("Canvas/" + at + "ActionButton").GetComponent<Engine::Button>()->interactable;
+            const bool enabled =
+                driver.Node("Canvas/" + at + "ActionButton").GetComponent<Engine::Button>()->interactable;
             line += enabled && Active(at + "ActionButton/Label") ? Text(at + "ActionButton/Label") : "-";
         }
         return line;
     }
     bool Press(const std::string& path) { return Click(std::string(P) + path); }
-    std::string PromptLine() { return Active("HdetailPanel/Prompt/Dialog/Prompt") ? Text("HdetailPanel/Prompt/Dialog/Prompt") : ""; }
-    std::string BatchLine() { return Active(std::string(Batch) + "PromptText") ? Text(std::string(Batch) + "PromptText") : ""; }
+    std::string PromptLine()
+    {
+        return Active("HdetailPanel/Prompt/Dialog/Prompt") ? Text("HdetailPanel/Prompt/Dialog/Prompt") : "";
+    }
+    std::string BatchLine()
+    {
+        return Active(std::string(Batch) + "PromptText") ? Text(std::string(Batch) + "PromptText") : "";
+    }
     std::string MoneyLess() { return Velmora::Conf::ConfManager::Instance().PromptKey("MoneyLess"); }
 };
 
@@ -74,17 +84,17 @@ TEST_F(HdetailControlTest, ItemsListAgedThenUpgradableThenTopThenBusy)
     Open();
     EXPECT_EQ(Seen(0), "简易教学楼||拆除|升级") << "the first kind is chosen on Show";
     Choose(Library);
-    const std::vector<std::string> expected = {"图书馆||拆除|翻新",       "数字图书馆||拆除|翻新",
-                                               "阅览室||拆除|升级",       "文献中心||拆除|-",
-                                               "阅览室|建造中，剩余12天||", "图书馆|翻新中，剩余3天||",
-                                               "阅览室|升级中，剩余7天||"};
+    const std::vector<std::string> expected = {
+        "图书馆||拆除|翻新",         "数字图书馆||拆除|翻新",    "阅览室||拆除|升级",       "文献中心||拆除|-",
+        "阅览室|建造中，剩余12天||", "图书馆|翻新中，剩余3天||", "阅览室|升级中，剩余7天||"};
     ASSERT_EQ(Rows(ItemList).size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(Seen(static_cast<int>(i)), expected[i]) << i;
 
     // Only the chosen kind row is tinted.
     auto tint = [&](int kind) {
         return driver.Node("Canvas/HdetailPanel/Body/LeftView/Content/HdetailItem1" + std::to_string(kind - 1))
-            .GetComponent<Engine::Image>()->color;
+            .GetComponent<Engine::Image>()
+            ->color;
     };
     const Engine::Color chose = stage->HdetailPanel->GetComponent<HdetailControl>()->ChoseColor;
     EXPECT_EQ(tint(Library), chose);
@@ -131,7 +141,8 @@ TEST_F(HdetailControlTest, RenewTakesTheCostAndRefreshesTheAgedCount)
     const auto& level = Level(Library, 2);
     ASSERT_TRUE(Press("Body/RightView/Content/HdetailItem20/ActionButton"));
     EXPECT_EQ(Text("HdetailPanel/Prompt/Dialog/Content"), "翻新图书馆需要" + CommonTool::ValueToCStr(level.renew_cost) +
-                                                              "，翻新后可以再用" + std::to_string(level.keep_year) + "年。是否翻新？");
+                                                              "，翻新后可以再用" + std::to_string(level.keep_year) +
+                                                              "年。是否翻新？");
     SetMoney(level.renew_cost + 5);
     ASSERT_TRUE(Press("Prompt/Dialog/Right"));
     EXPECT_EQ(School().Money(), 5);
@@ -187,7 +198,8 @@ TEST_F(HdetailControlTest, RenewAllChargesTheSumOrNothing)
     Choose(Library);
     EXPECT_EQ(Text("HdetailPanel/Body/AgingText"), "3");
     ASSERT_TRUE(Press("Body/RenewButton"));
-    EXPECT_EQ(Text("HdetailPanel/Prompt/Dialog/Content"), "翻新所有老化设施共需" + CommonTool::ValueToCStr(sum) + "，是否现在翻新？");
+    EXPECT_EQ(Text("HdetailPanel/Prompt/Dialog/Content"),
+              "翻新所有老化设施共需" + CommonTool::ValueToCStr(sum) + "，是否现在翻新？");
     SetMoney(sum - 1);
     ASSERT_TRUE(Press("Prompt/Dialog/Right"));
     EXPECT_EQ(PromptLine(), MoneyLess());
@@ -236,7 +248,8 @@ TEST_F(HdetailBatchTest, OffersTheUpgradableLevelsWithTheirCounts)
 TEST_F(HdetailBatchTest, AChoiceIsKnownByItsRowNotItsText)
 {
     // Two kinds shown under one name: the library's option still means the library.
-    auto& library = const_cast<Velmora::Conf::HardwareKind&>(*Velmora::Conf::ConfManager::Instance().HardwareKinds.Get(Library));
+    auto& library =
+        const_cast<Velmora::Conf::HardwareKind&>(*Velmora::Conf::ConfManager::Instance().HardwareKinds.Get(Library));
     library.name = "教学楼";
     ASSERT_TRUE(Click(std::string(Batch) + "CancelButton"));
     ASSERT_TRUE(Press("Body/BatchButton"));
@@ -282,8 +295,10 @@ TEST_F(HdetailBatchTest, AKindWithNothingUpgradableOffersNoLevel)
     ASSERT_TRUE(Click(std::string(Batch) + "CancelButton"));
     OpenBatch();
     ASSERT_TRUE(driver.Choose(std::string("Canvas/") + Batch + "KindDrop", std::string_view("心理咨询中心")));
-    EXPECT_TRUE(driver.Node(std::string("Canvas/") + Batch + "LevelDrop").GetComponent<Engine::Dropdown>()->options().empty());
-    for (const char* text : {"CountText", "CountInput", "CostText"}) EXPECT_EQ(Text(std::string(Batch) + text), "0") << text;
+    EXPECT_TRUE(
+        driver.Node(std::string("Canvas/") + Batch + "LevelDrop").GetComponent<Engine::Dropdown>()->options().empty());
+    for (const char* text : {"CountText", "CountInput", "CostText"})
+        EXPECT_EQ(Text(std::string(Batch) + text), "0") << text;
     Confirm("1");
     EXPECT_EQ(BatchLine(), "数据错误！");
 }

@@ -1,10 +1,10 @@
+#include "Scripts/HstateControl.h"
 #include "MainRoadFixture.h"
 #include "Scripts/Base/CommonTool.h"
 #include "Scripts/Data/HardwareInfo.h"
 #include "Scripts/Data/TeacherInfo.h"
 #include "Scripts/HhelpControl.h"
 #include "Scripts/HkeepControl.h"
-#include "Scripts/HstateControl.h"
 
 namespace {
 
@@ -59,7 +59,8 @@ TEST_F(HardwareListsTest, ReferenceListsEveryLevelOfEveryKind)
 {
     const auto rows = Open<HhelpControl>("HhelpPanel");
     std::size_t levels = 0;
-    for (const auto& [kind, row] : Velmora::Conf::ConfManager::Instance().HardwareKinds) levels += row->HardwareLevels.size();
+    for (const auto& [kind, row] : Velmora::Conf::ConfManager::Instance().HardwareKinds)
+        levels += row->HardwareLevels.size();
     ASSERT_EQ(rows.size(), levels);
     // Each row names its building once, as the level names it: "图书馆", not "图书馆图书馆".
     EXPECT_EQ(rows[0], "简易教学楼|240|提供教室，提高各科学习效率");

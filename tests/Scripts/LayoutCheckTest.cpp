@@ -88,12 +88,16 @@ const std::vector<Probe>& Probes()
         {"TopBar", "School", [] { return std::string("示范高中（99999）"); }},
         {"TopBar", "Group", [] { return std::string("QQ群：1234567890 公众号：岚舟工作室"); }},
         {"PopupForm", "Dialog/Title", [] { return Longest("popup_msg", {"title"}); }},
-        {"PopupForm", "Dialog/Content", [] { return LongerOf(Longest("popup_msg", {"content"}), Longest("thing_item", {"desc"})); }},
+        {"PopupForm", "Dialog/Content",
+         [] { return LongerOf(Longest("popup_msg", {"content"}), Longest("thing_item", {"desc"})); }},
         {"PopupForm", "Dialog/Prompt", [] { return Cell("prompt_key", "MoneyLess", "value"); }},
         {"PopupForm", "Dialog/Close", [] { return std::string("99秒后自动关闭"); }},
-        {"PopupForm", "Dialog/Left/Label", [] { return LongerOf(Longest("popup_msg", {"left"}), Longest("thing_item", {"handle_left"})); }},
-        {"PopupForm", "Dialog/Middle/Label", [] { return LongerOf(Longest("popup_msg", {"middle"}), Longest("thing_item", {"handle_middle"})); }},
-        {"PopupForm", "Dialog/Right/Label", [] { return LongerOf(Longest("popup_msg", {"right"}), Longest("thing_item", {"handle_right"})); }},
+        {"PopupForm", "Dialog/Left/Label",
+         [] { return LongerOf(Longest("popup_msg", {"left"}), Longest("thing_item", {"handle_left"})); }},
+        {"PopupForm", "Dialog/Middle/Label",
+         [] { return LongerOf(Longest("popup_msg", {"middle"}), Longest("thing_item", {"handle_middle"})); }},
+        {"PopupForm", "Dialog/Right/Label",
+         [] { return LongerOf(Longest("popup_msg", {"right"}), Longest("thing_item", {"handle_right"})); }},
         {"PromptForm", "Dialog/Content", [] { return Longest("prompt_info", {"content"}); }},
         {"PromptForm", "Dialog/Prompt", [] { return Cell("prompt_key", "MoneyLess", "value"); }},
         {"PromptForm", "Dialog/Title", [] { return Longest("prompt_info", {"title"}); }},
@@ -184,7 +188,8 @@ TEST_F(LayoutCheckTest, EveryTemplateLoadsAndItsLabelsFitWithTheLongestContent)
             for (Engine::GameObject* at = &node; at && !field; at = at == &node ? at->parent() : nullptr)
                 if (auto* f = at->GetComponent<Engine::InputField>(); f && f->textComponent == text) field = f;
             std::string content = text->text();
-            if (field) content = field->characterLimit > 0 ? [&] {
+            if (field)
+                content = field->characterLimit > 0 ? [&] {
                 std::string s;
                 for (int i = 0; i < field->characterLimit; ++i) s += "韦";
                 return s;

@@ -53,9 +53,9 @@ TEST_F(ListControlTest, ContentFitsTheRowsAndStartsAtTheTop)
         float height;
         float y;
     } cases[] = {
-        {0, 500.0f, 0.0f},     // nothing to show: the viewport's height, centred
-        {3, 500.0f, 0.0f},     // shorter than the viewport: no scrolling
-        {8, 800.0f, -150.0f},  // longer: the first row at the top of the viewport
+        {0, 500.0f, 0.0f},    // nothing to show: the viewport's height, centred
+        {3, 500.0f, 0.0f},    // shorter than the viewport: no scrolling
+        {8, 800.0f, -150.0f}, // longer: the first row at the top of the viewport
     };
     for (const auto& c : cases) {
         Fill(c.rows);

@@ -19,11 +19,11 @@ TEST_F(LoadControlTest, LoadingTextCyclesWhileTheFlowHolds)
     Engine::Application::Init("load");
     Engine::GameObject* panel = Engine::GameObject::FindActive("Canvas")->Find("LoadPanel");
     EXPECT_FALSE(panel->activeSelf()); // hidden until the intro ends
-    Engine::Application::Step(0.01f); // the intro (no decoder headless) ends at the first frame
+    Engine::Application::Step(0.01f);  // the intro (no decoder headless) ends at the first frame
     ASSERT_TRUE(panel->activeSelf());
     const Engine::Text& text = *panel->Find("LoadingText")->GetComponent<Engine::Text>();
-    const char* const cycle[] = {".Loading.", "..Loading..", "...Loading...", "....Loading....", ".....Loading.....",
-                                 ".Loading.", "..Loading.."};
+    const char* const cycle[] = {".Loading.",         "..Loading..", "...Loading...", "....Loading....",
+                                 ".....Loading.....", ".Loading.",   "..Loading.."};
     for (const char* expected : cycle) {
         EXPECT_EQ(text.text(), expected);
         Engine::Application::Step(0.4f);
@@ -39,9 +39,9 @@ namespace {
 TEST_F(LoadControlTest, FaultyPlatformConfigurationIsShownAndQuits)
 {
     const char* const broken[][2] = {
-        {"sdk.chnl", "[]"},                                                        // no registry
-        {"sdk.flow", R"({"load": [{"kind": 1, "servs": []}], "work": []})"},       // a step that could never end
-        {"sdk.chnl", R"({"plat": 3, "game": 1})"},                                 // no channel id
+        {"sdk.chnl", "[]"},                                                  // no registry
+        {"sdk.flow", R"({"load": [{"kind": 1, "servs": []}], "work": []})"}, // a step that could never end
+        {"sdk.chnl", R"({"plat": 3, "game": 1})"},                           // no channel id
     };
     for (const auto& [file, text] : broken) {
         Restart();

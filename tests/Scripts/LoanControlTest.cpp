@@ -1,8 +1,8 @@
+#include "Scripts/LoanControl.h"
 #include "FinanceFixture.h"
 #include "Scripts/Command/TakeLoan.h"
 #include "Scripts/Conf/SchoolLevel.h"
 #include "Scripts/Conf/SchoolLoan.h"
-#include "Scripts/LoanControl.h"
 
 namespace {
 
@@ -28,8 +28,8 @@ TEST(LoanFigures, InterestIsTruncatedAndTheInstalmentRoundsUp)
         std::int32_t instalment;
     };
     const Case cases[] = {
-        {200, 5.5f, 2, 211, 9},     // (211 - 1) / 24 + 1
-        {200, 20.0f, 1, 240, 20},   // divides evenly: exactly debt / months
+        {200, 5.5f, 2, 211, 9},   // (211 - 1) / 24 + 1
+        {200, 20.0f, 1, 240, 20}, // divides evenly: exactly debt / months
         {300000, 12.5f, 3, 337500, 9375},
         {999, 0.0f, 5, 999, 17},
     };

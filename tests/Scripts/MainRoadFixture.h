@@ -105,7 +105,10 @@ protected:
         stage->EventProducer().UnRegisterTrigger("ThingCalc");
     }
     // The event's popup is gone and its handler holds no event any more.
-    bool Ended(const char* name) { return !Active("PopupPanel") && stage->EventManager().GetEventHandler(name)->Event() == nullptr; }
+    bool Ended(const char* name)
+    {
+        return !Active("PopupPanel") && stage->EventManager().GetEventHandler(name)->Event() == nullptr;
+    }
     Velmora::Data::StudentInfo& Students() { return School().StudentInfo(); }
     Velmora::Data::GradeInfo& Class(int key) { return *Students().GetGradeInfo(key, true); }
     // Empty classes under the given keys (0 to 3), made as the years make them: each enters as

@@ -1,6 +1,6 @@
+#include "Engine/Sdl/Backend.h"
 #include "MainRoadFixture.h"
 #include "RenderShot.h"
-#include "Engine/Sdl/Backend.h"
 #include "Scripts/CourseControl.h"
 #include "Scripts/Data/StudentInfo.h"
 #include "Scripts/EhelpControl.h"
@@ -20,20 +20,21 @@ protected:
     }
     void Shoot(const std::string& name, const std::string& panel) { RenderShot::Shoot("mainroad", name, {panel}); }
     // A list screen: its labels, and rows among them.
-    void ShootList(const std::string& panel) { RenderShot::Shoot("mainroad", panel, {panel, panel + "/Body/View/Content"}); }
+    void ShootList(const std::string& panel)
+    {
+        RenderShot::Shoot("mainroad", panel, {panel, panel + "/Body/View/Content"});
+    }
 };
 
 TEST_F(MainRoadRenderTest, EveryScreenDrawsWithItsRows)
 {
-    for (const char* panel :
-         {"TstatePanel", "EmployPanel", "HhelpPanel", "HkeepPanel", "HstatePanel", "BudgetPanel", "HbuildPanel", "AdmitPanel"}) {
+    for (const char* panel : {"TstatePanel", "EmployPanel", "HhelpPanel", "HkeepPanel", "HstatePanel", "BudgetPanel",
+                              "HbuildPanel", "AdmitPanel"}) {
         auto* screen = root->Find(panel)->GetComponent<ScreenControl>();
         ASSERT_TRUE(screen) << panel;
         screen->Show(nullptr);
-        if (std::string(panel) == "AdmitPanel")
-            Shoot(panel, panel); // a new school has no examination takers to list
-        else
-            ShootList(panel);
+        if (std::string(panel) == "AdmitPanel") Shoot(panel, panel); // a new school has no examination takers to list
+        else ShootList(panel);
         screen->Hide();
     }
     stage->EnrollPanel->GetComponent<EnrollControl>()->Show(nullptr);

@@ -148,7 +148,8 @@ TEST_F(MainRoadTest, ThreeYearsOfANewSchoolAsAPlayerPlaysIt)
     ASSERT_TRUE(hand.CloseScreen(Stage("HbuildPanel")));
     EXPECT_LT(hand.Money(), money) << "the library and the land are paid";
     ASSERT_TRUE(hand.OpenFromMenu("建筑", "建筑情况", Stage("HstatePanel")));
-    EXPECT_EQ(hand.Row(Stage("HstatePanel/Body/View/Content"), "图书馆").rfind("图书馆|1|", 0), 0u) << "the library is listed while it is built";
+    EXPECT_EQ(hand.Row(Stage("HstatePanel/Body/View/Content"), "图书馆").rfind("图书馆|1|", 0), 0u)
+        << "the library is listed while it is built";
     ASSERT_TRUE(hand.CloseScreen(Stage("HstatePanel")));
 
     // --- The office upgraded; nothing is old enough to renew in a new school. ---
@@ -172,9 +173,11 @@ TEST_F(MainRoadTest, ThreeYearsOfANewSchoolAsAPlayerPlaysIt)
     const std::string lent = hand.Read(Stage("StatusPanel/LoanPanel/Body/LoanText"));
     money = hand.Money();
     ASSERT_TRUE(hand.Press(Stage("StatusPanel/LoanPanel/Body/ConfirmButton")));
-    EXPECT_FALSE(hand.Shown(Stage("StatusPanel/LoanPanel"))) << hand.Read(Stage("StatusPanel/LoanPanel/Body/PromptText"));
+    EXPECT_FALSE(hand.Shown(Stage("StatusPanel/LoanPanel")))
+        << hand.Read(Stage("StatusPanel/LoanPanel/Body/PromptText"));
     EXPECT_NEAR(hand.Money(), money + std::stoll(lent), 1000) << "the amount lent is paid out";
-    EXPECT_EQ(hand.Read(Stage("StatusPanel/Body/LoanText")), std::to_string(std::stoll(lent) * 105 / 100)) << "owed with a year's interest";
+    EXPECT_EQ(hand.Read(Stage("StatusPanel/Body/LoanText")), std::to_string(std::stoll(lent) * 105 / 100))
+        << "owed with a year's interest";
     ASSERT_TRUE(hand.CloseScreen(Stage("StatusPanel")));
     EXPECT_NE(LoanInForecast(), "0") << "the next bill repays a part";
     ASSERT_TRUE(hand.CloseMenu());
@@ -229,14 +232,16 @@ TEST_F(MainRoadTest, ThreeYearsOfANewSchoolAsAPlayerPlaysIt)
 
     // --- Every other entry of the menu opens its screen, which returns to the menu as it was. ---
     const std::vector<std::array<const char*, 3>> entries = {
-        {"学校", "历届成绩", "PastPanel"},    {"学校", "学校荣誉", "AchievePanel"}, {"教师", "师资情况", "TstatePanel"},
-        {"教师", "教师工资", "TwagePanel"},   {"教师", "教师退休", "TretirePanel"}, {"教师", "教师等级", "ThelpPanel"},
-        {"学生", "学生人数", "SdetailPanel"}, {"学生", "学生状态", "SstatePanel"},  {"学生", "课程总览", "ScoursePanel"},
-        {"建筑", "建筑一览", "HhelpPanel"}};
+        {"学校", "历届成绩", "PastPanel"},    {"学校", "学校荣誉", "AchievePanel"},
+        {"教师", "师资情况", "TstatePanel"},  {"教师", "教师工资", "TwagePanel"},
+        {"教师", "教师退休", "TretirePanel"}, {"教师", "教师等级", "ThelpPanel"},
+        {"学生", "学生人数", "SdetailPanel"}, {"学生", "学生状态", "SstatePanel"},
+        {"学生", "课程总览", "ScoursePanel"}, {"建筑", "建筑一览", "HhelpPanel"}};
     for (const auto& [group, entry, screen] : entries) {
         ASSERT_TRUE(hand.OpenFromMenu(group, entry, Stage(screen)));
         ASSERT_TRUE(hand.CloseScreen(Stage(screen)));
-        EXPECT_TRUE(hand.MenuOpen() && hand.Pressable(hand.Path(Player::PlayerHand::Menu, entry))) << entry << ": the menu is back with its group open";
+        EXPECT_TRUE(hand.MenuOpen() && hand.Pressable(hand.Path(Player::PlayerHand::Menu, entry)))
+            << entry << ": the menu is back with its group open";
     }
     // Publicity of 10000 (the input counts in 万) bought from the status screen raises the repute,
     // when the screen's most for the repute band allows that much.
@@ -272,7 +277,9 @@ TEST_F(MainRoadTest, ThreeYearsOfANewSchoolAsAPlayerPlaysIt)
     ASSERT_TRUE(hand.Press(Title + "StartButton"));
     EXPECT_EQ(hand.Read(Slots + "Slot2/Name"), name);
     EXPECT_EQ(hand.Read(Slots + "Slot2/Date"), saved.Text());
-    EXPECT_EQ(hand.Read("Canvas/StartPanel/StartForm/SaveForm/AutoPanel/Date"), (Date{saved.year, saved.month, 1}.Text())) << "the last auto save";
+    EXPECT_EQ(hand.Read("Canvas/StartPanel/StartForm/SaveForm/AutoPanel/Date"),
+              (Date{saved.year, saved.month, 1}.Text()))
+        << "the last auto save";
     ASSERT_TRUE(hand.Press(Slots + "Slot2/Continue"));
     ASSERT_TRUE(hand.WaitShown(Stage("TopBar")));
     EXPECT_EQ(hand.SchoolName(), name);

@@ -1,6 +1,6 @@
+#include "Engine/Sdl/Backend.h"
 #include "MainRoadFixture.h"
 #include "RenderShot.h"
-#include "Engine/Sdl/Backend.h"
 #include "Scripts/Conf/SchoolRepute.h"
 #include "Scripts/Data/CourseInfo.h"
 #include "Scripts/ScreenControl.h"
@@ -17,15 +17,17 @@ protected:
         HeldSchool();
         Classes({0, 1});
         School().CourseInfo().SetCourse(1, 1, 4);
-        School().StudentInfo().MedalData().AddCount(Velmora::Conf::ConfManager::Instance().StudentMedals.begin()->first, 1);
+        School().StudentInfo().MedalData().AddCount(Velmora::Conf::ConfManager::Instance().StudentMedals.begin()->first,
+                                                    1);
     }
 };
 
 TEST_F(MenuRenderTest, EveryMenuScreenDrawsWithItsRows)
 {
-    for (const char* panel : {"ThelpPanel", "TwagePanel", "TretirePanel", "SdetailPanel", "ScoursePanel", "AchievePanel", "PastPanel",
-                              "SetupPanel", "StatusPanel", "StatusPanel/PointPanel", "StatusPanel/PrestigePanel", "StatusPanel/SpreadPanel",
-                              "StatusPanel/NamePanel", "CorporPanel", "PolicyPanel", "TdetailPanel"}) {
+    for (const char* panel :
+         {"ThelpPanel", "TwagePanel", "TretirePanel", "SdetailPanel", "ScoursePanel", "AchievePanel", "PastPanel",
+          "SetupPanel", "StatusPanel", "StatusPanel/PointPanel", "StatusPanel/PrestigePanel", "StatusPanel/SpreadPanel",
+          "StatusPanel/NamePanel", "CorporPanel", "PolicyPanel", "TdetailPanel"}) {
         std::string name = panel;
         if (name.find('/') != std::string::npos) root->Find(name.substr(0, name.find('/')))->SetActive(true);
         auto* screen = root->Find(panel)->GetComponent<ScreenControl>();

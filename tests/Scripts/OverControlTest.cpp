@@ -1,7 +1,7 @@
+#include "Scripts/OverControl.h"
 #include "FinanceFixture.h"
 #include "Scripts/Data/StudentInfo.h"
 #include "Scripts/Data/TeacherInfo.h"
-#include "Scripts/OverControl.h"
 
 namespace {
 
@@ -14,8 +14,8 @@ protected:
     }
     std::string FixedLines()
     {
-        return "育才中学于3年5月3日破产\n历经2载\n当前教师" + std::to_string(School().TeacherInfo().TotalCount()) + "人，学生0人\n学校为" +
-               Conf().SchoolLevels.Get(School().Level())->name + "\n剩余人民币123456元\n";
+        return "育才中学于3年5月3日破产\n历经2载\n当前教师" + std::to_string(School().TeacherInfo().TotalCount()) +
+               "人，学生0人\n学校为" + Conf().SchoolLevels.Get(School().Level())->name + "\n剩余人民币123456元\n";
     }
 };
 
@@ -45,8 +45,8 @@ TEST_F(OverControlTest, MedalsAndStoriesFollowInTableOrder)
     School().StudentInfo().MedalData().AddCount(first_medal.id, 2);
     School().StudentInfo().StoryData().AddStory(story.id);
     ShowOver();
-    EXPECT_EQ(Text("OverPanel/Body/ContentText"), FixedLines() + "获得" + first_medal.name + "人数为2\n获得" + last_medal.name +
-                                                      "人数为1\n校友" + story.name + "\n");
+    EXPECT_EQ(Text("OverPanel/Body/ContentText"), FixedLines() + "获得" + first_medal.name + "人数为2\n获得" +
+                                                      last_medal.name + "人数为1\n校友" + story.name + "\n");
 }
 
 TEST_F(OverControlTest, ExitKeepsTheGameStoppedWithoutAShell)

@@ -30,7 +30,10 @@ bool IsClickable(const Engine::GameObject& node)
     return false;
 }
 
-std::string Caption(const Engine::GameObject* node) { return Engine::Text::StripTags(node->GetComponent<Engine::Text>()->text()); }
+std::string Caption(const Engine::GameObject* node)
+{
+    return Engine::Text::StripTags(node->GetComponent<Engine::Text>()->text());
+}
 
 // Every shown text at or below node, in drawing order.
 void Texts(const Engine::GameObject& node, std::vector<const Engine::GameObject*>& out)
@@ -54,7 +57,10 @@ int Number(const std::string& text) { return std::atoi(text.c_str()); }
 
 } // namespace
 
-std::string Date::Text() const { return std::to_string(year) + "年" + std::to_string(month) + "月" + std::to_string(day) + "日"; }
+std::string Date::Text() const
+{
+    return std::to_string(year) + "年" + std::to_string(month) + "月" + std::to_string(day) + "日";
+}
 
 ::testing::AssertionResult PlayerHand::Refused(const std::string& what) const
 {
@@ -95,13 +101,14 @@ std::string PlayerHand::Path(const std::string& panel, const std::string& captio
             Texts(*root, texts);
             for (const auto* node : texts) seen += " \"" + Caption(node) + "\"";
         }
-        return ::testing::AssertionFailure() << "nothing captioned \"" << caption << "\" can be pressed under '" << panel
-                                             << "'; shown there:" << (seen.empty() ? " nothing" : seen);
+        return ::testing::AssertionFailure() << "nothing captioned \"" << caption << "\" can be pressed under '"
+                                             << panel << "'; shown there:" << (seen.empty() ? " nothing" : seen);
     }
     return Press(control->Path());
 }
 
-::testing::AssertionResult PlayerHand::PressInRow(const std::string& content, const std::string& rowText, const std::string& caption)
+::testing::AssertionResult PlayerHand::PressInRow(const std::string& content, const std::string& rowText,
+                                                  const std::string& caption)
 {
     Engine::GameObject* list = _driver.Find(content);
     if (!list) return ::testing::AssertionFailure() << "no list '" << content << "'";
@@ -109,12 +116,14 @@ std::string PlayerHand::Path(const std::string& panel, const std::string& captio
         Engine::GameObject* row = list->GetChild(i);
         std::vector<const Engine::GameObject*> texts;
         Texts(*row, texts);
-        const bool match = std::any_of(texts.begin(), texts.end(), [&](const auto* node) { return Caption(node) == rowText; });
+        const bool match =
+            std::any_of(texts.begin(), texts.end(), [&](const auto* node) { return Caption(node) == rowText; });
         if (match) return PressCaption(row->Path(), caption);
     }
     std::string rows;
     for (const auto& line : Rows(content)) rows += "\n  " + line;
-    return ::testing::AssertionFailure() << "no row showing \"" << rowText << "\" in '" << content << "'; rows:" << rows;
+    return ::testing::AssertionFailure() << "no row showing \"" << rowText << "\" in '" << content
+                                         << "'; rows:" << rows;
 }
 
 ::testing::AssertionResult PlayerHand::Type(const std::string& path, const std::string& text)
@@ -146,7 +155,8 @@ bool PlayerHand::Pressable(const std::string& path) const
     if (!node || !Engine::Modal::AcceptsInput(*node)) return false;
     for (const Engine::GameObject* at = node; at; at = at->parent())
         for (const auto& c : at->components())
-            if (const auto* handler = dynamic_cast<const Engine::IClickHandler*>(c.get())) return handler->AcceptsClick();
+            if (const auto* handler = dynamic_cast<const Engine::IClickHandler*>(c.get()))
+                return handler->AcceptsClick();
     return false;
 }
 
@@ -224,24 +234,30 @@ bool PlayerHand::MenuOpen() const { return Shown(kMenuPanel); }
     }
     if (!FindCaption(kMenu, entry)) {
         auto grouped = PressCaption(kMenuPanel, group);
-        if (!grouped) return ::testing::AssertionFailure() << "the menu group \"" << group << "\": " << grouped.message();
+        if (!grouped)
+            return ::testing::AssertionFailure() << "the menu group \"" << group << "\": " << grouped.message();
     }
     auto pressed = PressCaption(kMenu, entry);
-    if (!pressed) return ::testing::AssertionFailure() << "the entry \"" << entry << "\" of the group \"" << group << "\": " << pressed.message();
+    if (!pressed)
+        return ::testing::AssertionFailure()
+               << "the entry \"" << entry << "\" of the group \"" << group << "\": " << pressed.message();
     return ::testing::AssertionSuccess();
 }
 
-::testing::AssertionResult PlayerHand::OpenFromMenu(const std::string& group, const std::string& entry, const std::string& screen)
+::testing::AssertionResult PlayerHand::OpenFromMenu(const std::string& group, const std::string& entry,
+                                                    const std::string& screen)
 {
     auto pressed = PressInMenu(group, entry);
     if (!pressed) return pressed;
-    if (!Shown(screen)) return ::testing::AssertionFailure() << "the entry \"" << entry << "\" did not show '" << screen << "'";
+    if (!Shown(screen))
+        return ::testing::AssertionFailure() << "the entry \"" << entry << "\" did not show '" << screen << "'";
     return ::testing::AssertionSuccess();
 }
 
 ::testing::AssertionResult PlayerHand::CloseScreen(const std::string& screen)
 {
-    auto pressed = Pressable(screen + "/Body/CloseButton") ? Press(screen + "/Body/CloseButton") : PressCaption(screen, "关闭");
+    auto pressed =
+        Pressable(screen + "/Body/CloseButton") ? Press(screen + "/Body/CloseButton") : PressCaption(screen, "关闭");
     if (!pressed) return pressed;
     if (Shown(screen)) return ::testing::AssertionFailure() << "'" << screen << "' stayed after its close button";
     return ::testing::AssertionSuccess();
@@ -257,7 +273,8 @@ bool PlayerHand::MenuOpen() const { return Shown(kMenuPanel); }
     for (const char* button : {"Left", "Middle", "Right"})
         if (Pressable(dialog + "/" + button)) captions[button] = Read(dialog + "/" + button + "/Label");
     const auto offers = [&](const char* caption) {
-        return std::any_of(captions.begin(), captions.end(), [&](const auto& entry) { return entry.second == caption; });
+        return std::any_of(captions.begin(), captions.end(),
+                           [&](const auto& entry) { return entry.second == caption; });
     };
     // A player takes what is offered (the candidate, the applicants, the paid offer) or opens
     // what the popup invites to. A paid offer (it links to the budget) is declined when the
@@ -266,7 +283,8 @@ bool PlayerHand::MenuOpen() const { return Shown(kMenuPanel); }
     const bool applicant = Read(dialog + "/Title") == kApplicantTitle;
     const bool decline = (again && Shown(dialog + "/Prompt")) || (offers(kBudgetLink) && Money() < reserve) ||
                          (applicant && Teachers() >= staff);
-    for (const char* button : decline ? std::vector<const char*>{"Left", "Middle", "Right"} : std::vector<const char*>{"Right", "Middle", "Left"}) {
+    for (const char* button : decline ? std::vector<const char*>{"Left", "Middle", "Right"}
+                                      : std::vector<const char*>{"Right", "Middle", "Left"}) {
         const auto caption = captions.find(button);
         if (caption == captions.end() || caption->second == kBudgetLink || caption->second == kSheetLink) continue;
         return Press(dialog + "/" + button);
@@ -317,7 +335,9 @@ bool PlayerHand::MenuOpen() const { return Shown(kMenuPanel); }
         auto planned = PlanEnrolment(path + "/Body/");
         if (!planned) return planned;
         auto pressed = Press(path + "/Body/ConfirmButton");
-        if (pressed && Shown(path)) return ::testing::AssertionFailure() << "the enrolment plan was refused: " << Read(path + "/Body/PromptText");
+        if (pressed && Shown(path))
+            return ::testing::AssertionFailure()
+                   << "the enrolment plan was refused: " << Read(path + "/Body/PromptText");
         return pressed;
     }
     if (name == "CoursePanel") return PlanCourses();
@@ -330,7 +350,8 @@ bool PlayerHand::MenuOpen() const { return Shown(kMenuPanel); }
         return pressed;
     }
     if (name == "HdetailPanel" && Pressable(path + "/Body/RenewButton")) return Press(path + "/Body/RenewButton");
-    if (name == "OverPanel") return ::testing::AssertionFailure() << "the school went bankrupt: " << Read(path + "/Body/ContentText");
+    if (name == "OverPanel")
+        return ::testing::AssertionFailure() << "the school went bankrupt: " << Read(path + "/Body/ContentText");
     // Any other screen a popup opened is read and closed.
     for (const char* caption : {"关闭", "确定", "返回"})
         if (FindCaption(path, caption)) return PressCaption(path, caption);
@@ -360,7 +381,8 @@ std::string PlayerHand::OnTop() const
     const double until = Engine::Time::time() + seconds;
     while (!Free()) {
         if (Engine::Time::time() >= until)
-            return ::testing::AssertionFailure() << "the game was not free to play after " << seconds << " s; on top: " << OnTop();
+            return ::testing::AssertionFailure()
+                   << "the game was not free to play after " << seconds << " s; on top: " << OnTop();
         auto stepped = Step();
         if (!stepped) return stepped;
     }
@@ -378,8 +400,9 @@ std::string PlayerHand::OnTop() const
             last = Today();
             lastChange = Engine::Time::time();
         } else if (Engine::Time::time() - lastChange > 60.0) {
-            return ::testing::AssertionFailure() << "the game stood still at " << last.Text() << " on the way to " << date.Text()
-                                                 << "; on top: " << OnTop() << "; last refusal: " << _driver.refusal();
+            return ::testing::AssertionFailure()
+                   << "the game stood still at " << last.Text() << " on the way to " << date.Text()
+                   << "; on top: " << OnTop() << "; last refusal: " << _driver.refusal();
         }
         auto stepped = Step();
         if (!stepped) return stepped;
@@ -399,7 +422,8 @@ std::string PlayerHand::OnTop() const
     const double until = Engine::Time::time() + 20.0 * days;
     while (lengths.size() < static_cast<std::size_t>(days)) {
         if (Engine::Time::time() >= until)
-            return ::testing::AssertionFailure() << "only " << lengths.size() << " quiet days in " << 20 * days << " s of play";
+            return ::testing::AssertionFailure()
+                   << "only " << lengths.size() << " quiet days in " << 20 * days << " s of play";
         if (!Free()) tick = -1.0;
         auto stepped = Step();
         if (!stepped) return stepped;

@@ -41,7 +41,8 @@ public:
     // The active control under panel whose caption (its own text or its label's) reads caption.
     ::testing::AssertionResult PressCaption(const std::string& panel, const std::string& caption);
     // The control captioned caption in the row of the list content whose texts include rowText.
-    ::testing::AssertionResult PressInRow(const std::string& content, const std::string& rowText, const std::string& caption);
+    ::testing::AssertionResult PressInRow(const std::string& content, const std::string& rowText,
+                                          const std::string& caption);
     ::testing::AssertionResult Type(const std::string& path, const std::string& text);
     ::testing::AssertionResult Choose(const std::string& path, const std::string& option);
 
@@ -71,7 +72,8 @@ public:
 
     // Opens a screen through the menu: the menu button (unless the menu is open), the group
     // captioned group, its entry captioned entry; the screen at path must then be shown.
-    ::testing::AssertionResult OpenFromMenu(const std::string& group, const std::string& entry, const std::string& screen);
+    ::testing::AssertionResult OpenFromMenu(const std::string& group, const std::string& entry,
+                                            const std::string& screen);
     // Presses a menu entry that opens no screen (save, exit).
     ::testing::AssertionResult PressInMenu(const std::string& group, const std::string& entry);
     // Closes the screen by its close button; the menu it came from is shown again.

@@ -29,7 +29,10 @@ protected:
         return *Velmora::Conf::ConfManager::Instance().PromptInfos.Get(key);
     }
     bool Shown(const char* button) const { return driver.IsActive(std::string("PromptForm/Dialog/") + button); }
-    std::string Label(const char* button) const { return driver.TextOf(std::string("PromptForm/Dialog/") + button + "/Label"); }
+    std::string Label(const char* button) const
+    {
+        return driver.TextOf(std::string("PromptForm/Dialog/") + button + "/Label");
+    }
 
     Engine::GameObject* form = nullptr;
     PromptControl* prompt = nullptr;
@@ -44,22 +47,32 @@ TEST_F(PromptControlTest, TheThreeForms)
     EXPECT_TRUE(form->activeSelf());
     EXPECT_EQ(driver.TextOf("PromptForm/Dialog/Title"), row.title);
     EXPECT_EQ(driver.TextOf("PromptForm/Dialog/Content"), "需要更高等级");
-    EXPECT_EQ((std::vector<bool>{Shown("Left"), Shown("Middle"), Shown("Right")}), (std::vector<bool>{false, true, false}));
+    EXPECT_EQ((std::vector<bool>{Shown("Left"), Shown("Middle"), Shown("Right")}),
+              (std::vector<bool>{false, true, false}));
     EXPECT_EQ(Label("Middle"), row.middle);
     ASSERT_TRUE(driver.Click("PromptForm/Dialog/Middle"));
     EXPECT_FALSE(form->activeSelf());
 
-    prompt->ShowConfirm(row, "确定？", [&] { ++action; prompt->Hide(); });
-    EXPECT_EQ((std::vector<bool>{Shown("Left"), Shown("Middle"), Shown("Right")}), (std::vector<bool>{true, false, true}));
+    prompt->ShowConfirm(row, "确定？", [&] {
+        ++action;
+        prompt->Hide();
+    });
+    EXPECT_EQ((std::vector<bool>{Shown("Left"), Shown("Middle"), Shown("Right")}),
+              (std::vector<bool>{true, false, true}));
     ASSERT_TRUE(driver.Click("PromptForm/Dialog/Left"));
     EXPECT_FALSE(form->activeSelf());
     EXPECT_EQ(action, 0);
-    prompt->ShowConfirm(row, "确定？", [&] { ++action; prompt->Hide(); });
+    prompt->ShowConfirm(row, "确定？", [&] {
+        ++action;
+        prompt->Hide();
+    });
     ASSERT_TRUE(driver.Click("PromptForm/Dialog/Right"));
     EXPECT_EQ(action, 1);
 
-    prompt->ShowDetour(row, "全部翻新", [&] { ++detour; }, [&] { ++action; });
-    EXPECT_EQ((std::vector<bool>{Shown("Left"), Shown("Middle"), Shown("Right")}), (std::vector<bool>{true, true, true}));
+    prompt->ShowDetour(
+        row, "全部翻新", [&] { ++detour; }, [&] { ++action; });
+    EXPECT_EQ((std::vector<bool>{Shown("Left"), Shown("Middle"), Shown("Right")}),
+              (std::vector<bool>{true, true, true}));
     EXPECT_EQ((std::vector<std::string>{Label("Left"), Label("Middle"), Label("Right")}),
               (std::vector<std::string>{row.left, row.middle, row.right}));
     ASSERT_TRUE(driver.Click("PromptForm/Dialog/Middle"));
@@ -78,7 +91,9 @@ TEST_F(PromptControlTest, APaidConfirmationTheSchoolCannotAffordStaysOpen)
     int applied = 0;
     const auto& row = Row("EmployTrain");
 
-    prompt->ShowConfirm(row, "开启需", prompt->PaidAction(school, [&] { return Offer(money + 1); }, [&] { ++applied; }));
+    prompt->ShowConfirm(row, "开启需",
+                        prompt->PaidAction(
+                            school, [&] { return Offer(money + 1); }, [&] { ++applied; }));
     ASSERT_TRUE(driver.Click("PromptForm/Dialog/Right"));
     EXPECT_TRUE(form->activeSelf());
     EXPECT_TRUE(driver.IsActive("PromptForm/Dialog/Prompt"));
@@ -86,7 +101,9 @@ TEST_F(PromptControlTest, APaidConfirmationTheSchoolCannotAffordStaysOpen)
     EXPECT_EQ(school.Money(), money);
     EXPECT_EQ(applied, 0);
 
-    prompt->ShowConfirm(row, "开启需", prompt->PaidAction(school, [] { return Offer(1000); }, [&] { ++applied; }));
+    prompt->ShowConfirm(row, "开启需",
+                        prompt->PaidAction(
+                            school, [] { return Offer(1000); }, [&] { ++applied; }));
     EXPECT_FALSE(driver.IsActive("PromptForm/Dialog/Prompt")) << "showing again hides the notice";
     ASSERT_TRUE(driver.Click("PromptForm/Dialog/Right"));
     EXPECT_FALSE(form->activeSelf());

@@ -183,14 +183,31 @@ TEST_F(RankControlTest, EveryBadReplyGivesTheFailureDisplay)
         {"rank a fraction", {200, Ranking("0", "1.5", kThree)}, Engine::LogLevel::Error, "1.5"},
         {"rank past 32 bits", {200, Ranking("0", "4294967296", kThree)}, Engine::LogLevel::Error, "4294967296"},
         {"rank_list missing", {200, "{\"code\":0,\"rank\":1}"}, Engine::LogLevel::Error, "\"rank_list\""},
-        {"rank_list an object", {200, "{\"code\":0,\"rank\":1,\"rank_list\":{}}"}, Engine::LogLevel::Error, "not an array"},
+        {"rank_list an object",
+         {200, "{\"code\":0,\"rank\":1,\"rank_list\":{}}"},
+         Engine::LogLevel::Error,
+         "not an array"},
         {"row not an object", {200, Ranking("0", "7", {kThree[0], "[1]"})}, Engine::LogLevel::Error, "row 1 is not"},
-        {"row without score", {200, Ranking("0", "7", {"{\"name\":\"a\",\"record1\":0,\"time\":1}"})}, Engine::LogLevel::Error, "\"record2\""},
-        {"row name null", {200, Ranking("0", "7", {Row("null", "0", "1", "1")})}, Engine::LogLevel::Error, "RankControl"},
-        {"huge score", {200, Ranking("0", "7", {Row("\"a\"", "0", "1e300", "1")})}, Engine::LogLevel::Error, "RankControl"},
-        {"huge exponent", {200, Ranking("0", "7", {Row("\"a\"", "0", "1e999", "1")})}, Engine::LogLevel::Error, "malformed JSON"},
-        {"prestige below every level", {200, Ranking("0", "7", {kThree[0], Row("\"a\"", "-1", "1", "1")})},
-         Engine::LogLevel::Error, "below every school level"},
+        {"row without score",
+         {200, Ranking("0", "7", {"{\"name\":\"a\",\"record1\":0,\"time\":1}"})},
+         Engine::LogLevel::Error,
+         "\"record2\""},
+        {"row name null",
+         {200, Ranking("0", "7", {Row("null", "0", "1", "1")})},
+         Engine::LogLevel::Error,
+         "RankControl"},
+        {"huge score",
+         {200, Ranking("0", "7", {Row("\"a\"", "0", "1e300", "1")})},
+         Engine::LogLevel::Error,
+         "RankControl"},
+        {"huge exponent",
+         {200, Ranking("0", "7", {Row("\"a\"", "0", "1e999", "1")})},
+         Engine::LogLevel::Error,
+         "malformed JSON"},
+        {"prestige below every level",
+         {200, Ranking("0", "7", {kThree[0], Row("\"a\"", "-1", "1", "1")})},
+         Engine::LogLevel::Error,
+         "below every school level"},
         {"reply too long", {200, padded}, Engine::LogLevel::Norm, "larger than"},
     };
     for (const Case& c : cases) {
@@ -263,7 +280,9 @@ TEST_F(RankControlTest, RankingAndFailureDraw)
 {
     Engine::Sdl::Backend::Start({.audio = false});
     std::vector<std::string> rows = kThree;
-    for (int i = 0; i < 9; ++i) rows.push_back(Row("\"第" + std::to_string(i + 2) + "中学\"", std::to_string(3400 - i * 400), std::to_string(900 - i * 50), "50612"));
+    for (int i = 0; i < 9; ++i)
+        rows.push_back(Row("\"第" + std::to_string(i + 2) + "中学\"", std::to_string(3400 - i * 400),
+                           std::to_string(900 - i * 50), "50612"));
     Open({200, Ranking("0", "12", rows)});
     RenderShot::Shoot("rank", "RankList", {"StagePanel/RankPanel"});
     Open({500, ""});

@@ -24,7 +24,8 @@ namespace RenderShot {
 inline int InkIn(const Engine::Texture2D& img, const Engine::Sdl::PixelRect& r)
 {
     const int x0 = std::max(0, static_cast<int>(r.x)), y0 = std::max(0, static_cast<int>(r.y));
-    const int x1 = std::min(img.width(), static_cast<int>(r.x + r.w)), y1 = std::min(img.height(), static_cast<int>(r.y + r.h));
+    const int x1 = std::min(img.width(), static_cast<int>(r.x + r.w)),
+              y1 = std::min(img.height(), static_cast<int>(r.y + r.h));
     auto key = [](Engine::Color32 p) { return static_cast<std::uint32_t>(p.r) << 16 | p.g << 8 | p.b; };
     std::map<std::uint32_t, int> counts;
     for (int y = y0; y < y1; ++y)
@@ -35,7 +36,8 @@ inline int InkIn(const Engine::Texture2D& img, const Engine::Sdl::PixelRect& r)
         if (n > counts[ground]) ground = colour;
     auto far = [ground](std::uint32_t c) {
         int d = 0;
-        for (int shift : {16, 8, 0}) d += std::abs(static_cast<int>((c >> shift) & 0xff) - static_cast<int>((ground >> shift) & 0xff));
+        for (int shift : {16, 8, 0})
+            d += std::abs(static_cast<int>((c >> shift) & 0xff) - static_cast<int>((ground >> shift) & 0xff));
         return d > 60;
     };
     int ink = 0;
@@ -56,14 +58,16 @@ inline void Shoot(const std::string& set, const std::string& name, std::initiali
     const auto img = target.Pixels();
     const auto& layout = target.scene().layout();
     int labels = 0;
-    std::function<void(Engine::GameObject&, const std::string&)> visit = [&](Engine::GameObject& node, const std::string& path) {
+    std::function<void(Engine::GameObject&, const std::string&)> visit = [&](Engine::GameObject& node,
+                                                                             const std::string& path) {
         if (!node.activeSelf()) return;
         const auto* text = node.GetComponent<Engine::Text>();
         const auto* box = layout.Find(&node);
         if (text && box && text->text().find_first_not_of(" \n\t") != std::string::npos) {
             const Engine::Sdl::Box shown = box->clip ? box->rect.Intersect(*box->clip) : box->rect;
             const Engine::Sdl::PixelRect r = target.scene().map().ToPixels(shown);
-            if (shown.w > 0 && shown.h > 0 && r.x + r.w > 0 && r.y + r.h > 0 && r.x < img.width() && r.y < img.height()) {
+            if (shown.w > 0 && shown.h > 0 && r.x + r.w > 0 && r.y + r.h > 0 && r.x < img.width() &&
+                r.y < img.height()) {
                 ++labels;
                 EXPECT_GE(InkIn(img, r), 3) << name << ": \"" << text->text() << "\" is not drawn in " << path;
             }

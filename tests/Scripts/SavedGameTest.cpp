@@ -31,7 +31,8 @@ TEST_F(SavedGameTest, StoredGameLoadsValueByValueAndPacksBackTheSame)
     stage->StartOld(SaveItem(1, 2, 10, 13, "育才中学"), stored);
 
     const auto& clock = School().TimeManager();
-    EXPECT_EQ((std::vector<int>{clock.CurrentYear(), clock.CurrentMonth(), clock.CurrentDay()}), (std::vector<int>{2, 10, 13}));
+    EXPECT_EQ((std::vector<int>{clock.CurrentYear(), clock.CurrentMonth(), clock.CurrentDay()}),
+              (std::vector<int>{2, 10, 13}));
     EXPECT_EQ(School().Name(), "育才中学");
     EXPECT_EQ(School().Money(), 123456);
     EXPECT_EQ(School().Repute(), 37);

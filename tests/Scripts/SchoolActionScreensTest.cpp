@@ -43,7 +43,9 @@ protected:
     const Velmora::Conf::SchoolRepute* Band(bool ceiling)
     {
         for (const auto& band : ConfManager::Instance().SchoolReputes)
-            if ((band->spread_limit != 0) == ceiling && band->down_repute >= 0 && band->spread_limit > band->down_repute) return band.get();
+            if ((band->spread_limit != 0) == ceiling && band->down_repute >= 0 &&
+                band->spread_limit > band->down_repute)
+                return band.get();
         return nullptr;
     }
 };
@@ -143,7 +145,8 @@ TEST_F(SchoolActionScreensTest, ClubsNeedATermAndTheirLevelAndCostNothing)
     ASSERT_EQ(Rows("CorporPanel/Body/View/Content").size(), clubs.size());
     EXPECT_EQ(Rows("CorporPanel/Body/View/Content")[0], "1|" + first.name + "|" + first.desc + "|" + first.create);
     ASSERT_TRUE(Click(items + "CorporItem0/Button"));
-    EXPECT_EQ(Text("CorporPanel/Prompt/Dialog/Title"), ConfManager::Instance().PromptInfos.Get("TeachLimit")->title) << "no term runs";
+    EXPECT_EQ(Text("CorporPanel/Prompt/Dialog/Title"), ConfManager::Instance().PromptInfos.Get("TeachLimit")->title)
+        << "no term runs";
     ASSERT_TRUE(Click("CorporPanel/Prompt/Dialog/Middle"));
     EXPECT_FALSE(School().CorporInfo().HasExist(first.id));
 
@@ -153,7 +156,8 @@ TEST_F(SchoolActionScreensTest, ClubsNeedATermAndTheirLevelAndCostNothing)
     ASSERT_TRUE(Click("CorporPanel/Prompt/Dialog/Right"));
     EXPECT_TRUE(School().CorporInfo().HasExist(first.id));
     EXPECT_EQ(Text(items + "CorporItem0/Button/Label"), first.dismiss) << "the row now dismisses";
-    EXPECT_EQ(Text("CorporPanel/Body/ChangeText"), Velmora::Base::Format("{0:F1}", {School().CorporInfo().GetEffect(2)}));
+    EXPECT_EQ(Text("CorporPanel/Body/ChangeText"),
+              Velmora::Base::Format("{0:F1}", {School().CorporInfo().GetEffect(2)}));
     ASSERT_TRUE(Click(items + "CorporItem0/Button"));
     EXPECT_FALSE(School().CorporInfo().HasExist(first.id)) << "dismissed at once";
     EXPECT_EQ(School().Money(), money);
@@ -198,7 +202,8 @@ TEST_F(SchoolActionScreensTest, PoliciesAdoptForTheirPriceAndCancelWithoutRefund
     EXPECT_EQ(School().Money(), 0) << "a price equal to the money leaves 0";
     EXPECT_EQ(School().PolicyInfo().GetPolicy(policy->id), policy->day);
     rows = Rows(list);
-    EXPECT_EQ(rows[0], std::to_string(policy->id) + "|" + policy->name + "|" + policy->unuse) << "only the policy in force";
+    EXPECT_EQ(rows[0], std::to_string(policy->id) + "|" + policy->name + "|" + policy->unuse)
+        << "only the policy in force";
 
     ASSERT_TRUE(Click(list + "/PolicyItem0/Button"));
     EXPECT_FALSE(School().PolicyInfo().HasExist(policy->id)) << "cancelled at once";

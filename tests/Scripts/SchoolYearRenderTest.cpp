@@ -1,6 +1,6 @@
+#include "Engine/Sdl/Backend.h"
 #include "MainRoadFixture.h"
 #include "RenderShot.h"
-#include "Engine/Sdl/Backend.h"
 
 namespace {
 
@@ -23,7 +23,8 @@ TEST_F(SchoolYearRenderTest, ContestAndRewardPopupsAndTheScoresDraw)
 {
     Classes({1, 2, 3});
     const int level = Velmora::Conf::ConfManager::Instance().StudentLevels.begin()->first;
-    for (const int key : {1, 2, 3}) ASSERT_TRUE(Students().AppendStudent(key, level, Velmora::Data::StudentSkill::Chinese, 12));
+    for (const int key : {1, 2, 3})
+        ASSERT_TRUE(Students().AppendStudent(key, level, Velmora::Data::StudentSkill::Chinese, 12));
     Post("ContestBegin", {{"id", 1}});
     ASSERT_TRUE(Active("PopupPanel"));
     Shoot("ContestBegin", "PopupPanel");

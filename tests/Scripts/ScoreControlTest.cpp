@@ -1,7 +1,7 @@
-#include "ExamFixture.h"
-#include "RenderShot.h"
 #include "Engine/Image.h"
 #include "Engine/Sdl/Backend.h"
+#include "ExamFixture.h"
+#include "RenderShot.h"
 
 namespace {
 
@@ -11,7 +11,10 @@ class ScoreControlTest : public ExamTest::ExamStage {
 protected:
     static constexpr const char* Tabs = "ScorePanel/Body/UpPanel/Tabs/";
 
-    Engine::Color Tint(int tab) { return root->Find(std::string(Tabs) + "Tab" + std::to_string(tab))->GetComponent<Engine::Image>()->color; }
+    Engine::Color Tint(int tab)
+    {
+        return root->Find(std::string(Tabs) + "Tab" + std::to_string(tab))->GetComponent<Engine::Image>()->color;
+    }
     bool TabShown(int tab) { return Active(std::string(Tabs) + "Tab" + std::to_string(tab)); }
     std::vector<std::string> Ranks() { return Rows("ScorePanel/Body/LeftView/Content"); }
     std::vector<std::string> Bands() { return Rows("ScorePanel/Body/RightView/Content"); }
@@ -29,14 +32,18 @@ protected:
         return rows;
     }
     // A regular exam result on a class: the given best scores and the band counts.
-    static void SetExam(Velmora::Data::GradeInfo& grade, int test, std::vector<std::int32_t> ranks, std::map<int, int> bands)
+    static void SetExam(Velmora::Data::GradeInfo& grade, int test, std::vector<std::int32_t> ranks,
+                        std::map<int, int> bands)
     {
         grade.ScoreData().Set(test, 1);
         grade.ScoreData().ScoreRank() = std::move(ranks);
         for (const auto& [id, n] : bands) grade.ScoreData().ScoreDict()[id] = n;
     }
     int TestId(int index) { return std::next(ConfManager::Instance().StudentTests.begin(), index)->first; }
-    const std::string& TestName(int index) { return std::next(ConfManager::Instance().StudentTests.begin(), index)->second->name; }
+    const std::string& TestName(int index)
+    {
+        return std::next(ConfManager::Instance().StudentTests.begin(), index)->second->name;
+    }
 };
 
 TEST_F(ScoreControlTest, NationalModeShowsTheTakersBestScoresAndEveryBandAlsoAfterTheExamIsOver)

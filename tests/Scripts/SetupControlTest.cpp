@@ -58,7 +58,8 @@ TEST_F(SetupControlTest, AutoSaveAndSpeedAreStoredAndTakeEffect)
     EXPECT_EQ(Tint(std::string(P) + "SpeedPanel/AddSpeedBtn"), setup->SpeedOnColor);
     EXPECT_EQ(Tint(std::string(P) + "SpeedPanel/NorSpeedBtn"), setup->SpeedOffColor);
 
-    Engine::Settings::Open(Engine::Files::DataDirectory() / "SetupControlTest.AutoSaveAndSpeedAreStoredAndTakeEffect.db");
+    Engine::Settings::Open(Engine::Files::DataDirectory() /
+                           "SetupControlTest.AutoSaveAndSpeedAreStoredAndTakeEffect.db");
     EXPECT_EQ(Engine::Settings::GetInt(GameControl::AutoSaveKey, -1), 1);
     EXPECT_EQ(Engine::Settings::GetInt(GameControl::GameSpeedKey, -1), 2);
 }
@@ -70,8 +71,8 @@ TEST_F(SetupControlTest, PolicyButtonsOpenTheShippedDocumentsWithoutAHost)
     const fs::path dir = Engine::Files::DataDirectory() / "opener";
     fs::create_directories(dir);
     const fs::path script = dir / "opener.sh", record = dir / "record.txt";
-    std::ofstream(script) << "#!/bin/sh\nprintf '%s' \"$1\" > '" << (dir / "partial").string() << "' && mv '" << (dir / "partial").string()
-                          << "' '" << record.string() << "'\n";
+    std::ofstream(script) << "#!/bin/sh\nprintf '%s' \"$1\" > '" << (dir / "partial").string() << "' && mv '"
+                          << (dir / "partial").string() << "' '" << record.string() << "'\n";
     fs::permissions(script, fs::perms::owner_all);
     Engine::Url::SetOpener(script.string());
     Boot();
@@ -83,7 +84,10 @@ TEST_F(SetupControlTest, PolicyButtonsOpenTheShippedDocumentsWithoutAHost)
         for (int i = 0; i < 500 && !fs::exists(record); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
         std::stringstream opened;
         opened << std::ifstream(record).rdbuf();
-        EXPECT_EQ(opened.str(), "file://" + fs::absolute(fs::path(VELMORA_SOURCE_DIR) / "res/Docs" / (std::string(doc) + ".txt")).string()) << doc;
+        EXPECT_EQ(opened.str(),
+                  "file://" +
+                      fs::absolute(fs::path(VELMORA_SOURCE_DIR) / "res/Docs" / (std::string(doc) + ".txt")).string())
+            << doc;
     }
     Engine::Url::SetOpener("xdg-open");
 }

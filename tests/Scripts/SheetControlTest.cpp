@@ -1,9 +1,9 @@
+#include "Scripts/SheetControl.h"
 #include "FinanceFixture.h"
 #include "Scripts/Base/CommonTool.h"
 #include "Scripts/Data/HardwareInfo.h"
 #include "Scripts/Data/StudentInfo.h"
 #include "Scripts/Data/TeacherInfo.h"
-#include "Scripts/SheetControl.h"
 
 namespace {
 
@@ -36,9 +36,10 @@ TEST_F(SheetControlTest, JanuaryBillOpenedInFebruaryListsJanuaryAndTheTotal)
     ASSERT_GT(living, 0);
     ASSERT_NE(living, School().GetLiveFee(2)) << "the months must differ for the check to mean anything";
     using Velmora::Base::CommonTool;
-    EXPECT_EQ(Open(1), (std::vector<std::string>{"总计|" + CommonTool::ValueToCStr(std::int64_t{wages} + upkeep + living),
-                                                 "教师工资|" + CommonTool::ValueToCStr(wages), "维护费用|" + CommonTool::ValueToCStr(upkeep),
-                                                 "生活费用|" + CommonTool::ValueToCStr(living), "归还贷款|0"}));
+    EXPECT_EQ(Open(1), (std::vector<std::string>{
+                           "总计|" + CommonTool::ValueToCStr(std::int64_t{wages} + upkeep + living),
+                           "教师工资|" + CommonTool::ValueToCStr(wages), "维护费用|" + CommonTool::ValueToCStr(upkeep),
+                           "生活费用|" + CommonTool::ValueToCStr(living), "归还贷款|0"}));
     EXPECT_EQ(Text("SheetPanel/Body/TitleText"), "1月支出");
     ASSERT_TRUE(Click("SheetPanel/Body/CloseButton"));
     EXPECT_FALSE(Active("SheetPanel"));

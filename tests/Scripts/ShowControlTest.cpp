@@ -29,7 +29,9 @@ protected:
         Engine::GameObject* bar = Engine::GameObject::Create("Bar");
         bar->SetActive(false);
         show = bar->AddComponent<ShowControl>();
-        auto text = [&](const char* name) { return Engine::GameObject::Create(name, bar)->AddComponent<Engine::Text>(); };
+        auto text = [&](const char* name) {
+            return Engine::GameObject::Create(name, bar)->AddComponent<Engine::Text>();
+        };
         show->SchoolText = text("School");
         show->SchoolText->gameObject()->SetRectSize({600, 40});
         show->MoneyText = text("Money");
@@ -51,7 +53,8 @@ protected:
         auto& list = ConfManager::Instance().PromptMsgs;
         list.clear();
         for (const auto& [info, flag] : rows)
-            list.push_back(std::make_shared<const PromptMsg>(Velmora::Base::Table{{"info", info}, {"important", info == "C" ? 1 : 0}, {"show", flag}}));
+            list.push_back(std::make_shared<const PromptMsg>(
+                Velmora::Base::Table{{"info", info}, {"important", info == "C" ? 1 : 0}, {"show", flag}}));
     }
     // The messages the ticker starts during these frames, with their colour (r of the text).
     std::vector<std::string> Run(int frames)
@@ -92,7 +95,8 @@ TEST_F(ShowControlTest, TickerRunsQueueFirstThenShownLinesOnceTheGameRuns)
     stage->SetState(StageState::Pause);
     const std::vector<std::string> started = Run(140);
     ASSERT_GE(started.size(), 5u);
-    EXPECT_EQ(std::vector<std::string>(started.begin(), started.begin() + 5), (std::vector<std::string>{"q!", "A", "C!", "A", "C!"}));
+    EXPECT_EQ(std::vector<std::string>(started.begin(), started.begin() + 5),
+              (std::vector<std::string>{"q!", "A", "C!", "A", "C!"}));
     // After the message has run, the same text can be queued again.
     show->AppendPrompt("q", 1);
     EXPECT_EQ(show->Queue().size(), 1u);

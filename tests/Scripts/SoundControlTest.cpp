@@ -95,7 +95,8 @@ TEST_F(SoundControlTest, StoredSwitchesSetVolumesAndFaces)
         int effct, music; // -1: absent
         float effctVolume, musicVolume;
     };
-    for (const Case& c : {Case{-1, -1, 1.0f, 0.2f}, Case{1, 1, 1.0f, 0.2f}, Case{2, 0, 0.0f, 0.0f}, Case{0, 2, 0.0f, 0.0f}}) {
+    for (const Case& c :
+         {Case{-1, -1, 1.0f, 0.2f}, Case{1, 1, 1.0f, 0.2f}, Case{2, 0, 0.0f, 0.0f}, Case{0, 2, 0.0f, 0.0f}}) {
         Engine::Application::Reset();
         Engine::Settings::DeleteAll();
         device->voices.clear();

@@ -1,16 +1,19 @@
+#include "Scripts/SponsorControl.h"
 #include "FinanceFixture.h"
 #include "Scripts/Base/CommonTool.h"
 #include "Scripts/Base/TextFormat.h"
 #include "Scripts/Data/ActivityInfo.h"
 #include "Scripts/GameControl.h"
-#include "Scripts/SponsorControl.h"
 
 namespace {
 
 class SponsorControlTest : public FinanceTest::StageTest {
 protected:
     SponsorControl& Sponsor() { return *stage->SponsorPanel->GetComponent<SponsorControl>(); }
-    const Velmora::Conf::SchoolSponsor& Top() { return *Conf().SchoolSponsors.Get(School().Level()).Get(SponsorControl::TopLevel); }
+    const Velmora::Conf::SchoolSponsor& Top()
+    {
+        return *Conf().SchoolSponsors.Get(School().Level()).Get(SponsorControl::TopLevel);
+    }
     void Open()
     {
         Sponsor().Show([this] { states.push_back(stage->State()); });
@@ -28,7 +31,8 @@ TEST_F(SponsorControlTest, FirstOpeningGrantsOnceAndHoldsTheClockUntilClosed)
     EXPECT_EQ(School().Money(), money + Top().money);
     EXPECT_TRUE(School().ActivityInfo().SponsorFlag());
     EXPECT_EQ(Text("SponsorPanel/Body/ContentText"),
-              Velmora::Base::Format(Top().prompt, {GameControl::FallbackSponsor, Velmora::Base::CommonTool::ValueToCStr(Top().money)}));
+              Velmora::Base::Format(
+                  Top().prompt, {GameControl::FallbackSponsor, Velmora::Base::CommonTool::ValueToCStr(Top().money)}));
     const std::int32_t day = stage->TimeManager().CurrentDay();
     driver.StepSeconds(0.5f);
     EXPECT_EQ(stage->TimeManager().CurrentDay(), day) << "no day passes while the panel is open";

@@ -1,8 +1,8 @@
+#include "Scripts/SstateControl.h"
 #include "Engine/Image.h"
 #include "SchoolLifeFixture.h"
 #include "Scripts/Data/GradeInfo.h"
 #include "Scripts/Data/StudentInfo.h"
-#include "Scripts/SstateControl.h"
 
 namespace {
 
@@ -79,7 +79,8 @@ TEST_F(SstateControlTest, TabsStandForGradesThreeToOneAndTheFirstShownIsChosen)
     EXPECT_EQ(Tint(2), Engine::Color::White());
     EXPECT_FALSE(Active("SstatePanel/Body/MsgPanel"));
     EXPECT_FALSE(Active("SstatePanel/Body/PromptPanel"));
-    const std::vector<std::string> grade3 = {"学习成长|0.00", "素质成长|0.00", "素质总值|0.00", "情绪成长|0.00", "情绪总值|-1.25"};
+    const std::vector<std::string> grade3 = {"学习成长|0.00", "素质成长|0.00", "素质总值|0.00", "情绪成长|0.00",
+                                             "情绪总值|-1.25"};
     EXPECT_EQ(Figures(), grade3);
 
     ASSERT_TRUE(Click(Tab(2)));

@@ -1,5 +1,5 @@
-#include "MainRoadFixture.h"
 #include "Engine/Image.h"
+#include "MainRoadFixture.h"
 #include "Scripts/Base/CommonTool.h"
 #include "Scripts/Data/TeacherInfo.h"
 #include "Scripts/ScreenControl.h"
@@ -28,7 +28,8 @@ protected:
     {
         for (const auto& [level, l] : ConfManager::Instance().TeacherLevels)
             for (const auto& [subject, s] : ConfManager::Instance().TeachSubjects)
-                while (Teachers().RemoveTeacher(level, subject)) {}
+                while (Teachers().RemoveTeacher(level, subject)) {
+                }
     }
 };
 
@@ -42,11 +43,14 @@ TEST_F(StaffScreensTest, LevelReferenceFollowsTheChosenSubject)
                            (level->up_next < 0 ? "不能提升" : std::to_string(level->cost)));
         return rows;
     };
-    EXPECT_EQ(Open("ThelpPanel", "RightView"), expected(*conf.TeachSubjects.begin()->second)) << "opens on the first subject";
+    EXPECT_EQ(Open("ThelpPanel", "RightView"), expected(*conf.TeachSubjects.begin()->second))
+        << "opens on the first subject";
     ASSERT_TRUE(Click("ThelpPanel/Body/LeftView/Content/ThelpItem13"));
     EXPECT_EQ(Rows("ThelpPanel/Body/RightView/Content"), expected(*std::next(conf.TeachSubjects.begin(), 3)->second));
     auto tint = [&](int row) {
-        return root->Find("ThelpPanel/Body/LeftView/Content/ThelpItem1" + std::to_string(row))->GetComponent<Engine::Image>()->color;
+        return root->Find("ThelpPanel/Body/LeftView/Content/ThelpItem1" + std::to_string(row))
+            ->GetComponent<Engine::Image>()
+            ->color;
     };
     EXPECT_EQ(tint(3), root->Find("ThelpPanel")->GetComponent<ThelpControl>()->ChoseColor);
     EXPECT_EQ(tint(0), Engine::Color::White());

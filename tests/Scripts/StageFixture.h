@@ -78,8 +78,7 @@ public:
     RecordTrigger(Velmora::Data::SchoolInfo& school, Velmora::Event::IEventManager& manager, std::string key,
                   Journal& journal, std::vector<std::string> posts = {})
         : CommonTrigger(school, manager), key_(std::move(key)), journal_(journal), posts_(std::move(posts))
-    {
-    }
+    {}
 
 protected:
     void OnStart() override { Note("Start"); }
@@ -119,8 +118,8 @@ struct Script {
 class ScriptHandler : public Velmora::Event::CommonHandler {
 public:
     ScriptHandler(StageManager& stage, std::string name, Journal& journal, Script script = {})
-        : CommonHandler(stage.PopupPanel, stage.SchoolInfo(), stage.EventManager()),
-          name_(std::move(name)), journal_(journal), script_(script)
+        : CommonHandler(stage.PopupPanel, stage.SchoolInfo(), stage.EventManager()), name_(std::move(name)),
+          journal_(journal), script_(script)
     {
         _popup_msg = PopupRow(name_);
     }
@@ -164,9 +163,8 @@ protected:
         RegisterStageComponents();
         Velmora::Conf::ConfManager::Reset();
         Velmora::Conf::ConfManager::Instance().Init();
-        Engine::SetLogSink([this](Engine::LogLevel level, std::string_view line) {
-            logged.emplace_back(level, std::string(line));
-        });
+        Engine::SetLogSink(
+            [this](Engine::LogLevel level, std::string_view line) { logged.emplace_back(level, std::string(line)); });
     }
     void TearDown() override
     {
@@ -202,8 +200,8 @@ protected:
 
     RecordTrigger& AddTrigger(StageManager& stage, const std::string& key, std::vector<std::string> posts = {})
     {
-        auto trigger = std::make_unique<RecordTrigger>(stage.SchoolInfo(), stage.EventManager(), key, journal,
-                                                       std::move(posts));
+        auto trigger =
+            std::make_unique<RecordTrigger>(stage.SchoolInfo(), stage.EventManager(), key, journal, std::move(posts));
         RecordTrigger& ref = *trigger;
         stage.EventProducer().RegisterTrigger(key, std::move(trigger));
         return ref;

@@ -53,8 +53,8 @@ TEST_F(StageManagerTest, ALevelChangeQueuesItsEvent)
     stage.SchoolInfo().OnLevelChange.Raise(level + 1);
     const Table packed = stage.EventManager().Pack();
     EXPECT_EQ(packed["uselist"][0]["name"], "LevelUp");
-    EXPECT_EQ(packed["uselist"][0]["args"], ParseJson(R"({"old_level": )" + std::to_string(level - 1)
-                                                       + R"(, "new_level": )" + std::to_string(level) + "}"));
+    EXPECT_EQ(packed["uselist"][0]["args"], ParseJson(R"({"old_level": )" + std::to_string(level - 1) +
+                                                      R"(, "new_level": )" + std::to_string(level) + "}"));
     EXPECT_EQ(packed["uselist"][1]["name"], "LevelDown");
 }
 
@@ -73,7 +73,8 @@ TEST_F(StageManagerTest, SaveAndRestoreWithAnEventPending)
     ASSERT_EQ(stage.EventManager().QueueCount(), 1u);
     const std::string text = *stage.PackData().text;
     const Table saved = ParseJson(text);
-    for (const char* key : {"school", "eventmgr", "eventpdr", "year", "month", "day"}) EXPECT_TRUE(saved.contains(key)) << key;
+    for (const char* key : {"school", "eventmgr", "eventpdr", "year", "month", "day"})
+        EXPECT_TRUE(saved.contains(key)) << key;
     EXPECT_EQ(saved["year"], 1);
     EXPECT_EQ(saved["month"], 9);
     EXPECT_EQ(saved["day"], 1);
@@ -89,7 +90,8 @@ TEST_F(StageManagerTest, SaveAndRestoreWithAnEventPending)
     EXPECT_TRUE(journal.empty()) << "the saved day's triggers do not run again";
     EXPECT_EQ(stage.State(), StageState::Work);
     const Table restored = ParseJson(*stage.PackData().text);
-    for (const char* key : {"eventmgr", "eventpdr", "year", "month", "day"}) EXPECT_EQ(restored[key], saved[key]) << key;
+    for (const char* key : {"eventmgr", "eventpdr", "year", "month", "day"})
+        EXPECT_EQ(restored[key], saved[key]) << key;
 
     AddHandler(stage, "LevelUp");
     Step(0.1f);

@@ -1,5 +1,5 @@
-#include "MainRoadFixture.h"
 #include "Engine/InputField.h"
+#include "MainRoadFixture.h"
 #include "Scripts/NameControl.h"
 #include "Scripts/StatusControl.h"
 #include "Scripts/WordControl.h"
@@ -23,7 +23,10 @@ protected:
     }
     StatusControl& Status() { return *root->Find("StatusPanel")->GetComponent<StatusControl>(); }
     bool Type(const std::string& path, const std::string& text) { return driver.Type("Canvas/" + path, text); }
-    std::string Message() { return Active(std::string(Name) + "PromptText") ? Text(std::string(Name) + "PromptText") : ""; }
+    std::string Message()
+    {
+        return Active(std::string(Name) + "PromptText") ? Text(std::string(Name) + "PromptText") : "";
+    }
     void Rename(const std::string& typed)
     {
         ASSERT_TRUE(Type(std::string(Name) + "NewInput", typed));
@@ -45,7 +48,8 @@ TEST_F(StatusScreensTest, SheetShowsTheSchoolAndItsBreakdowns)
     ASSERT_TRUE(Click("StatusPanel/Body/PrestigeButton"));
     rows = Rows("StatusPanel/PrestigePanel/Body/View/Content");
     EXPECT_EQ(rows[0], radios[0]->name + "|" + std::to_string(radios[0]->radio) + "|" +
-                           std::to_string(School().GetPrestige(radios[0]->kind)) + "|" + std::to_string(radios[0]->max));
+                           std::to_string(School().GetPrestige(radios[0]->kind)) + "|" +
+                           std::to_string(radios[0]->max));
     ASSERT_TRUE(Click("StatusPanel/PrestigePanel/Body/CloseButton"));
     ASSERT_TRUE(Click("StatusPanel/Body/CloseButton"));
     EXPECT_FALSE(Active("StatusPanel"));

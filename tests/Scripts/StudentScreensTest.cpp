@@ -83,8 +83,9 @@ TEST_F(StudentScreensTest, HonoursAndHistoryShowTheirPromptWhenEmpty)
     Class(1).HTestData().UnivDict()[univ.id] = 4;
     Class(1).CTestData().AddCount(ctest.id, 3);
     Open("AchievePanel");
-    EXPECT_EQ(List("AchievePanel"), (std::vector<std::string>{"1|高考状元|1", "2|" + univ.name + "|4", "3|" + medal.name + "|2",
-                                                              "4|" + story.name + "|1", "5|" + ctest.name + ctest.vice + "|3"}));
+    EXPECT_EQ(List("AchievePanel"),
+              (std::vector<std::string>{"1|高考状元|1", "2|" + univ.name + "|4", "3|" + medal.name + "|2",
+                                        "4|" + story.name + "|1", "5|" + ctest.name + ctest.vice + "|3"}));
 }
 
 TEST_F(StudentScreensTest, HistoryRatesPerGraduatedClass)

@@ -1,9 +1,9 @@
-#include "MainRoadFixture.h"
+#include "Scripts/TdetailControl.h"
 #include "Engine/Button.h"
+#include "MainRoadFixture.h"
 #include "Scripts/Base/CommonTool.h"
 #include "Scripts/Data/CourseInfo.h"
 #include "Scripts/Data/TeacherInfo.h"
-#include "Scripts/TdetailControl.h"
 
 namespace {
 
@@ -25,7 +25,8 @@ protected:
     void Staff(int subject, int level, int count)
     {
         for (const auto& [key, l] : ConfManager::Instance().TeacherLevels)
-            while (Teachers().RemoveTeacher(key, subject)) {}
+            while (Teachers().RemoveTeacher(key, subject)) {
+            }
         Teachers().AppendTeachers(level, subject, count);
     }
     // A level that can be promoted, and its table position (the row is position + 1).
@@ -40,7 +41,10 @@ protected:
     }
     void Open() { root->Find("TdetailPanel")->GetComponent<TdetailControl>()->Show(nullptr); }
     // Opens on subject (its position in the table).
-    void Choose(int position) { ASSERT_TRUE(Click("TdetailPanel/Body/LeftView/Content/TdetailItem1" + std::to_string(position))); }
+    void Choose(int position)
+    {
+        ASSERT_TRUE(Click("TdetailPanel/Body/LeftView/Content/TdetailItem1" + std::to_string(position)));
+    }
     std::string RowPath(int row) { return std::string(Levels) + "/TdetailItem2" + std::to_string(row) + "/"; }
     bool Clickable(const std::string& path)
     {
@@ -63,7 +67,8 @@ TEST_F(TdetailControlTest, PromotionIsBoundByPointsAndCount)
     ASSERT_TRUE(Click(RowPath(1 + position) + "UpgradeButton"));
     EXPECT_EQ(Text(std::string(Box) + "CountText"), "1");
     EXPECT_EQ(Text(std::string(Box) + "TotalText"), Velmora::Base::CommonTool::ValueToCStr(level->cost * 2 - 1));
-    EXPECT_EQ(Text(std::string(Box) + "Title"), "提升" + level->name + ConfManager::Instance().TeachSubjects.Get(1)->name + "老师");
+    EXPECT_EQ(Text(std::string(Box) + "Title"),
+              "提升" + level->name + ConfManager::Instance().TeachSubjects.Get(1)->name + "老师");
 
     ASSERT_TRUE(Type(std::string(Box) + "CountInput", "2"));
     ASSERT_TRUE(Click(std::string(Box) + "ConfirmButton"));

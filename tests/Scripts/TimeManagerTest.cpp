@@ -47,7 +47,8 @@ TEST_F(TimeManagerTest, AnyOtherStateDropsThePartOfADayCounted)
 {
     StageManager& stage = RunningStage();
     TimeManager& clock = stage.TimeManager();
-    for (StageState held : {StageState::Init, StageState::Guide, StageState::Pause, StageState::Popup, StageState::Special}) {
+    for (StageState held :
+         {StageState::Init, StageState::Guide, StageState::Pause, StageState::Popup, StageState::Special}) {
         const std::int32_t start = DateOf(clock);
         Step(0.9f);
         stage.SetState(held);
@@ -69,7 +70,7 @@ TEST_F(TimeManagerTest, MonthEndsAndLeapYears)
         std::int32_t year, month, day, next;
     } cases[] = {
         {4, 2, 28, 40229}, {100, 2, 28, 1000301}, {400, 2, 28, 4000229}, {1, 2, 28, 10301},
-        {1, 4, 30, 10501}, {3, 12, 31, 40101}, {2, 7, 31, 20801}, {2, 8, 30, 20831},
+        {1, 4, 30, 10501}, {3, 12, 31, 40101},    {2, 7, 31, 20801},     {2, 8, 30, 20831},
     };
     for (const auto& c : cases) {
         clock.Init(c.year, c.month, c.day);
@@ -83,7 +84,9 @@ TEST_F(TimeManagerTest, EventsComeInOrderWithTheNewDateInPlace)
     StageManager& stage = MakeStage();
     TimeManager& clock = stage.TimeManager();
     Journal events;
-    auto note = [&](const char* what) { return [&, what] { events.push_back(what + std::to_string(clock.EncodeTime())); }; };
+    auto note = [&](const char* what) {
+        return [&, what] { events.push_back(what + std::to_string(clock.EncodeTime())); };
+    };
     clock.OnYearChange().Add(note("year"));
     clock.OnMonthChange().Add(note("month"));
     clock.OnDayChange().Add(note("day"));

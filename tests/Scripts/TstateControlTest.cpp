@@ -38,7 +38,8 @@ protected:
     {
         auto& teachers = School().TeacherInfo();
         for (const auto& [key, level] : Velmora::Conf::ConfManager::Instance().TeacherLevels)
-            while (teachers.SubjectLevelCount(subject, key) > 0 && teachers.RemoveTeacher(key, subject)) {}
+            while (teachers.SubjectLevelCount(subject, key) > 0 && teachers.RemoveTeacher(key, subject)) {
+            }
         for (const auto& [level, count] : levels) teachers.AppendTeachers(level, subject, count);
     }
 };

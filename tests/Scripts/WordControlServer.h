@@ -113,10 +113,13 @@ private:
             requests_.push_back(request);
         }
         const auto until = std::chrono::steady_clock::now() + reply.delay;
-        while (!stop_ && std::chrono::steady_clock::now() < until) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        const std::string top = "HTTP/1.1 " + std::to_string(reply.status) + " X\r\nContent-Type: text/plain\r\nContent-Length: " +
-                                 std::to_string(reply.body.size()) + "\r\nConnection: close\r\n" +
-                                 (reply.encoding.empty() ? "" : "Content-Encoding: " + reply.encoding + "\r\n") + "\r\n";
+        while (!stop_ && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        const std::string top =
+            "HTTP/1.1 " + std::to_string(reply.status) +
+            " X\r\nContent-Type: text/plain\r\nContent-Length: " + std::to_string(reply.body.size()) +
+            "\r\nConnection: close\r\n" +
+            (reply.encoding.empty() ? "" : "Content-Encoding: " + reply.encoding + "\r\n") + "\r\n";
         if (reply.drip.count() == 0) {
             Send(fd, top + reply.body);
             return;
@@ -124,7 +127,8 @@ private:
         if (!Send(fd, top)) return;
         for (const char byte : reply.body) {
             const auto next = std::chrono::steady_clock::now() + reply.drip;
-            while (!stop_ && std::chrono::steady_clock::now() < next) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            while (!stop_ && std::chrono::steady_clock::now() < next)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
             if (!Send(fd, std::string(1, byte))) return;
         }
     }

@@ -18,9 +18,9 @@
 #include "Engine/Log.h"
 #include "Engine/Resources.h"
 #include "Engine/Settings.h"
+#include "OwnDataDirectory.h"
 #include "SDK/Chnl/WordDocument.h"
 #include "WordControlServer.h"
-#include "OwnDataDirectory.h"
 
 namespace {
 
@@ -69,7 +69,8 @@ protected:
     }
     static void WriteCache(std::time_t when, const std::string& words)
     {
-        Engine::Files::Write("Word.txt", WordControl::DateText(when) + " " + SecretTool::RijndaelEncrypt(ListText(words), CacheKey));
+        Engine::Files::Write("Word.txt", WordControl::DateText(when) + " " +
+                                             SecretTool::RijndaelEncrypt(ListText(words), CacheKey));
     }
 
     std::filesystem::path shipped;
@@ -93,7 +94,12 @@ TEST_F(WordControlTest, NothingAnywhereLetsEveryNamePass)
     WordControl& words = Make();
     EXPECT_EQ(words.WordSet().Count(), 0u);
     std::optional<std::pair<WordErcode, bool>> got;
-    words.AsyncCheck("任何", [&](WordErcode c, bool web) { got = {c, web}; }, true, 1);
+    words.AsyncCheck(
+        "任何",
+        [&](WordErcode c, bool web) {
+            got = {c, web};
+        },
+        true, 1);
     ASSERT_TRUE(got);
     EXPECT_EQ(got->first, WordErcode::Success);
     EXPECT_FALSE(got->second);
@@ -144,7 +150,8 @@ TEST_F(WordControlTest, UnreadableCacheIsStale)
     });
     Engine::Settings::SetString(WordControl::ListHostSetting, server.Url());
     const std::string today = WordControl::DateText(std::time(nullptr));
-    for (const std::string& cache : std::vector<std::string>{"garbage", today + " notcipher", today + " a b", "2026/13/40 x"}) {
+    for (const std::string& cache :
+         std::vector<std::string>{"garbage", today + " notcipher", today + " a b", "2026/13/40 x"}) {
         SCOPED_TRACE(cache);
         Engine::Application::Reset();
         Engine::Files::Write("Word.txt", cache);
@@ -158,7 +165,9 @@ TEST_F(WordControlTest, UnreadableCacheIsStale)
 TEST_F(WordControlTest, ReplyWithoutMarkersChangesNothing)
 {
     Engine::Resources::SetRoot(empty);
-    WordControlServer server([](const WordControlServer::Request&) { return WordControlServer::Reply{200, "\"}{\"data\":\"QQ=="}; });
+    WordControlServer server([](const WordControlServer::Request&) {
+        return WordControlServer::Reply{200, "\"}{\"data\":\"QQ=="};
+    });
     Engine::Settings::SetString(WordControl::ListHostSetting, server.Url());
     WordControl& words = Make();
     RunUntil([&] { return !server.Requests().empty(); });
@@ -203,7 +212,13 @@ TEST_F(WordControlTest, RemoteCheckFollowsTheReplyRules)
         current = &c;
         int calls = 0;
         std::optional<std::pair<WordErcode, bool>> got;
-        words.AsyncCheck(c.name, [&](WordErcode code, bool web) { ++calls; got = {code, web}; }, true, 1);
+        words.AsyncCheck(
+            c.name,
+            [&](WordErcode code, bool web) {
+                ++calls;
+                got = {code, web};
+            },
+            true, 1);
         EXPECT_FALSE(got);
         RunUntil([&] { return got.has_value(); });
         RunUntil([] { return Engine::Http::Pending() == 0; }, 0.1);
@@ -223,7 +238,8 @@ TEST_F(WordControlTest, CheckRequestIsSignedWithTheKeySetting)
     Engine::Settings::SetString(WordControl::CheckKeySetting, "OtherKey0123456789abcdefghijklmn");
     WordControl& words = Make();
     bool done = false;
-    words.AsyncCheck("青 山&", [&](WordErcode, bool) { done = true; }, true, 1);
+    words.AsyncCheck(
+        "青 山&", [&](WordErcode, bool) { done = true; }, true, 1);
     RunUntil([&] { return done; });
     ASSERT_EQ(server.Requests().size(), 1u);
     const WordControlServer::Request r = server.Requests()[0];
@@ -233,7 +249,8 @@ TEST_F(WordControlTest, CheckRequestIsSignedWithTheKeySetting)
     const std::size_t amp = r.target.find("&sign=");
     const std::string ts = r.target.substr(prefix.size(), amp - prefix.size());
     EXPECT_NEAR(std::stoll(ts), static_cast<long long>(std::time(nullptr)), 5);
-    EXPECT_EQ(r.target.substr(amp + 6), SecretTool::Md5Encrypt("appid=fudr8&ts=" + ts + "&OtherKey0123456789abcdefghijklmn"));
+    EXPECT_EQ(r.target.substr(amp + 6),
+              SecretTool::Md5Encrypt("appid=fudr8&ts=" + ts + "&OtherKey0123456789abcdefghijklmn"));
     EXPECT_EQ(r.body, "toCheck=%e9%9d%92+%e5%b1%b1%26&level=1&byPinyin=true&simpleMatch=true");
     EXPECT_EQ(logged.find("OtherKey"), std::string::npos);
 }
@@ -241,9 +258,15 @@ TEST_F(WordControlTest, CheckRequestIsSignedWithTheKeySetting)
 TEST_F(WordControlTest, NoCheckHostDecidesLocallyAtOnce)
 {
     WordControl& words = Make();
-    for (const auto& [name, code] : {std::pair{"毒品", WordErcode::ShieldWord}, std::pair{"青山", WordErcode::Success}}) {
+    for (const auto& [name, code] :
+         {std::pair{"毒品", WordErcode::ShieldWord}, std::pair{"青山", WordErcode::Success}}) {
         std::optional<std::pair<WordErcode, bool>> got;
-        words.AsyncCheck(name, [&](WordErcode c, bool web) { got = {c, web}; }, true, 1);
+        words.AsyncCheck(
+            name,
+            [&](WordErcode c, bool web) {
+                got = {c, web};
+            },
+            true, 1);
         ASSERT_TRUE(got);
         EXPECT_EQ(got->first, code);
         EXPECT_FALSE(got->second);
@@ -265,10 +288,13 @@ TEST_F(WordControlTest, AFailingCallbackIsCalledOnce)
     Engine::Settings::SetString(WordControl::CheckHostSetting, server.Url());
     WordControl& words = Make();
     int calls = 0;
-    words.AsyncCheck("青山", [&](WordErcode, bool) {
-        ++calls;
-        throw std::runtime_error("the school failed to start");
-    }, true, 1);
+    words.AsyncCheck(
+        "青山",
+        [&](WordErcode, bool) {
+            ++calls;
+            throw std::runtime_error("the school failed to start");
+        },
+        true, 1);
     try {
         RunUntil([&] { return calls > 0; });
     } catch (const std::runtime_error&) {

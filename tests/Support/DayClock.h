@@ -50,4 +50,3 @@ private:
     Velmora::Base::TimeEvent month_event_;
     Velmora::Base::TimeEvent year_event_;
 };
-

@@ -55,7 +55,8 @@ inline FirstMainFrame RunToFirstMainFrame()
         if (Engine::SceneManager::ActiveScene().name() != "main" || ++mainFrames < 2) return;
         seen.at = std::chrono::steady_clock::now();
         seen.reached = true;
-        seen.music = SoundControl::Instance && SoundControl::Instance->MusicAudio && SoundControl::Instance->MusicAudio->isPlaying();
+        seen.music = SoundControl::Instance && SoundControl::Instance->MusicAudio &&
+                     SoundControl::Instance->MusicAudio->isPlaying();
         const Engine::GameObject* start = Engine::GameObject::FindActive("Canvas/StartPanel");
         seen.title = start && start->activeInHierarchy();
         window.Close();

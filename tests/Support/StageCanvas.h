@@ -13,14 +13,15 @@
 namespace StageCanvas {
 
 // Menu screens (no stage field), under the popup.
-inline const std::vector<std::string> kMenuScreens = {"EmployPanel", "HhelpPanel", "HkeepPanel", "HstatePanel", "HbuildPanel",
+inline const std::vector<std::string> kMenuScreens = {
+    "EmployPanel", "HhelpPanel", "HkeepPanel", "HstatePanel", "HbuildPanel",
     // The menu hub's staff, student, honour, status and settings screens.
-    "ThelpPanel", "TwagePanel", "TretirePanel", "SdetailPanel", "ScoursePanel", "AchievePanel", "PastPanel", "SetupPanel",
-    "StatusPanel", "CorporPanel", "PolicyPanel", "TdetailPanel"};
+    "ThelpPanel", "TwagePanel", "TretirePanel", "SdetailPanel", "ScoursePanel", "AchievePanel", "PastPanel",
+    "SetupPanel", "StatusPanel", "CorporPanel", "PolicyPanel", "TdetailPanel"};
 // The stage's screen fields, each filled by the template of its name.
-inline const std::vector<std::string> kPanels = {"EnrollPanel", "CoursePanel", "TstatePanel", "SstatePanel",
-                                                 "BudgetPanel", "HdetailPanel", "ScorePanel", "AdmitPanel",
-                                                 "SheetPanel", "LoanPanel",    "SponsorPanel", "OverPanel"};
+inline const std::vector<std::string> kPanels = {"EnrollPanel", "CoursePanel",  "TstatePanel",  "SstatePanel",
+                                                 "BudgetPanel", "HdetailPanel", "ScorePanel",   "AdmitPanel",
+                                                 "SheetPanel",  "LoanPanel",    "SponsorPanel", "OverPanel"};
 
 // The canvas, attached as a root; the stage is its child "Stage".
 inline Engine::GameObject* Build(float dayLength, float popupInter)
@@ -36,7 +37,8 @@ inline Engine::GameObject* Build(float dayLength, float popupInter)
         {"name", "Canvas"},
         {"rect", {{"anchorMin", {0, 0}}, {"anchorMax", {1, 1}}, {"size", {0, 0}}}},
         {"components",
-         {{{"type", "CanvasScaler"}, {"fields", {{"uiScaleMode", 1}, {"referenceResolution", {1080, 1920}}, {"matchWidthOrHeight", 0.5}}}}}},
+         {{{"type", "CanvasScaler"},
+           {"fields", {{"uiScaleMode", 1}, {"referenceResolution", {1080, 1920}}, {"matchWidthOrHeight", 0.5}}}}}},
         {"children", children}};
     return Engine::GameObject::Attach(Engine::TemplateLoader::BuildTemplate(canvas, "StageCanvas"), nullptr);
 }

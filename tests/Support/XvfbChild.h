@@ -4,10 +4,10 @@
 // child knows it is the child. An exit status of 0 alone proves nothing (a filter that matches
 // no test runs none and passes), so the child's report is read back: exactly the named test ran,
 // and it passed.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -33,10 +33,12 @@ struct Outcome {
 inline Outcome Spawn(const std::string& test)
 {
     const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-    std::vector<std::string> args{"/usr/bin/xvfb-run", "-a", "-s", "-screen 0 1280x1024x24", self, "--gtest_filter=" + test};
+    std::vector<std::string> args{"/usr/bin/xvfb-run",      "-a", "-s",
+                                  "-screen 0 1280x1024x24", self, "--gtest_filter=" + test};
     std::vector<std::string> env{"SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy", "VELMORA_UNDER_XVFB=1"};
     for (char** e = environ; *e; ++e)
-        if (std::strncmp(*e, "SDL_VIDEODRIVER=", 16) != 0 && std::strncmp(*e, "SDL_AUDIODRIVER=", 16) != 0) env.emplace_back(*e);
+        if (std::strncmp(*e, "SDL_VIDEODRIVER=", 16) != 0 && std::strncmp(*e, "SDL_AUDIODRIVER=", 16) != 0)
+            env.emplace_back(*e);
     auto pointers = [](std::vector<std::string>& v) {
         std::vector<char*> p;
         for (auto& s : v) p.push_back(s.data());

@@ -76,7 +76,8 @@ void DecodeMap(const Value* table, std::map<std::int32_t, V>& dict)
         // The key is parsed first: an entry with a bad key is skipped even when its value is null.
         const auto k = Velmora::Base::ParseInt32(it.key());
         if (!k) continue;
-        if (auto v = ReadAs<V>(TextOrFail(it.value(), "key \"" + it.key() + "\""))) dict.insert_or_assign(*k, std::move(*v));
+        if (auto v = ReadAs<V>(TextOrFail(it.value(), "key \"" + it.key() + "\"")))
+            dict.insert_or_assign(*k, std::move(*v));
     }
 }
 
@@ -85,7 +86,8 @@ void DecodeMap(const Value* table, std::map<std::string, V>& dict)
 {
     if (!table || !table->is_object()) return;
     for (auto it = table->begin(); it != table->end(); ++it) {
-        if (auto v = ReadAs<V>(TextOrFail(it.value(), "key \"" + it.key() + "\""))) dict.insert_or_assign(it.key(), std::move(*v));
+        if (auto v = ReadAs<V>(TextOrFail(it.value(), "key \"" + it.key() + "\"")))
+            dict.insert_or_assign(it.key(), std::move(*v));
     }
 }
 

@@ -96,9 +96,15 @@ public:
     // The nested list or table itself (not a copy), or nullptr when missing or of another kind.
     // Named apart because an untyped list and table share one C++ type.
     static void ParseList(Table* table, std::string_view key, List*& data) { data = Nested(table, key, true); }
-    static void ParseList(const Table* table, std::string_view key, const List*& data) { data = Nested(table, key, true); }
+    static void ParseList(const Table* table, std::string_view key, const List*& data)
+    {
+        data = Nested(table, key, true);
+    }
     static void ParseTable(Table* table, std::string_view key, Table*& data) { data = Nested(table, key, false); }
-    static void ParseTable(const Table* table, std::string_view key, const Table*& data) { data = Nested(table, key, false); }
+    static void ParseTable(const Table* table, std::string_view key, const Table*& data)
+    {
+        data = Nested(table, key, false);
+    }
 
     // Fresh collection (by reference): always replaced by a new collection, then filled from the
     // entry. Refill (by pointer): nothing when table or collection is absent; otherwise emptied,
@@ -139,7 +145,13 @@ private:
     }
 
     template <typename K, typename V>
-    static constexpr bool IsMap(const std::map<K, V>&) { return true; }
+    static constexpr bool IsMap(const std::map<K, V>&)
+    {
+        return true;
+    }
     template <typename C>
-    static constexpr bool IsMap(const C&) { return false; }
+    static constexpr bool IsMap(const C&)
+    {
+        return false;
+    }
 };

@@ -38,12 +38,30 @@ void WithDefault(const Table* table, std::string_view key, T& value, const Init&
 
 } // namespace
 
-void DataTool::Parse(const Table* table, std::string_view key, bool& value, bool init) { WithDefault(table, key, value, init); }
-void DataTool::Parse(const Table* table, std::string_view key, std::int32_t& value, std::int32_t init) { WithDefault(table, key, value, init); }
-void DataTool::Parse(const Table* table, std::string_view key, std::int64_t& value, std::int64_t init) { WithDefault(table, key, value, init); }
-void DataTool::Parse(const Table* table, std::string_view key, float& value, float init) { WithDefault(table, key, value, init); }
-void DataTool::Parse(const Table* table, std::string_view key, double& value, double init) { WithDefault(table, key, value, init); }
-void DataTool::Parse(const Table* table, std::string_view key, std::string& value, std::string_view init) { WithDefault(table, key, value, init); }
+void DataTool::Parse(const Table* table, std::string_view key, bool& value, bool init)
+{
+    WithDefault(table, key, value, init);
+}
+void DataTool::Parse(const Table* table, std::string_view key, std::int32_t& value, std::int32_t init)
+{
+    WithDefault(table, key, value, init);
+}
+void DataTool::Parse(const Table* table, std::string_view key, std::int64_t& value, std::int64_t init)
+{
+    WithDefault(table, key, value, init);
+}
+void DataTool::Parse(const Table* table, std::string_view key, float& value, float init)
+{
+    WithDefault(table, key, value, init);
+}
+void DataTool::Parse(const Table* table, std::string_view key, double& value, double init)
+{
+    WithDefault(table, key, value, init);
+}
+void DataTool::Parse(const Table* table, std::string_view key, std::string& value, std::string_view init)
+{
+    WithDefault(table, key, value, init);
+}
 
 void DataTool::Parse(const Table* table, std::string_view key, bool& value) { InPlace(table, key, value); }
 void DataTool::Parse(const Table* table, std::string_view key, std::int32_t& value) { InPlace(table, key, value); }

@@ -4,8 +4,7 @@
 
 FloatData::FloatData(float value, float min, float max)
     : ValueData<float>(value), _intv(IntegerPart(value)), _min(min), _max(max)
-{
-}
+{}
 
 void FloatData::Value(float value)
 {

@@ -7,8 +7,8 @@
 #include "Scripts/Base/SafeMath.h"
 
 template <typename Int>
-    requires(sizeof(Int) == sizeof(std::int32_t) || sizeof(Int) == sizeof(std::int64_t))
-class IntegerData : public ValueData<Int> {
+requires(sizeof(Int) == sizeof(std::int32_t) || sizeof(Int) == sizeof(std::int64_t)) class IntegerData
+    : public ValueData<Int> {
 public:
     IntegerData(Int value, Int min, Int max) : ValueData<Int>(value), _min(min), _max(max) {}
 

@@ -17,7 +17,8 @@ constexpr const char* kOwnUserKey = "GameTool.UserIdent";
 std::string FileOf(std::string_view name)
 {
     std::string file = std::string(name) + ".txt";
-    if (!Engine::Files::Resolve(file)) throw std::invalid_argument("GameTool: refused file name \"" + std::string(name) + "\"");
+    if (!Engine::Files::Resolve(file))
+        throw std::invalid_argument("GameTool: refused file name \"" + std::string(name) + "\"");
     return file;
 }
 

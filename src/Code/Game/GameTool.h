@@ -140,7 +140,7 @@ public:
     }
     // A new object restored from table, or none when table is absent.
     template <SaveDataType T>
-        requires std::default_initializable<T>
+    requires std::default_initializable<T>
     static void Decode(const Table* table, std::shared_ptr<T>& info)
     {
         info.reset();
@@ -155,7 +155,7 @@ public:
         if (info) Decode(Sub(table, key), info);
     }
     template <SaveDataType T>
-        requires std::default_initializable<T>
+    requires std::default_initializable<T>
     static void Decode(const Table* table, std::string_view key, std::shared_ptr<T>& info)
     {
         Decode(Sub(table, key), info);
@@ -197,7 +197,8 @@ public:
         Value packed = GameToolDetail::IsMap<Collection> ? Value::object() : Value::array();
         for (const auto& entry : *items) {
             const auto& element = ElementOf(entry);
-            if (!element) throw std::invalid_argument("GameTool.Encode: absent element under \"" + std::string(key) + "\"");
+            if (!element)
+                throw std::invalid_argument("GameTool.Encode: absent element under \"" + std::string(key) + "\"");
             if constexpr (GameToolDetail::IsMap<Collection>) packed[KeyText(entry.first)] = element->Pack();
             else packed.push_back(element->Pack());
         }
@@ -253,13 +254,22 @@ private:
     }
 
     template <typename K, typename V>
-    static const V& ElementOf(const std::pair<const K, V>& entry) { return entry.second; }
+    static const V& ElementOf(const std::pair<const K, V>& entry)
+    {
+        return entry.second;
+    }
     template <typename V>
-    static const V& ElementOf(const V& element) { return element; }
+    static const V& ElementOf(const V& element)
+    {
+        return element;
+    }
 
     static std::string KeyText(std::int32_t key) { return std::to_string(key); }
     static const std::string& KeyText(const std::string& key) { return key; }
-    static std::optional<std::int32_t> KeyOf(const std::string& text, std::int32_t*) { return Velmora::Base::ParseInt32(text); }
+    static std::optional<std::int32_t> KeyOf(const std::string& text, std::int32_t*)
+    {
+        return Velmora::Base::ParseInt32(text);
+    }
     static std::optional<std::string> KeyOf(const std::string& text, std::string*) { return text; }
 
     // Asks func for an element and restores it from entry when that is a table.
@@ -274,9 +284,15 @@ private:
     }
 
     template <typename T>
-    static void Add(std::vector<std::shared_ptr<T>>& list, std::shared_ptr<T> e) { list.push_back(std::move(e)); }
+    static void Add(std::vector<std::shared_ptr<T>>& list, std::shared_ptr<T> e)
+    {
+        list.push_back(std::move(e));
+    }
     template <typename T>
-    static void Add(std::set<std::shared_ptr<T>>& set, std::shared_ptr<T> e) { set.insert(std::move(e)); }
+    static void Add(std::set<std::shared_ptr<T>>& set, std::shared_ptr<T> e)
+    {
+        set.insert(std::move(e));
+    }
 
     template <typename Collection, typename T>
     static void Fill(const Table* table, std::string_view key, const GameInstnsEvent<T>& func, Collection& target)
@@ -293,7 +309,8 @@ private:
             const Velmora::Base::List* raw = nullptr;
             DataTool::ParseList(table, key, raw);
             if (!raw) return;
-            for (const Value& entry : *raw) Restore(entry, func, [&](std::shared_ptr<T> e) { Add(target, std::move(e)); });
+            for (const Value& entry : *raw)
+                Restore(entry, func, [&](std::shared_ptr<T> e) { Add(target, std::move(e)); });
         }
     }
 };

@@ -8,10 +8,10 @@
 
 template <typename T1, typename T2>
 concept MainDataParts = std::derived_from<T1, ITimeMgr> && std::derived_from<T2, IEventMgr> &&
-                        std::default_initializable<T1> && std::default_initializable<T2>;
+    std::default_initializable<T1> && std::default_initializable<T2>;
 
 template <typename T1, typename T2>
-    requires MainDataParts<T1, T2>
+requires MainDataParts<T1, T2>
 class MainData : public GameData {
 public:
     T1& TimeMgr() { return time_mgr; }

@@ -9,7 +9,7 @@
 #include "Code/Game/ViceData.h"
 
 template <typename T1, typename T2, typename T3>
-    requires std::derived_from<T3, ViceData<T1, T2>>
+requires std::derived_from<T3, ViceData<T1, T2>>
 class ViceMgr : public ViceData<T1, T2> {
 public:
     using DataMap = std::map<std::int32_t, std::shared_ptr<T3>>;

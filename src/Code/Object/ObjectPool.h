@@ -25,8 +25,7 @@ public:
 
     // The most recently returned object (which may be none when a collection returned one), or
     // a new T when the pool is empty.
-    std::unique_ptr<T> Alloc()
-        requires std::is_default_constructible_v<T>
+    std::unique_ptr<T> Alloc() requires std::is_default_constructible_v<T>
     {
         if (_object_stack.empty()) return std::make_unique<T>();
         return Pop();

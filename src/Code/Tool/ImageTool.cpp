@@ -57,7 +57,19 @@ Engine::Texture2D ImageTool::RgbCopy(const Engine::Texture2D& texture)
     return rgb;
 }
 
-bool ImageTool::SavePngDirt(const std::string& path, const Engine::Texture2D* texture) { return Save(path, texture, Kind::Png, false); }
-bool ImageTool::SavePngCopy(const std::string& path, const Engine::Texture2D* texture) { return Save(path, texture, Kind::Png, true); }
-bool ImageTool::SaveJpgDirt(const std::string& path, const Engine::Texture2D* texture) { return Save(path, texture, Kind::Jpg, false); }
-bool ImageTool::SaveJpgCopy(const std::string& path, const Engine::Texture2D* texture) { return Save(path, texture, Kind::Jpg, true); }
+bool ImageTool::SavePngDirt(const std::string& path, const Engine::Texture2D* texture)
+{
+    return Save(path, texture, Kind::Png, false);
+}
+bool ImageTool::SavePngCopy(const std::string& path, const Engine::Texture2D* texture)
+{
+    return Save(path, texture, Kind::Png, true);
+}
+bool ImageTool::SaveJpgDirt(const std::string& path, const Engine::Texture2D* texture)
+{
+    return Save(path, texture, Kind::Jpg, false);
+}
+bool ImageTool::SaveJpgCopy(const std::string& path, const Engine::Texture2D* texture)
+{
+    return Save(path, texture, Kind::Jpg, true);
+}

@@ -44,9 +44,9 @@ bool RunCipher(std::string_view key, const unsigned char* in, std::size_t size, 
     out.resize(size + 16);
     int written = 0;
     int tail = 0;
-    if (EVP_CipherInit_ex(ctx.get(), cipher, nullptr, BytesOf(key), nullptr, encrypt ? 1 : 0) != 1
-        || EVP_CipherUpdate(ctx.get(), out.data(), &written, in, length) != 1
-        || EVP_CipherFinal_ex(ctx.get(), out.data() + written, &tail) != 1)
+    if (EVP_CipherInit_ex(ctx.get(), cipher, nullptr, BytesOf(key), nullptr, encrypt ? 1 : 0) != 1 ||
+        EVP_CipherUpdate(ctx.get(), out.data(), &written, in, length) != 1 ||
+        EVP_CipherFinal_ex(ctx.get(), out.data() + written, &tail) != 1)
         return false;
     out.resize(static_cast<std::size_t>(written + tail));
     return true;
@@ -81,7 +81,8 @@ Bytes DecodeBase64(std::string_view text)
 std::string EncodeBase64(const Bytes& bytes)
 {
     std::string out((bytes.size() + 2) / 3 * 4 + 1, '\0');
-    const int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()), bytes.data(), CheckedLength(bytes.size()));
+    const int n =
+        EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()), bytes.data(), CheckedLength(bytes.size()));
     out.resize(static_cast<std::size_t>(n));
     return out;
 }
@@ -91,8 +92,8 @@ std::string EncodeBase64(const Bytes& bytes)
 std::string SecretTool::RijndaelEncrypt(std::string_view data, std::string_view key)
 {
     CipherFor(key);
-    const std::string plain = Velmora::Base::IsValidUtf8(data) ? std::string(data)
-                                                               : Velmora::Base::ToUtf8(Velmora::Base::CodePoints(data));
+    const std::string plain =
+        Velmora::Base::IsValidUtf8(data) ? std::string(data) : Velmora::Base::ToUtf8(Velmora::Base::CodePoints(data));
     Bytes cipherBytes;
     if (!RunCipher(key, BytesOf(plain), plain.size(), true, cipherBytes))
         throw SecretError("SecretTool: encipher failed");

@@ -15,7 +15,10 @@ void ButtonEx::Clear(Engine::Button& btn) { btn.onClick.RemoveAllListeners(); }
 
 void ButtonEx::Click(Engine::Button& btn) { btn.onClick.Invoke(); }
 
-void ToggleEx::Append(Engine::Toggle& tg, std::function<void(bool)> call) { tg.onValueChanged.AddListener(std::move(call)); }
+void ToggleEx::Append(Engine::Toggle& tg, std::function<void(bool)> call)
+{
+    tg.onValueChanged.AddListener(std::move(call));
+}
 
 void ToggleEx::Setup(Engine::Toggle& tg, std::function<void(bool)> call)
 {

@@ -6,7 +6,7 @@
 namespace Engine {
 class Button;
 class Toggle;
-}
+} // namespace Engine
 
 class ButtonEx {
 public:

@@ -2,7 +2,8 @@
 
 #include "Engine/GameObject.h"
 
-bool DownTimer::StartTimer(std::int32_t total_time, std::function<void()> update_call, std::function<void()> finish_call)
+bool DownTimer::StartTimer(std::int32_t total_time, std::function<void()> update_call,
+                           std::function<void()> finish_call)
 {
     if (total_time <= 0 || _routine || !gameObject()->activeInHierarchy()) return false;
     _total_time = total_time;
@@ -10,10 +11,8 @@ bool DownTimer::StartTimer(std::int32_t total_time, std::function<void()> update
     _finish_call = std::move(finish_call);
     // The first tick runs inside this call, while _routine is still empty.
     const auto handle = StartCoroutine(Countdown(++_run));
-    if (handle)
-        _routine = handle;
-    else
-        Reset(); // the first tick deactivated the object, which ended the countdown
+    if (handle) _routine = handle;
+    else Reset(); // the first tick deactivated the object, which ended the countdown
     return true;
 }
 

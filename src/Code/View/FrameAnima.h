@@ -13,7 +13,7 @@
 namespace Engine {
 class FieldList;
 class Image;
-}
+} // namespace Engine
 
 class FrameAnima : public Engine::Component {
 public:

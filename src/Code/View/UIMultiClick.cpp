@@ -17,10 +17,8 @@ void UIMultiClick::OnButtonClick()
     const auto now = Engine::Device::Now();
     const auto gap = now - _click_time;
     _click_time = now;
-    if (gap > std::chrono::milliseconds(500))
-        _click_coumt = 1;
-    else
-        ++_click_coumt;
+    if (gap > std::chrono::milliseconds(500)) _click_coumt = 1;
+    else ++_click_coumt;
     if (_click_coumt >= ClickCount) {
         _click_coumt = 0;
         OnMultiClick.Invoke();

@@ -7,8 +7,8 @@
 
 #include "Engine/Audio.h"
 #include "Engine/ImageEncoder.h"
-#include "Engine/MemorySprite.h"
 #include "Engine/Log.h"
+#include "Engine/MemorySprite.h"
 #include "Engine/Screen.h"
 #include "Engine/ScreenCapture.h"
 #include "Engine/Sdl/FontSource.h"

@@ -36,8 +36,8 @@ FontCache::FontCache(std::string path) : path_(std::move(path))
         return;
     }
     // The face SDL_ttf opens (the first of a collection), for its metrics only.
-    if (FT_Init_FreeType(&library_) != 0 ||
-        FT_New_Memory_Face(library_, reinterpret_cast<const FT_Byte*>(bytes_), static_cast<FT_Long>(size_), 0, &metrics_) != 0)
+    if (FT_Init_FreeType(&library_) != 0 || FT_New_Memory_Face(library_, reinterpret_cast<const FT_Byte*>(bytes_),
+                                                               static_cast<FT_Long>(size_), 0, &metrics_) != 0)
         metrics_ = nullptr;
 }
 

@@ -13,8 +13,8 @@ namespace Engine::Sdl {
 std::optional<std::string> FindCjkFont()
 {
     if (!FcInit()) return std::nullopt;
-    std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)> pattern(FcNameParse(reinterpret_cast<const FcChar8*>(":lang=zh-cn")),
-                                                                     FcPatternDestroy);
+    std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)> pattern(
+        FcNameParse(reinterpret_cast<const FcChar8*>(":lang=zh-cn")), FcPatternDestroy);
     if (!pattern) return std::nullopt;
     std::unique_ptr<FcObjectSet, decltype(&FcObjectSetDestroy)> objects(FcObjectSetBuild(FC_FILE, FC_STYLE, nullptr),
                                                                         FcObjectSetDestroy);

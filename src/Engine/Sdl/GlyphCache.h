@@ -40,7 +40,10 @@ private:
         bool operator==(const Key&) const = default;
     };
     struct KeyHash {
-        std::size_t operator()(const Key& k) const { return std::hash<std::uint64_t>{}(k.glyph ^ (std::uint64_t{k.rgb} * 0x9E3779B97F4A7C15ull)); }
+        std::size_t operator()(const Key& k) const
+        {
+            return std::hash<std::uint64_t>{}(k.glyph ^ (std::uint64_t{k.rgb} * 0x9E3779B97F4A7C15ull));
+        }
     };
     std::unordered_map<Key, GlyphImage, KeyHash> glyphs_;
 };

@@ -19,12 +19,17 @@ struct Sink {
     std::size_t at = 0;
 };
 
-Sint64 SinkSize(SDL_RWops* rw) { return static_cast<Sint64>(static_cast<Sink*>(rw->hidden.unknown.data1)->bytes.size()); }
+Sint64 SinkSize(SDL_RWops* rw)
+{
+    return static_cast<Sint64>(static_cast<Sink*>(rw->hidden.unknown.data1)->bytes.size());
+}
 
 Sint64 SinkSeek(SDL_RWops* rw, Sint64 offset, int whence)
 {
     auto* s = static_cast<Sink*>(rw->hidden.unknown.data1);
-    const Sint64 base = whence == RW_SEEK_SET ? 0 : whence == RW_SEEK_CUR ? static_cast<Sint64>(s->at) : static_cast<Sint64>(s->bytes.size());
+    const Sint64 base = whence == RW_SEEK_SET   ? 0
+                        : whence == RW_SEEK_CUR ? static_cast<Sint64>(s->at)
+                                                : static_cast<Sint64>(s->bytes.size());
     const Sint64 to = base + offset;
     if (to < 0) return SDL_SetError("seek before the start");
     s->at = static_cast<std::size_t>(to);
@@ -96,7 +101,10 @@ struct Header {
     int height;
 };
 
-int Be16(std::string_view b, std::size_t at) { return (static_cast<unsigned char>(b[at]) << 8) | static_cast<unsigned char>(b[at + 1]); }
+int Be16(std::string_view b, std::size_t at)
+{
+    return (static_cast<unsigned char>(b[at]) << 8) | static_cast<unsigned char>(b[at + 1]);
+}
 
 std::optional<Header> PngHeader(std::string_view b)
 {
@@ -109,7 +117,8 @@ std::optional<Header> PngHeader(std::string_view b)
 // The size from the first start-of-frame marker, walking the segments before it.
 std::optional<Header> JpegHeader(std::string_view b)
 {
-    if (b.size() < 4 || static_cast<unsigned char>(b[0]) != 0xFF || static_cast<unsigned char>(b[1]) != 0xD8) return std::nullopt;
+    if (b.size() < 4 || static_cast<unsigned char>(b[0]) != 0xFF || static_cast<unsigned char>(b[1]) != 0xD8)
+        return std::nullopt;
     std::size_t at = 2;
     while (at + 4 <= b.size()) {
         if (static_cast<unsigned char>(b[at]) != 0xFF) return std::nullopt;
@@ -142,7 +151,8 @@ std::optional<Texture2D> SdlImageDecoder::Decode(std::string_view bytes, int max
     std::optional<Header> header = PngHeader(bytes);
     if (!header) header = JpegHeader(bytes);
     if (bytes.size() > static_cast<std::size_t>(INT32_MAX)) return std::nullopt;
-    if (!header || header->width <= 0 || header->height <= 0 || header->width > maxSide || header->height > maxSide) return std::nullopt;
+    if (!header || header->width <= 0 || header->height <= 0 || header->width > maxSide || header->height > maxSide)
+        return std::nullopt;
     const ImageApi* img = ImageLibrary();
     if (!img) return std::nullopt;
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
@@ -154,12 +164,15 @@ std::optional<Texture2D> SdlImageDecoder::Decode(std::string_view bytes, int max
 
 std::vector<std::uint8_t> SdlImageEncoder::EncodePng(const Texture2D& image)
 {
-    return Encode(image, "PNG", [](const ImageApi& img, SDL_Surface* s, SDL_RWops* rw) { return img.SavePNG_RW(s, rw, 1); });
+    return Encode(image, "PNG",
+                  [](const ImageApi& img, SDL_Surface* s, SDL_RWops* rw) { return img.SavePNG_RW(s, rw, 1); });
 }
 
 std::vector<std::uint8_t> SdlImageEncoder::EncodeJpg(const Texture2D& image, int quality)
 {
-    return Encode(image, "JPEG", [quality](const ImageApi& img, SDL_Surface* s, SDL_RWops* rw) { return img.SaveJPG_RW(s, rw, 1, quality); });
+    return Encode(image, "JPEG", [quality](const ImageApi& img, SDL_Surface* s, SDL_RWops* rw) {
+        return img.SaveJPG_RW(s, rw, 1, quality);
+    });
 }
 
 Texture2D FromSurface(SDL_Surface* surface)
@@ -171,7 +184,9 @@ Texture2D FromSurface(SDL_Surface* surface)
     SDL_LockSurface(rgba.get());
     const auto* src = static_cast<const std::uint8_t*>(rgba->pixels);
     const std::size_t row = static_cast<std::size_t>(rgba->w) * 4;
-    for (int y = 0; y < rgba->h; ++y) std::memcpy(out.data().data() + row * static_cast<std::size_t>(y), src + static_cast<std::size_t>(rgba->pitch) * static_cast<std::size_t>(y), row);
+    for (int y = 0; y < rgba->h; ++y)
+        std::memcpy(out.data().data() + row * static_cast<std::size_t>(y),
+                    src + static_cast<std::size_t>(rgba->pitch) * static_cast<std::size_t>(y), row);
     SDL_UnlockSurface(rgba.get());
     return out;
 }

@@ -118,7 +118,8 @@ void InputRouter::PointerDown(Vector2 p, PointerButton button, const SceneLayout
     Unfocus(handler);
     if (!hit) return;
     downTime_ = Time::unscaledTime();
-    if (handler && HandlerOf(*handler)->AcceptsClick() && Hears(*handler, button) && Modal::PressSettled(*handler, downTime_)) {
+    if (handler && HandlerOf(*handler)->AcceptsClick() && Hears(*handler, button) &&
+        Modal::PressSettled(*handler, downTime_)) {
         pressed_.set(handler);
         look_.pressed = handler;
     }

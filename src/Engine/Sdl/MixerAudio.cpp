@@ -20,8 +20,9 @@ namespace Engine::Sdl {
 // readline, modplug, ...) are opened on a thread of their own when the device opens, not linked:
 // binding them cost a tenth of the game's start, and no voice is needed before the main scene.
 #define VELMORA_MIX_FUNCTIONS(X)                                                                                       \
-    X(Init) X(Quit) X(OpenAudio) X(CloseAudio) X(AllocateChannels) X(ReserveChannels) X(LoadWAV) X(FreeChunk)     \
-    X(PlayChannel) X(HaltChannel) X(Playing) X(GetChunk) X(Volume)
+    X(Init)                                                                                                            \
+    X(Quit) X(OpenAudio) X(CloseAudio) X(AllocateChannels) X(ReserveChannels) X(LoadWAV) X(FreeChunk) X(PlayChannel)   \
+        X(HaltChannel) X(Playing) X(GetChunk) X(Volume)
 
 struct MixerApi {
 #define VELMORA_MIX_MEMBER(name) decltype(&::Mix_##name) name = nullptr;
@@ -71,8 +72,7 @@ class ChunkVoice : public IAudioVoice {
 public:
     ChunkVoice(std::shared_ptr<MixerDevice> device, const MixerApi& mix, int channel)
         : device_(std::move(device)), state_(std::make_shared<State>(mix, channel))
-    {
-    }
+    {}
     ~ChunkVoice() override { Stop(); }
 
     bool Play(std::string_view clip, bool loop) override
@@ -235,7 +235,9 @@ void MixerDevice::Later(std::function<void()> work)
 {
     std::lock_guard lock(mutex_);
     // Finished ones are let go here, so the list holds only the starts still waiting.
-    std::erase_if(later_, [](const std::future<void>& f) { return f.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+    std::erase_if(later_, [](const std::future<void>& f) {
+        return f.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
     later_.push_back(std::async(std::launch::async, std::move(work)));
 }
 

@@ -50,7 +50,7 @@ private:
     std::future<void> loading_;
     std::once_flag started_;
     const MixerApi* mix_ = nullptr; // set once the device is open; null when it cannot play
-    std::mutex mutex_; // guards chunks_ and later_
+    std::mutex mutex_;              // guards chunks_ and later_
     std::mutex decoding_;
     std::unordered_map<std::string, Decoded> chunks_;
     std::vector<std::future<void>> later_;

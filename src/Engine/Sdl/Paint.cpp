@@ -46,7 +46,8 @@ void DrawBorder(SDL_Renderer* renderer, const PixelRect& r, const Color& c, floa
 void DrawBox(SDL_Renderer* renderer, const PixelRect& r, const BoxStyle& style, const Color& tint, float scale)
 {
     FillRect(renderer, r, Multiply(style.fill, tint));
-    if (style.borderWidth > 0.0f) DrawBorder(renderer, r, Multiply(style.border, tint), std::max(1.0f, style.borderWidth * scale));
+    if (style.borderWidth > 0.0f)
+        DrawBorder(renderer, r, Multiply(style.border, tint), std::max(1.0f, style.borderWidth * scale));
 }
 
 } // namespace Engine::Sdl

@@ -12,9 +12,16 @@ namespace {
 std::optional<Color> NamedColor(std::string_view name)
 {
     static constexpr std::array<std::pair<std::string_view, Color>, 11> names{{
-        {"black", {0, 0, 0, 1}}, {"white", {1, 1, 1, 1}}, {"red", {1, 0, 0, 1}}, {"green", {0, 0.5f, 0, 1}},
-        {"blue", {0, 0, 1, 1}}, {"yellow", {1, 1, 0, 1}}, {"orange", {1, 0.647f, 0, 1}},
-        {"grey", {0.5f, 0.5f, 0.5f, 1}}, {"gray", {0.5f, 0.5f, 0.5f, 1}}, {"cyan", {0, 1, 1, 1}},
+        {"black", {0, 0, 0, 1}},
+        {"white", {1, 1, 1, 1}},
+        {"red", {1, 0, 0, 1}},
+        {"green", {0, 0.5f, 0, 1}},
+        {"blue", {0, 0, 1, 1}},
+        {"yellow", {1, 1, 0, 1}},
+        {"orange", {1, 0.647f, 0, 1}},
+        {"grey", {0.5f, 0.5f, 0.5f, 1}},
+        {"gray", {0.5f, 0.5f, 0.5f, 1}},
+        {"cyan", {0, 1, 1, 1}},
         {"magenta", {1, 0, 1, 1}},
     }};
     for (const auto& [n, c] : names)
@@ -24,7 +31,8 @@ std::optional<Color> NamedColor(std::string_view name)
 
 std::string_view Unquote(std::string_view v)
 {
-    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front()) return v.substr(1, v.size() - 2);
+    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
+        return v.substr(1, v.size() - 2);
     return v;
 }
 
@@ -140,10 +148,8 @@ std::vector<TextRun> ParseRichText(std::string_view text, const TextStyle& base,
     std::string pending;
     auto flush = [&] {
         if (pending.empty()) return;
-        if (!runs.empty() && runs.back().style == style)
-            runs.back().text += DecodeUtf8(pending);
-        else
-            runs.push_back({DecodeUtf8(pending), style});
+        if (!runs.empty() && runs.back().style == style) runs.back().text += DecodeUtf8(pending);
+        else runs.push_back({DecodeUtf8(pending), style});
         pending.clear();
     };
     for (std::size_t i = 0; i < text.size(); ++i) {

@@ -15,7 +15,8 @@ SDL_Texture* ScaledTextures::Get(SDL_Texture* source, int w, int h)
 {
     Uint32 format = 0;
     int sw = 0, sh = 0;
-    if (w <= 0 || h <= 0 || SDL_QueryTexture(source, &format, nullptr, &sw, &sh) != 0 || (sw == w && sh == h)) return source;
+    if (w <= 0 || h <= 0 || SDL_QueryTexture(source, &format, nullptr, &sw, &sh) != 0 || (sw == w && sh == h))
+        return source;
     const auto key = std::tuple{source, w, h};
     if (auto it = copies_.find(key); it != copies_.end()) {
         it->second.used = true;

@@ -32,7 +32,8 @@ void SceneLayout::Build(Vector2 design)
     design_ = design;
     boxes_.clear();
     options_.reset();
-    for (GameObject* root : SceneManager::AllRoots()) Visit(*root, design, {0.5f, 0.5f}, {0.0f, 0.0f}, {1.0f, 1.0f}, std::nullopt);
+    for (GameObject* root : SceneManager::AllRoots())
+        Visit(*root, design, {0.5f, 0.5f}, {0.0f, 0.0f}, {1.0f, 1.0f}, std::nullopt);
 }
 
 void SceneLayout::Visit(GameObject& node, Vector2 parentSize, Vector2 parentPivot, Vector2 origin, Vector2 scale,

@@ -12,7 +12,7 @@
 namespace Engine {
 class Dropdown;
 class GameObject;
-}
+} // namespace Engine
 
 namespace Engine::Sdl {
 
@@ -29,7 +29,7 @@ struct Box {
 struct NodeBox {
     GameObject* node = nullptr;
     Box rect;
-    std::optional<Box> clip; // drawing and hits are limited to this
+    std::optional<Box> clip;   // drawing and hits are limited to this
     Vector2 scale{1.0f, 1.0f}; // world scale
     Vector2 pivot;             // world position of the pivot
 };

@@ -64,8 +64,7 @@ bool LabelOnly(const GameObject& node)
     bool label = false;
     for (const auto& c : node.components()) {
         if (!c->enabled()) continue;
-        if (dynamic_cast<const Text*>(c.get()))
-            label = true;
+        if (dynamic_cast<const Text*>(c.get())) label = true;
         else if (dynamic_cast<const Image*>(c.get()) || dynamic_cast<const VideoPlayer*>(c.get()) ||
                  dynamic_cast<const IMeshEffect*>(c.get()) || dynamic_cast<const InputField*>(c.get()) ||
                  dynamic_cast<const Dropdown*>(c.get()))
@@ -116,11 +115,15 @@ SDL_Rect PixelsOf(const ScreenMap& map, const Box& b, int pad = 0)
 {
     const PixelRect p = map.ToPixels(b);
     const int x0 = Velmora::Base::ToInt32(std::floor(p.x)) - pad, y0 = Velmora::Base::ToInt32(std::floor(p.y)) - pad;
-    const int x1 = Velmora::Base::ToInt32(std::ceil(p.x + p.w)) + pad, y1 = Velmora::Base::ToInt32(std::ceil(p.y + p.h)) + pad;
+    const int x1 = Velmora::Base::ToInt32(std::ceil(p.x + p.w)) + pad,
+              y1 = Velmora::Base::ToInt32(std::ceil(p.y + p.h)) + pad;
     return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
-Box DesignArea(const ScreenMap& map) { return {-map.design().x / 2.0f, -map.design().y / 2.0f, map.design().x, map.design().y}; }
+Box DesignArea(const ScreenMap& map)
+{
+    return {-map.design().x / 2.0f, -map.design().y / 2.0f, map.design().x, map.design().y};
+}
 
 } // namespace
 
@@ -136,8 +139,8 @@ struct SceneRenderer::VideoTexture {
 };
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, std::shared_ptr<FontCache> fonts, const Theme& theme)
-    : renderer_(renderer), fonts_(std::move(fonts)), theme_(theme), glyphs_(renderer, *fonts_), textures_(renderer, [this](SDL_Texture* gone) { scaled_.Forget(gone); }),
-      scaled_(renderer),
+    : renderer_(renderer), fonts_(std::move(fonts)), theme_(theme), glyphs_(renderer, *fonts_),
+      textures_(renderer, [this](SDL_Texture* gone) { scaled_.Forget(gone); }), scaled_(renderer),
       texts_(*fonts_, theme.fontNormal)
 {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
@@ -215,10 +218,8 @@ SDL_Rect SceneRenderer::Cover(const NodeBox& box, const PointerLook& look) const
     const BoxStyle* style = theme_.StyleOf(image->sprite);
     if (!style && !image->sprite.empty()) return {};
     Color color = image->color;
-    if (Disabled(*box.node))
-        color = Multiply(color, theme_.disabledTint);
-    else if (look.pressed == box.node)
-        color = Multiply(color, theme_.pressedTint);
+    if (Disabled(*box.node)) color = Multiply(color, theme_.disabledTint);
+    else if (look.pressed == box.node) color = Multiply(color, theme_.pressedTint);
     if (ToSdl(style ? Multiply(style->fill, color) : color).a < 255) return {};
     // The pixels the software renderer fills: it truncates a rectangle's corner and size.
     const PixelRect p = map_.ToPixels(box.rect);
@@ -236,7 +237,8 @@ std::size_t SceneRenderer::FirstVisible(const SDL_Rect& damage) const
 {
     for (std::size_t i = laid_.nodes.size(); i-- > 0;) {
         SDL_Rect covered{};
-        if (SDL_IntersectRect(&laid_.nodes[i].cover, &damage, &covered) && SDL_RectEquals(&covered, &damage)) return i + 1;
+        if (SDL_IntersectRect(&laid_.nodes[i].cover, &damage, &covered) && SDL_RectEquals(&covered, &damage))
+            return i + 1;
     }
     return 0;
 }
@@ -248,7 +250,8 @@ void SceneRenderer::FillBars(int w, int h)
     // pixel row between a bar and the area keeps the last frame.
     const PixelRect a = map_.Area();
     const float fw = static_cast<float>(w), fh = static_cast<float>(h);
-    const float top = std::ceil(a.y), bottom = std::floor(a.y + a.h), left = std::ceil(a.x), right = std::floor(a.x + a.w);
+    const float top = std::ceil(a.y), bottom = std::floor(a.y + a.h), left = std::ceil(a.x),
+                right = std::floor(a.x + a.w);
     for (const PixelRect& bar : {PixelRect{0.0f, 0.0f, fw, top}, PixelRect{0.0f, bottom, fw, fh - bottom},
                                  PixelRect{0.0f, 0.0f, left, fh}, PixelRect{right, 0.0f, fw - right, fh}})
         if (bar.w > 0.0f && bar.h > 0.0f) FillRect(renderer_, bar, theme_.letterbox);
@@ -346,7 +349,10 @@ FrameState SceneRenderer::State() const
                 spills = true;
             }
         }
-        const Box reach = (spills ? box.clip.value_or(area) : box.clip ? box.rect.Intersect(*box.clip) : box.rect).Intersect(area);
+        const Box reach = (spills     ? box.clip.value_or(area)
+                           : box.clip ? box.rect.Intersect(*box.clip)
+                                      : box.rect)
+                              .Intersect(area);
         // A little past the box for the edges of scaled pictures and of fills under a pixel.
         const SDL_Rect padded = PixelsOf(map_, reach, ExtentPad);
         SDL_Rect extent{};
@@ -369,22 +375,18 @@ void SceneRenderer::DrawNode(const NodeBox& box, const PointerLook& look)
 {
     GameObject& node = *box.node;
     Color tint = Color::White();
-    if (Disabled(node))
-        tint = theme_.disabledTint;
-    else if (look.pressed == &node)
-        tint = theme_.pressedTint;
+    if (Disabled(node)) tint = theme_.disabledTint;
+    else if (look.pressed == &node) tint = theme_.pressedTint;
     for (const auto& c : node.components()) {
         if (!c->enabled()) continue;
-        if (auto* image = dynamic_cast<Image*>(c.get()))
-            DrawImage(*image, box, tint);
-        else if (auto* video = dynamic_cast<VideoPlayer*>(c.get()))
-            DrawVideo(*video, box);
-        else if (auto* text = dynamic_cast<Text*>(c.get()))
-            DrawText(*text, box);
+        if (auto* image = dynamic_cast<Image*>(c.get())) DrawImage(*image, box, tint);
+        else if (auto* video = dynamic_cast<VideoPlayer*>(c.get())) DrawVideo(*video, box);
+        else if (auto* text = dynamic_cast<Text*>(c.get())) DrawText(*text, box);
     }
     if (const auto* field = node.GetComponent<InputField>(); field && field->isFocused())
         DrawBorder(renderer_, map_.ToPixels(box.rect), theme_.focusBorder, std::max(2.0f, 3.0f * map_.scale()));
-    if (const auto* dd = node.GetComponent<Dropdown>(); dd && dd->isActiveAndEnabled()) DrawArrow(box, dd->isExpanded());
+    if (const auto* dd = node.GetComponent<Dropdown>(); dd && dd->isActiveAndEnabled())
+        DrawArrow(box, dd->isExpanded());
 }
 
 // The dropdown's mark at its right end: pointing down while closed, up while open.
@@ -395,7 +397,8 @@ void SceneRenderer::DrawArrow(const NodeBox& box, bool open)
     const float cx = r.x + r.w - size * 1.5f, cy = r.y + r.h / 2.0f, half = size / 2.0f;
     const SDL_Color c = ToSdl(theme_.text);
     const float tip = open ? -half : half;
-    const SDL_Vertex v[3] = {{{cx - half, cy - tip}, c, {0, 0}}, {{cx + half, cy - tip}, c, {0, 0}}, {{cx, cy + tip}, c, {0, 0}}};
+    const SDL_Vertex v[3] = {
+        {{cx - half, cy - tip}, c, {0, 0}}, {{cx + half, cy - tip}, c, {0, 0}}, {{cx, cy + tip}, c, {0, 0}}};
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(renderer_, nullptr, v, 3, nullptr, 0);
 }
@@ -405,7 +408,8 @@ TextureCache::Names SceneRenderer::ShownSprites() const
     TextureCache::Names names;
     for (const NodeBox& box : layout_.boxes())
         for (const auto& c : box.node->components())
-            if (const auto* image = dynamic_cast<const Image*>(c.get()); image && c->enabled() && !image->sprite.empty())
+            if (const auto* image = dynamic_cast<const Image*>(c.get());
+                image && c->enabled() && !image->sprite.empty())
                 names.insert(image->sprite);
     return names;
 }
@@ -418,7 +422,8 @@ void SceneRenderer::DrawImage(Image& image, const NodeBox& box, const Color& tin
         DrawBox(renderer_, px, *style, color, map_.scale() * box.scale.x);
         return;
     }
-    SDL_Texture* texture = image.sprite.empty() ? nullptr : textures_.Get(image.sprite, [this] { return ShownSprites(); });
+    SDL_Texture* texture =
+        image.sprite.empty() ? nullptr : textures_.Get(image.sprite, [this] { return ShownSprites(); });
     std::vector<IMeshEffect*> effects;
     for (const auto& c : box.node->components())
         if (auto* e = dynamic_cast<IMeshEffect*>(c.get()); e && c->isActiveAndEnabled()) effects.push_back(e);
@@ -449,7 +454,8 @@ void SceneRenderer::DrawImage(Image& image, const NodeBox& box, const Color& tin
     const float l = -pv.x * size.x, r = (1.0f - pv.x) * size.x, b = -pv.y * size.y, t = (1.0f - pv.y) * size.y;
     const SDL_Color c = ToSdl(color);
     const Color32 c32{c.r, c.g, c.b, c.a};
-    const UIVertex bl{{l, b, 0}, c32, {0, 1}}, tl{{l, t, 0}, c32, {0, 0}}, tr{{r, t, 0}, c32, {1, 0}}, br{{r, b, 0}, c32, {1, 1}};
+    const UIVertex bl{{l, b, 0}, c32, {0, 1}}, tl{{l, t, 0}, c32, {0, 0}}, tr{{r, t, 0}, c32, {1, 0}},
+        br{{r, b, 0}, c32, {1, 1}};
     std::vector<UIVertex> mesh{bl, tl, tr, tr, br, bl};
     for (IMeshEffect* e : effects) e->ModifyMesh(mesh);
     const PixelRect pivotPx = map_.ToPixels({box.pivot.x, box.pivot.y, 0.0f, 0.0f});
@@ -477,7 +483,8 @@ void SceneRenderer::DrawVideo(VideoPlayer& video, const NodeBox& box)
         slot->alive = video.AliveToken();
         slot->w = frame->width();
         slot->h = frame->height();
-        slot->texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STREAMING, slot->w, slot->h);
+        slot->texture =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STREAMING, slot->w, slot->h);
     }
     if (!slot->texture) return;
     if (slot->serial != video.frameSerial()) {

@@ -23,7 +23,7 @@ class Image;
 class InputField;
 class Text;
 class VideoPlayer;
-}
+} // namespace Engine
 
 namespace Engine::Sdl {
 

@@ -11,7 +11,10 @@
 namespace Engine::Sdl {
 namespace {
 
-std::int32_t SizeOf(const Text& text, std::int32_t defaultSize) { return text.fontSize > 0 ? text.fontSize : defaultSize; }
+std::int32_t SizeOf(const Text& text, std::int32_t defaultSize)
+{
+    return text.fontSize > 0 ? text.fontSize : defaultSize;
+}
 
 int Column(TextAnchor a) { return static_cast<int>(a) % 3; }
 int Row(TextAnchor a) { return static_cast<int>(a) / 3; }
@@ -48,9 +51,11 @@ void TextDrawer::Rebuild(Entry& e, Text& text, float factor, const NodeBox& box,
         runs.push_back({DecodeUtf8(value.substr(at)), style});
     } else {
         runs = Runs(text, SizeOf(text, defaultSize_));
-        for (auto& r : runs) r.style.size = std::max(1, Velmora::Base::ToInt32(std::round(static_cast<float>(r.style.size) * factor)));
+        for (auto& r : runs)
+            r.style.size = std::max(1, Velmora::Base::ToInt32(std::round(static_cast<float>(r.style.size) * factor)));
     }
-    e.block = LayOut(std::move(runs), e.key.wrap && !e.key.field ? e.key.w : 0.0f, e.key.lineSpacing, e.key.pixelSize, fonts_);
+    e.block = LayOut(std::move(runs), e.key.wrap && !e.key.field ? e.key.w : 0.0f, e.key.lineSpacing, e.key.pixelSize,
+                     fonts_);
     const int row = Row(e.key.alignment), col = Column(e.key.alignment);
     e.top = row == 0 ? 0.0f : row == 1 ? (e.key.h - e.block.height) / 2.0f : e.key.h - e.block.height;
     e.lineX.clear();
@@ -61,7 +66,10 @@ void TextDrawer::Rebuild(Entry& e, Text& text, float factor, const NodeBox& box,
         e.lineX.push_back(col == 0 || scrolls ? 0.0f : col == 1 ? (e.key.w - line.width) / 2.0f : e.key.w - line.width);
         float ascent = 0.0f;
         for (int i = line.first; i < line.end; ++i)
-            ascent = std::max(ascent, fonts_.Ascent(e.block.runs[static_cast<std::size_t>(e.block.glyphs[static_cast<std::size_t>(i)].run)].style.size));
+            ascent = std::max(
+                ascent,
+                fonts_.Ascent(e.block.runs[static_cast<std::size_t>(e.block.glyphs[static_cast<std::size_t>(i)].run)]
+                                  .style.size));
         if (ascent == 0.0f) ascent = fonts_.Ascent(e.key.pixelSize);
         e.baseline.push_back(e.top + line.top + ascent);
     }
@@ -90,9 +98,18 @@ void TextDrawer::Draw(SDL_Renderer* renderer, GlyphCache& glyphs, Text& text, co
 {
     const PixelRect px = Placed(box.rect, map);
     const float factor = map.scale() * box.scale.y;
-    Key key{text.text(), edit ? edit->composition : std::string(), edit ? edit->caretAt : 0, edit != nullptr,
+    Key key{text.text(),
+            edit ? edit->composition : std::string(),
+            edit ? edit->caretAt : 0,
+            edit != nullptr,
             std::max(1, Velmora::Base::ToInt32(std::round(static_cast<float>(SizeOf(text, defaultSize_)) * factor))),
-            std::round(px.w), std::round(px.h), text.wrap, text.richText, text.lineSpacing, text.color, text.alignment};
+            std::round(px.w),
+            std::round(px.h),
+            text.wrap,
+            text.richText,
+            text.lineSpacing,
+            text.color,
+            text.alignment};
     auto [it, added] = entries_.try_emplace(&text);
     Entry& e = it->second;
     if (added || e.alive.expired() || !(e.key == key)) {
@@ -107,8 +124,7 @@ void TextDrawer::Draw(SDL_Renderer* renderer, GlyphCache& glyphs, Text& text, co
         // The caret's column in the box before scrolling, then the scroll that keeps it inside.
         if (static_cast<std::size_t>(e.caretGlyph) < e.block.glyphs.size())
             caretX += e.block.glyphs[static_cast<std::size_t>(e.caretGlyph)].x;
-        else if (!e.block.lines.empty())
-            caretX += e.block.lines[0].width;
+        else if (!e.block.lines.empty()) caretX += e.block.lines[0].width;
         if (caretX - e.scroll > px.w - caretW) e.scroll = caretX - px.w + caretW;
         if (caretX - e.scroll < 0.0f) e.scroll = caretX;
         const float widest = e.block.lines.empty() ? 0.0f : e.block.lines[0].width;
@@ -139,8 +155,10 @@ void TextDrawer::Draw(SDL_Renderer* renderer, GlyphCache& glyphs, Text& text, co
         }
         // A glyph's image may reach past its advance and line: a margin of the text's size.
         const float pad = static_cast<float>(e.key.pixelSize);
-        const SDL_FRect text{shift + left - pad, px.y + e.top - pad, right - left + 2.0f * pad, e.block.height + 2.0f * pad};
-        const SDL_FRect area{static_cast<float>(paint.x), static_cast<float>(paint.y), static_cast<float>(paint.w), static_cast<float>(paint.h)};
+        const SDL_FRect text{shift + left - pad, px.y + e.top - pad, right - left + 2.0f * pad,
+                             e.block.height + 2.0f * pad};
+        const SDL_FRect area{static_cast<float>(paint.x), static_cast<float>(paint.y), static_cast<float>(paint.w),
+                             static_cast<float>(paint.h)};
         if (!SDL_HasIntersectionF(&text, &area)) return;
     }
     for (const auto& g : e.block.glyphs) {
@@ -163,7 +181,8 @@ void TextDrawer::Draw(SDL_Renderer* renderer, GlyphCache& glyphs, Text& text, co
     if (edit && edit->caret) {
         const float base = e.baseline.empty() ? px.y + fonts_.Ascent(e.key.pixelSize) : px.y + e.baseline[0];
         SetColor(renderer, caretColor);
-        const SDL_FRect caret{px.x + caretX - e.scroll, base - fonts_.Ascent(e.key.pixelSize), caretW, fonts_.LineHeight(e.key.pixelSize)};
+        const SDL_FRect caret{px.x + caretX - e.scroll, base - fonts_.Ascent(e.key.pixelSize), caretW,
+                              fonts_.LineHeight(e.key.pixelSize)};
         SDL_RenderFillRectF(renderer, &caret);
     }
     if (edit) SDL_RenderSetClipRect(renderer, clipped ? &outer : nullptr);
@@ -198,7 +217,8 @@ void TextDrawer::DrawLine(SDL_Renderer* renderer, GlyphCache& glyphs, const std:
         if (IsBlank(g.cp) || g.x + g.advance > r.w) continue;
         const GlyphImage& image = glyphs.Get(g.cp, style);
         if (!image.texture) continue;
-        const SDL_FRect dst{r.x + g.x, baseline - fonts_.Ascent(pixelSize), static_cast<float>(image.w), static_cast<float>(image.h)};
+        const SDL_FRect dst{r.x + g.x, baseline - fonts_.Ascent(pixelSize), static_cast<float>(image.w),
+                            static_cast<float>(image.h)};
         SDL_SetTextureAlphaMod(image.texture, c.a);
         SDL_RenderCopyF(renderer, image.texture, nullptr, &dst);
     }

@@ -61,13 +61,13 @@ private:
         std::weak_ptr<const void> alive;
         Key key;
         TextBlock block;
-        std::vector<float> lineX;     // left end of each line in the box
-        std::vector<float> baseline;  // from the box's top
-        float top = 0.0f;             // of the block in the box
-        int compositionRun = -1;      // the run showing the composition, -1 when none
-        int caretGlyph = 0;           // glyphs before the caret
-        float scroll = 0.0f;          // pixels a field's line is shifted left
-        float boxX = 0.0f;            // window pixel column of the box's left edge
+        std::vector<float> lineX;    // left end of each line in the box
+        std::vector<float> baseline; // from the box's top
+        float top = 0.0f;            // of the block in the box
+        int compositionRun = -1;     // the run showing the composition, -1 when none
+        int caretGlyph = 0;          // glyphs before the caret
+        float scroll = 0.0f;         // pixels a field's line is shifted left
+        float boxX = 0.0f;           // window pixel column of the box's left edge
         bool IsComposition(int run) const { return run == compositionRun; }
     };
 
@@ -81,7 +81,9 @@ private:
 // Preferred sizes of labels in design units, measured with the same fonts and layout as drawn.
 class FontMeasurer : public ITextMeasurer {
 public:
-    FontMeasurer(std::shared_ptr<FontCache> fonts, std::int32_t defaultSize) : fonts_(std::move(fonts)), defaultSize_(defaultSize) {}
+    FontMeasurer(std::shared_ptr<FontCache> fonts, std::int32_t defaultSize)
+        : fonts_(std::move(fonts)), defaultSize_(defaultSize)
+    {}
     Vector2 Measure(const Text& text, float maxWidth) override;
 
 private:

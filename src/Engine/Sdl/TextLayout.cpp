@@ -11,8 +11,8 @@ namespace {
 bool IsWordChar(char32_t cp)
 {
     if (cp < 0x80)
-        return (cp >= '0' && cp <= '9') || (cp >= 'A' && cp <= 'Z') || (cp >= 'a' && cp <= 'z') || cp == '\'' || cp == '-' ||
-               cp == '.' || cp == ',' || cp == '%';
+        return (cp >= '0' && cp <= '9') || (cp >= 'A' && cp <= 'Z') || (cp >= 'a' && cp <= 'z') || cp == '\'' ||
+               cp == '-' || cp == '.' || cp == ',' || cp == '%';
     return cp < 0x2E80; // Latin, Greek, Cyrillic...; CJK and beyond break anywhere
 }
 
@@ -35,7 +35,8 @@ bool IsOpening(char32_t cp)
 // Units and counters that stay with the number before them (50.4万, 7.3万元, 130人, 3天).
 bool IsUnit(char32_t cp)
 {
-    static constexpr std::u32string_view set = U"万亿千百十元角分人天年月日号岁名个位次届周期门所间座本倍级小时秒米克斤%％";
+    static constexpr std::u32string_view set =
+        U"万亿千百十元角分人天年月日号岁名个位次届周期门所间座本倍级小时秒米克斤%％";
     return set.find(cp) != std::u32string_view::npos;
 }
 
@@ -73,7 +74,8 @@ public:
         }
         if (cp == U'\r') return;
         const float adv = metrics_.Advance(cp, style);
-        const bool overflows = maxWidth_ > 0.0f && b_.lines.back().end > b_.lines.back().first && x_ + adv > maxWidth_ && !IsBlank(cp);
+        const bool overflows =
+            maxWidth_ > 0.0f && b_.lines.back().end > b_.lines.back().first && x_ + adv > maxWidth_ && !IsBlank(cp);
         b_.glyphs.push_back({cp, x_, adv, static_cast<int>(b_.lines.size()) - 1, run});
         x_ += adv;
         b_.lines.back().end = static_cast<int>(b_.glyphs.size());
@@ -130,7 +132,8 @@ private:
         b_.glyphs.resize(static_cast<std::size_t>(from));
         line.end = from;
         lineSize_ = 0;
-        for (int i = line.first; i < line.end; ++i) NoteSize(b_.runs[static_cast<std::size_t>(b_.glyphs[static_cast<std::size_t>(i)].run)].style.size);
+        for (int i = line.first; i < line.end; ++i)
+            NoteSize(b_.runs[static_cast<std::size_t>(b_.glyphs[static_cast<std::size_t>(i)].run)].style.size);
         NewLine();
         for (auto& g : moved) {
             g.x = x_;
@@ -153,9 +156,13 @@ private:
 
 } // namespace
 
-bool IsBlank(char32_t cp) { return cp == U' ' || cp == U'\n' || cp == U'\r' || cp == U'\t' || cp == U'\u3000' || cp == U'\u00A0'; }
+bool IsBlank(char32_t cp)
+{
+    return cp == U' ' || cp == U'\n' || cp == U'\r' || cp == U'\t' || cp == U'\u3000' || cp == U'\u00A0';
+}
 
-TextBlock LayOut(std::vector<TextRun> runs, float maxWidth, float lineSpacing, std::int32_t baseSize, IGlyphMetrics& metrics)
+TextBlock LayOut(std::vector<TextRun> runs, float maxWidth, float lineSpacing, std::int32_t baseSize,
+                 IGlyphMetrics& metrics)
 {
     TextBlock block;
     block.runs = std::move(runs);

@@ -2,8 +2,8 @@
 // Lays styled runs out into lines: line feeds break, and with a width limit lines wrap before
 // the character that would overflow (Chinese may break between any two characters, but no line
 // starts with closing punctuation or ends with opening punctuation, and a number stays with its
-// unit; a Latin word moves to the next line whole when it can). Positions are in pixels of the fonts the metrics describe, from the
-// top-left of the text block; alignment is left to the caller.
+// unit; a Latin word moves to the next line whole when it can). Positions are in pixels of the fonts the metrics
+// describe, from the top-left of the text block; alignment is left to the caller.
 #include <cstdint>
 #include <vector>
 
@@ -21,10 +21,10 @@ public:
 
 struct PlacedGlyph {
     char32_t cp;
-    float x;       // from the line's left end
+    float x; // from the line's left end
     float advance;
     int line;
-    int run;       // index into the runs
+    int run; // index into the runs
 };
 
 struct LaidLine {
@@ -44,7 +44,8 @@ struct TextBlock {
 };
 
 // maxWidth <= 0: no wrapping.
-TextBlock LayOut(std::vector<TextRun> runs, float maxWidth, float lineSpacing, std::int32_t baseSize, IGlyphMetrics& metrics);
+TextBlock LayOut(std::vector<TextRun> runs, float maxWidth, float lineSpacing, std::int32_t baseSize,
+                 IGlyphMetrics& metrics);
 
 // Whether a code point draws nothing (spaces, line feeds and other blanks).
 bool IsBlank(char32_t cp);

@@ -26,7 +26,8 @@ SDL_Texture* PictureTexture(SDL_Renderer* renderer, SDL_Surface* picture)
     if (const SDL_Palette* palette = picture->format->palette)
         for (int i = 0; i < palette->ncolors; ++i) alpha = alpha || palette->colors[i].a != SDL_ALPHA_OPAQUE;
     for (Uint32 i = 0; i < info.num_texture_formats && format == SDL_PIXELFORMAT_UNKNOWN; ++i)
-        if (!SDL_ISPIXELFORMAT_FOURCC(info.texture_formats[i]) && SDL_ISPIXELFORMAT_ALPHA(info.texture_formats[i]) == alpha)
+        if (!SDL_ISPIXELFORMAT_FOURCC(info.texture_formats[i]) &&
+            SDL_ISPIXELFORMAT_ALPHA(info.texture_formats[i]) == alpha)
             format = info.texture_formats[i];
     if (format == SDL_PIXELFORMAT_UNKNOWN) return SDL_CreateTextureFromSurface(renderer, picture);
     SDL_Texture* texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING, picture->w, picture->h);
@@ -37,7 +38,8 @@ SDL_Texture* PictureTexture(SDL_Renderer* renderer, SDL_Surface* picture)
         return SDL_CreateTextureFromSurface(renderer, picture);
     }
     // The copy SDL_ConvertSurface would make, written straight into the texture.
-    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormatFrom(pixels, picture->w, picture->h, SDL_BITSPERPIXEL(format), pitch, format);
+    SDL_Surface* target =
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels, picture->w, picture->h, SDL_BITSPERPIXEL(format), pitch, format);
     SDL_BlendMode mode = SDL_BLENDMODE_NONE;
     SDL_GetSurfaceBlendMode(picture, &mode);
     SDL_SetSurfaceBlendMode(picture, SDL_BLENDMODE_NONE);
@@ -72,10 +74,10 @@ SDL_Texture* TextureCache::Get(std::string_view name, const std::function<Names(
             SDL_FreeSurface(picture);
         }
     }
-    if (texture)
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     else
-        Log(LogLevel::Warn, "sprite '" + key + "' cannot be loaded" + (img ? std::string(": ") + SDL_GetError() : std::string()));
+        Log(LogLevel::Warn,
+            "sprite '" + key + "' cannot be loaded" + (img ? std::string(": ") + SDL_GetError() : std::string()));
     textures_[key] = texture;
     return texture;
 }
@@ -94,14 +96,16 @@ void TextureCache::Release(const Names& shown)
 SDL_Texture* TextureCache::FromMemory(const std::string& key)
 {
     const Texture2D* picture = MemorySprite::Find(key);
-    SDL_Texture* texture = picture ? SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, picture->width(), picture->height())
+    SDL_Texture* texture = picture ? SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                                       picture->width(), picture->height())
                                    : nullptr;
     if (texture && SDL_UpdateTexture(texture, nullptr, picture->data().data(), picture->width() * 4) == 0) {
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     } else {
         if (texture) SDL_DestroyTexture(texture);
         texture = nullptr;
-        Log(LogLevel::Warn, "picture '" + key + "' cannot be drawn" + (picture ? std::string(": ") + SDL_GetError() : std::string()));
+        Log(LogLevel::Warn,
+            "picture '" + key + "' cannot be drawn" + (picture ? std::string(": ") + SDL_GetError() : std::string()));
     }
     // Names are never reused: a released picture's texture goes once it is no longer shown.
     textures_[key] = texture;

@@ -25,7 +25,8 @@ class TextureCache {
 public:
     // released hears of each texture let go, before it is destroyed.
     TextureCache(SDL_Renderer* renderer, std::function<void(SDL_Texture*)> released)
-        : renderer_(renderer), released_(std::move(released)) {}
+        : renderer_(renderer), released_(std::move(released))
+    {}
     ~TextureCache();
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;

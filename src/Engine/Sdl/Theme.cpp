@@ -14,10 +14,8 @@ void ReadColor(const Json& obj, const char* key, Color& out)
 {
     const auto it = obj.find(key);
     if (it == obj.end()) return;
-    if (const auto c = it->is_string() ? Color::FromHex(it->get<std::string>()) : std::nullopt)
-        out = *c;
-    else
-        Log(LogLevel::Warn, std::string("theme: '") + key + "' is not a colour");
+    if (const auto c = it->is_string() ? Color::FromHex(it->get<std::string>()) : std::nullopt) out = *c;
+    else Log(LogLevel::Warn, std::string("theme: '") + key + "' is not a colour");
 }
 
 template <typename N>
@@ -25,10 +23,8 @@ void ReadNumber(const Json& obj, const char* key, N& out)
 {
     const auto it = obj.find(key);
     if (it == obj.end()) return;
-    if (it->is_number())
-        out = it->get<N>();
-    else
-        Log(LogLevel::Warn, std::string("theme: '") + key + "' is not a number");
+    if (it->is_number()) out = it->get<N>();
+    else Log(LogLevel::Warn, std::string("theme: '") + key + "' is not a number");
 }
 
 const Json& Section(const Json& root, const char* key)

@@ -21,13 +21,15 @@ namespace {
 // The decoder's libraries bring about a hundred shared objects with them, and binding those took
 // the largest share of the game's start; they are opened when the first video plays instead.
 #define VELMORA_LIBAV_FUNCTIONS(X)                                                                                     \
-    X(avutil, av_frame_alloc) X(avutil, av_frame_free) X(avutil, av_frame_unref) X(avutil, av_log_set_level)          \
-    X(avutil, av_strerror) X(avcodec, av_packet_alloc) X(avcodec, av_packet_free) X(avcodec, av_packet_unref)         \
-    X(avcodec, avcodec_alloc_context3) X(avcodec, avcodec_free_context) X(avcodec, avcodec_open2)                    \
-    X(avcodec, avcodec_parameters_to_context) X(avcodec, avcodec_receive_frame) X(avcodec, avcodec_send_packet)      \
-    X(avformat, av_find_best_stream) X(avformat, av_read_frame) X(avformat, avformat_close_input)                    \
-    X(avformat, avformat_find_stream_info) X(avformat, avformat_open_input) X(swscale, sws_freeContext)              \
-    X(swscale, sws_getCachedContext) X(swscale, sws_scale)
+    X(avutil, av_frame_alloc)                                                                                          \
+    X(avutil, av_frame_free) X(avutil, av_frame_unref) X(avutil, av_log_set_level) X(avutil, av_strerror)              \
+        X(avcodec, av_packet_alloc) X(avcodec, av_packet_free) X(avcodec, av_packet_unref)                             \
+            X(avcodec, avcodec_alloc_context3) X(avcodec, avcodec_free_context) X(avcodec, avcodec_open2)              \
+                X(avcodec, avcodec_parameters_to_context) X(avcodec, avcodec_receive_frame)                            \
+                    X(avcodec, avcodec_send_packet) X(avformat, av_find_best_stream) X(avformat, av_read_frame)        \
+                        X(avformat, avformat_close_input) X(avformat, avformat_find_stream_info)                       \
+                            X(avformat, avformat_open_input) X(swscale, sws_freeContext)                               \
+                                X(swscale, sws_getCachedContext) X(swscale, sws_scale)
 
 struct Libav {
 #define VELMORA_LIBAV_MEMBER(lib, name) decltype(&::name) name = nullptr;
@@ -39,7 +41,10 @@ struct Libav {
 // what they bring map some 20 MB that the rest of a run (the intro plays once) never uses, so
 // they are closed when the last decoder ends.
 struct LibavLibraries {
-    static std::string Soname(const char* base, int major) { return std::string(base) + ".so." + std::to_string(major); }
+    static std::string Soname(const char* base, int major)
+    {
+        return std::string(base) + ".so." + std::to_string(major);
+    }
 
     SharedLibrary avutil{Soname("libavutil", LIBAVUTIL_VERSION_MAJOR)};
     SharedLibrary swscale{Soname("libswscale", LIBSWSCALE_VERSION_MAJOR)};
@@ -98,7 +103,9 @@ std::string AvError(const Libav& av, int code)
 
 class LibavDecoder : public IVideoDecoder {
 public:
-    explicit LibavDecoder(std::shared_ptr<const LibavLibraries> libraries) : libraries_(std::move(libraries)), av_(libraries_->api) {}
+    explicit LibavDecoder(std::shared_ptr<const LibavLibraries> libraries)
+        : libraries_(std::move(libraries)), av_(libraries_->api)
+    {}
     ~LibavDecoder() override
     {
         av_.sws_freeContext(sws_);
@@ -112,14 +119,16 @@ public:
     {
         int rc = av_.avformat_open_input(&format_, path.c_str(), nullptr, nullptr);
         if (rc < 0) return Fail(path, "cannot open: " + AvError(av_, rc));
-        if ((rc = av_.avformat_find_stream_info(format_, nullptr)) < 0) return Fail(path, "no stream info: " + AvError(av_, rc));
+        if ((rc = av_.avformat_find_stream_info(format_, nullptr)) < 0)
+            return Fail(path, "no stream info: " + AvError(av_, rc));
         const AVCodec* decoder = nullptr;
         stream_ = av_.av_find_best_stream(format_, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
         if (stream_ < 0 || !decoder) return Fail(path, "no video stream");
         codec_ = av_.avcodec_alloc_context3(decoder);
         if (!codec_) return Fail(path, "out of memory");
         av_.avcodec_parameters_to_context(codec_, format_->streams[stream_]->codecpar);
-        if ((rc = av_.avcodec_open2(codec_, decoder, nullptr)) < 0) return Fail(path, "cannot decode: " + AvError(av_, rc));
+        if ((rc = av_.avcodec_open2(codec_, decoder, nullptr)) < 0)
+            return Fail(path, "cannot decode: " + AvError(av_, rc));
         if (codec_->width <= 0 || codec_->height <= 0) return Fail(path, "no picture size");
         packet_ = av_.av_packet_alloc();
         frame_ = av_.av_frame_alloc();
@@ -177,7 +186,7 @@ private:
     {
         const int w = frame_->width, h = frame_->height;
         sws_ = av_.sws_getCachedContext(sws_, w, h, static_cast<AVPixelFormat>(frame_->format), w, h, AV_PIX_FMT_RGBA,
-                                    SWS_BILINEAR, nullptr, nullptr, nullptr);
+                                        SWS_BILINEAR, nullptr, nullptr, nullptr);
         if (!sws_) return Broken("no colour conversion");
         // swscale's vector code may write past the last row, so it writes into an aligned,
         // padded buffer and the rows are copied out.
@@ -189,7 +198,8 @@ private:
         Frame out{Texture2D(w, h, TextureFormat::RGBA32), 0.0};
         const auto row = static_cast<std::size_t>(w) * 4;
         for (int y = 0; y < h; ++y)
-            std::memcpy(out.image.data().data() + row * static_cast<std::size_t>(y), scratch_.data() + static_cast<std::size_t>(pitch) * static_cast<std::size_t>(y), row);
+            std::memcpy(out.image.data().data() + row * static_cast<std::size_t>(y),
+                        scratch_.data() + static_cast<std::size_t>(pitch) * static_cast<std::size_t>(y), row);
         const std::int64_t pts = frame_->best_effort_timestamp;
         out.time = pts == AV_NOPTS_VALUE ? lastTime_ : static_cast<double>(pts) * timeBase_;
         lastTime_ = out.time;

@@ -92,7 +92,9 @@ constexpr const char* RendererSetting = "Renderer";
 
 PointerButton ButtonOf(Uint8 b)
 {
-    return b == SDL_BUTTON_RIGHT ? PointerButton::Right : b == SDL_BUTTON_MIDDLE ? PointerButton::Middle : PointerButton::Left;
+    return b == SDL_BUTTON_RIGHT    ? PointerButton::Right
+           : b == SDL_BUTTON_MIDDLE ? PointerButton::Middle
+                                    : PointerButton::Left;
 }
 
 std::optional<InputField::CaretMove> CaretMoveOf(SDL_Keycode key)
@@ -128,7 +130,9 @@ void Handle(Window::State& s, const SDL_Event& e)
         s.redraw = true;
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) s.UpdateSize();
         break;
-    case SDL_MOUSEBUTTONDOWN: s.input.PointerDown(s.ToDesign(e.button.x, e.button.y), ButtonOf(e.button.button), layout); break;
+    case SDL_MOUSEBUTTONDOWN:
+        s.input.PointerDown(s.ToDesign(e.button.x, e.button.y), ButtonOf(e.button.button), layout);
+        break;
     case SDL_MOUSEBUTTONUP: {
         const Vector2 at = s.ToDesign(e.button.x, e.button.y);
         InputField* before = s.input.focused();
@@ -153,14 +157,10 @@ void Handle(Window::State& s, const SDL_Event& e)
         SDL_free(e.editExt.text);
         break;
     case SDL_KEYDOWN:
-        if (e.key.keysym.sym == SDLK_BACKSPACE)
-            s.input.Backspace();
-        else if (e.key.keysym.sym == SDLK_DELETE)
-            s.input.Delete();
-        else if (const auto move = CaretMoveOf(e.key.keysym.sym))
-            s.input.MoveCaret(*move);
-        else if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER)
-            s.input.Submit();
+        if (e.key.keysym.sym == SDLK_BACKSPACE) s.input.Backspace();
+        else if (e.key.keysym.sym == SDLK_DELETE) s.input.Delete();
+        else if (const auto move = CaretMoveOf(e.key.keysym.sym)) s.input.MoveCaret(*move);
+        else if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) s.input.Submit();
         else if (e.key.keysym.sym == SDLK_v && (e.key.keysym.mod & KMOD_CTRL)) {
             if (char* clip = SDL_GetClipboardText()) {
                 s.input.Paste(clip);
@@ -203,7 +203,8 @@ SDL_Point InitialSize(const WindowOptions& o)
     if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0) {
         // Room for the title bar and frame, on a screen of either shape.
         h = std::min(h, usable.h - 60);
-        if (usable.w > 0) h = std::min(h, Velmora::Base::ToInt32(static_cast<float>(usable.w - 40) * design.y / design.x));
+        if (usable.w > 0)
+            h = std::min(h, Velmora::Base::ToInt32(static_cast<float>(usable.w - 40) * design.y / design.x));
     }
     h = std::max(h, 320);
     return {Velmora::Base::ToInt32(static_cast<float>(h) * design.x / design.y), h};
@@ -236,7 +237,8 @@ bool Window::OnScreen(Vector2 design) const
 {
     const PixelRect p = s_.scene->map().ToPixels({design.x, design.y, 0.0f, 0.0f});
     constexpr float edge = 0.5f; // the far edges of the design land on the last pixel's far side
-    return p.x >= -edge && p.y >= -edge && p.x <= static_cast<float>(s_.pixelsW) + edge && p.y <= static_cast<float>(s_.pixelsH) + edge;
+    return p.x >= -edge && p.y >= -edge && p.x <= static_cast<float>(s_.pixelsW) + edge &&
+           p.y <= static_cast<float>(s_.pixelsH) + edge;
 }
 int Window::pixelWidth() const { return s_.pixelsW; }
 int Window::pixelHeight() const { return s_.pixelsH; }

@@ -10,7 +10,7 @@
 namespace Engine {
 class Button;
 class FieldList;
-}
+} // namespace Engine
 
 namespace Talvek::SDK {
 

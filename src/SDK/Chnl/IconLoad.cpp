@@ -23,8 +23,8 @@ void ShowIcon(Engine::Image* image, const IconSprite& icon)
     image->keepProportions = true;
 }
 
-Engine::Routine IconLoad(const Engine::Component& row, std::shared_ptr<const void> record, IconSprite& cache, Engine::Image* image,
-                         std::string address, IconPrefix prefix)
+Engine::Routine IconLoad(const Engine::Component& row, std::shared_ptr<const void> record, IconSprite& cache,
+                         Engine::Image* image, std::string address, IconPrefix prefix)
 {
     (void)record; // held by the routine's frame until the download has ended
     if (!Engine::Url::IsWebAddress(address)) {
@@ -40,14 +40,12 @@ Engine::Routine IconLoad(const Engine::Component& row, std::shared_ptr<const voi
     Engine::WaitUntil arrived{[reply] { return reply->has_value(); }};
     co_await arrived;
     const Engine::Http::Response& response = **reply;
-    if (!response.completed)
-        LogTool::Error(prefix.fail + response.error);
+    if (!response.completed) LogTool::Error(prefix.fail + response.error);
     else if (response.status != 200 || response.body.empty())
         LogTool::Error(prefix.error + std::to_string(response.status));
     else if (!(cache = Engine::MemorySprite::FromBytes(response.body)))
         LogTool::Error(std::string(prefix.error) + "icon is not a picture");
-    else
-        ShowIcon(image, cache);
+    else ShowIcon(image, cache);
 }
 
 } // namespace Talvek::SDK

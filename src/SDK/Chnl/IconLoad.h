@@ -12,7 +12,7 @@
 namespace Engine {
 class Component;
 class Image;
-}
+} // namespace Engine
 
 namespace Talvek::SDK {
 
@@ -29,7 +29,7 @@ void ShowIcon(Engine::Image* image, const IconSprite& icon);
 
 // A routine for the row component; sets cache, a member of record (kept alive meanwhile), and
 // shows it in image when the download gives a picture.
-Engine::Routine IconLoad(const Engine::Component& row, std::shared_ptr<const void> record, IconSprite& cache, Engine::Image* image,
-                         std::string address, IconPrefix prefix);
+Engine::Routine IconLoad(const Engine::Component& row, std::shared_ptr<const void> record, IconSprite& cache,
+                         Engine::Image* image, std::string address, IconPrefix prefix);
 
 } // namespace Talvek::SDK

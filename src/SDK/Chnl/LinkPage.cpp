@@ -27,7 +27,8 @@ void LinkPage::Show(std::shared_ptr<LinkData> record)
     if (JumpObj) JumpObj->SetActive(!data->path.empty());
     ShowIcon(IconImage, data->image);
     if (!data->image)
-        StartCoroutine(IconLoad(*this, data, data->image, IconImage, data->icon, {"Server Data Load ", "Server Data Load "}));
+        StartCoroutine(
+            IconLoad(*this, data, data->image, IconImage, data->icon, {"Server Data Load ", "Server Data Load "}));
 }
 
 void LinkPage::CopyClick()

@@ -11,7 +11,7 @@ class FieldList;
 class GameObject;
 class Image;
 class Text;
-}
+} // namespace Engine
 
 namespace Talvek::SDK {
 

@@ -11,7 +11,7 @@
 namespace Engine {
 class Button;
 class FieldList;
-}
+} // namespace Engine
 
 namespace Talvek::SDK {
 

@@ -23,7 +23,8 @@ void RecPage::Show(std::shared_ptr<RecData> record)
     if (DescText) DescText->SetText(data->desc);
     ShowIcon(IconImage, data->image);
     if (!data->image)
-        StartCoroutine(IconLoad(*this, data, data->image, IconImage, data->icon, {"Server Data Load Fail: ", "Server Data Load Error: "}));
+        StartCoroutine(IconLoad(*this, data, data->image, IconImage, data->icon,
+                                {"Server Data Load Fail: ", "Server Data Load Error: "}));
 }
 
 void RecPage::DownClick()

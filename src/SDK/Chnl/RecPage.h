@@ -9,7 +9,7 @@ namespace Engine {
 class FieldList;
 class Image;
 class Text;
-}
+} // namespace Engine
 
 namespace Talvek::SDK {
 

@@ -21,8 +21,14 @@ void ServiceStatHandler::Init(const Velmora::Base::Table& args)
 }
 
 void ServiceStatHandler::AppendStat(const std::string& k) { StatSdk::Current().Event(k); }
-void ServiceStatHandler::AppendStat(const std::string& k, int value) { StatSdk::Current().Event(k, std::to_string(value)); }
-void ServiceStatHandler::AppendStat(const std::string& k, const std::string& value) { StatSdk::Current().Event(k, value); }
+void ServiceStatHandler::AppendStat(const std::string& k, int value)
+{
+    StatSdk::Current().Event(k, std::to_string(value));
+}
+void ServiceStatHandler::AppendStat(const std::string& k, const std::string& value)
+{
+    StatSdk::Current().Event(k, value);
+}
 void ServiceStatHandler::OpenPanel(const std::string& panel_name) { StatSdk::Current().PageBegin(panel_name); }
 void ServiceStatHandler::ClosePanel(const std::string& panel_name) { StatSdk::Current().PageEnd(panel_name); }
 

@@ -28,6 +28,9 @@ void StoreFcmHandler::Init(const Velmora::Base::Table& args)
     Back();
 }
 
-void StoreFcmHandler::Call() { StoreSdk::Current().StartAntiAddiction(key, true, std::make_shared<StoreFcmListenerProxy>(*this)); }
+void StoreFcmHandler::Call()
+{
+    StoreSdk::Current().StartAntiAddiction(key, true, std::make_shared<StoreFcmListenerProxy>(*this));
+}
 
 } // namespace Talvek::SDK

@@ -14,10 +14,8 @@ void TlvFrmHandler::Init(const Velmora::Base::Table& args)
 void TlvFrmHandler::Call()
 {
     const std::string address = ServiceAddress(url);
-    if (address.empty())
-        LogTool::Warn("[TlvFrmHandler] no service host for the forum page");
-    else
-        Engine::Url::Open(address);
+    if (address.empty()) LogTool::Warn("[TlvFrmHandler] no service host for the forum page");
+    else Engine::Url::Open(address);
     Back();
 }
 

@@ -28,8 +28,7 @@ std::optional<std::array<std::int64_t, 3>> Parts(std::string_view version)
 
 UpdData::UpdData(std::string min, std::string max, std::string url)
     : ver_min(std::move(min)), ver_max(std::move(max)), ver_now(Engine::Device::AppVersion()), upd_url(std::move(url))
-{
-}
+{}
 
 bool UpdData::Older(std::string_view a, std::string_view b)
 {

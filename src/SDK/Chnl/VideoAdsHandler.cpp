@@ -42,7 +42,8 @@ void VideoAdsHandler::SdkInitCallback(bool success, const std::string& message)
 
 void VideoAdsHandler::Notice(const std::string& what) const
 {
-    if (std::this_thread::get_id() != MainThread) LogTool::Warn("[VideoAdsHandler] notice off the main thread: " + what);
+    if (std::this_thread::get_id() != MainThread)
+        LogTool::Warn("[VideoAdsHandler] notice off the main thread: " + what);
 }
 
 bool VideoAdsHandler::CanInsert() { return Can(insert); }
@@ -106,13 +107,16 @@ bool VideoAdsHandler::Show(Kind& kind, AdCallback call)
     listener.bar_click = [] { LogTool::Norm("[VideoAdsHandler] bar clicked"); };
     listener.complete = [] { LogTool::Norm("[VideoAdsHandler] completed"); };
     listener.skip = [] { LogTool::Norm("[VideoAdsHandler] skipped"); };
-    listener.video_error = [](const std::string& message) { LogTool::Error("[VideoAdsHandler] video error: " + message); };
+    listener.video_error = [](const std::string& message) {
+        LogTool::Error("[VideoAdsHandler] video error: " + message);
+    };
     listener.closed = [this, alive, &kind] {
         if (!alive.expired()) Closed(kind);
     };
     listener.reward = [this, alive](bool valid, int type, const std::string& extra) {
         if (alive.expired()) return;
-        LogTool::Norm("[VideoAdsHandler] reward " + std::string(valid ? "True" : "False") + " " + std::to_string(type) + " " + extra);
+        LogTool::Norm("[VideoAdsHandler] reward " + std::string(valid ? "True" : "False") + " " + std::to_string(type) +
+                      " " + extra);
         DoShowback(AdvertCode::Reward);
     };
     std::shared_ptr<AdsSdk::Video> video = kind.video;

@@ -10,10 +10,7 @@ AdrContext& AdrContext::Instance()
     return instance;
 }
 
-Engine::HostBridge& AdrContext::Activity()
-{
-    return Engine::HostBridge::Current();
-}
+Engine::HostBridge& AdrContext::Activity() { return Engine::HostBridge::Current(); }
 
 void AdrContext::RunOnUIThread(std::function<void()> runnable) { Activity().RunOnUiThread(std::move(runnable)); }
 

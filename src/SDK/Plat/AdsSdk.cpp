@@ -21,6 +21,9 @@ std::unique_ptr<AdsSdk>& Installed()
 
 AdsSdk& AdsSdk::Current() { return *Installed(); }
 
-void AdsSdk::Install(std::unique_ptr<AdsSdk> sdk) { Installed() = sdk ? std::move(sdk) : std::make_unique<DesktopAds>(); }
+void AdsSdk::Install(std::unique_ptr<AdsSdk> sdk)
+{
+    Installed() = sdk ? std::move(sdk) : std::make_unique<DesktopAds>();
+}
 
 } // namespace Talvek::SDK

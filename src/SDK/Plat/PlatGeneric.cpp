@@ -20,9 +20,7 @@ int PlatGeneric::CheckApp(std::string_view code)
         const Engine::PackageAnswer answer = Engine::HostBridge::Current().GetPackageInfo(code);
         switch (answer.state) {
         case Engine::PackageState::Installed: return 1;
-        case Engine::PackageState::Missing:
-            LogTool::Error(answer.message);
-            return -1;
+        case Engine::PackageState::Missing: LogTool::Error(answer.message); return -1;
         case Engine::PackageState::Unreachable: return 0;
         }
     } catch (const std::exception& ex) {
@@ -35,7 +33,10 @@ int PlatGeneric::CheckApp(std::string_view code)
 
 PlatGeneric::Ticks PlatGeneric::OpenTime() { return Ticks(AdrContext::Instance().Activity().GetStartUpTime()); }
 
-bool PlatGeneric::JoinQQ(std::string_view key, std::string_view) { return AdrContext::Instance().Activity().JoinQQGroup(key); }
+bool PlatGeneric::JoinQQ(std::string_view key, std::string_view)
+{
+    return AdrContext::Instance().Activity().JoinQQGroup(key);
+}
 
 bool PlatGeneric::JumpApp(std::string_view) { return false; }
 

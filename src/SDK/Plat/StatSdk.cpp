@@ -22,6 +22,9 @@ std::unique_ptr<StatSdk>& Installed()
 
 StatSdk& StatSdk::Current() { return *Installed(); }
 
-void StatSdk::Install(std::unique_ptr<StatSdk> sdk) { Installed() = sdk ? std::move(sdk) : std::make_unique<DesktopStat>(); }
+void StatSdk::Install(std::unique_ptr<StatSdk> sdk)
+{
+    Installed() = sdk ? std::move(sdk) : std::make_unique<DesktopStat>();
+}
 
 } // namespace Talvek::SDK

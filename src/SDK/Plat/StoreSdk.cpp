@@ -5,7 +5,10 @@ namespace {
 
 class DesktopStore : public StoreSdk {
 public:
-    void StartAntiAddiction(const std::string&, bool, std::shared_ptr<Listener> listener) override { listener->OnSucceed(""); }
+    void StartAntiAddiction(const std::string&, bool, std::shared_ptr<Listener> listener) override
+    {
+        listener->OnSucceed("");
+    }
 };
 
 std::unique_ptr<StoreSdk>& Installed()
@@ -18,6 +21,9 @@ std::unique_ptr<StoreSdk>& Installed()
 
 StoreSdk& StoreSdk::Current() { return *Installed(); }
 
-void StoreSdk::Install(std::unique_ptr<StoreSdk> sdk) { Installed() = sdk ? std::move(sdk) : std::make_unique<DesktopStore>(); }
+void StoreSdk::Install(std::unique_ptr<StoreSdk> sdk)
+{
+    Installed() = sdk ? std::move(sdk) : std::make_unique<DesktopStore>();
+}
 
 } // namespace Talvek::SDK

@@ -75,7 +75,8 @@ void HashCodeTool::Write(JsonWriter& out, const std::map<std::int32_t, std::int3
 {
     out.IntKeyed(dict, [&](std::int32_t v) {
         char digits[12];
-        out.Put(std::string_view(digits, static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, v).ptr - digits)));
+        out.Put(std::string_view(
+            digits, static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, v).ptr - digits)));
     });
 }
 

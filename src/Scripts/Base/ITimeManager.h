@@ -37,7 +37,10 @@ constexpr std::int32_t DateCode(std::int32_t year, std::int32_t month, std::int3
 constexpr std::int32_t DaysInMonth(std::int32_t year, std::int32_t month)
 {
     switch (month) {
-    case 4: case 6: case 9: case 11: return 30;
+    case 4:
+    case 6:
+    case 9:
+    case 11: return 30;
     case 2: return (year % 400 == 0 || (year % 4 == 0 && year % 100 != 0)) ? 29 : 28;
     default: return 31;
     }

@@ -8,9 +8,9 @@ namespace Velmora::Base {
 // (escapes, invalid UTF-8 replaced, the shortest float text). It appends to the same string.
 struct JsonWriter::Scalars {
     explicit Scalars(std::string& out)
-        : writer(nlohmann::detail::output_adapter<char, std::string>(out), ' ', nlohmann::json::error_handler_t::replace)
-    {
-    }
+        : writer(nlohmann::detail::output_adapter<char, std::string>(out), ' ',
+                 nlohmann::json::error_handler_t::replace)
+    {}
     nlohmann::detail::serializer<nlohmann::json> writer;
 };
 

@@ -82,7 +82,8 @@ void JsonWriter::IntKeyed(const std::map<std::int32_t, V>& dict, PutValue put_va
     entries.reserve(dict.size());
     for (const auto& [k, v] : dict) {
         Entry& e = entries.emplace_back();
-        e.size = static_cast<std::size_t>(std::to_chars(e.key.data(), e.key.data() + e.key.size(), k).ptr - e.key.data());
+        e.size =
+            static_cast<std::size_t>(std::to_chars(e.key.data(), e.key.data() + e.key.size(), k).ptr - e.key.data());
         e.value = &v;
     }
     std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.Key() < b.Key(); });

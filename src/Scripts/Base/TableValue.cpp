@@ -140,8 +140,8 @@ std::optional<double> ParseDouble(std::string_view text)
         const std::size_t point = std::min(digits.find('.'), digits.size());
         const std::size_t lead = digits.find_first_of("123456789");
         if (lead == std::string_view::npos) return 0.0;
-        const long long magnitude = lead < point ? static_cast<long long>(point - lead) - 1
-                                                 : -static_cast<long long>(lead - point);
+        const long long magnitude =
+            lead < point ? static_cast<long long>(point - lead) - 1 : -static_cast<long long>(lead - point);
         const std::string_view exp_text = std::string_view(clean).substr(e + 1);
         long long exponent = 0;
         const char* exp_first = exp_text.data() + (exp_text.starts_with('+') ? 1 : 0);

@@ -90,7 +90,8 @@ std::string Format(std::string_view pattern, const FormatArg* args, std::size_t 
         }
         const std::size_t close = pattern.find('}', i);
         if (close == std::string_view::npos) {
-            Engine::Log(Engine::LogLevel::Warn, std::string("format: unclosed placeholder in \"").append(pattern) + "\"");
+            Engine::Log(Engine::LogLevel::Warn,
+                        std::string("format: unclosed placeholder in \"").append(pattern) + "\"");
             out.append(pattern.substr(i));
             break;
         }
@@ -102,8 +103,8 @@ std::string Format(std::string_view pattern, const FormatArg* args, std::size_t 
         if (!index || *index < 0 || static_cast<std::size_t>(*index) >= count || !Render(args[*index], style, out)) {
             out.resize(before);
             out.append(pattern.substr(i, close - i + 1));
-            Engine::Log(Engine::LogLevel::Warn,
-                std::string("format: no fitting argument for ").append(body) + " in \"" + std::string(pattern) + "\"");
+            Engine::Log(Engine::LogLevel::Warn, std::string("format: no fitting argument for ").append(body) +
+                                                    " in \"" + std::string(pattern) + "\"");
         }
         i = close;
     }

@@ -8,7 +8,8 @@ namespace Velmora::Command {
 
 class BatchCommand : public PlayerCommand {
 public:
-    BatchCommand(std::int32_t kind, std::int32_t level, std::int32_t count) : _kind(kind), _level(level), _count(count) {}
+    BatchCommand(std::int32_t kind, std::int32_t level, std::int32_t count) : _kind(kind), _level(level), _count(count)
+    {}
 
 protected:
     std::int32_t _kind;

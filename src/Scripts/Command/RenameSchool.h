@@ -12,7 +12,8 @@ class RenameSchool : public PlayerCommand {
 public:
     // checked: the remote word check passed the name.
     RenameSchool(std::string name, std::int32_t repute_cost, bool checked)
-        : _name(std::move(name)), _repute_cost(repute_cost), _checked(checked) {}
+        : _name(std::move(name)), _repute_cost(repute_cost), _checked(checked)
+    {}
 
 protected:
     Verdict Judge(const Data::SchoolInfo& school) const override;

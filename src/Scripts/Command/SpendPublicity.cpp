@@ -35,7 +35,8 @@ void SpendPublicity::Change(Data::SchoolInfo& school)
 {
     const std::int64_t points = _money / Band(school)->money_point;
     // Without a ceiling a large sum could pass the repute's range: it stops at the top.
-    school.IncreaseRepute(static_cast<std::int32_t>(std::min<std::int64_t>(points, std::numeric_limits<std::int32_t>::max() - school.Repute())));
+    school.IncreaseRepute(static_cast<std::int32_t>(
+        std::min<std::int64_t>(points, std::numeric_limits<std::int32_t>::max() - school.Repute())));
 }
 
 } // namespace Velmora::Command

@@ -18,7 +18,8 @@ std::int32_t PromoteTeachers::Points(const Data::SchoolInfo& school, std::int32_
     return points >= 2147483520.0f ? 2147483647 : static_cast<std::int32_t>(points);
 }
 
-std::int32_t PromoteTeachers::Most(const Data::SchoolInfo& school, std::int32_t subject, const Conf::TeacherLevel& level)
+std::int32_t PromoteTeachers::Most(const Data::SchoolInfo& school, std::int32_t subject,
+                                   const Conf::TeacherLevel& level)
 {
     if (level.cost <= 0) return 0;
     const std::int32_t points = std::max(0, Points(school, subject));
@@ -45,9 +46,11 @@ Verdict DismissTeacher::Judge(const Data::SchoolInfo& school) const
     const Data::TeacherInfo& teachers = school.TeacherInfo();
     const auto* subject = Conf::ConfManager::Instance().TeachSubjects.find(_subject);
     if (!subject) return Verdict::Refuse(Refusal::DataError, _level.fire_fee);
-    if (teachers.SubjectLevelCount(_subject, _level.level) == 0) return Verdict::Refuse(Refusal::StateError, _level.fire_fee);
+    if (teachers.SubjectLevelCount(_subject, _level.level) == 0)
+        return Verdict::Refuse(Refusal::StateError, _level.fire_fee);
     if (teachers.SubjectCount(_subject) == 1) {
-        if (school.Teach() && school.CourseInfo().HasCourse(_subject)) return Verdict::Refuse(Refusal::TeacherLess1, _level.fire_fee);
+        if (school.Teach() && school.CourseInfo().HasCourse(_subject))
+            return Verdict::Refuse(Refusal::TeacherLess1, _level.fire_fee);
         if ((*subject)->must == 1) return Verdict::Refuse(Refusal::TeacherLess2, _level.fire_fee);
     }
     return Verdict::Allow(_level.fire_fee);

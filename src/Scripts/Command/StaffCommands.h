@@ -22,7 +22,8 @@ inline constexpr const char* TeacherLess2 = "TeacherLess2";
 class PromoteTeachers : public PlayerCommand {
 public:
     PromoteTeachers(std::int32_t subject, const Conf::TeacherLevel& level, std::int32_t count)
-        : _subject(subject), _level(level), _count(count) {}
+        : _subject(subject), _level(level), _count(count)
+    {}
 
     // The subject's growth points, whole.
     static std::int32_t Points(const Data::SchoolInfo& school, std::int32_t subject);

@@ -12,8 +12,7 @@ public:
     // ratio is the plan over the expected intake (1 for a plan of the whole intake).
     StartEnrol(std::int32_t spend, std::int32_t charge, std::int32_t plan, float ratio)
         : _spend(spend), _charge(charge), _plan(plan), _ratio(ratio)
-    {
-    }
+    {}
 
 protected:
     Verdict Judge(const Data::SchoolInfo& school) const override;

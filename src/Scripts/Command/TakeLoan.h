@@ -8,7 +8,7 @@
 namespace Velmora::Conf {
 class SchoolLevel;
 class SchoolLoan;
-}
+} // namespace Velmora::Conf
 
 namespace Velmora::Command {
 

@@ -10,7 +10,8 @@ Verdict UpgradeHardware::Judge(const Data::SchoolInfo& school) const
 {
     const Data::HardwareData* item = school.HardwareInfo().GetHardware(_kind, _ident);
     if (!item || !item->LevelRow()) return Verdict::Refuse(Refusal::DataError);
-    if (item->State() != Data::HardwareState::Normal || !item->CanUpgrade()) return Verdict::Refuse(Refusal::StateError);
+    if (item->State() != Data::HardwareState::Normal || !item->CanUpgrade())
+        return Verdict::Refuse(Refusal::StateError);
     return Verdict::Allow(item->LevelRow()->upgrade_cost);
 }
 

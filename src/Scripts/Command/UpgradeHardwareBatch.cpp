@@ -31,7 +31,8 @@ void UpgradeHardwareBatch::Change(Data::SchoolInfo& school)
     Data::HardwareInfo& hardware = school.HardwareInfo();
     std::vector<std::int32_t> idents;
     for (const auto& [ident, item] : hardware.HardwareDict().at(_kind))
-        if (static_cast<std::int32_t>(idents.size()) < _count && item->Level() == _level && item->State() == Data::HardwareState::Normal)
+        if (static_cast<std::int32_t>(idents.size()) < _count && item->Level() == _level &&
+            item->State() == Data::HardwareState::Normal)
             idents.push_back(ident);
     for (const std::int32_t ident : idents) hardware.UpgradeHardware(_kind, ident);
 }

@@ -39,10 +39,12 @@ auto Convert(std::string_view key, F&& convert)
 // other form (text, float, bool, out of range) goes the strict general way and fails alike.
 int ToInt(const Base::Value& v)
 {
-    constexpr std::int64_t low = std::numeric_limits<std::int32_t>::min(), high = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int64_t low = std::numeric_limits<std::int32_t>::min(),
+                           high = std::numeric_limits<std::int32_t>::max();
     if (v.is_number_integer()) {
         if (v.is_number_unsigned()) {
-            if (const auto u = v.get<std::uint64_t>(); u <= static_cast<std::uint64_t>(high)) return static_cast<int>(u);
+            if (const auto u = v.get<std::uint64_t>(); u <= static_cast<std::uint64_t>(high))
+                return static_cast<int>(u);
         } else if (const auto i = v.get<std::int64_t>(); i >= low && i <= high) {
             return static_cast<int>(i);
         }
@@ -51,15 +53,15 @@ int ToInt(const Base::Value& v)
 }
 
 template <typename V, typename Read>
-ConfMap<int, V> Paired(
-    const Table& row, std::string_view keysKey, std::string_view valuesKey, std::string name, Read read)
+ConfMap<int, V> Paired(const Table& row, std::string_view keysKey, std::string_view valuesKey, std::string name,
+                       Read read)
 {
     const Base::Value& keys = RequiredArray(row, keysKey);
     const Base::Value& values = RequiredArray(row, valuesKey);
     if (keys.size() < values.size())
-        throw ConfError(std::string(keysKey),
-            "holds " + std::to_string(keys.size()) + " keys for " + std::to_string(values.size()) + " values of \""
-                + std::string(valuesKey) + "\"");
+        throw ConfError(std::string(keysKey), "holds " + std::to_string(keys.size()) + " keys for " +
+                                                  std::to_string(values.size()) + " values of \"" +
+                                                  std::string(valuesKey) + "\"");
     ConfMap<int, V> map(std::move(name));
     for (std::size_t i = 0; i < values.size(); ++i) {
         const int k = Convert(keysKey, [&] { return ToInt(keys[i]); });
@@ -114,15 +116,14 @@ int IntOr(const Table& row, std::string_view key, int fallback) { return Has(row
 
 ConfMap<int, int> PairedInts(const Table& row, std::string_view keysKey, std::string_view valuesKey, std::string name)
 {
-    return Paired<int>(
-        row, keysKey, valuesKey, std::move(name), [](const Base::Value& v) { return ToInt(v); });
+    return Paired<int>(row, keysKey, valuesKey, std::move(name), [](const Base::Value& v) { return ToInt(v); });
 }
 
-ConfMap<int, float> PairedFloats(
-    const Table& row, std::string_view keysKey, std::string_view valuesKey, std::string name)
+ConfMap<int, float> PairedFloats(const Table& row, std::string_view keysKey, std::string_view valuesKey,
+                                 std::string name)
 {
-    return Paired<float>(
-        row, keysKey, valuesKey, std::move(name), [](const Base::Value& v) { return Base::ValueToFloat(v); });
+    return Paired<float>(row, keysKey, valuesKey, std::move(name),
+                         [](const Base::Value& v) { return Base::ValueToFloat(v); });
 }
 
 } // namespace Velmora::Conf::Cells

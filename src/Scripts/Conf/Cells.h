@@ -31,7 +31,7 @@ int IntOr(const Table& row, std::string_view key, int fallback);
 // The value array decides the count; a shorter key array fails; a repeated key keeps the later.
 // name is the map's own name for its lookups.
 ConfMap<int, int> PairedInts(const Table& row, std::string_view keysKey, std::string_view valuesKey, std::string name);
-ConfMap<int, float> PairedFloats(
-    const Table& row, std::string_view keysKey, std::string_view valuesKey, std::string name);
+ConfMap<int, float> PairedFloats(const Table& row, std::string_view keysKey, std::string_view valuesKey,
+                                 std::string name);
 
 } // namespace Velmora::Conf::Cells

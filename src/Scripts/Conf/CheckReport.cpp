@@ -24,16 +24,14 @@ void CheckBands(CheckReport& report, std::string_view table, const std::vector<B
     for (const auto& b : bands) {
         if (b.down > b.up)
             report.Breach(table, b.where,
-                "band lower bound " + std::to_string(b.down) + " above upper bound " + std::to_string(b.up));
-        else
-            sorted.push_back(&b);
+                          "band lower bound " + std::to_string(b.down) + " above upper bound " + std::to_string(b.up));
+        else sorted.push_back(&b);
     }
     std::stable_sort(sorted.begin(), sorted.end(), [](const Band* a, const Band* b) { return a->down < b->down; });
     for (std::size_t i = 1; i < sorted.size(); ++i) {
         const Band& prev = *sorted[i - 1];
         const Band& next = *sorted[i];
-        if (next.down <= prev.up)
-            report.Breach(table, next.where, "band " + Range(next) + " overlaps " + Range(prev));
+        if (next.down <= prev.up) report.Breach(table, next.where, "band " + Range(next) + " overlaps " + Range(prev));
         else if (static_cast<long long>(next.down) > static_cast<long long>(prev.up) + 1)
             report.Breach(table, next.where, "gap between " + Range(prev) + " and " + Range(next));
     }
@@ -56,14 +54,14 @@ int HighestPlaceholder(std::string_view text)
     return highest;
 }
 
-void CheckPlaceholders(
-    CheckReport& report, std::string_view table, std::string_view where, std::string_view text, int values)
+void CheckPlaceholders(CheckReport& report, std::string_view table, std::string_view where, std::string_view text,
+                       int values)
 {
     const int highest = HighestPlaceholder(text);
     if (highest >= values)
         report.Breach(table, where,
-            "format text names {" + std::to_string(highest) + "} but its reader passes " + std::to_string(values)
-                + (values == 1 ? " value" : " values"));
+                      "format text names {" + std::to_string(highest) + "} but its reader passes " +
+                          std::to_string(values) + (values == 1 ? " value" : " values"));
 }
 
 } // namespace Velmora::Conf

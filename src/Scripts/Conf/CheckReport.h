@@ -33,7 +33,7 @@ void CheckBands(CheckReport& report, std::string_view table, const std::vector<B
 int HighestPlaceholder(std::string_view text);
 
 // A format text filled with `values` values must not name a placeholder beyond them.
-void CheckPlaceholders(
-    CheckReport& report, std::string_view table, std::string_view where, std::string_view text, int values);
+void CheckPlaceholders(CheckReport& report, std::string_view table, std::string_view where, std::string_view text,
+                       int values);
 
 } // namespace Velmora::Conf

@@ -17,32 +17,11 @@ constexpr int Unformatted = -1;
 void CheckSchoolParams(const ConfManager& conf, CheckReport& report)
 {
     static const char* const keys[] = {
-        "AreaInit",
-        "MoneyInit",
-        "BonusLimit",
-        "BudgetMonth",
-        "LiveFee",
-        "EnrollMin",
-        "EnrollCount",
-        "EnrollCDMin",
-        "EnrollCDMax",
-        "TransferCDMin",
-        "TransferCDMax",
-        "StoryCDMin",
-        "StudentSLevel",
-        "StudentALevel",
-        "TeacherSLevel",
-        "TeacherALevel",
-        "TeacherHardware",
-        "HardwareDifLimit",
-        "TeacherDifLimit",
-        "TeachACount",
-        "FirstScore",
-        "FirstPrestige",
-        "NameRepute",
-        "RetireMonth",
-        "StudyUpDay",
-        "TotalCourse",
+        "AreaInit",        "MoneyInit",     "BonusLimit",    "BudgetMonth",   "LiveFee",         "EnrollMin",
+        "EnrollCount",     "EnrollCDMin",   "EnrollCDMax",   "TransferCDMin", "TransferCDMax",   "StoryCDMin",
+        "StudentSLevel",   "StudentALevel", "TeacherSLevel", "TeacherALevel", "TeacherHardware", "HardwareDifLimit",
+        "TeacherDifLimit", "TeachACount",   "FirstScore",    "FirstPrestige", "NameRepute",      "RetireMonth",
+        "StudyUpDay",      "TotalCourse",
     };
     for (const char* key : keys)
         if (!conf.SchoolParams.contains(key)) report.Breach("school_param", "key " + Quoted(key), "fixed key missing");
@@ -99,10 +78,8 @@ void CheckPromptKeys(const ConfManager& conf, CheckReport& report)
     };
     for (const auto& [key, values] : keys) {
         const std::string* text = conf.PromptKeys.find(key);
-        if (!text)
-            report.Breach("prompt_key", "key " + Quoted(key), "fixed key missing");
-        else if (values != Unformatted)
-            CheckPlaceholders(report, "prompt_key", "key " + Quoted(key), *text, values);
+        if (!text) report.Breach("prompt_key", "key " + Quoted(key), "fixed key missing");
+        else if (values != Unformatted) CheckPlaceholders(report, "prompt_key", "key " + Quoted(key), *text, values);
     }
 }
 
@@ -112,38 +89,25 @@ void CheckPromptInfos(const ConfManager& conf, CheckReport& report)
         const Ref<PromptInfo>* info = conf.PromptInfos.find(key);
         if (!info)
             report.Breach("prompt_info", "key " + Quoted(key),
-                namedBy.empty() ? "fixed key missing" : "missing, named by " + namedBy);
+                          namedBy.empty() ? "fixed key missing" : "missing, named by " + namedBy);
         else if (values != Unformatted)
             CheckPlaceholders(report, "prompt_info", "key " + Quoted(key), (*info)->content, values);
     };
     static const std::pair<const char*, int> keys[] = {
-        {"HardwareAllRenew", 1},
-        {"HardwareUp", 4},
-        {"HardwareRenew", 4},
-        {"HardwareDestroy", 3},
-        {"HardwareLess", 1},
-        {"LevelLimit", 1},
-        {"ExitUnsaved", Unformatted},
-        {"TeachLimit", Unformatted},
-        {"LoanLimit", Unformatted},
-        {"TeacherFire", 4},
-        {"TeacherLess1", 1},
-        {"TeacherLess2", 2},
+        {"HardwareAllRenew", 1},    {"HardwareUp", 4},  {"HardwareRenew", 4},         {"HardwareDestroy", 3},
+        {"HardwareLess", 1},        {"LevelLimit", 1},  {"ExitUnsaved", Unformatted}, {"TeachLimit", Unformatted},
+        {"LoanLimit", Unformatted}, {"TeacherFire", 4}, {"TeacherLess1", 1},          {"TeacherLess2", 2},
     };
     for (const auto& [key, values] : keys) need(key, values, {});
 
     for (const auto& [id, item] : conf.EmployItems) {
-        if (item->prompt)
-            need(*item->prompt, 1, "employ_item id " + std::to_string(id));
-        else
-            report.Breach("employ_item", "id " + std::to_string(id), "has no prompt");
+        if (item->prompt) need(*item->prompt, 1, "employ_item id " + std::to_string(id));
+        else report.Breach("employ_item", "id " + std::to_string(id), "has no prompt");
     }
     for (const auto& [id, policy] : conf.SchoolPolicy2s)
         if (policy->show != 0) {
-            if (policy->prompt)
-                need(*policy->prompt, Unformatted, "school_policy id " + std::to_string(id));
-            else
-                report.Breach("school_policy", "id " + std::to_string(id), "listed policy has no prompt");
+            if (policy->prompt) need(*policy->prompt, Unformatted, "school_policy id " + std::to_string(id));
+            else report.Breach("school_policy", "id " + std::to_string(id), "listed policy has no prompt");
         }
     for (const auto& [id, club] : conf.SchoolCorpors) need(club->prompt, 2, "school_corpor id " + std::to_string(id));
 }
@@ -151,64 +115,21 @@ void CheckPromptInfos(const ConfManager& conf, CheckReport& report)
 void CheckPopupMsgs(const ConfManager& conf, CheckReport& report)
 {
     static const char* const keys[] = {
-        "ActiveAsk",
-        "ActiveHold",
-        "BuildAging",
-        "ContestBegin",
-        "ContestEnd",
-        "IntiEmployStart",
-        "IntiEmployWork",
-        "IntiEmployStop",
-        "HeadEmployStart",
-        "HeadEmployWork",
-        "HeadEmployStop",
-        "SelfEmployStart",
-        "SelfEmployWork",
-        "SelfEmployStop",
-        "TrainEmployStart",
-        "TrainEmployWork",
-        "TrainEmployStop",
-        "EnrollStart",
-        "EnrollWork",
-        "EnrollStop",
-        "Examine",
-        "ExamineBonus",
-        "ExpendAdd",
-        "ExpendWarn",
-        "ExpendPay",
-        "HighTestBegin",
-        "HighTestEnd",
-        "HighTestScore",
-        "HighTestResult",
-        "HighTestFirst",
-        "HighTestElite",
-        "HighTestBonus",
-        "HighTestSpread",
-        "OrganBonus",
-        "LevelUp",
-        "LevelDown",
-        "MedalIssue",
-        "FixedSponsor",
-        "StoryAppear",
-        "FirstTeachStart",
-        "FirstTeachStop",
-        "SecondTeachStart",
-        "SecondTeachStop",
-        "StudyUpWork",
-        "StudyDownWork",
-        "TeacherRecom",
-        "TeacherRetire",
-        "ThingAppear",
-        "ThingResult",
-        "FirstTransferIn",
-        "FirstTransferOut",
-        "SecondTransferIn",
-        "SecondTransferOut",
+        "ActiveAsk",        "ActiveHold",       "BuildAging",        "ContestBegin",    "ContestEnd",
+        "IntiEmployStart",  "IntiEmployWork",   "IntiEmployStop",    "HeadEmployStart", "HeadEmployWork",
+        "HeadEmployStop",   "SelfEmployStart",  "SelfEmployWork",    "SelfEmployStop",  "TrainEmployStart",
+        "TrainEmployWork",  "TrainEmployStop",  "EnrollStart",       "EnrollWork",      "EnrollStop",
+        "Examine",          "ExamineBonus",     "ExpendAdd",         "ExpendWarn",      "ExpendPay",
+        "HighTestBegin",    "HighTestEnd",      "HighTestScore",     "HighTestResult",  "HighTestFirst",
+        "HighTestElite",    "HighTestBonus",    "HighTestSpread",    "OrganBonus",      "LevelUp",
+        "LevelDown",        "MedalIssue",       "FixedSponsor",      "StoryAppear",     "FirstTeachStart",
+        "FirstTeachStop",   "SecondTeachStart", "SecondTeachStop",   "StudyUpWork",     "StudyDownWork",
+        "TeacherRecom",     "TeacherRetire",    "ThingAppear",       "ThingResult",     "FirstTransferIn",
+        "FirstTransferOut", "SecondTransferIn", "SecondTransferOut",
     };
     for (const char* key : keys) {
         const Ref<PopupMsg>* popup = conf.PopupMsgs.find(key);
-        if (!popup)
-            report.Breach("popup_msg", "key " + Quoted(key), "fixed key missing");
+        if (!popup) report.Breach("popup_msg", "key " + Quoted(key), "fixed key missing");
         else if ((*popup)->sound.empty())
             report.Breach("popup_msg", "key " + Quoted(key), "no sound: opening it would stop the music");
     }
@@ -233,15 +154,14 @@ void CheckTexts(const ConfManager& conf, CheckReport& report)
 // Ids that the game reads by their enumeration values.
 void CheckFixedIds(const ConfManager& conf, CheckReport& report)
 {
-    static const std::pair<int, const char*> channels[]
-        = {{1, "TrainEmploy"}, {2, "SelfEmploy"}, {3, "HeadEmploy"}, {4, "IntiEmploy"}};
+    static const std::pair<int, const char*> channels[] = {
+        {1, "TrainEmploy"}, {2, "SelfEmploy"}, {3, "HeadEmploy"}, {4, "IntiEmploy"}};
     for (const auto& [id, trigger] : channels) {
         const Ref<EmployItem>* item = conf.EmployItems.find(id);
-        if (!item)
-            report.Breach("employ_item", "id " + std::to_string(id), "fixed id missing");
+        if (!item) report.Breach("employ_item", "id " + std::to_string(id), "fixed id missing");
         else if ((*item)->trigger != std::optional<std::string>(trigger))
-            report.Breach(
-                "employ_item", "id " + std::to_string(id), std::string("trigger must be \"") + trigger + "\"");
+            report.Breach("employ_item", "id " + std::to_string(id),
+                          std::string("trigger must be \"") + trigger + "\"");
     }
     auto ids = [&](const auto& map, const char* table, const char* what, int from, int to) {
         for (int id = from; id <= to; ++id)
@@ -259,8 +179,8 @@ void CheckFixedIds(const ConfManager& conf, CheckReport& report)
     for (const auto& g : conf.StudentGrade2s) ++gradeRows[g->grade];
     for (const auto& [grade, rows] : gradeRows)
         if (rows > 1)
-            report.Breach(
-                "student_grade", "grade " + std::to_string(grade), "listed " + std::to_string(rows) + " times");
+            report.Breach("student_grade", "grade " + std::to_string(grade),
+                          "listed " + std::to_string(rows) + " times");
 
     for (const auto& [id, skill] : conf.StudentSkinfos)
         if (id < 1 || id > 15) report.Breach("student_skinfo", "id " + std::to_string(id), "not a skill id 1 to 15");

@@ -11,12 +11,12 @@ std::string Id(const char* what, int id) { return std::string(what) + " " + std:
 std::string Row(std::size_t i) { return "row " + std::to_string(i); }
 
 template <typename Map>
-void Refers(
-    CheckReport& report, const char* table, const std::string& where, const char* field, int value, const Map& map)
+void Refers(CheckReport& report, const char* table, const std::string& where, const char* field, int value,
+            const Map& map)
 {
     if (!map.contains(value))
-        report.Breach(
-            table, where, std::string(field) + " " + std::to_string(value) + " is not a " + map.Name() + " key");
+        report.Breach(table, where,
+                      std::string(field) + " " + std::to_string(value) + " is not a " + map.Name() + " key");
 }
 
 void CheckSchoolLevels(const ConfManager& conf, CheckReport& report)
@@ -29,10 +29,8 @@ void CheckSchoolLevels(const ConfManager& conf, CheckReport& report)
     for (const auto& [level, row] : conf.SchoolLevels) {
         const std::string where = Id("school level", level);
         const auto* money = conf.SchoolMoneys.find(level);
-        if (!money)
-            report.Breach("school_money", where, "school level has no rows");
-        else if (!money->contains(1))
-            report.Breach("school_money", where, "no money type 1 (donation base)");
+        if (!money) report.Breach("school_money", where, "school level has no rows");
+        else if (!money->contains(1)) report.Breach("school_money", where, "no money type 1 (donation base)");
         const auto* sponsors = conf.SchoolSponsors.find(level);
         if (!sponsors || !sponsors->contains(3)) report.Breach("school_sponsor", where, "no sponsor tier 3");
         Refers(report, "htest_spread", where, "level", level, conf.HtestSpreads);
@@ -57,8 +55,8 @@ void CheckSchoolLevels(const ConfManager& conf, CheckReport& report)
                 for (int studentLevel : drawn)
                     if (!row->choose_fees.contains(studentLevel) || !row->charge_ratios.contains(studentLevel))
                         report.Breach("school_level", where,
-                            Id("student level", studentLevel) + " drawn by enroll_random id "
-                                + std::to_string(charge->id) + " has no choose_fee or charge_radio");
+                                      Id("student level", studentLevel) + " drawn by enroll_random id " +
+                                          std::to_string(charge->id) + " has no choose_fee or charge_radio");
             }
     }
     for (const auto& [id, item] : conf.EmployItems)
@@ -73,8 +71,8 @@ void CheckEnrolment(const ConfManager& conf, CheckReport& report)
         for (const auto& [level, rows] : byLevel)
             for (std::size_t i = 1; i < rows.size(); ++i)
                 if ((*rows[i]).*field < (*rows[i - 1]).*field)
-                    report.Breach(
-                        table, Id("school level", level) + " " + Row(i), "amounts must ascend within a school level");
+                    report.Breach(table, Id("school level", level) + " " + Row(i),
+                                  "amounts must ascend within a school level");
     };
     ascending(conf.EnrollSpends, "enroll_spend", &EnrollSpend::spend);
     ascending(conf.EnrollCharges, "enroll_charge", &EnrollCharge::charge);
@@ -86,7 +84,7 @@ void CheckEnrolment(const ConfManager& conf, CheckReport& report)
         for (std::size_t i = 0; i < bands.size(); ++i)
             for (int level : bands[i]->levels)
                 Refers(report, "enroll_random", Id("id", id) + " band " + std::to_string(i), "level", level,
-                    conf.StudentLevels);
+                       conf.StudentLevels);
 }
 
 void CheckTeachers(const ConfManager& conf, CheckReport& report)
@@ -142,17 +140,15 @@ void CheckHardware(const ConfManager& conf, CheckReport& report)
                 report.Breach("hardware_level", where, "levels must be consecutive and ascending in file order");
         for (const auto& [level, l] : row->HardwareLevels)
             if (l->next_level > 0 && !row->HardwareLevels.contains(level + 1))
-                report.Breach(
-                    "hardware_level", where + Id(" level", level), "next_level is positive but level + 1 is missing");
+                report.Breach("hardware_level", where + Id(" level", level),
+                              "next_level is positive but level + 1 is missing");
     }
     if (!conf.HardwareKinds.empty() && !required) report.Breach("hardware_kind", "", "no kind with must non-zero");
     for (std::size_t i = 0; i < conf.HardwareInits.size(); ++i) {
         const HardwareInit& init = *conf.HardwareInits[i];
         const Ref<HardwareKind>* kind = conf.HardwareKinds.find(init.kind);
-        if (!kind)
-            Refers(report, "hardware_init", Row(i), "kind", init.kind, conf.HardwareKinds);
-        else
-            Refers(report, "hardware_init", Row(i), "level", init.level, (*kind)->HardwareLevels);
+        if (!kind) Refers(report, "hardware_init", Row(i), "kind", init.kind, conf.HardwareKinds);
+        else Refers(report, "hardware_init", Row(i), "level", init.level, (*kind)->HardwareLevels);
     }
 }
 

@@ -12,7 +12,8 @@ const std::set<std::string> WindowTriggers = {"Enroll", "FirstTeach", "SecondTea
 // Triggers that test their own tables' dates, so their rows must fire on every day.
 const std::set<std::string> DailyTriggers = {"Examine", "ContestFinal", "MedalIssue", "ActiveDeal"};
 const std::set<std::string> DatedTriggers = {"HighTestBegin", "HighTestEnd", "HighTestScore", "HighTestResult",
-    "TeacherRetire", "BuildAging", "FixedSponsor", "StoryAppear", "ThingCalc", "ExpendAdd", "ExpendPay"};
+                                             "TeacherRetire", "BuildAging",  "FixedSponsor",  "StoryAppear",
+                                             "ThingCalc",     "ExpendAdd",   "ExpendPay"};
 // Registered, but its rows have no effect, so it needs none.
 const std::set<std::string> OptionalTriggers = {"ExpendWarn"};
 const std::set<std::string> CampaignTriggers = {"TrainEmploy", "SelfEmploy", "HeadEmploy", "IntiEmploy"};
@@ -64,15 +65,14 @@ void CheckPoints(const ConfManager& conf, CheckReport& report)
         present.insert(t.key);
         if (t.month < 0 && t.day < 0) daily.insert(t.key);
         if (!Registered(t.key)) report.Breach("trigger_point", Row(i), "\"" + t.key + "\" names no registered trigger");
-        if (t.month >= 0 && t.day < 0)
-            report.Breach("trigger_point", Row(i), "a month without a day never fires");
+        if (t.month >= 0 && t.day < 0) report.Breach("trigger_point", Row(i), "a month without a day never fires");
         else if (t.month >= 0 ? !IsDate(t.month, t.day) : t.day == 0 || t.day > 31)
             report.Breach("trigger_point", Row(i), "the date never comes");
     }
     for (const auto& key : DailyTriggers)
         if (!daily.count(key))
-            report.Breach(
-                "trigger_point", "key \"" + key + "\"", "needs a row firing every day (month and day below 0)");
+            report.Breach("trigger_point", "key \"" + key + "\"",
+                          "needs a row firing every day (month and day below 0)");
     for (const auto& key : DatedTriggers)
         if (!present.count(key)) report.Breach("trigger_point", "key \"" + key + "\"", "trigger has no row");
 
@@ -82,9 +82,8 @@ void CheckPoints(const ConfManager& conf, CheckReport& report)
         if (pay.key != "ExpendPay") continue;
         bool added = false;
         for (const auto& add : conf.TriggerPoints)
-            added = added
-                || (add->key == "ExpendAdd" && (add->month == pay.month || (add->month < 0 && pay.month < 0))
-                    && add->day < pay.day);
+            added = added || (add->key == "ExpendAdd" &&
+                              (add->month == pay.month || (add->month < 0 && pay.month < 0)) && add->day < pay.day);
         if (!added) report.Breach("trigger_point", Row(i), "ExpendPay has no ExpendAdd earlier in its month");
     }
 
@@ -93,21 +92,21 @@ void CheckPoints(const ConfManager& conf, CheckReport& report)
         const TriggerPoint* before = FirstPoint(conf, exam[i - 1]);
         const TriggerPoint* after = FirstPoint(conf, exam[i]);
         if (before && after && DateKey(before->month, before->day) >= DateKey(after->month, after->day))
-            report.Breach(
-                "trigger_point", std::string("key \"") + exam[i] + "\"", std::string("must come after ") + exam[i - 1]);
+            report.Breach("trigger_point", std::string("key \"") + exam[i] + "\"",
+                          std::string("must come after ") + exam[i - 1]);
     }
     const TriggerPoint* result = FirstPoint(conf, "HighTestResult");
     for (const auto& window : conf.TriggerFixeds)
-        if (window->key == "FirstTeach" && result
-            && DateKey(result->month, result->day) >= DateKey(window->begin_month, window->begin_day))
+        if (window->key == "FirstTeach" && result &&
+            DateKey(result->month, result->day) >= DateKey(window->begin_month, window->begin_day))
             report.Breach("trigger_point", "key \"HighTestResult\"", "must come before the FirstTeach window opens");
 
     if (const int* month = conf.SchoolParams.find("RetireMonth"))
         for (std::size_t i = 0; i < conf.TriggerPoints.size(); ++i) {
             const TriggerPoint& t = *conf.TriggerPoints[i];
             if (t.key == "TeacherRetire" && t.month != *month)
-                report.Breach(
-                    "trigger_point", Row(i), "TeacherRetire month differs from RetireMonth " + std::to_string(*month));
+                report.Breach("trigger_point", Row(i),
+                              "TeacherRetire month differs from RetireMonth " + std::to_string(*month));
         }
 }
 

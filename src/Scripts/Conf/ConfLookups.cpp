@@ -119,10 +119,10 @@ int ConfManager::CalcEnrollCount(int level, int charge, int spend, int repute) c
 {
     const auto& charges = EnrollCharges.Get(level);
     const auto& spends = EnrollSpends.Get(level);
-    const EnrollCharge& chargeRow
-        = ChoiceRow(charges, charge, &EnrollCharge::charge, EnrollCharges.Name() + "[" + std::to_string(level) + "]");
-    const EnrollSpend& spendRow
-        = ChoiceRow(spends, spend, &EnrollSpend::spend, EnrollSpends.Name() + "[" + std::to_string(level) + "]");
+    const EnrollCharge& chargeRow =
+        ChoiceRow(charges, charge, &EnrollCharge::charge, EnrollCharges.Name() + "[" + std::to_string(level) + "]");
+    const EnrollSpend& spendRow =
+        ChoiceRow(spends, spend, &EnrollSpend::spend, EnrollSpends.Name() + "[" + std::to_string(level) + "]");
 
     int ratio = spendRow.add_ratio;
     // First match here, unlike GetSchoolRepute: with disjoint bands both find the same one.

@@ -25,9 +25,7 @@ using RecordList = std::vector<Ref<T>>;
 template <typename K, typename V>
 class ConfMap : public Base::OrderedMap<K, V> {
 public:
-    explicit ConfMap(std::string name = {})
-        : name_(std::move(name))
-    { }
+    explicit ConfMap(std::string name = {}) : name_(std::move(name)) {}
 
     const std::string& Name() const { return name_; }
 
@@ -47,10 +45,8 @@ public:
 
     static std::string KeyText(const K& key)
     {
-        if constexpr (std::is_arithmetic_v<K>)
-            return std::to_string(key);
-        else
-            return "\"" + std::string(key) + "\"";
+        if constexpr (std::is_arithmetic_v<K>) return std::to_string(key);
+        else return "\"" + std::string(key) + "\"";
     }
 
 private:

@@ -11,10 +11,8 @@ namespace Velmora::Conf {
 class EmployInti : public EmploySelf {
 public:
     explicit EmployInti(const Base::Table& row)
-        : EmploySelf(row)
-        , costs(Cells::IntList(row, "cost"))
-        , fees(Cells::IntList(row, "fee"))
-    { }
+        : EmploySelf(row), costs(Cells::IntList(row, "cost")), fees(Cells::IntList(row, "fee"))
+    {}
 
     std::vector<int> costs; // money paid when entry i is drawn (key "cost")
     std::vector<int> fees;  // fee paid when entry i is drawn (key "fee")

@@ -11,18 +11,11 @@ namespace Velmora::Conf {
 class EmployItem {
 public:
     explicit EmployItem(const Base::Table& row)
-        : id(Cells::Int(row, "id"))
-        , name(Cells::Text(row, "name"))
-        , use(Cells::Text(row, "use"))
-        , unuse(Cells::Text(row, "unuse"))
-        , limit(Cells::Int(row, "limit"))
-        , cost(Cells::Int(row, "cost"))
-        , day(Cells::Int(row, "day"))
-        , trigger(Cells::OptionalText(row, "trigger"))
-        , prompt(Cells::OptionalText(row, "prompt"))
-        , mincd(Cells::Int(row, "mincd"))
-        , maxcd(Cells::Int(row, "maxcd"))
-    { }
+        : id(Cells::Int(row, "id")), name(Cells::Text(row, "name")), use(Cells::Text(row, "use")),
+          unuse(Cells::Text(row, "unuse")), limit(Cells::Int(row, "limit")), cost(Cells::Int(row, "cost")),
+          day(Cells::Int(row, "day")), trigger(Cells::OptionalText(row, "trigger")),
+          prompt(Cells::OptionalText(row, "prompt")), mincd(Cells::Int(row, "mincd")), maxcd(Cells::Int(row, "maxcd"))
+    {}
 
     int id;                             // channel id (EmployType)
     std::string name;                   // channel name

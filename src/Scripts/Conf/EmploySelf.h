@@ -9,10 +9,7 @@ namespace Velmora::Conf {
 
 class EmploySelf : public LevelWeight {
 public:
-    explicit EmploySelf(const Base::Table& row)
-        : LevelWeight(row)
-        , school_level(Cells::Int(row, "school_level"))
-    { }
+    explicit EmploySelf(const Base::Table& row) : LevelWeight(row), school_level(Cells::Int(row, "school_level")) {}
 
     int school_level; // school level to which the row applies
 };

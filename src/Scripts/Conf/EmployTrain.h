@@ -8,12 +8,10 @@ namespace Velmora::Conf {
 class EmployTrain {
 public:
     explicit EmployTrain(const Base::Table& row)
-        : school_level(Cells::Int(row, "school_level"))
-        , level(Cells::Int(row, "level"))
-        , subject(Cells::Int(row, "subject"))
-        , min_count(Cells::Int(row, "min_count"))
-        , max_count(Cells::Int(row, "max_count"))
-    { }
+        : school_level(Cells::Int(row, "school_level")), level(Cells::Int(row, "level")),
+          subject(Cells::Int(row, "subject")), min_count(Cells::Int(row, "min_count")),
+          max_count(Cells::Int(row, "max_count"))
+    {}
 
     int school_level; // school level
     int level;        // teacher level of the trained teachers

@@ -8,11 +8,9 @@ namespace Velmora::Conf {
 class EnrollCharge {
 public:
     explicit EnrollCharge(const Base::Table& row)
-        : id(Cells::Int(row, "id"))
-        , school_level(Cells::Int(row, "school_level"))
-        , charge(Cells::Int(row, "charge"))
-        , count(Cells::Int(row, "count"))
-    { }
+        : id(Cells::Int(row, "id")), school_level(Cells::Int(row, "school_level")), charge(Cells::Int(row, "charge")),
+          count(Cells::Int(row, "count"))
+    {}
 
     int id;           // charge row id; key of its bands in EnrollRandoms
     int school_level; // school level

@@ -9,11 +9,9 @@ namespace Velmora::Conf {
 class EnrollRandom : public LevelWeight {
 public:
     explicit EnrollRandom(const Base::Table& row)
-        : LevelWeight(row)
-        , id(Cells::Int(row, "id"))
-        , down_ratio(Cells::Int(row, "down_ratio"))
-        , up_ratio(Cells::Int(row, "up_ratio"))
-    { }
+        : LevelWeight(row), id(Cells::Int(row, "id")), down_ratio(Cells::Int(row, "down_ratio")),
+          up_ratio(Cells::Int(row, "up_ratio"))
+    {}
 
     int id;         // the EnrollCharge id the band belongs to
     int down_ratio; // lowest ratio of the band

@@ -8,10 +8,9 @@ namespace Velmora::Conf {
 class EnrollSpend {
 public:
     explicit EnrollSpend(const Base::Table& row)
-        : school_level(Cells::Int(row, "school_level"))
-        , spend(Cells::Int(row, "spend"))
-        , add_ratio(Cells::Int(row, "add_ratio"))
-    { }
+        : school_level(Cells::Int(row, "school_level")), spend(Cells::Int(row, "spend")),
+          add_ratio(Cells::Int(row, "add_ratio"))
+    {}
 
     int school_level; // school level
     int spend;        // the spend amount

@@ -9,10 +9,7 @@ namespace Velmora::Conf {
 
 class EnrollTrans {
 public:
-    explicit EnrollTrans(const Base::Table& row)
-        : type(Cells::Int(row, "type"))
-        , name(Cells::Text(row, "name"))
-    { }
+    explicit EnrollTrans(const Base::Table& row) : type(Cells::Int(row, "type")), name(Cells::Text(row, "name")) {}
 
     int type;         // transfer kind
     std::string name; // its name

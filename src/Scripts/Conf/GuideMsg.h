@@ -9,10 +9,7 @@ namespace Velmora::Conf {
 
 class GuideMsg {
 public:
-    explicit GuideMsg(const Base::Table& row)
-        : step(Cells::Int(row, "step"))
-        , msg(Cells::Text(row, "msg"))
-    { }
+    explicit GuideMsg(const Base::Table& row) : step(Cells::Int(row, "step")), msg(Cells::Text(row, "msg")) {}
 
     int step;        // step number, from 1 without gaps
     std::string msg; // the line; {0} is the school name

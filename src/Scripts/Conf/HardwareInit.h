@@ -8,10 +8,8 @@ namespace Velmora::Conf {
 class HardwareInit {
 public:
     explicit HardwareInit(const Base::Table& row)
-        : kind(Cells::Int(row, "kind"))
-        , level(Cells::Int(row, "level"))
-        , count(Cells::Int(row, "count"))
-    { }
+        : kind(Cells::Int(row, "kind")), level(Cells::Int(row, "level")), count(Cells::Int(row, "count"))
+    {}
 
     int kind;  // hardware kind
     int level; // level of the buildings

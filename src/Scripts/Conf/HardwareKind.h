@@ -14,15 +14,11 @@ namespace Velmora::Conf {
 class HardwareKind {
 public:
     explicit HardwareKind(const Base::Table& row)
-        : kind(Cells::Int(row, "kind"))
-        , name(Cells::Text(row, "name"))
-        , area(Cells::Int(row, "area"))
-        , capacity(Cells::Int(row, "capacity"))
-        , must(Cells::Int(row, "must"))
-        , effect_name(Cells::Text(row, "effect_name"))
-        , effect_key(Cells::Int(row, "effect_key"))
-        , HardwareLevels("HardwareKinds[" + std::to_string(kind) + "].HardwareLevels")
-    { }
+        : kind(Cells::Int(row, "kind")), name(Cells::Text(row, "name")), area(Cells::Int(row, "area")),
+          capacity(Cells::Int(row, "capacity")), must(Cells::Int(row, "must")),
+          effect_name(Cells::Text(row, "effect_name")), effect_key(Cells::Int(row, "effect_key")),
+          HardwareLevels("HardwareKinds[" + std::to_string(kind) + "].HardwareLevels")
+    {}
 
     // Only the hardware_level load calls this. A repeated level stands twice in Levels while
     // HardwareLevels keeps the later row.

@@ -12,25 +12,16 @@ namespace Velmora::Conf {
 class HardwareLevel : public EffectObject {
 public:
     explicit HardwareLevel(const Base::Table& row)
-        : EffectObject(row)
-        , kind(Cells::Int(row, "kind"))
-        , level(Cells::Int(row, "level"))
-        , name(Cells::Text(row, "name"))
-        , next_level(Cells::Int(row, "next_level"))
-        , build_cost(Cells::Int(row, "build_cost"))
-        , keep_cost(Cells::Int(row, "keep_cost"))
-        , upgrade_cost(Cells::Int(row, "upgrade_cost"))
-        , uptop_cost(Cells::Int(row, "uptop_cost"))
-        , renew_cost(Cells::Int(row, "renew_cost"))
-        , destroy_add(Cells::Int(row, "destroy_add"))
-        , loan_value(Cells::Int(row, "loan_value"))
-        , build_day(Cells::Int(row, "build_day"))
-        , upgrade_day(Cells::Int(row, "upgrade_day"))
-        , renew_day(Cells::Int(row, "renew_day"))
-        , keep_year(Cells::Int(row, "keep_year"))
-        , prestige(Cells::Int(row, "prestige"))
-        , score(Cells::Int(row, "score"))
-    { }
+        : EffectObject(row), kind(Cells::Int(row, "kind")), level(Cells::Int(row, "level")),
+          name(Cells::Text(row, "name")), next_level(Cells::Int(row, "next_level")),
+          build_cost(Cells::Int(row, "build_cost")), keep_cost(Cells::Int(row, "keep_cost")),
+          upgrade_cost(Cells::Int(row, "upgrade_cost")), uptop_cost(Cells::Int(row, "uptop_cost")),
+          renew_cost(Cells::Int(row, "renew_cost")), destroy_add(Cells::Int(row, "destroy_add")),
+          loan_value(Cells::Int(row, "loan_value")), build_day(Cells::Int(row, "build_day")),
+          upgrade_day(Cells::Int(row, "upgrade_day")), renew_day(Cells::Int(row, "renew_day")),
+          keep_year(Cells::Int(row, "keep_year")), prestige(Cells::Int(row, "prestige")),
+          score(Cells::Int(row, "score"))
+    {}
 
     int kind;         // kind id
     int level;        // level id within the kind

@@ -8,14 +8,11 @@ namespace Velmora::Conf {
 class HtestBonus {
 public:
     explicit HtestBonus(const Base::Table& row)
-        : level(Cells::Int(row, "level"))
-        , tea_money(Cells::Int(row, "tea_money"))
-        , tea_feel(Cells::Int(row, "tea_feel"))
-        , stu_money(Cells::Int(row, "stu_money"))
-        , stu_feel(Cells::Int(row, "stu_feel"))
-        , fir_money(Cells::Int(row, "fir_money"))
-        , fir_feel(Cells::Int(row, "fir_feel"))
-    { }
+        : level(Cells::Int(row, "level")), tea_money(Cells::Int(row, "tea_money")),
+          tea_feel(Cells::Int(row, "tea_feel")), stu_money(Cells::Int(row, "stu_money")),
+          stu_feel(Cells::Int(row, "stu_feel")), fir_money(Cells::Int(row, "fir_money")),
+          fir_feel(Cells::Int(row, "fir_feel"))
+    {}
 
     int level;     // school level
     int tea_money; // teachers' bonus money

@@ -9,13 +9,11 @@ namespace Velmora::Conf {
 class HtestSpread {
 public:
     explicit HtestSpread(const Base::Table& row)
-        : level(Cells::Int(row, "level"))
-        , first_money(Cells::Int(row, "first_money"))
-        , first_repute(Cells::Int(row, "first_repute"))
-        , admit_money(Cells::Int(row, "admit_money"))
-        , admit_repute(Cells::Int(row, "admit_repute"))
-        , admits(Cells::PairedFloats(row, "admits", "reputes", "HtestSpreads[" + std::to_string(level) + "].admits"))
-    { }
+        : level(Cells::Int(row, "level")), first_money(Cells::Int(row, "first_money")),
+          first_repute(Cells::Int(row, "first_repute")), admit_money(Cells::Int(row, "admit_money")),
+          admit_repute(Cells::Int(row, "admit_repute")),
+          admits(Cells::PairedFloats(row, "admits", "reputes", "HtestSpreads[" + std::to_string(level) + "].admits"))
+    {}
 
     int level;                  // school level
     int first_money;            // money to publicise the top scorer

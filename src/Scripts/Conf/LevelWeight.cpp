@@ -4,9 +4,6 @@
 
 namespace Velmora::Conf {
 
-LevelWeight::LevelWeight(const Base::Table& row)
-    : WeightObject(row)
-    , levels(Cells::IntList(row, "level"))
-{ }
+LevelWeight::LevelWeight(const Base::Table& row) : WeightObject(row), levels(Cells::IntList(row, "level")) {}
 
 } // namespace Velmora::Conf

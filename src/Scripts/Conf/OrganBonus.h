@@ -9,10 +9,9 @@ namespace Velmora::Conf {
 class OrganBonus {
 public:
     explicit OrganBonus(const Base::Table& row)
-        : level(Cells::Int(row, "level"))
-        , money(Cells::Int(row, "money"))
-        , admits(Cells::PairedInts(row, "admits", "moneys", "OrganBonuss[" + std::to_string(level) + "].admits"))
-    { }
+        : level(Cells::Int(row, "level")), money(Cells::Int(row, "money")),
+          admits(Cells::PairedInts(row, "admits", "moneys", "OrganBonuss[" + std::to_string(level) + "].admits"))
+    {}
 
     int level;                // school level
     int money;                // base bonus money

@@ -10,12 +10,9 @@ namespace Velmora::Conf {
 class OrganiseFeel {
 public:
     explicit OrganiseFeel(const Base::Table& row)
-        : level(Cells::Int(row, "level"))
-        , name(Cells::Text(row, "name"))
-        , down_feel(Cells::Int(row, "down_feel"))
-        , up_feel(Cells::Int(row, "up_feel"))
-        , bonus_add(Cells::Int(row, "bonus_add"))
-    { }
+        : level(Cells::Int(row, "level")), name(Cells::Text(row, "name")), down_feel(Cells::Int(row, "down_feel")),
+          up_feel(Cells::Int(row, "up_feel")), bonus_add(Cells::Int(row, "bonus_add"))
+    {}
 
     int level;        // band level
     std::string name; // band name

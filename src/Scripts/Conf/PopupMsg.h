@@ -10,16 +10,11 @@ namespace Velmora::Conf {
 class PopupMsg {
 public:
     explicit PopupMsg(const Base::Table& row)
-        : key(Cells::Text(row, "key"))
-        , title(Cells::Text(row, "title"))
-        , content(Cells::Text(row, "content"))
-        , left(Cells::TextOr(row, "left", ""))
-        , middle(Cells::TextOr(row, "middle", ""))
-        , right(Cells::TextOr(row, "right", ""))
-        , sound(Cells::TextOr(row, "sound", ""))
-        , spare1(Cells::TextOr(row, "spare1", ""))
-        , spare2(Cells::TextOr(row, "spare2", ""))
-    { }
+        : key(Cells::Text(row, "key")), title(Cells::Text(row, "title")), content(Cells::Text(row, "content")),
+          left(Cells::TextOr(row, "left", "")), middle(Cells::TextOr(row, "middle", "")),
+          right(Cells::TextOr(row, "right", "")), sound(Cells::TextOr(row, "sound", "")),
+          spare1(Cells::TextOr(row, "spare1", "")), spare2(Cells::TextOr(row, "spare2", ""))
+    {}
 
     std::string key;     // lookup key: the event name
     std::string title;   // pop-up title

@@ -10,12 +10,9 @@ namespace Velmora::Conf {
 class PrestigeRadio {
 public:
     explicit PrestigeRadio(const Base::Table& row)
-        : kind(Cells::Int(row, "kind"))
-        , name(Cells::Text(row, "name"))
-        , radio(Cells::Int(row, "radio"))
-        , max(Cells::Int(row, "max"))
-        , year_limit(Cells::Int(row, "year_limit"))
-    { }
+        : kind(Cells::Int(row, "kind")), name(Cells::Text(row, "name")), radio(Cells::Int(row, "radio")),
+          max(Cells::Int(row, "max")), year_limit(Cells::Int(row, "year_limit"))
+    {}
 
     int kind;         // category (PrestigeType)
     std::string name; // category name

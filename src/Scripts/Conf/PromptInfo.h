@@ -10,13 +10,10 @@ namespace Velmora::Conf {
 class PromptInfo {
 public:
     explicit PromptInfo(const Base::Table& row)
-        : key(Cells::Text(row, "key"))
-        , title(Cells::Text(row, "title"))
-        , content(Cells::Text(row, "content"))
-        , left(Cells::TextOr(row, "left", ""))
-        , middle(Cells::TextOr(row, "middle", ""))
-        , right(Cells::TextOr(row, "right", ""))
-    { }
+        : key(Cells::Text(row, "key")), title(Cells::Text(row, "title")), content(Cells::Text(row, "content")),
+          left(Cells::TextOr(row, "left", "")), middle(Cells::TextOr(row, "middle", "")),
+          right(Cells::TextOr(row, "right", ""))
+    {}
 
     std::string key;     // lookup key
     std::string title;   // dialog title

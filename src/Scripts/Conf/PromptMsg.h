@@ -10,10 +10,8 @@ namespace Velmora::Conf {
 class PromptMsg {
 public:
     explicit PromptMsg(const Base::Table& row)
-        : info(Cells::Text(row, "info"))
-        , important(Cells::Int(row, "important"))
-        , show(Cells::Int(row, "show"))
-    { }
+        : info(Cells::Text(row, "info")), important(Cells::Int(row, "important")), show(Cells::Int(row, "show"))
+    {}
 
     std::string info; // the tip shown in the message line
     int important;    // non-zero: shown highlighted (red)

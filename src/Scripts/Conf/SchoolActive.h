@@ -10,33 +10,20 @@ namespace Velmora::Conf {
 class SchoolActive {
 public:
     explicit SchoolActive(const Base::Table& row)
-        : id(Cells::Int(row, "id"))
-        , type(Cells::Int(row, "type"))
-        , name(Cells::Text(row, "name"))
-        , level_limit(Cells::Int(row, "level_limit"))
-        , start_year(Cells::Int(row, "start_year"))
-        , times_year(Cells::Int(row, "times_year"))
-        , ask_month(Cells::Int(row, "ask_month"))
-        , ask_day(Cells::Int(row, "ask_day"))
-        , hold_month(Cells::Int(row, "hold_month"))
-        , hold_day(Cells::Int(row, "hold_day"))
-        , keep_days(Cells::Int(row, "keep_days"))
-        , year_flag(Cells::Int(row, "year_flag"))
-        , money_type(Cells::Int(row, "money_type"))
-        , effect_type(Cells::Int(row, "effect_type"))
-        , hold_effect(Cells::Int(row, "hold_effect"))
-        , nhold_effect(Cells::Int(row, "nhold_effect"))
-        , ask_desc(Cells::TextOr(row, "ask_desc", ""))
-        , hold_desc(Cells::TextOr(row, "hold_desc", ""))
-        , nhold_desc(Cells::TextOr(row, "nhold_desc", ""))
-        , ask_left(Cells::TextOr(row, "ask_left", ""))
-        , ask_middle(Cells::TextOr(row, "ask_middle", ""))
-        , ask_right(Cells::TextOr(row, "ask_right", ""))
-        , hold_middle(Cells::TextOr(row, "hold_middle", ""))
-        , nhold_middle(Cells::TextOr(row, "nhold_middle", ""))
-        , hold_sound(Cells::TextOr(row, "hold_sound", ""))
-        , nhold_sound(Cells::TextOr(row, "nhold_sound", ""))
-    { }
+        : id(Cells::Int(row, "id")), type(Cells::Int(row, "type")), name(Cells::Text(row, "name")),
+          level_limit(Cells::Int(row, "level_limit")), start_year(Cells::Int(row, "start_year")),
+          times_year(Cells::Int(row, "times_year")), ask_month(Cells::Int(row, "ask_month")),
+          ask_day(Cells::Int(row, "ask_day")), hold_month(Cells::Int(row, "hold_month")),
+          hold_day(Cells::Int(row, "hold_day")), keep_days(Cells::Int(row, "keep_days")),
+          year_flag(Cells::Int(row, "year_flag")), money_type(Cells::Int(row, "money_type")),
+          effect_type(Cells::Int(row, "effect_type")), hold_effect(Cells::Int(row, "hold_effect")),
+          nhold_effect(Cells::Int(row, "nhold_effect")), ask_desc(Cells::TextOr(row, "ask_desc", "")),
+          hold_desc(Cells::TextOr(row, "hold_desc", "")), nhold_desc(Cells::TextOr(row, "nhold_desc", "")),
+          ask_left(Cells::TextOr(row, "ask_left", "")), ask_middle(Cells::TextOr(row, "ask_middle", "")),
+          ask_right(Cells::TextOr(row, "ask_right", "")), hold_middle(Cells::TextOr(row, "hold_middle", "")),
+          nhold_middle(Cells::TextOr(row, "nhold_middle", "")), hold_sound(Cells::TextOr(row, "hold_sound", "")),
+          nhold_sound(Cells::TextOr(row, "nhold_sound", ""))
+    {}
 
     int id;                   // activity id
     int type;                 // ActivityType

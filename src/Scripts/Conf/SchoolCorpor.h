@@ -11,15 +11,10 @@ namespace Velmora::Conf {
 class SchoolCorpor : public EffectObject {
 public:
     explicit SchoolCorpor(const Base::Table& row)
-        : EffectObject(row)
-        , id(Cells::Int(row, "id"))
-        , limit(Cells::Int(row, "limit"))
-        , name(Cells::Text(row, "name"))
-        , desc(Cells::Text(row, "desc"))
-        , create(Cells::Text(row, "create"))
-        , dismiss(Cells::Text(row, "dismiss"))
-        , prompt(Cells::Text(row, "prompt"))
-    { }
+        : EffectObject(row), id(Cells::Int(row, "id")), limit(Cells::Int(row, "limit")), name(Cells::Text(row, "name")),
+          desc(Cells::Text(row, "desc")), create(Cells::Text(row, "create")), dismiss(Cells::Text(row, "dismiss")),
+          prompt(Cells::Text(row, "prompt"))
+    {}
 
     int id;              // club id
     int limit;           // lowest school level

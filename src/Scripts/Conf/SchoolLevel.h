@@ -11,22 +11,17 @@ namespace Velmora::Conf {
 class SchoolLevel {
 public:
     explicit SchoolLevel(const Base::Table& row)
-        : level(Cells::Int(row, "level"))
-        , name(Cells::Text(row, "name"))
-        , prestige_limit(Cells::Int(row, "prestige_limit"))
-        , fixed_sponsor(Cells::Int(row, "fixed_sponsor"))
-        , seek_money(Cells::Int(row, "seek_money"))
-        , public_cost(Cells::Int(row, "public_cost"))
-        , share_add(Cells::Int(row, "share_add"))
-        , organ(Cells::Text(row, "organ"))
-        , loan_money(Cells::Int(row, "loan_money"))
-        , loan_repute(Cells::Int(row, "loan_repute"))
-        , name_repute(Cells::Int(row, "name_repute"))
-        , choose_fees(Cells::PairedInts(
-              row, "student_level", "choose_fee", "SchoolLevels[" + std::to_string(level) + "].choose_fees"))
-        , charge_ratios(Cells::PairedInts(
-              row, "student_level", "charge_radio", "SchoolLevels[" + std::to_string(level) + "].charge_ratios"))
-    { }
+        : level(Cells::Int(row, "level")), name(Cells::Text(row, "name")),
+          prestige_limit(Cells::Int(row, "prestige_limit")), fixed_sponsor(Cells::Int(row, "fixed_sponsor")),
+          seek_money(Cells::Int(row, "seek_money")), public_cost(Cells::Int(row, "public_cost")),
+          share_add(Cells::Int(row, "share_add")), organ(Cells::Text(row, "organ")),
+          loan_money(Cells::Int(row, "loan_money")), loan_repute(Cells::Int(row, "loan_repute")),
+          name_repute(Cells::Int(row, "name_repute")),
+          choose_fees(Cells::PairedInts(row, "student_level", "choose_fee",
+                                        "SchoolLevels[" + std::to_string(level) + "].choose_fees")),
+          charge_ratios(Cells::PairedInts(row, "student_level", "charge_radio",
+                                          "SchoolLevels[" + std::to_string(level) + "].charge_ratios"))
+    {}
 
     int level;                       // school level id
     std::string name;                // level name

@@ -7,10 +7,7 @@ namespace Velmora::Conf {
 
 class SchoolLoan {
 public:
-    explicit SchoolLoan(const Base::Table& row)
-        : year(Cells::Int(row, "year"))
-        , rate(Cells::Float(row, "rate"))
-    { }
+    explicit SchoolLoan(const Base::Table& row) : year(Cells::Int(row, "year")), rate(Cells::Float(row, "rate")) {}
 
     int year;   // term in years
     float rate; // interest in percent of the loan

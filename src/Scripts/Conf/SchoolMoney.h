@@ -8,11 +8,9 @@ namespace Velmora::Conf {
 class SchoolMoney {
 public:
     explicit SchoolMoney(const Base::Table& row)
-        : level(Cells::Int(row, "level"))
-        , type(Cells::Int(row, "type"))
-        , value(Cells::Int(row, "value"))
-        , kind(Cells::Int(row, "kind"))
-    { }
+        : level(Cells::Int(row, "level")), type(Cells::Int(row, "type")), value(Cells::Int(row, "value")),
+          kind(Cells::Int(row, "kind"))
+    {}
 
     int level; // school level
     int type;  // money type; 1 is the donation base

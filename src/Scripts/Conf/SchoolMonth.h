@@ -11,9 +11,8 @@ namespace Velmora::Conf {
 class SchoolMonth {
 public:
     explicit SchoolMonth(const Base::Table& row)
-        : month(Cells::Int(row, "month"))
-        , study_day(Cells::Int(row, "study_day"))
-        , grade_days("SchoolMonths[" + std::to_string(month) + "].grade_days")
+        : month(Cells::Int(row, "month")), study_day(Cells::Int(row, "study_day")),
+          grade_days("SchoolMonths[" + std::to_string(month) + "].grade_days")
     {
         // Always the three grades, each 0 when its key is absent.
         for (int g = 1; g <= 3; ++g) grade_days.set(g, Cells::IntOr(row, "grade" + std::to_string(g), 0));

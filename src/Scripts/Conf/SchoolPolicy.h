@@ -12,18 +12,11 @@ namespace Velmora::Conf {
 class SchoolPolicy : public EffectObject {
 public:
     explicit SchoolPolicy(const Base::Table& row)
-        : EffectObject(row)
-        , kind(Cells::Int(row, "kind"))
-        , id(Cells::Int(row, "id"))
-        , name(Cells::Text(row, "name"))
-        , use(Cells::Text(row, "use"))
-        , unuse(Cells::Text(row, "unuse"))
-        , show(Cells::Int(row, "show"))
-        , cost(Cells::Int(row, "cost"))
-        , day(Cells::Int(row, "day"))
-        , trigger(Cells::OptionalText(row, "trigger"))
-        , prompt(Cells::OptionalText(row, "prompt"))
-    { }
+        : EffectObject(row), kind(Cells::Int(row, "kind")), id(Cells::Int(row, "id")), name(Cells::Text(row, "name")),
+          use(Cells::Text(row, "use")), unuse(Cells::Text(row, "unuse")), show(Cells::Int(row, "show")),
+          cost(Cells::Int(row, "cost")), day(Cells::Int(row, "day")), trigger(Cells::OptionalText(row, "trigger")),
+          prompt(Cells::OptionalText(row, "prompt"))
+    {}
 
     int kind;                           // policy group; policies of one kind replace each other
     int id;                             // policy id; 10000 or more applies only to grade id / 10000

@@ -8,10 +8,9 @@ namespace Velmora::Conf {
 class SchoolQualt {
 public:
     explicit SchoolQualt(const Base::Table& row)
-        : down_limit(Cells::Int(row, "down_limit"))
-        , up_limit(Cells::Int(row, "up_limit"))
-        , wish_ratio(Cells::Int(row, "wish_ratio"))
-    { }
+        : down_limit(Cells::Int(row, "down_limit")), up_limit(Cells::Int(row, "up_limit")),
+          wish_ratio(Cells::Int(row, "wish_ratio"))
+    {}
 
     int down_limit; // lower bound
     int up_limit;   // upper bound

@@ -10,16 +10,11 @@ namespace Velmora::Conf {
 class SchoolRepute {
 public:
     explicit SchoolRepute(const Base::Table& row)
-        : level(Cells::Int(row, "level"))
-        , name(Cells::Text(row, "name"))
-        , down_repute(Cells::Int(row, "down_repute"))
-        , up_repute(Cells::Int(row, "up_repute"))
-        , enroll_add(Cells::Int(row, "enroll_add"))
-        , prestige(Cells::Int(row, "prestige"))
-        , score(Cells::Int(row, "score"))
-        , spread_limit(Cells::Int(row, "spread_limit"))
-        , money_point(Cells::Int(row, "money_point"))
-    { }
+        : level(Cells::Int(row, "level")), name(Cells::Text(row, "name")), down_repute(Cells::Int(row, "down_repute")),
+          up_repute(Cells::Int(row, "up_repute")), enroll_add(Cells::Int(row, "enroll_add")),
+          prestige(Cells::Int(row, "prestige")), score(Cells::Int(row, "score")),
+          spread_limit(Cells::Int(row, "spread_limit")), money_point(Cells::Int(row, "money_point"))
+    {}
 
     int level;        // repute level
     std::string name; // its name

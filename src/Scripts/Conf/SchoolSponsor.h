@@ -10,11 +10,9 @@ namespace Velmora::Conf {
 class SchoolSponsor {
 public:
     explicit SchoolSponsor(const Base::Table& row)
-        : school_level(Cells::Int(row, "school_level"))
-        , level(Cells::Int(row, "level"))
-        , money(Cells::Int(row, "money"))
-        , prompt(Cells::Text(row, "prompt"))
-    { }
+        : school_level(Cells::Int(row, "school_level")), level(Cells::Int(row, "level")),
+          money(Cells::Int(row, "money")), prompt(Cells::Text(row, "prompt"))
+    {}
 
     int school_level;   // school level
     int level;          // sponsor tier

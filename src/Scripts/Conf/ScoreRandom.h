@@ -8,12 +8,10 @@ namespace Velmora::Conf {
 class ScoreRandom {
 public:
     explicit ScoreRandom(const Base::Table& row)
-        : level(Cells::Int(row, "level"))
-        , study_down(Cells::Int(row, "study_down"))
-        , study_up(Cells::Int(row, "study_up"))
-        , score_down(Cells::Int(row, "score_down"))
-        , score_up(Cells::Int(row, "score_up"))
-    { }
+        : level(Cells::Int(row, "level")), study_down(Cells::Int(row, "study_down")),
+          study_up(Cells::Int(row, "study_up")), score_down(Cells::Int(row, "score_down")),
+          score_up(Cells::Int(row, "score_up"))
+    {}
 
     int level;      // student level
     int study_down; // lower bound of the study band

@@ -10,16 +10,11 @@ namespace Velmora::Conf {
 class StudentAdmit {
 public:
     explicit StudentAdmit(const Base::Table& row)
-        : level(Cells::Int(row, "level"))
-        , name(Cells::Text(row, "name"))
-        , score_down(Cells::Int(row, "score_down"))
-        , score_up(Cells::Int(row, "score_up"))
-        , per_prestige(Cells::Int(row, "per_prestige"))
-        , per_score(Cells::Int(row, "per_score"))
-        , is_benke(Cells::Int(row, "is_benke"))
-        , is_yiben(Cells::Int(row, "is_yiben"))
-        , is_zhongben(Cells::Int(row, "is_zhongben"))
-    { }
+        : level(Cells::Int(row, "level")), name(Cells::Text(row, "name")), score_down(Cells::Int(row, "score_down")),
+          score_up(Cells::Int(row, "score_up")), per_prestige(Cells::Int(row, "per_prestige")),
+          per_score(Cells::Int(row, "per_score")), is_benke(Cells::Int(row, "is_benke")),
+          is_yiben(Cells::Int(row, "is_yiben")), is_zhongben(Cells::Int(row, "is_zhongben"))
+    {}
 
     int level;        // admission class id
     std::string name; // class name

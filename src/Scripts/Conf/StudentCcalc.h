@@ -8,13 +8,10 @@ namespace Velmora::Conf {
 class StudentCcalc {
 public:
     explicit StudentCcalc(const Base::Table& row)
-        : id(Cells::Int(row, "id"))
-        , grade(Cells::Int(row, "grade"))
-        , down_rate(Cells::Int(row, "down_rate"))
-        , up_rate(Cells::Int(row, "up_rate"))
-        , total_weight(Cells::Int(row, "total_weight"))
-        , max_count(Cells::Int(row, "max_count"))
-    { }
+        : id(Cells::Int(row, "id")), grade(Cells::Int(row, "grade")), down_rate(Cells::Int(row, "down_rate")),
+          up_rate(Cells::Int(row, "up_rate")), total_weight(Cells::Int(row, "total_weight")),
+          max_count(Cells::Int(row, "max_count"))
+    {}
 
     int id;           // contest id
     int grade;        // grade

@@ -11,21 +11,13 @@ namespace Velmora::Conf {
 class StudentCtest {
 public:
     explicit StudentCtest(const Base::Table& row)
-        : id(Cells::Int(row, "id"))
-        , skill(Cells::Int(row, "skill"))
-        , name(Cells::Text(row, "name"))
-        , vice(Cells::Text(row, "vice"))
-        , start_year(Cells::Int(row, "start_year"))
-        , times_year(Cells::Int(row, "times_year"))
-        , begin_month(Cells::Int(row, "begin_month"))
-        , begin_day(Cells::Int(row, "begin_day"))
-        , end_month(Cells::Int(row, "end_month"))
-        , end_day(Cells::Int(row, "end_day"))
-        , year_flag(Cells::Int(row, "year_flag"))
-        , prestige(Cells::Int(row, "prestige"))
-        , score(Cells::Int(row, "score"))
-        , grades(Cells::IntList(row, "grades"))
-    { }
+        : id(Cells::Int(row, "id")), skill(Cells::Int(row, "skill")), name(Cells::Text(row, "name")),
+          vice(Cells::Text(row, "vice")), start_year(Cells::Int(row, "start_year")),
+          times_year(Cells::Int(row, "times_year")), begin_month(Cells::Int(row, "begin_month")),
+          begin_day(Cells::Int(row, "begin_day")), end_month(Cells::Int(row, "end_month")),
+          end_day(Cells::Int(row, "end_day")), year_flag(Cells::Int(row, "year_flag")),
+          prestige(Cells::Int(row, "prestige")), score(Cells::Int(row, "score")), grades(Cells::IntList(row, "grades"))
+    {}
 
     int id;                  // contest id
     int skill;               // skill tested

@@ -8,12 +8,10 @@ namespace Velmora::Conf {
 class StudentEmotn {
 public:
     explicit StudentEmotn(const Base::Table& row)
-        : grade(Cells::Int(row, "grade"))
-        , down_limit(Cells::Int(row, "down_limit"))
-        , up_limit(Cells::Int(row, "up_limit"))
-        , down_change(Cells::Int(row, "down_change"))
-        , up_change(Cells::Int(row, "up_change"))
-    { }
+        : grade(Cells::Int(row, "grade")), down_limit(Cells::Int(row, "down_limit")),
+          up_limit(Cells::Int(row, "up_limit")), down_change(Cells::Int(row, "down_change")),
+          up_change(Cells::Int(row, "up_change"))
+    {}
 
     int grade;       // grade id
     int down_limit;  // lower bound

@@ -10,11 +10,9 @@ namespace Velmora::Conf {
 class StudentFeel {
 public:
     explicit StudentFeel(const Base::Table& row)
-        : level(Cells::Int(row, "level"))
-        , name(Cells::Text(row, "name"))
-        , down_feel(Cells::Int(row, "down_feel"))
-        , up_feel(Cells::Int(row, "up_feel"))
-    { }
+        : level(Cells::Int(row, "level")), name(Cells::Text(row, "name")), down_feel(Cells::Int(row, "down_feel")),
+          up_feel(Cells::Int(row, "up_feel"))
+    {}
 
     int level;        // band level
     std::string name; // band name

@@ -8,10 +8,9 @@ namespace Velmora::Conf {
 class StudentFirst {
 public:
     explicit StudentFirst(const Base::Table& row)
-        : rate(Cells::Int(row, "rate"))
-        , score_down(Cells::Int(row, "score_down"))
-        , score_up(Cells::Int(row, "score_up"))
-    { }
+        : rate(Cells::Int(row, "rate")), score_down(Cells::Int(row, "score_down")),
+          score_up(Cells::Int(row, "score_up"))
+    {}
 
     int rate;       // chance in percent
     int score_down; // lower bound

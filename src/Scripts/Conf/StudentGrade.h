@@ -10,12 +10,9 @@ namespace Velmora::Conf {
 class StudentGrade {
 public:
     explicit StudentGrade(const Base::Table& row)
-        : grade(Cells::Int(row, "grade"))
-        , name(Cells::Text(row, "name"))
-        , press_point(Cells::Int(row, "press_point"))
-        , start_day(Cells::Int(row, "start_day"))
-        , total_day(Cells::Int(row, "total_day"))
-    { }
+        : grade(Cells::Int(row, "grade")), name(Cells::Text(row, "name")), press_point(Cells::Int(row, "press_point")),
+          start_day(Cells::Int(row, "start_day")), total_day(Cells::Int(row, "total_day"))
+    {}
 
     int grade;        // grade id
     std::string name; // grade name

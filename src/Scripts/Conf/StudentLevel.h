@@ -10,18 +10,13 @@ namespace Velmora::Conf {
 class StudentLevel {
 public:
     explicit StudentLevel(const Base::Table& row)
-        : level(Cells::Int(row, "level"))
-        , name(Cells::Text(row, "name"))
-        , skill_weight(Cells::Int(row, "skill_weight"))
-        , skill_down(Cells::Int(row, "skill_down"))
-        , skill_up(Cells::Int(row, "skill_up"))
-        , down_next(Cells::Int(row, "down_next"))
-        , up_next(Cells::Int(row, "up_next"))
-        , study_rate(Cells::Int(row, "study_rate"))
-        , study_balance(Cells::Float(row, "study_balance"))
-        , down_limit(Cells::Int(row, "down_limit"))
-        , up_limit(Cells::Int(row, "up_limit"))
-    { }
+        : level(Cells::Int(row, "level")), name(Cells::Text(row, "name")),
+          skill_weight(Cells::Int(row, "skill_weight")), skill_down(Cells::Int(row, "skill_down")),
+          skill_up(Cells::Int(row, "skill_up")), down_next(Cells::Int(row, "down_next")),
+          up_next(Cells::Int(row, "up_next")), study_rate(Cells::Int(row, "study_rate")),
+          study_balance(Cells::Float(row, "study_balance")), down_limit(Cells::Int(row, "down_limit")),
+          up_limit(Cells::Int(row, "up_limit"))
+    {}
 
     int level;           // level id
     std::string name;    // level name

@@ -10,18 +10,11 @@ namespace Velmora::Conf {
 class StudentMedal {
 public:
     explicit StudentMedal(const Base::Table& row)
-        : id(Cells::Int(row, "id"))
-        , skill(Cells::Int(row, "skill"))
-        , name(Cells::Text(row, "name"))
-        , loop(Cells::Int(row, "loop"))
-        , total_weight(Cells::Int(row, "total_weight"))
-        , start_year(Cells::Int(row, "start_year"))
-        , year(Cells::Int(row, "year"))
-        , month(Cells::Int(row, "month"))
-        , day(Cells::Int(row, "day"))
-        , prestige(Cells::Int(row, "prestige"))
-        , score(Cells::Int(row, "score"))
-    { }
+        : id(Cells::Int(row, "id")), skill(Cells::Int(row, "skill")), name(Cells::Text(row, "name")),
+          loop(Cells::Int(row, "loop")), total_weight(Cells::Int(row, "total_weight")),
+          start_year(Cells::Int(row, "start_year")), year(Cells::Int(row, "year")), month(Cells::Int(row, "month")),
+          day(Cells::Int(row, "day")), prestige(Cells::Int(row, "prestige")), score(Cells::Int(row, "score"))
+    {}
 
     int id;           // medal id
     int skill;        // skill

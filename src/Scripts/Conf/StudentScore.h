@@ -8,10 +8,8 @@ namespace Velmora::Conf {
 class StudentScore {
 public:
     explicit StudentScore(const Base::Table& row)
-        : id(Cells::Int(row, "id"))
-        , down(Cells::Int(row, "down"))
-        , up(Cells::Int(row, "up"))
-    { }
+        : id(Cells::Int(row, "id")), down(Cells::Int(row, "down")), up(Cells::Int(row, "up"))
+    {}
 
     int id;   // band id
     int down; // lowest score

@@ -10,11 +10,9 @@ namespace Velmora::Conf {
 class StudentSkinfo {
 public:
     explicit StudentSkinfo(const Base::Table& row)
-        : id(Cells::Int(row, "id"))
-        , name(Cells::Text(row, "name"))
-        , count_limit(Cells::Int(row, "count_limit"))
-        , point_limit(Cells::Int(row, "point_limit"))
-    { }
+        : id(Cells::Int(row, "id")), name(Cells::Text(row, "name")), count_limit(Cells::Int(row, "count_limit")),
+          point_limit(Cells::Int(row, "point_limit"))
+    {}
 
     int id;           // skill id
     std::string name; // skill name

@@ -10,16 +10,11 @@ namespace Velmora::Conf {
 class StudentStory {
 public:
     explicit StudentStory(const Base::Table& row)
-        : id(Cells::Int(row, "id"))
-        , skill(Cells::Int(row, "skill"))
-        , name(Cells::Text(row, "name"))
-        , skill_down(Cells::Int(row, "skill_down"))
-        , skill_up(Cells::Int(row, "skill_up"))
-        , qualt_limit(Cells::Int(row, "qualt_limit"))
-        , start_year(Cells::Int(row, "start_year"))
-        , prestige(Cells::Int(row, "prestige"))
-        , score(Cells::Int(row, "score"))
-    { }
+        : id(Cells::Int(row, "id")), skill(Cells::Int(row, "skill")), name(Cells::Text(row, "name")),
+          skill_down(Cells::Int(row, "skill_down")), skill_up(Cells::Int(row, "skill_up")),
+          qualt_limit(Cells::Int(row, "qualt_limit")), start_year(Cells::Int(row, "start_year")),
+          prestige(Cells::Int(row, "prestige")), score(Cells::Int(row, "score"))
+    {}
 
     int id;           // story id
     int skill;        // skill

@@ -10,17 +10,11 @@ namespace Velmora::Conf {
 class StudentTest {
 public:
     explicit StudentTest(const Base::Table& row)
-        : id(Cells::Int(row, "id"))
-        , name(Cells::Text(row, "name"))
-        , desc(Cells::Text(row, "desc"))
-        , middle(Cells::Text(row, "middle"))
-        , start_year(Cells::Int(row, "start_year"))
-        , year_flag(Cells::Int(row, "year_flag"))
-        , month(Cells::Int(row, "month"))
-        , day(Cells::Int(row, "day"))
-        , reward(Cells::Int(row, "reward"))
-        , grade_day(Cells::Int(row, "grade_day"))
-    { }
+        : id(Cells::Int(row, "id")), name(Cells::Text(row, "name")), desc(Cells::Text(row, "desc")),
+          middle(Cells::Text(row, "middle")), start_year(Cells::Int(row, "start_year")),
+          year_flag(Cells::Int(row, "year_flag")), month(Cells::Int(row, "month")), day(Cells::Int(row, "day")),
+          reward(Cells::Int(row, "reward")), grade_day(Cells::Int(row, "grade_day"))
+    {}
 
     int id;             // exam id
     std::string name;   // exam name

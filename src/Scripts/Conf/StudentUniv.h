@@ -10,12 +10,9 @@ namespace Velmora::Conf {
 class StudentUniv {
 public:
     explicit StudentUniv(const Base::Table& row)
-        : level(Cells::Int(row, "level"))
-        , id(Cells::Int(row, "id"))
-        , name(Cells::Text(row, "name"))
-        , weight(Cells::Int(row, "weight"))
-        , quality_limit(Cells::Int(row, "quality_limit"))
-    { }
+        : level(Cells::Int(row, "level")), id(Cells::Int(row, "id")), name(Cells::Text(row, "name")),
+          weight(Cells::Int(row, "weight")), quality_limit(Cells::Int(row, "quality_limit"))
+    {}
 
     int level;         // admission class
     int id;            // university id

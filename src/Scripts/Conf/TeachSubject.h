@@ -11,17 +11,11 @@ namespace Velmora::Conf {
 class TeachSubject : public EffectObject {
 public:
     explicit TeachSubject(const Base::Table& row)
-        : EffectObject(row)
-        , id(Cells::Int(row, "id"))
-        , name(Cells::Text(row, "name"))
-        , tea_ratio(Cells::Int(row, "tea_ratio"))
-        , stu_ratio(Cells::Int(row, "stu_ratio"))
-        , weight(Cells::Int(row, "weight"))
-        , must(Cells::Int(row, "must"))
-        , less_count(Cells::Int(row, "less_count"))
-        , teach_max(Cells::Int(row, "teach_max"))
-        , study_max(Cells::Int(row, "study_max"))
-    { }
+        : EffectObject(row), id(Cells::Int(row, "id")), name(Cells::Text(row, "name")),
+          tea_ratio(Cells::Int(row, "tea_ratio")), stu_ratio(Cells::Int(row, "stu_ratio")),
+          weight(Cells::Int(row, "weight")), must(Cells::Int(row, "must")), less_count(Cells::Int(row, "less_count")),
+          teach_max(Cells::Int(row, "teach_max")), study_max(Cells::Int(row, "study_max"))
+    {}
 
     int id;           // subject id
     std::string name; // subject name

@@ -9,10 +9,8 @@ namespace Velmora::Conf {
 class TeacherEffect : public EffectObject {
 public:
     explicit TeacherEffect(const Base::Table& row)
-        : EffectObject(row)
-        , level(Cells::Int(row, "level"))
-        , subject(Cells::Int(row, "subject"))
-    { }
+        : EffectObject(row), level(Cells::Int(row, "level")), subject(Cells::Int(row, "subject"))
+    {}
 
     int level;   // teacher level
     int subject; // subject id

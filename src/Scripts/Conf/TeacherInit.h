@@ -8,10 +8,8 @@ namespace Velmora::Conf {
 class TeacherInit {
 public:
     explicit TeacherInit(const Base::Table& row)
-        : level(Cells::Int(row, "level"))
-        , subject(Cells::Int(row, "subject"))
-        , count(Cells::Int(row, "count"))
-    { }
+        : level(Cells::Int(row, "level")), subject(Cells::Int(row, "subject")), count(Cells::Int(row, "count"))
+    {}
 
     int level;   // teacher level
     int subject; // subject

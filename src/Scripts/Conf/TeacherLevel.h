@@ -13,24 +13,15 @@ namespace Velmora::Conf {
 class TeacherLevel {
 public:
     explicit TeacherLevel(const Base::Table& row)
-        : level(Cells::Int(row, "level"))
-        , name(Cells::Text(row, "name"))
-        , effect(Cells::Int(row, "effect"))
-        , wage(Cells::Int(row, "wage"))
-        , cost(Cells::Int(row, "cost"))
-        , fire_fee(Cells::Int(row, "fire_fee"))
-        , down_next(Cells::Int(row, "down_next"))
-        , up_next(Cells::Int(row, "up_next"))
-        , recom_level(Cells::Int(row, "recom_level"))
-        , stu_count(Cells::Int(row, "stu_count"))
-        , min_age(Cells::Int(row, "min_age"))
-        , max_age(Cells::Int(row, "max_age"))
-        , retire_age(Cells::Int(row, "retire_age"))
-        , fire_feel(Cells::Int(row, "fire_feel"))
-        , prestige(Cells::Int(row, "prestige"))
-        , score(Cells::Int(row, "score"))
-        , TeacherEffects("TeacherLevels[" + std::to_string(level) + "].TeacherEffects")
-    { }
+        : level(Cells::Int(row, "level")), name(Cells::Text(row, "name")), effect(Cells::Int(row, "effect")),
+          wage(Cells::Int(row, "wage")), cost(Cells::Int(row, "cost")), fire_fee(Cells::Int(row, "fire_fee")),
+          down_next(Cells::Int(row, "down_next")), up_next(Cells::Int(row, "up_next")),
+          recom_level(Cells::Int(row, "recom_level")), stu_count(Cells::Int(row, "stu_count")),
+          min_age(Cells::Int(row, "min_age")), max_age(Cells::Int(row, "max_age")),
+          retire_age(Cells::Int(row, "retire_age")), fire_feel(Cells::Int(row, "fire_feel")),
+          prestige(Cells::Int(row, "prestige")), score(Cells::Int(row, "score")),
+          TeacherEffects("TeacherLevels[" + std::to_string(level) + "].TeacherEffects")
+    {}
 
     // Only the teacher_effect load calls this; a later row for the same subject replaces the earlier.
     void AddEffect(Ref<TeacherEffect> teacherEffect)

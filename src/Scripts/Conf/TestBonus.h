@@ -8,10 +8,8 @@ namespace Velmora::Conf {
 class TestBonus {
 public:
     explicit TestBonus(const Base::Table& row)
-        : level(Cells::Int(row, "level"))
-        , money(Cells::Int(row, "money"))
-        , feel(Cells::Int(row, "feel"))
-    { }
+        : level(Cells::Int(row, "level")), money(Cells::Int(row, "money")), feel(Cells::Int(row, "feel"))
+    {}
 
     int level; // school level
     int money; // bonus money per counted result

@@ -8,15 +8,10 @@ namespace Velmora::Conf {
 class ThingAppear {
 public:
     explicit ThingAppear(const Base::Table& row)
-        : id(Cells::Int(row, "id"))
-        , down_limit(Cells::Int(row, "down_limit"))
-        , up_limit(Cells::Int(row, "up_limit"))
-        , rate(Cells::Int(row, "rate"))
-        , keep_down(Cells::Int(row, "keep_down"))
-        , keep_up(Cells::Int(row, "keep_up"))
-        , result_down(Cells::Int(row, "result_down"))
-        , result_up(Cells::Int(row, "result_up"))
-    { }
+        : id(Cells::Int(row, "id")), down_limit(Cells::Int(row, "down_limit")), up_limit(Cells::Int(row, "up_limit")),
+          rate(Cells::Int(row, "rate")), keep_down(Cells::Int(row, "keep_down")), keep_up(Cells::Int(row, "keep_up")),
+          result_down(Cells::Int(row, "result_down")), result_up(Cells::Int(row, "result_up"))
+    {}
 
     int id;          // event id
     int down_limit;  // lower bound

@@ -11,23 +11,14 @@ namespace Velmora::Conf {
 class ThingItem {
 public:
     explicit ThingItem(const Base::Table& row)
-        : id(Cells::Int(row, "id"))
-        , name(Cells::Text(row, "name"))
-        , desc(Cells::Text(row, "desc"))
-        , limit_type(Cells::Int(row, "limit_type"))
-        , level_limit(Cells::Int(row, "level_limit"))
-        , teach_flag(Cells::Int(row, "teach_flag"))
-        , use_money(Cells::Int(row, "use_money"))
-        , have_flag(Cells::Int(row, "have_flag"))
-        , levels(Cells::IntList(row, "levels"))
-        , count(Cells::Int(row, "count"))
-        , skill(Cells::Int(row, "skill"))
-        , hkind(Cells::Int(row, "hkind"))
-        , sound(Cells::TextOr(row, "sound", ""))
-        , handle_left(Cells::TextOr(row, "handle_left", ""))
-        , handle_middle(Cells::TextOr(row, "handle_middle", ""))
-        , handle_right(Cells::TextOr(row, "handle_right", ""))
-    { }
+        : id(Cells::Int(row, "id")), name(Cells::Text(row, "name")), desc(Cells::Text(row, "desc")),
+          limit_type(Cells::Int(row, "limit_type")), level_limit(Cells::Int(row, "level_limit")),
+          teach_flag(Cells::Int(row, "teach_flag")), use_money(Cells::Int(row, "use_money")),
+          have_flag(Cells::Int(row, "have_flag")), levels(Cells::IntList(row, "levels")),
+          count(Cells::Int(row, "count")), skill(Cells::Int(row, "skill")), hkind(Cells::Int(row, "hkind")),
+          sound(Cells::TextOr(row, "sound", "")), handle_left(Cells::TextOr(row, "handle_left", "")),
+          handle_middle(Cells::TextOr(row, "handle_middle", "")), handle_right(Cells::TextOr(row, "handle_right", ""))
+    {}
 
     int id;                    // event id
     std::string name;          // event name

@@ -10,18 +10,12 @@ namespace Velmora::Conf {
 class ThingResult {
 public:
     explicit ThingResult(const Base::Table& row)
-        : rid(Cells::Int(row, "rid"))
-        , id(Cells::Int(row, "id"))
-        , handle(Cells::Int(row, "handle"))
-        , weight(Cells::Int(row, "weight"))
-        , desc(Cells::TextOr(row, "desc", ""))
-        , middle(Cells::TextOr(row, "middle", ""))
-        , sound(Cells::TextOr(row, "sound", ""))
-        , add_flag(Cells::Int(row, "add_flag"))
-        , up_flag(Cells::Int(row, "up_flag"))
-        , effect_type(Cells::Int(row, "effect_type"))
-        , effect_value(Cells::Int(row, "effect_value"))
-    { }
+        : rid(Cells::Int(row, "rid")), id(Cells::Int(row, "id")), handle(Cells::Int(row, "handle")),
+          weight(Cells::Int(row, "weight")), desc(Cells::TextOr(row, "desc", "")),
+          middle(Cells::TextOr(row, "middle", "")), sound(Cells::TextOr(row, "sound", "")),
+          add_flag(Cells::Int(row, "add_flag")), up_flag(Cells::Int(row, "up_flag")),
+          effect_type(Cells::Int(row, "effect_type")), effect_value(Cells::Int(row, "effect_value"))
+    {}
 
     int rid;            // result id
     int id;             // event id

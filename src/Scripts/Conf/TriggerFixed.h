@@ -10,12 +10,10 @@ namespace Velmora::Conf {
 class TriggerFixed {
 public:
     explicit TriggerFixed(const Base::Table& row)
-        : key(Cells::Text(row, "key"))
-        , begin_month(Cells::Int(row, "begin_month"))
-        , begin_day(Cells::Int(row, "begin_day"))
-        , end_month(Cells::Int(row, "end_month"))
-        , end_day(Cells::Int(row, "end_day"))
-    { }
+        : key(Cells::Text(row, "key")), begin_month(Cells::Int(row, "begin_month")),
+          begin_day(Cells::Int(row, "begin_day")), end_month(Cells::Int(row, "end_month")),
+          end_day(Cells::Int(row, "end_day"))
+    {}
 
     std::string key; // name of the registered trigger
     int begin_month; // start month

@@ -10,11 +10,9 @@ namespace Velmora::Conf {
 class TriggerPoint {
 public:
     explicit TriggerPoint(const Base::Table& row)
-        : key(Cells::Text(row, "key"))
-        , year(Cells::Int(row, "year"))
-        , month(Cells::Int(row, "month"))
-        , day(Cells::Int(row, "day"))
-    { }
+        : key(Cells::Text(row, "key")), year(Cells::Int(row, "year")), month(Cells::Int(row, "month")),
+          day(Cells::Int(row, "day"))
+    {}
 
     std::string key; // name of the registered trigger
     int year;        // >= 1: only years divisible by it

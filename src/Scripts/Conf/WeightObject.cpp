@@ -5,8 +5,7 @@
 
 namespace Velmora::Conf {
 
-WeightObject::WeightObject(const Base::Table& row)
-    : weights(Cells::IntList(row, "weight"))
+WeightObject::WeightObject(const Base::Table& row) : weights(Cells::IntList(row, "weight"))
 {
     for (int w : weights) total_weight = Base::WrapAdd(total_weight, w);
 }

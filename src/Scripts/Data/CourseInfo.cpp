@@ -18,8 +18,10 @@ namespace {
 // teach_max; the family totals and the last subject of each family are not.
 std::int32_t Capped(const Conf::TeachSubject& row, std::int32_t lessons, std::int32_t id)
 {
-    if (id >= Conf::EffectType::StudyTime1 && id <= Conf::EffectType::StudyTime8) return std::min(lessons, row.study_max);
-    if (id >= Conf::EffectType::TeachTime1 && id <= Conf::EffectType::TeachTime14) return std::min(lessons, row.teach_max);
+    if (id >= Conf::EffectType::StudyTime1 && id <= Conf::EffectType::StudyTime8)
+        return std::min(lessons, row.study_max);
+    if (id >= Conf::EffectType::TeachTime1 && id <= Conf::EffectType::TeachTime14)
+        return std::min(lessons, row.teach_max);
     return lessons;
 }
 
@@ -75,7 +77,8 @@ float CourseInfo::GetEffect(std::int32_t grade, std::int32_t id) const
 void CourseInfo::CollectEffects(std::int32_t grade, EffectSums& sums) const
 {
     ForLessons(grade, [&](const Conf::TeachSubject& row, std::int32_t lessons) {
-        sums.AddRow(row, [&](std::int32_t id, float value) { return value * static_cast<float>(Capped(row, lessons, id)); });
+        sums.AddRow(row,
+                    [&](std::int32_t id, float value) { return value * static_cast<float>(Capped(row, lessons, id)); });
     });
 }
 

@@ -27,8 +27,8 @@ const Row* FirstBand(const Conf::RecordList<Row>& rows, std::int32_t value, Low 
 
 void CountScoreBand(std::map<std::int32_t, std::int32_t>& dict, std::int32_t score)
 {
-    const auto* band = FirstBand(Conf().StudentScores, score, [](const auto& r) { return r.down; },
-                                 [](const auto& r) { return r.up; });
+    const auto* band = FirstBand(
+        Conf().StudentScores, score, [](const auto& r) { return r.down; }, [](const auto& r) { return r.up; });
     if (band != nullptr) dict[band->id] = WrapAdd(dict[band->id], 1);
 }
 
@@ -128,7 +128,8 @@ void HTestData::Init(const Base::Table* table)
     SavedForm::Load(*table, "first", _first);
     std::int32_t state = static_cast<std::int32_t>(_state);
     SavedForm::Load(*table, "state", state);
-    SavedForm::Require(state >= static_cast<std::int32_t>(HTestState::None) && state <= static_cast<std::int32_t>(HTestState::Over),
+    SavedForm::Require(state >= static_cast<std::int32_t>(HTestState::None) &&
+                           state <= static_cast<std::int32_t>(HTestState::Over),
                        "exam state", state);
     _state = static_cast<HTestState>(state);
     DecodeRank(*table, _score_rank);
@@ -202,10 +203,7 @@ const StudentData* GradeInfo::FindLevel(std::int32_t level) const
     return it != _level_dict.end() ? &it->second : nullptr;
 }
 
-StudentData& GradeInfo::LevelRecord(std::int32_t level)
-{
-    return _level_dict.try_emplace(level, level).first->second;
-}
+StudentData& GradeInfo::LevelRecord(std::int32_t level) { return _level_dict.try_emplace(level, level).first->second; }
 
 std::int32_t GradeInfo::TotalCount() const
 {
@@ -287,8 +285,7 @@ void GradeInfo::UpdStudyPoint(float value, bool is_day)
     for (const auto& [key, row] : Conf().StudentLevels) {
         const float add = (static_cast<float>(row->study_rate) * value) / 100.0f - row->study_balance;
         _all_study_dict[row->level] = _all_study_dict[row->level] + add;
-        _use_study_dict[row->level] =
-            _use_study_dict[row->level] + add * static_cast<float>(GetLevelCount(row->level));
+        _use_study_dict[row->level] = _use_study_dict[row->level] + add * static_cast<float>(GetLevelCount(row->level));
     }
 }
 
@@ -311,15 +308,17 @@ const Conf::StudentEmotn* GradeInfo::GetEmotnConf(std::int32_t grade) const
 {
     const auto* rows = Conf().StudentEmotns.find(grade);
     if (rows == nullptr) return nullptr;
-    return FirstBand(*rows, Base::ToInt32(_emotn_point), [](const auto& r) { return r.down_limit; },
-                     [](const auto& r) { return r.up_limit; });
+    return FirstBand(
+        *rows, Base::ToInt32(_emotn_point), [](const auto& r) { return r.down_limit; },
+        [](const auto& r) { return r.up_limit; });
 }
 
 const Conf::ScoreRandom* GradeInfo::GetScoreConf(std::int32_t level, std::int32_t value)
 {
     const auto* rows = Conf().ScoreRandoms.find(level);
     if (rows == nullptr) return nullptr;
-    return FirstBand(*rows, value, [](const auto& r) { return r.study_down; }, [](const auto& r) { return r.study_up; });
+    return FirstBand(
+        *rows, value, [](const auto& r) { return r.study_down; }, [](const auto& r) { return r.study_up; });
 }
 
 GradeInfo::MoodShift GradeInfo::GetMoodShift(std::int32_t grade) const
@@ -382,16 +381,18 @@ void GradeInfo::GenerateScore(std::int32_t year)
         for (std::int32_t i = 0; i < data.Count(); ++i) {
             const std::int32_t score = DrawScore(*r, shift);
             CountScoreBand(_htest_data.ScoreDict(), score);
-            const auto* admit = FirstBand(Conf().StudentAdmits, score, [](const auto& a) { return a.score_down; },
-                                          [](const auto& a) { return a.score_up; });
+            const auto* admit = FirstBand(
+                Conf().StudentAdmits, score, [](const auto& a) { return a.score_down; },
+                [](const auto& a) { return a.score_up; });
             if (admit != nullptr) admits[admit->level] = WrapAdd(admits[admit->level], 1);
             GenerateRank(_htest_data.ScoreRank(), score);
         }
     }
     const auto& rank = _htest_data.ScoreRank();
     if (!rank.empty()) {
-        const auto* first = FirstBand(Conf().StudentFirsts, rank.front(), [](const auto& f) { return f.score_down; },
-                                      [](const auto& f) { return f.score_up; });
+        const auto* first = FirstBand(
+            Conf().StudentFirsts, rank.front(), [](const auto& f) { return f.score_down; },
+            [](const auto& f) { return f.score_up; });
         if (first != nullptr && Conf::ConfManager::Random(0, 100) < first->rate) _htest_data.SetFirst(true);
     }
     School().CalcPrestige();

@@ -39,8 +39,7 @@ HardwareData::HardwareData(SchoolInfo& school, std::int32_t ident, std::int32_t 
                            HardwareState state, std::int32_t days)
     : CommonInfo(school, false), _ident(ident), _kind(kind), _level(level), _days(days),
       _year(school.TimeManager().CurrentYear()), _state(state)
-{
-}
+{}
 
 const Conf::HardwareLevel* HardwareData::LevelRow() const { return FindLevel(_kind, _level); }
 
@@ -88,7 +87,8 @@ void HardwareData::Init(const Base::Table* table)
                            state <= static_cast<std::int32_t>(HardwareState::Renew),
                        "hardware state", state);
     // The day steps and the bills read the item's level row.
-    SavedForm::Require(FindLevel(_kind, _level) != nullptr, "hardware kind and level", static_cast<std::int64_t>(_kind) * 1000 + _level);
+    SavedForm::Require(FindLevel(_kind, _level) != nullptr, "hardware kind and level",
+                       static_cast<std::int64_t>(_kind) * 1000 + _level);
     _state = static_cast<HardwareState>(state);
     if (Base::Find(*table, "year") != nullptr) Load(*table, "year", _year);
     else _year = School().TimeManager().CurrentYear();
@@ -207,7 +207,8 @@ std::int32_t HardwareInfo::LevelSum(bool prestige) const
     std::int32_t total = 0;
     for (const auto& [key, kind] : Conf().HardwareKinds)
         for (const auto& [level, row] : kind->HardwareLevels)
-            total = WrapAdd(total, WrapMul(GetHardHareCount(kind->kind, level, false), prestige ? row->prestige : row->score));
+            total = WrapAdd(total,
+                            WrapMul(GetHardHareCount(kind->kind, level, false), prestige ? row->prestige : row->score));
     return total;
 }
 
@@ -283,13 +284,15 @@ void HardwareInfo::ForShares(std::int32_t people, Fn fn) const
 
 std::int32_t HardwareInfo::People(std::int32_t id) const
 {
-    return id == Conf::EffectType::TeachGrow0R ? School().TeacherInfo().TotalCount() : School().StudentInfo().TotalCount1();
+    return id == Conf::EffectType::TeachGrow0R ? School().TeacherInfo().TotalCount()
+                                               : School().StudentInfo().TotalCount1();
 }
 
 float HardwareInfo::GetEffect(std::int32_t id) const
 {
     float sum = 0.0f;
-    ForShares(People(id), [&](const Conf::EffectObject& row, EffectShare share) { sum = sum + share(row.GetEffect(id)); });
+    ForShares(People(id),
+              [&](const Conf::EffectObject& row, EffectShare share) { sum = sum + share(row.GetEffect(id)); });
     return sum;
 }
 

@@ -84,7 +84,8 @@ void StudentData::Init(const Base::Table* table)
     SavedForm::Decode(SavedForm::SubTable(*table, "skilldict"), _skill_dict, "student skills");
     // The skills the game has; the skill table numbers them alike.
     for (const auto& [skill, n] : _skill_dict)
-        SavedForm::Require(skill >= static_cast<std::int32_t>(StudentSkill::None) && skill <= static_cast<std::int32_t>(StudentSkill::Act),
+        SavedForm::Require(skill >= static_cast<std::int32_t>(StudentSkill::None) &&
+                               skill <= static_cast<std::int32_t>(StudentSkill::Act),
                            "student skill", skill);
 }
 
@@ -227,7 +228,6 @@ void StudentInfo::ForGrowing(Fn fn)
             fn(key, *grade);
 }
 
-
 bool StudentInfo::AppendStudent(std::int32_t grade, std::int32_t level, StudentSkill skill, std::int32_t count)
 {
     GradeInfo* info = GetGradeInfo(grade, true);
@@ -254,7 +254,10 @@ bool StudentInfo::ChangeStudent(std::int32_t grade, std::int32_t level, StudentS
 
 void StudentInfo::RefreshCount() const { DoChangeEvent(OnCountChange, TotalCount1()); }
 
-void StudentInfo::AddSkill(std::int32_t skill, std::int32_t count) { _skill_dict[skill] = WrapAdd(_skill_dict[skill], count); }
+void StudentInfo::AddSkill(std::int32_t skill, std::int32_t count)
+{
+    _skill_dict[skill] = WrapAdd(_skill_dict[skill], count);
+}
 
 void StudentInfo::EnterEnroll()
 {
@@ -326,9 +329,8 @@ std::int64_t StudentInfo::GetValue(std::int32_t type, std::int32_t grade, std::i
     // Project the points gathered over the study days so far onto the whole school year.
     const auto& grade_row = *Conf().StudentGrades.Get(grade);
     const auto& month_row = *Conf().SchoolMonths.Get(School().TimeManager().CurrentMonth());
-    const std::int32_t days =
-        WrapAdd(WrapAdd(grade_row.start_day, month_row.study_day),
-                std::min(School().TimeManager().CurrentDay(), month_row.grade_days.Get(grade)));
+    const std::int32_t days = WrapAdd(WrapAdd(grade_row.start_day, month_row.study_day),
+                                      std::min(School().TimeManager().CurrentDay(), month_row.grade_days.Get(grade)));
     // Before the first study day there is nothing to project.
     if (days == 0) return 0;
     return Base::ToInt64(points / static_cast<float>(days) * static_cast<float>(grade_row.total_day));
@@ -345,7 +347,8 @@ void StudentInfo::CalcStudyGrow()
         float sum = 0.0f;
         sum = sum + g0 * effect(Conf::EffectType::StudyTime0) / 700.0f;
         for (std::int32_t i = 1; i <= 9; ++i)
-            sum = sum + (g0 + effect(Conf::EffectType::StudyGrow0R + i)) * effect(Conf::EffectType::StudyTime0 + i) / 700.0f;
+            sum = sum +
+                  (g0 + effect(Conf::EffectType::StudyGrow0R + i)) * effect(Conf::EffectType::StudyTime0 + i) / 700.0f;
         grade.UpdStudyPoint(sum, true);
     });
 }
@@ -358,7 +361,8 @@ void StudentInfo::CalcSkillGrow()
         const float t0 = effect(Conf::EffectType::SkillTime0);
         const float g0 = effect(Conf::EffectType::SkillGrow0R);
         for (std::int32_t s = 1; s <= 15; ++s)
-            grade.UpdSkillPoint(s, (g0 + effect(Conf::EffectType::SkillGrow0R + s)) * (t0 + effect(Conf::EffectType::SkillTime0 + s)) / 700.0f);
+            grade.UpdSkillPoint(s, (g0 + effect(Conf::EffectType::SkillGrow0R + s)) *
+                                       (t0 + effect(Conf::EffectType::SkillTime0 + s)) / 700.0f);
     });
 }
 
@@ -451,7 +455,8 @@ std::int32_t CtestSum(const StudentInfo& students, std::int32_t year_limit, bool
 {
     std::int32_t total = 0;
     for (const auto& [id, row] : Conf().StudentCtests)
-        total = WrapAdd(total, WrapMul(students.GetTotalCtest(row->id, year_limit), prestige ? row->prestige : row->score));
+        total =
+            WrapAdd(total, WrapMul(students.GetTotalCtest(row->id, year_limit), prestige ? row->prestige : row->score));
     return total;
 }
 
@@ -465,7 +470,10 @@ std::int32_t NotableSum(const StudentInfo& students, bool prestige)
     return total;
 }
 
-std::int32_t Capped(std::int32_t kind, std::int32_t sum) { return std::min(sum, Conf().PrestigeRadio2s.Get(kind)->max); }
+std::int32_t Capped(std::int32_t kind, std::int32_t sum)
+{
+    return std::min(sum, Conf().PrestigeRadio2s.Get(kind)->max);
+}
 
 } // namespace
 
@@ -492,10 +500,7 @@ std::int32_t StudentInfo::CalcCtestPrestige() const
     return Capped(PrestigeType::Contest, CtestSum(*this, years, true));
 }
 
-std::int32_t StudentInfo::CalcNotablePrestige() const
-{
-    return Capped(PrestigeType::Notable, NotableSum(*this, true));
-}
+std::int32_t StudentInfo::CalcNotablePrestige() const { return Capped(PrestigeType::Notable, NotableSum(*this, true)); }
 
 // --- StudentInfo: contest, medal, story and donation draws ---
 
@@ -544,11 +549,12 @@ std::int32_t StudentInfo::GenerateStory(std::int32_t skill, const Conf::RecordLi
     }
     std::vector<const Conf::StudentStory*> candidates;
     for (const auto& story : confs)
-        if (story->start_year <= year && story->skill_down <= a && story->qualt_limit <= h && !_story_data.IsExist(story->id))
+        if (story->start_year <= year && story->skill_down <= a && story->qualt_limit <= h &&
+            !_story_data.IsExist(story->id))
             candidates.push_back(story.get());
     if (candidates.empty()) return -1;
-    const Conf::StudentStory& chosen =
-        *candidates[static_cast<std::size_t>(Conf::ConfManager::Random(0, static_cast<std::int32_t>(candidates.size())))];
+    const Conf::StudentStory& chosen = *candidates[static_cast<std::size_t>(
+        Conf::ConfManager::Random(0, static_cast<std::int32_t>(candidates.size())))];
     if (a >= chosen.skill_up) return chosen.id;
     return Conf::ConfManager::Random(0, chosen.skill_up) < WrapSub(a, chosen.skill_down) ? chosen.id : -1;
 }

@@ -73,8 +73,8 @@ std::int32_t TeacherData::RemoveO()
 std::int32_t TeacherData::GetRetire(std::int32_t year) const
 {
     const std::int32_t retire_age = Conf().TeacherLevels.Get(_level)->retire_age;
-    return static_cast<std::int32_t>(
-        std::count_if(_births.begin(), _births.end(), [&](std::int32_t birth) { return WrapSub(year, birth) >= retire_age; }));
+    return static_cast<std::int32_t>(std::count_if(
+        _births.begin(), _births.end(), [&](std::int32_t birth) { return WrapSub(year, birth) >= retire_age; }));
 }
 
 void TeacherData::Retire()
@@ -104,8 +104,8 @@ void TeacherData::Init(const Base::Table* table)
         HashCodeTool::Decode(list, _births);
         // Every operation takes teachers from the births, so a count that disagrees follows them.
         if (births != _count)
-            Engine::Log(Engine::LogLevel::Warn, "saved teacher group: count " + std::to_string(_count) + " set to its " +
-                                                    std::to_string(births) + " births");
+            Engine::Log(Engine::LogLevel::Warn, "saved teacher group: count " + std::to_string(_count) +
+                                                    " set to its " + std::to_string(births) + " births");
         _count = births;
         return;
     }

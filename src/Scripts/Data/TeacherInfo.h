@@ -25,8 +25,7 @@ public:
     explicit TeacherData(SchoolInfo& school) : CommonInfo(school, false) {}
     TeacherData(SchoolInfo& school, std::int32_t level, std::int32_t subject)
         : CommonInfo(school, false), _level(level), _subject(subject)
-    {
-    }
+    {}
 
     std::int32_t Count() const { return _count; }
     std::int32_t Level() const { return _level; }

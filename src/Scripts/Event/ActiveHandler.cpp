@@ -26,7 +26,8 @@ using Data::ActivityType;
 void CheckType(const Conf::SchoolActive& conf)
 {
     if (conf.type < ActivityType::SchoolAt || conf.type > ActivityType::HolidayAt)
-        throw std::runtime_error("activity " + std::to_string(conf.id) + " has the unknown type " + std::to_string(conf.type));
+        throw std::runtime_error("activity " + std::to_string(conf.id) + " has the unknown type " +
+                                 std::to_string(conf.type));
 }
 
 // The school year a students' activity belongs to: the coming one when year_flag is 1.
@@ -71,8 +72,7 @@ void ActiveAskHandler::OnHandle(EventInfo& info)
     _popup_control->SetButton(PopupButton::Right, conf.ask_right, [this, id, fee] { OnHoldClick(id, fee); });
     if (conf.type == ActivityType::HolidayAt)
         _popup_control->SetButton(PopupButton::Middle, conf.ask_middle, [this] { OnStateClick(); });
-    else
-        _popup_control->SetButton(PopupButton::Middle, conf.ask_middle, [this] { OnBudgetClick(); });
+    else _popup_control->SetButton(PopupButton::Middle, conf.ask_middle, [this] { OnBudgetClick(); });
 }
 
 void ActiveAskHandler::OnNHoldClick(std::int32_t id)
@@ -107,10 +107,8 @@ void ActiveHoldHandler::OnHandle(EventInfo& info)
     CheckType(*conf);
     // Only a funded activity is held; any other state (declined, or one left from an earlier
     // year) shows what not holding it brings, so no effect is ever given unpaid.
-    if (_school_info.ActivityInfo().GetActive(conf->id) == Data::ActivityHold::Hold)
-        HoldHandle(conf);
-    else
-        NHoldHandle(conf);
+    if (_school_info.ActivityInfo().GetActive(conf->id) == Data::ActivityHold::Hold) HoldHandle(conf);
+    else NHoldHandle(conf);
 }
 
 void ActiveHoldHandler::NHoldHandle(const Conf::Ref<Conf::SchoolActive>& conf)
@@ -139,7 +137,8 @@ void ActiveHoldHandler::HoldHandle(const Conf::Ref<Conf::SchoolActive>& conf)
     }
     _popup_control->SetTitle(conf->name);
     _popup_control->SetContent(content);
-    _popup_control->SetButton(PopupButton::Middle, conf->hold_middle, [this, conf, value] { OnHoldClick(*conf, value); });
+    _popup_control->SetButton(PopupButton::Middle, conf->hold_middle,
+                              [this, conf, value] { OnHoldClick(*conf, value); });
     _popup_control->SetClose([this, conf, value] { OnHoldClick(*conf, value); }, kAutoClose);
 }
 

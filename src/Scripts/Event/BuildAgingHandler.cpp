@@ -12,7 +12,8 @@ BuildAgingHandler::BuildAgingHandler(Engine::GameObject* panel, Data::SchoolInfo
     : CommonHandler(panel, school, manager),
       _detail_control(hdetail_panel ? hdetail_panel->GetComponent<HdetailControl>() : nullptr)
 {
-    if (!_detail_control) Engine::Log(Engine::LogLevel::Warn, "BuildAging: no hardware detail screen; the popup only informs");
+    if (!_detail_control)
+        Engine::Log(Engine::LogLevel::Warn, "BuildAging: no hardware detail screen; the popup only informs");
     _popup_msg = PopupRow("BuildAging");
 }
 

@@ -10,7 +10,8 @@ namespace Velmora::Event {
 class BuildAgingHandler : public CommonHandler {
 public:
     // A stage without a detail screen offers only "later".
-    BuildAgingHandler(Engine::GameObject* panel, Data::SchoolInfo& school, IEventManager& manager, Engine::GameObject* hdetail_panel);
+    BuildAgingHandler(Engine::GameObject* panel, Data::SchoolInfo& school, IEventManager& manager,
+                      Engine::GameObject* hdetail_panel);
     void OnRenewClick();
 
 protected:

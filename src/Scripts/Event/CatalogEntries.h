@@ -22,7 +22,8 @@ template <typename T, typename... Panels>
 HandlerEntry Handler(std::string name, Panels... panels)
 {
     return {std::move(name), [panels...](StageManager& stage) -> std::unique_ptr<EventHandler> {
-                return std::make_unique<T>(stage.PopupPanel, stage.SchoolInfo(), stage.EventManager(), stage.*panels...);
+                return std::make_unique<T>(stage.PopupPanel, stage.SchoolInfo(), stage.EventManager(),
+                                           stage.*panels...);
             }};
 }
 

@@ -25,10 +25,8 @@ void ContestFinalTrigger::OnWork()
     for (const auto& [id, conf] : Conf::ConfManager::Instance().StudentCtests) {
         if (!Due(*conf, year)) continue;
         // A contest that begins and ends on one day is only announced.
-        if (month == conf->begin_month && day == conf->begin_day)
-            Post("ContestBegin", conf->id);
-        else if (month == conf->end_month && day == conf->end_day)
-            End(*conf);
+        if (month == conf->begin_month && day == conf->begin_day) Post("ContestBegin", conf->id);
+        else if (month == conf->end_month && day == conf->end_day) End(*conf);
     }
 }
 

@@ -88,7 +88,12 @@ std::vector<std::string> PaidEmployWorkHandler::ReadOffer(const EventInfo& info)
     _cost = info.GetInt("cost");
     _fee = info.GetInt("fee");
     _birth = ReadBirth(info, _level);
-    return {std::to_string(Age(_birth)), LevelName(_level), SubjectName(_subject), Amount(_wage), Amount(_cost), Amount(_fee)};
+    return {std::to_string(Age(_birth)),
+            LevelName(_level),
+            SubjectName(_subject),
+            Amount(_wage),
+            Amount(_cost),
+            Amount(_fee)};
 }
 
 Command::Candidate PaidEmployWorkHandler::Offered() const
@@ -96,20 +101,20 @@ Command::Candidate PaidEmployWorkHandler::Offered() const
     return {_channel, _level, _subject, _birth, false, 0, static_cast<std::int64_t>(_cost) + _fee};
 }
 
-IntiEmployWorkHandler::IntiEmployWorkHandler(Engine::GameObject* panel, Data::SchoolInfo& school, IEventManager& manager,
-                                             Engine::GameObject* state_panel)
+IntiEmployWorkHandler::IntiEmployWorkHandler(Engine::GameObject* panel, Data::SchoolInfo& school,
+                                             IEventManager& manager, Engine::GameObject* state_panel)
     : PaidEmployWorkHandler(panel, school, manager, state_panel, Data::EmployType::Inti, "IntiEmployWork")
-{ }
+{}
 
-HeadEmployWorkHandler::HeadEmployWorkHandler(Engine::GameObject* panel, Data::SchoolInfo& school, IEventManager& manager,
-                                             Engine::GameObject* state_panel)
+HeadEmployWorkHandler::HeadEmployWorkHandler(Engine::GameObject* panel, Data::SchoolInfo& school,
+                                             IEventManager& manager, Engine::GameObject* state_panel)
     : PaidEmployWorkHandler(panel, school, manager, state_panel, Data::EmployType::Head, "HeadEmployWork")
-{ }
+{}
 
-SelfEmployWorkHandler::SelfEmployWorkHandler(Engine::GameObject* panel, Data::SchoolInfo& school, IEventManager& manager,
-                                             Engine::GameObject* state_panel)
+SelfEmployWorkHandler::SelfEmployWorkHandler(Engine::GameObject* panel, Data::SchoolInfo& school,
+                                             IEventManager& manager, Engine::GameObject* state_panel)
     : EmployWorkHandler(panel, school, manager, state_panel, Data::EmployType::Self, "SelfEmployWork")
-{ }
+{}
 
 std::vector<std::string> SelfEmployWorkHandler::ReadOffer(const EventInfo& info)
 {
@@ -122,10 +127,10 @@ std::vector<std::string> SelfEmployWorkHandler::ReadOffer(const EventInfo& info)
 
 Command::Candidate SelfEmployWorkHandler::Offered() const { return {_channel, _level, _subject, _birth, false, 0, 0}; }
 
-TrainEmployWorkHandler::TrainEmployWorkHandler(Engine::GameObject* panel, Data::SchoolInfo& school, IEventManager& manager,
-                                               Engine::GameObject* state_panel)
+TrainEmployWorkHandler::TrainEmployWorkHandler(Engine::GameObject* panel, Data::SchoolInfo& school,
+                                               IEventManager& manager, Engine::GameObject* state_panel)
     : EmployWorkHandler(panel, school, manager, state_panel, Data::EmployType::Train, "TrainEmployWork")
-{ }
+{}
 
 std::vector<std::string> TrainEmployWorkHandler::ReadOffer(const EventInfo& info)
 {

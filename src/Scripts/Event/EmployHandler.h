@@ -18,7 +18,8 @@ namespace Velmora::Event {
 // A start or stop notice: the row's texts as they stand, Middle ends the event.
 class EmployNoticeHandler : public CommonHandler {
 public:
-    EmployNoticeHandler(Engine::GameObject* panel, Data::SchoolInfo& school, IEventManager& manager, const std::string& name);
+    EmployNoticeHandler(Engine::GameObject* panel, Data::SchoolInfo& school, IEventManager& manager,
+                        const std::string& name);
 };
 
 class EmployWorkHandler : public CommonHandler {
@@ -66,18 +67,21 @@ protected:
 
 class IntiEmployWorkHandler : public PaidEmployWorkHandler {
 public:
-    IntiEmployWorkHandler(Engine::GameObject* panel, Data::SchoolInfo& school, IEventManager& manager, Engine::GameObject* state_panel);
+    IntiEmployWorkHandler(Engine::GameObject* panel, Data::SchoolInfo& school, IEventManager& manager,
+                          Engine::GameObject* state_panel);
 };
 
 class HeadEmployWorkHandler : public PaidEmployWorkHandler {
 public:
-    HeadEmployWorkHandler(Engine::GameObject* panel, Data::SchoolInfo& school, IEventManager& manager, Engine::GameObject* state_panel);
+    HeadEmployWorkHandler(Engine::GameObject* panel, Data::SchoolInfo& school, IEventManager& manager,
+                          Engine::GameObject* state_panel);
 };
 
 // One free teacher: content {0} age, {1} level, {2} subject, {3} wage in full.
 class SelfEmployWorkHandler : public EmployWorkHandler {
 public:
-    SelfEmployWorkHandler(Engine::GameObject* panel, Data::SchoolInfo& school, IEventManager& manager, Engine::GameObject* state_panel);
+    SelfEmployWorkHandler(Engine::GameObject* panel, Data::SchoolInfo& school, IEventManager& manager,
+                          Engine::GameObject* state_panel);
 
 protected:
     std::vector<std::string> ReadOffer(const EventInfo& info) override;
@@ -93,7 +97,8 @@ private:
 // A free group: content {0} count, {1} subject, {2} wage in full.
 class TrainEmployWorkHandler : public EmployWorkHandler {
 public:
-    TrainEmployWorkHandler(Engine::GameObject* panel, Data::SchoolInfo& school, IEventManager& manager, Engine::GameObject* state_panel);
+    TrainEmployWorkHandler(Engine::GameObject* panel, Data::SchoolInfo& school, IEventManager& manager,
+                           Engine::GameObject* state_panel);
 
 protected:
     std::vector<std::string> ReadOffer(const EventInfo& info) override;

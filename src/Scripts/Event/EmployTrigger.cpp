@@ -26,7 +26,7 @@ std::int32_t Pick(const std::vector<std::int32_t>& weights, std::int32_t total)
 
 EmployTrigger::EmployTrigger(Data::SchoolInfo& school, IEventManager& manager, std::int32_t channel, std::string prefix)
     : CommonTrigger(school, manager), _channel(channel), _prefix(std::move(prefix))
-{ }
+{}
 
 void EmployTrigger::OnStart() { Post("Start", {}); }
 
@@ -109,20 +109,23 @@ void PaidEmployTrigger<Row>::Offer()
     if (level < 0) return;
     const std::int32_t subject = RandomSubject();
     const std::int32_t birth = RandomBirth(level);
-    Post("Work", {{"level", level}, {"subject", subject}, {"birth", birth}, {"wage", wage}, {"cost", cost}, {"fee", fee}});
+    Post("Work",
+         {{"level", level}, {"subject", subject}, {"birth", birth}, {"wage", wage}, {"cost", cost}, {"fee", fee}});
 }
 
 IntiEmployTrigger::IntiEmployTrigger(Data::SchoolInfo& school, IEventManager& manager)
-    : PaidEmployTrigger(school, manager, static_cast<std::int32_t>(Data::EmployType::Inti), "IntiEmploy", Conf().EmployIntis)
-{ }
+    : PaidEmployTrigger(school, manager, static_cast<std::int32_t>(Data::EmployType::Inti), "IntiEmploy",
+                        Conf().EmployIntis)
+{}
 
 HeadEmployTrigger::HeadEmployTrigger(Data::SchoolInfo& school, IEventManager& manager)
-    : PaidEmployTrigger(school, manager, static_cast<std::int32_t>(Data::EmployType::Head), "HeadEmploy", Conf().EmployHeads)
-{ }
+    : PaidEmployTrigger(school, manager, static_cast<std::int32_t>(Data::EmployType::Head), "HeadEmploy",
+                        Conf().EmployHeads)
+{}
 
 SelfEmployTrigger::SelfEmployTrigger(Data::SchoolInfo& school, IEventManager& manager)
     : EmployTrigger(school, manager, static_cast<std::int32_t>(Data::EmployType::Self), "SelfEmploy")
-{ }
+{}
 
 std::int32_t SelfEmployTrigger::RandomLevel(std::int32_t& wage) const
 {
@@ -148,14 +151,17 @@ void SelfEmployTrigger::Offer()
 
 TrainEmployTrigger::TrainEmployTrigger(Data::SchoolInfo& school, IEventManager& manager)
     : EmployTrigger(school, manager, static_cast<std::int32_t>(Data::EmployType::Train), "TrainEmploy")
-{ }
+{}
 
 void TrainEmployTrigger::Offer()
 {
     const std::int32_t subject = RandomSubject();
     const Conf::EmployTrain& row = *Conf().EmployTrains.Get(_school_info.Level()).Get(subject);
     const std::int32_t count = Conf::ConfManager::Random(row.min_count, Base::WrapAdd(row.max_count, 1));
-    Post("Work", {{"level", row.level}, {"subject", subject}, {"count", count}, {"wage", Conf().TeacherLevels.Get(row.level)->wage}});
+    Post("Work", {{"level", row.level},
+                  {"subject", subject},
+                  {"count", count},
+                  {"wage", Conf().TeacherLevels.Get(row.level)->wage}});
 }
 
 template class PaidEmployTrigger<Conf::EmployInti>;

@@ -52,7 +52,7 @@ protected:
     PaidEmployTrigger(Data::SchoolInfo& school, IEventManager& manager, std::int32_t channel, std::string prefix,
                       const Conf::RecordList<Row>& rows)
         : EmployTrigger(school, manager, channel, std::move(prefix)), _rows(rows)
-    { }
+    {}
     void Offer() override;
 
 private:

@@ -29,7 +29,10 @@ EnrollStartHandler::EnrollStartHandler(Engine::GameObject* panel, Data::SchoolIn
     _popup_msg = PopupRow("EnrollStart");
 }
 
-void EnrollStartHandler::OnClick() { _enroll_control->Show(Guard([this] { Callback(); })); }
+void EnrollStartHandler::OnClick()
+{
+    _enroll_control->Show(Guard([this] { Callback(); }));
+}
 
 void EnrollStartHandler::Callback()
 {
@@ -69,7 +72,8 @@ void EnrollWorkHandler::OnHandle(EventInfo& info)
     // Drops the last separator.
     if (!list.empty()) list.erase(list.size() - std::string("、").size());
     _popup_control->SetTitle(_popup_msg->title);
-    _popup_control->SetContent(Base::Format(_popup_msg->content, {wave.count, list, Base::CommonTool::ValueToCStr(wave.fees)}));
+    _popup_control->SetContent(
+        Base::Format(_popup_msg->content, {wave.count, list, Base::CommonTool::ValueToCStr(wave.fees)}));
     _popup_control->SetButton(PopupButton::Left, _popup_msg->left, [this] { OnClick(); });
     _popup_control->SetButton(PopupButton::Right, _popup_msg->right, [this] { OnEnrollClick(); });
 }
@@ -83,7 +87,8 @@ void EnrollWorkHandler::OnEnrollClick()
     // like a restored one, since the exam placements run once per student.
     const Data::GradeInfo* incoming = _school_info.StudentInfo().GetGradeInfo(0, true);
     Data::SavedForm::CountBudget room(
-        "enrolment wave", std::max(Data::SavedForm::kMaxCount - (incoming ? std::max(incoming->TotalCount(), 0) : 0), 0));
+        "enrolment wave",
+        std::max(Data::SavedForm::kMaxCount - (incoming ? std::max(incoming->TotalCount(), 0) : 0), 0));
     for (const auto& [level, number] : wave.students)
         _school_info.StudentInfo().AppendStudent(0, level, Data::StudentSkill::None, room.Take(number));
     Finish();
@@ -105,9 +110,10 @@ void EnrollStopHandler::OnHandle(EventInfo&)
         return it == enroll.Students().end() ? 0 : it->second;
     };
     _popup_control->SetTitle(_popup_msg->title);
-    _popup_control->SetContent(Base::Format(
-        _popup_msg->content, {enroll.EnrollCount(), Conf().StudentLevels.Get(s_level)->name, taken(s_level),
-                              Conf().StudentLevels.Get(a_level)->name, taken(a_level), Base::CommonTool::ValueToCStr(enroll.EnrollFee())}));
+    _popup_control->SetContent(
+        Base::Format(_popup_msg->content, {enroll.EnrollCount(), Conf().StudentLevels.Get(s_level)->name,
+                                           taken(s_level), Conf().StudentLevels.Get(a_level)->name, taken(a_level),
+                                           Base::CommonTool::ValueToCStr(enroll.EnrollFee())}));
     _popup_control->SetButton(PopupButton::Middle, _popup_msg->middle, [this] { OnClick(); });
     _popup_control->SetClose([this] { OnClick(); }, kAutoClose);
 }

@@ -12,7 +12,8 @@ namespace Velmora::Event {
 
 class EnrollStartHandler : public CommonHandler {
 public:
-    EnrollStartHandler(Engine::GameObject* panel, Data::SchoolInfo& school, IEventManager& manager, Engine::GameObject* enroll_panel);
+    EnrollStartHandler(Engine::GameObject* panel, Data::SchoolInfo& school, IEventManager& manager,
+                       Engine::GameObject* enroll_panel);
 
 protected:
     // Opens the plan dialog over the popup; the event goes on once a plan is confirmed.

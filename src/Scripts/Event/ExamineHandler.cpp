@@ -53,8 +53,7 @@ void ExamineHandler::Callback() { Finish(); }
 ExamineBonusHandler::ExamineBonusHandler(Engine::GameObject* panel, Data::SchoolInfo& school, IEventManager& manager,
                                          Engine::GameObject* budget_panel)
     : PaidOfferHandler(panel, school, manager, budget_panel, "ExamineBonus")
-{
-}
+{}
 
 std::int32_t ExamineBonusHandler::CountClasses() const
 {
@@ -68,8 +67,9 @@ void ExamineBonusHandler::OnHandle(EventInfo& info)
 {
     const Conf::StudentTest& test = *Conf().StudentTests.Get(info.GetInt("id"));
     const std::int32_t money = Base::WrapMul(LevelBonus(_school_info).money, CountClasses());
-    SetOffer(Base::Format(_popup_msg->content, {test.name, Base::CommonTool::ValueToCStr(money)}), [this] { OnClick(); },
-             [this, money] { OnGrantClick(money); });
+    SetOffer(
+        Base::Format(_popup_msg->content, {test.name, Base::CommonTool::ValueToCStr(money)}), [this] { OnClick(); },
+        [this, money] { OnGrantClick(money); });
 }
 
 void ExamineBonusHandler::OnClick()

@@ -65,8 +65,7 @@ void ExpendAddHandler::OnClick()
 
 ExpendWarnHandler::ExpendWarnHandler(Engine::GameObject* panel, Data::SchoolInfo& school, IEventManager& manager,
                                      Engine::GameObject* budget_panel, Engine::GameObject* sponsor_panel)
-    : CommonHandler(panel, school, manager),
-      _budget_control(Screen<BudgetControl>(budget_panel, "budget")),
+    : CommonHandler(panel, school, manager), _budget_control(Screen<BudgetControl>(budget_panel, "budget")),
       _sponsor_control(Screen<SponsorControl>(sponsor_panel, "sponsor"))
 {
     _popup_msg = PopupRow("ExpendWarn");
@@ -93,9 +92,9 @@ void ExpendWarnHandler::OnBudgetClick() { _budget_control->Show(nullptr); }
 void ExpendWarnHandler::OnSponsorClick() { _sponsor_control->Show(nullptr); }
 
 ExpendPayHandler::ExpendPayHandler(Engine::GameObject* panel, Data::SchoolInfo& school, IEventManager& manager,
-                                   Engine::GameObject* sheet_panel, Engine::GameObject* over_panel, Engine::GameObject* loan_panel)
-    : CommonHandler(panel, school, manager),
-      _sheet_control(Screen<SheetControl>(sheet_panel, "expense sheet")),
+                                   Engine::GameObject* sheet_panel, Engine::GameObject* over_panel,
+                                   Engine::GameObject* loan_panel)
+    : CommonHandler(panel, school, manager), _sheet_control(Screen<SheetControl>(sheet_panel, "expense sheet")),
       _over_control(Screen<OverControl>(over_panel, "game-over")),
       _loan_control(Screen<LoanControl>(loan_panel, "loan"))
 {
@@ -111,17 +110,16 @@ void ExpendPayHandler::OnHandle(EventInfo&)
     const Command::MonthBill bill = Command::MonthBill::Of(_school_info, month);
     _total_cost = bill.Total();
     _popup_control->SetTitle(_popup_msg->title);
-    _popup_control->SetContent(Base::Format(
-        _popup_msg->content, {CommonTool::ValueToCStr(bill.wages), CommonTool::ValueToCStr(bill.upkeep), month,
-                              CommonTool::ValueToCStr(bill.living), Conf().SchoolParam("LiveFee"), CommonTool::ValueToCStr(bill.loan),
-                              CommonTool::ValueToCStr(_total_cost)}));
+    _popup_control->SetContent(
+        Base::Format(_popup_msg->content, {CommonTool::ValueToCStr(bill.wages), CommonTool::ValueToCStr(bill.upkeep),
+                                           month, CommonTool::ValueToCStr(bill.living), Conf().SchoolParam("LiveFee"),
+                                           CommonTool::ValueToCStr(bill.loan), CommonTool::ValueToCStr(_total_cost)}));
     _popup_control->SetButton(PopupButton::Left, _popup_msg->left, [this, month] { OnSheetClick(month); });
     if (_school_info.Money() > _total_cost)
         _popup_control->SetButton(PopupButton::Right, _popup_msg->right, [this] { OnPayClick(); });
     else if (CanOfferLoan())
         _popup_control->SetButton(PopupButton::Right, _popup_msg->spare1, [this] { OnLoadClick(); });
-    else
-        _popup_control->SetButton(PopupButton::Right, BreakCaption, [this] { OnBreakClick(); });
+    else _popup_control->SetButton(PopupButton::Right, BreakCaption, [this] { OnBreakClick(); });
 }
 
 void ExpendPayHandler::OnSheetClick(std::int32_t month) { _sheet_control->Show(month, nullptr); }
@@ -149,7 +147,10 @@ void ExpendPayHandler::OnPayClick()
     Finish();
 }
 
-void ExpendPayHandler::OnLoadClick() { _loan_control->Show(Guard([this] { OnResetCall(); })); }
+void ExpendPayHandler::OnLoadClick()
+{
+    _loan_control->Show(Guard([this] { OnResetCall(); }));
+}
 
 void ExpendPayHandler::OnResetCall()
 {

@@ -32,8 +32,8 @@ private:
 
 class ExpendWarnHandler : public CommonHandler {
 public:
-    ExpendWarnHandler(Engine::GameObject* panel, Data::SchoolInfo& school, IEventManager& manager, Engine::GameObject* budget_panel,
-                      Engine::GameObject* sponsor_panel);
+    ExpendWarnHandler(Engine::GameObject* panel, Data::SchoolInfo& school, IEventManager& manager,
+                      Engine::GameObject* budget_panel, Engine::GameObject* sponsor_panel);
     void OnBudgetClick();
     void OnSponsorClick();
 
@@ -51,8 +51,8 @@ class ExpendPayHandler : public CommonHandler {
 public:
     static constexpr const char* BreakCaption = "破产";
 
-    ExpendPayHandler(Engine::GameObject* panel, Data::SchoolInfo& school, IEventManager& manager, Engine::GameObject* sheet_panel,
-                     Engine::GameObject* over_panel, Engine::GameObject* loan_panel);
+    ExpendPayHandler(Engine::GameObject* panel, Data::SchoolInfo& school, IEventManager& manager,
+                     Engine::GameObject* sheet_panel, Engine::GameObject* over_panel, Engine::GameObject* loan_panel);
     void OnSheetClick(std::int32_t month);
     void OnPayClick();
     void OnLoadClick();

@@ -1,7 +1,7 @@
 #include "Scripts/Event/ExpendTrigger.h"
 
-#include "Scripts/Data/ActivityInfo.h"
 #include "Scripts/Command/MonthBill.h"
+#include "Scripts/Data/ActivityInfo.h"
 #include "Scripts/Data/SchoolInfo.h"
 #include "Scripts/SponsorControl.h"
 

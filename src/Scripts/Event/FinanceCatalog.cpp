@@ -20,7 +20,8 @@ std::vector<HandlerEntry> FinanceHandlers()
     return {
         Handler<ExpendAddHandler>("ExpendAdd"),
         Handler<ExpendWarnHandler>("ExpendWarn", &StageManager::BudgetPanel, &StageManager::SponsorPanel),
-        Handler<ExpendPayHandler>("ExpendPay", &StageManager::SheetPanel, &StageManager::OverPanel, &StageManager::LoanPanel),
+        Handler<ExpendPayHandler>("ExpendPay", &StageManager::SheetPanel, &StageManager::OverPanel,
+                                  &StageManager::LoanPanel),
     };
 }
 

@@ -2,9 +2,6 @@
 
 namespace Velmora::Event {
 
-void FixedSponsorTrigger::OnWork()
-{
-    Post("FixedSponsor");
-}
+void FixedSponsorTrigger::OnWork() { Post("FixedSponsor"); }
 
 } // namespace Velmora::Event

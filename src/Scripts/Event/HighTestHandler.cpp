@@ -39,8 +39,8 @@ const Data::GradeInfo& FinalClass(const Data::SchoolInfo& school)
 }
 
 // A one-button notice; auto_close runs the same action after the countdown.
-void Notice(PopupControl& popup, const Conf::PopupMsg& row, const std::string& content, const std::function<void()>& action,
-            bool auto_close)
+void Notice(PopupControl& popup, const Conf::PopupMsg& row, const std::string& content,
+            const std::function<void()>& action, bool auto_close)
 {
     popup.SetTitle(row.title);
     popup.SetContent(content);
@@ -61,7 +61,8 @@ std::int64_t AddPercent(std::int64_t money, std::int32_t percent)
 {
     std::int64_t product = 0;
     if (__builtin_mul_overflow(money, static_cast<std::int64_t>(percent), &product))
-        product = (money < 0) != (percent < 0) ? std::numeric_limits<std::int64_t>::min() : std::numeric_limits<std::int64_t>::max();
+        product = (money < 0) != (percent < 0) ? std::numeric_limits<std::int64_t>::min()
+                                               : std::numeric_limits<std::int64_t>::max();
     return Base::SatAdd64(money, product / 100);
 }
 
@@ -90,9 +91,10 @@ void HighTestBeginHandler::OnHandle(EventInfo&)
     const std::int32_t count = CalcCount(3, scount, acount);
     const std::string& s_name = Conf().StudentLevels.Get(Conf().SchoolParam("StudentSLevel"))->name;
     const std::string& a_name = Conf().StudentLevels.Get(Conf().SchoolParam("StudentALevel"))->name;
-    const std::string content = Base::Format(
-        CountedContent(count), {YearBefore(_school_info), YearNow(_school_info), count, s_name, scount, a_name, acount});
-    Notice(*_popup_control, *_popup_msg, content, [this] { OnClick(); }, true);
+    const std::string content = Base::Format(CountedContent(count), {YearBefore(_school_info), YearNow(_school_info),
+                                                                     count, s_name, scount, a_name, acount});
+    Notice(
+        *_popup_control, *_popup_msg, content, [this] { OnClick(); }, true);
 }
 
 void HighTestBeginHandler::OnClick()
@@ -110,7 +112,8 @@ HighTestEndHandler::HighTestEndHandler(Engine::GameObject* panel, Data::SchoolIn
 void HighTestEndHandler::OnHandle(EventInfo&)
 {
     const std::string content = Base::Format(_popup_msg->content, {YearBefore(_school_info), YearNow(_school_info)});
-    Notice(*_popup_control, *_popup_msg, content, [this] { OnClick(); }, true);
+    Notice(
+        *_popup_control, *_popup_msg, content, [this] { OnClick(); }, true);
 }
 
 void HighTestEndHandler::OnClick()
@@ -135,7 +138,8 @@ HighTestScoreHandler::HighTestScoreHandler(Engine::GameObject* panel, Data::Scho
 void HighTestScoreHandler::OnHandle(EventInfo&)
 {
     const std::string content = Base::Format(_popup_msg->content, {YearBefore(_school_info), YearNow(_school_info)});
-    Notice(*_popup_control, *_popup_msg, content, [this] { OnClick(); }, false);
+    Notice(
+        *_popup_control, *_popup_msg, content, [this] { OnClick(); }, false);
 }
 
 void HighTestScoreHandler::OnClick()
@@ -144,8 +148,8 @@ void HighTestScoreHandler::OnClick()
     _score_control->Show(true, Guard([this] { Finish(); }));
 }
 
-HighTestResultHandler::HighTestResultHandler(Engine::GameObject* panel, Data::SchoolInfo& school, IEventManager& manager,
-                                             Engine::GameObject* admit_panel)
+HighTestResultHandler::HighTestResultHandler(Engine::GameObject* panel, Data::SchoolInfo& school,
+                                             IEventManager& manager, Engine::GameObject* admit_panel)
     : CommonHandler(panel, school, manager),
       _admit_control(ControlOf<AdmitControl>(admit_panel, "the admission panel has no AdmitControl"))
 {
@@ -155,26 +159,31 @@ HighTestResultHandler::HighTestResultHandler(Engine::GameObject* panel, Data::Sc
 void HighTestResultHandler::OnHandle(EventInfo&)
 {
     const std::string content = Base::Format(_popup_msg->content, {YearBefore(_school_info), YearNow(_school_info)});
-    Notice(*_popup_control, *_popup_msg, content, [this] { OnClick(); }, false);
+    Notice(
+        *_popup_control, *_popup_msg, content, [this] { OnClick(); }, false);
 }
 
-void HighTestResultHandler::OnClick() { _admit_control->Show(Guard([this] { Callback(); })); }
+void HighTestResultHandler::OnClick()
+{
+    _admit_control->Show(Guard([this] { Callback(); }));
+}
 
 void HighTestResultHandler::Callback() { Finish(); }
 
 HighTestFirstHandler::HighTestFirstHandler(Engine::GameObject* panel, Data::SchoolInfo& school, IEventManager& manager,
                                            Engine::GameObject* budget_panel)
     : PaidOfferHandler(panel, school, manager, budget_panel, "HighTestFirst")
-{
-}
+{}
 
 void HighTestFirstHandler::OnHandle(EventInfo&)
 {
     const auto& conf = Conf().HtestSpreads.Get(_school_info.Level());
     const auto& ranks = FinalClass(_school_info).HTestData().ScoreRank();
     const std::int32_t best = ranks.empty() ? 0 : ranks.front();
-    SetOffer(Base::Format(_popup_msg->content, {YearBefore(_school_info), YearNow(_school_info), best, Amount(conf->first_money)}),
-             [this] { OnClick(); }, [this] { OnSpreadClick(); });
+    SetOffer(
+        Base::Format(_popup_msg->content,
+                     {YearBefore(_school_info), YearNow(_school_info), best, Amount(conf->first_money)}),
+        [this] { OnClick(); }, [this] { OnSpreadClick(); });
 }
 
 void HighTestFirstHandler::OnSpreadClick()
@@ -213,14 +222,14 @@ void HighTestEliteHandler::OnHandle(EventInfo&)
 {
     const std::string content =
         Base::Format(_popup_msg->content, {YearBefore(_school_info), YearNow(_school_info), GetAdmitMsg()});
-    Notice(*_popup_control, *_popup_msg, content, [this] { OnClick(); }, true);
+    Notice(
+        *_popup_control, *_popup_msg, content, [this] { OnClick(); }, true);
 }
 
 HighTestBonusHandler::HighTestBonusHandler(Engine::GameObject* panel, Data::SchoolInfo& school, IEventManager& manager,
                                            Engine::GameObject* budget_panel)
     : PaidOfferHandler(panel, school, manager, budget_panel, "HighTestBonus")
-{
-}
+{}
 
 void HighTestBonusHandler::OnHandle(EventInfo&)
 {
@@ -233,9 +242,10 @@ void HighTestBonusHandler::OnHandle(EventInfo&)
         money += conf->fir_money;
         s = Base::WrapAdd(s, conf->fir_feel);
     }
-    SetOffer(Base::Format(_popup_msg->content, {Amount(money)}),
-             [this, s, t] { OnNGrantClick(Base::WrapSub(0, s), Base::WrapSub(0, t)); },
-             [this, money, s, t] { OnGrantClick(money, s, t); });
+    SetOffer(
+        Base::Format(_popup_msg->content, {Amount(money)}),
+        [this, s, t] { OnNGrantClick(Base::WrapSub(0, s), Base::WrapSub(0, t)); },
+        [this, money, s, t] { OnGrantClick(money, s, t); });
 }
 
 void HighTestBonusHandler::OnGrantClick(std::int64_t money, std::int32_t stu_feel, std::int32_t tea_feel)
@@ -251,11 +261,10 @@ void HighTestBonusHandler::OnNGrantClick(std::int32_t stu_feel, std::int32_t tea
     Finish();
 }
 
-HighTestSpreadHandler::HighTestSpreadHandler(Engine::GameObject* panel, Data::SchoolInfo& school, IEventManager& manager,
-                                             Engine::GameObject* budget_panel)
+HighTestSpreadHandler::HighTestSpreadHandler(Engine::GameObject* panel, Data::SchoolInfo& school,
+                                             IEventManager& manager, Engine::GameObject* budget_panel)
     : PaidOfferHandler(panel, school, manager, budget_panel, "HighTestSpread")
-{
-}
+{}
 
 void HighTestSpreadHandler::OnHandle(EventInfo&)
 {
@@ -266,8 +275,9 @@ void HighTestSpreadHandler::OnHandle(EventInfo&)
     // Each admission class's share is truncated on its own.
     for (const auto& [level, rate] : conf->admits)
         repute = Base::WrapAdd(repute, Base::ToInt32(rate * static_cast<float>(htest.GetAdmit(level))));
-    SetOffer(Base::Format(_popup_msg->content, {Amount(money)}), [this] { OnClick(); },
-             [this, money, repute] { OnSpreadClick(money, repute); });
+    SetOffer(
+        Base::Format(_popup_msg->content, {Amount(money)}), [this] { OnClick(); },
+        [this, money, repute] { OnSpreadClick(money, repute); });
 }
 
 void HighTestSpreadHandler::OnSpreadClick(std::int64_t money, std::int32_t repute)
@@ -293,7 +303,8 @@ void OrganBonusHandler::OnHandle(EventInfo&)
     money = AddPercent(money, band ? band->bonus_add : 0);
     money = std::min<std::int64_t>(money, Conf().SchoolParam("BonusLimit"));
     const std::string content = Base::Format(_popup_msg->content, {Amount(money)});
-    Notice(*_popup_control, *_popup_msg, content, [this, money] { OnBonusClick(money); }, true);
+    Notice(
+        *_popup_control, *_popup_msg, content, [this, money] { OnBonusClick(money); }, true);
 }
 
 void OrganBonusHandler::OnBonusClick(std::int64_t money)

@@ -14,8 +14,7 @@ void EventInfo::Init(const Base::Table* table)
 {
     if (!table || !table->is_object()) return;
     if (const Base::Value* name = Base::Find(*table, "name")) _name = Base::ValueToText(*name);
-    if (const Base::Value* args = Base::Find(*table, "args"))
-        _args = args->is_object() ? *args : Base::Table::object();
+    if (const Base::Value* args = Base::Find(*table, "args")) _args = args->is_object() ? *args : Base::Table::object();
 }
 
 Base::Table EventInfo::Pack() const

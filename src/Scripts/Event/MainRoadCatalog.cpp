@@ -20,7 +20,8 @@ namespace {
 HandlerEntry Notice(const std::string& name)
 {
     return {name, [name](StageManager& stage) -> std::unique_ptr<EventHandler> {
-                return std::make_unique<EmployNoticeHandler>(stage.PopupPanel, stage.SchoolInfo(), stage.EventManager(), name);
+                return std::make_unique<EmployNoticeHandler>(stage.PopupPanel, stage.SchoolInfo(), stage.EventManager(),
+                                                             name);
             }};
 }
 

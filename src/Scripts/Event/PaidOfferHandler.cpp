@@ -39,7 +39,8 @@ void PaidOfferHandler::Pay(Command::PlayerCommand& offer)
         _popup_control->SetPrompt(Conf::ConfManager::Instance().PromptKey(Command::Refusal::MoneyLess));
         return;
     }
-    if (!verdict) Engine::Log(Engine::LogLevel::Error, "paid offer " + _popup_msg->title + " refused: " + verdict.refusal);
+    if (!verdict)
+        Engine::Log(Engine::LogLevel::Error, "paid offer " + _popup_msg->title + " refused: " + verdict.refusal);
     Finish();
 }
 

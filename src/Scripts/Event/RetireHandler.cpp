@@ -29,7 +29,8 @@ void TeacherRecomHandler::OnHandle(EventInfo& info)
     const Conf::TeacherLevel& retiring = Level(info.GetInt("level"));
     const Conf::TeacherLevel& successor = Level(retiring.recom_level);
     _popup_control->SetTitle(_popup_msg->title);
-    _popup_control->SetContent(Base::Format(_popup_msg->content, {info.GetInt("count"), retiring.name, successor.name}));
+    _popup_control->SetContent(
+        Base::Format(_popup_msg->content, {info.GetInt("count"), retiring.name, successor.name}));
     _popup_control->SetButton(PopupButton::Left, _popup_msg->left, [this] { OnClick(); });
     _popup_control->SetButton(PopupButton::Right, _popup_msg->right, [this] { OnEmployClick(); });
 }
@@ -59,8 +60,9 @@ void TeacherRetireHandler::OnHandle(EventInfo& info)
     const std::int32_t s_level = Conf().SchoolParam("TeacherSLevel");
     const std::int32_t a_level = Conf().SchoolParam("TeacherALevel");
     // Counted when the popup opens; they leave only when it closes.
-    const std::string content = Base::Format(_popup_msg->content, {info.GetInt("count"), Level(s_level).name, teachers.RetireLCount(s_level),
-                                                                    Level(a_level).name, teachers.RetireLCount(a_level)});
+    const std::string content =
+        Base::Format(_popup_msg->content, {info.GetInt("count"), Level(s_level).name, teachers.RetireLCount(s_level),
+                                           Level(a_level).name, teachers.RetireLCount(a_level)});
     CommonHandler::OnHandle(info);
     _popup_control->SetContent(content);
     _popup_control->SetClose([this] { OnClick(); }, kAutoClose);

@@ -1,8 +1,8 @@
 #include "Scripts/Event/SchoolLifeCatalog.h"
 
-#include "Scripts/Event/CatalogEntries.h"
 #include "Scripts/Event/ActiveHandler.h"
 #include "Scripts/Event/ActiveTrigger.h"
+#include "Scripts/Event/CatalogEntries.h"
 #include "Scripts/Event/FixedSponsorHandler.h"
 #include "Scripts/Event/FixedSponsorTrigger.h"
 #include "Scripts/Event/LevelHandler.h"

@@ -19,7 +19,8 @@ namespace Velmora::Event {
 namespace {
 
 constexpr StudyMove kRise{"StudyUpWork", "学生上升到", &Conf::StudentLevel::up_next, &Conf::StudentLevel::up_limit};
-constexpr StudyMove kFall{"StudyDownWork", "学生下降到", &Conf::StudentLevel::down_next, &Conf::StudentLevel::down_limit};
+constexpr StudyMove kFall{"StudyDownWork", "学生下降到", &Conf::StudentLevel::down_next,
+                          &Conf::StudentLevel::down_limit};
 
 // One entry of the event's list.
 struct Entry {
@@ -126,12 +127,10 @@ void StudyWorkHandler::OnClick()
 
 StudyUpWorkHandler::StudyUpWorkHandler(Engine::GameObject* panel, Data::SchoolInfo& school, IEventManager& manager)
     : StudyWorkHandler(panel, school, manager, kRise)
-{
-}
+{}
 
 StudyDownWorkHandler::StudyDownWorkHandler(Engine::GameObject* panel, Data::SchoolInfo& school, IEventManager& manager)
     : StudyWorkHandler(panel, school, manager, kFall)
-{
-}
+{}
 
 } // namespace Velmora::Event

@@ -14,15 +14,16 @@ namespace Velmora::Event {
 
 // What tells a rise from a fall.
 struct StudyMove {
-    const char* event;                         // event name and popup row
-    const char* phrase;                        // joins the moving students to their new level
-    std::int32_t Conf::StudentLevel::*target;  // the level moved to
-    std::int32_t Conf::StudentLevel::*limit;   // points spent per student moved
+    const char* event;                        // event name and popup row
+    const char* phrase;                       // joins the moving students to their new level
+    std::int32_t Conf::StudentLevel::*target; // the level moved to
+    std::int32_t Conf::StudentLevel::*limit;  // points spent per student moved
 };
 
 class StudyWorkHandler : public CommonHandler {
 protected:
-    StudyWorkHandler(Engine::GameObject* panel, Data::SchoolInfo& school, IEventManager& manager, const StudyMove& move);
+    StudyWorkHandler(Engine::GameObject* panel, Data::SchoolInfo& school, IEventManager& manager,
+                     const StudyMove& move);
 
     void OnHandle(EventInfo& info) override;
     void OnClick() override;

@@ -24,7 +24,10 @@ namespace {
 std::int32_t Param(const char* key) { return Conf().SchoolParam(key); }
 const std::string& StudentLevelName(const char* key) { return Conf().StudentLevels.Get(Param(key))->name; }
 const std::string& TeacherLevelName(const char* key) { return Conf().TeacherLevels.Get(Param(key))->name; }
-std::int32_t TeachersAt(const Data::SchoolInfo& school, const char* key) { return school.TeacherInfo().LevelCount(Param(key)); }
+std::int32_t TeachersAt(const Data::SchoolInfo& school, const char* key)
+{
+    return school.TeacherInfo().LevelCount(Param(key));
+}
 
 // One level's tuition, ratio × (n × fee) ÷ 100 truncated; in 128 bits so that no product of the
 // 32-bit figures can overflow, then held to the 64-bit range of money.
@@ -50,7 +53,8 @@ TeachStartHandler::TeachStartHandler(Engine::GameObject* panel, Data::SchoolInfo
 {
     _course_control = course_panel ? course_panel->GetComponent<CourseControl>() : nullptr;
     if (!_course_control)
-        Engine::Log(Engine::LogLevel::Warn, std::string(event) + ": no course screen; terms open with the plans they have");
+        Engine::Log(Engine::LogLevel::Warn,
+                    std::string(event) + ": no course screen; terms open with the plans they have");
     _popup_msg = PopupRow(event);
 }
 
@@ -70,11 +74,10 @@ bool TeachStartHandler::PlanCourse(const Data::GradeInfo* grade_info, std::int32
     return true;
 }
 
-FirstTeachStartHandler::FirstTeachStartHandler(Engine::GameObject* panel, Data::SchoolInfo& school, IEventManager& manager,
-                                               Engine::GameObject* course_panel)
+FirstTeachStartHandler::FirstTeachStartHandler(Engine::GameObject* panel, Data::SchoolInfo& school,
+                                               IEventManager& manager, Engine::GameObject* course_panel)
     : TeachStartHandler(panel, school, manager, course_panel, "FirstTeachStart")
-{
-}
+{}
 
 FirstTeachStartHandler::Charge FirstTeachStartHandler::CalcCharge(std::int32_t grade) const
 {
@@ -109,8 +112,8 @@ void FirstTeachStartHandler::OnHandle(EventInfo&)
     const std::int32_t year = Year(_school_info);
     ShowPopup(Base::Format(_popup_msg->content,
                            {year, Base::WrapAdd(year, 1), fresh, sum.count, _school_info.TeacherInfo().TotalCount(),
-                            StudentLevelName("StudentSLevel"), sum.scount, StudentLevelName("StudentALevel"), sum.acount,
-                            TeacherLevelName("TeacherSLevel"), TeachersAt(_school_info, "TeacherSLevel"),
+                            StudentLevelName("StudentSLevel"), sum.scount, StudentLevelName("StudentALevel"),
+                            sum.acount, TeacherLevelName("TeacherSLevel"), TeachersAt(_school_info, "TeacherSLevel"),
                             TeacherLevelName("TeacherALevel"), TeachersAt(_school_info, "TeacherALevel"),
                             Base::CommonTool::ValueToCStr(_total_charge)}));
 }
@@ -125,11 +128,10 @@ void FirstTeachStartHandler::Callback(std::int32_t grade)
     Finish();
 }
 
-SecondTeachStartHandler::SecondTeachStartHandler(Engine::GameObject* panel, Data::SchoolInfo& school, IEventManager& manager,
-                                                 Engine::GameObject* course_panel)
+SecondTeachStartHandler::SecondTeachStartHandler(Engine::GameObject* panel, Data::SchoolInfo& school,
+                                                 IEventManager& manager, Engine::GameObject* course_panel)
     : TeachStartHandler(panel, school, manager, course_panel, "SecondTeachStart")
-{
-}
+{}
 
 SecondTeachStartHandler::Count SecondTeachStartHandler::CalcCount(std::int32_t grade) const
 {
@@ -154,8 +156,8 @@ void SecondTeachStartHandler::OnHandle(EventInfo&)
     const std::int32_t year = Year(_school_info);
     ShowPopup(Base::Format(_popup_msg->content,
                            {Base::WrapSub(year, 1), year, sum.count, _school_info.TeacherInfo().TotalCount(),
-                            StudentLevelName("StudentSLevel"), sum.scount, StudentLevelName("StudentALevel"), sum.acount,
-                            TeacherLevelName("TeacherSLevel"), TeachersAt(_school_info, "TeacherSLevel"),
+                            StudentLevelName("StudentSLevel"), sum.scount, StudentLevelName("StudentALevel"),
+                            sum.acount, TeacherLevelName("TeacherSLevel"), TeachersAt(_school_info, "TeacherSLevel"),
                             TeacherLevelName("TeacherALevel"), TeachersAt(_school_info, "TeacherALevel")}));
 }
 
@@ -169,7 +171,8 @@ void SecondTeachStartHandler::Callback(std::int32_t grade)
 
 // --- closings ---
 
-TeachStopHandler::TeachStopHandler(Engine::GameObject* panel, Data::SchoolInfo& school, IEventManager& manager, const char* event)
+TeachStopHandler::TeachStopHandler(Engine::GameObject* panel, Data::SchoolInfo& school, IEventManager& manager,
+                                   const char* event)
     : CommonHandler(panel, school, manager)
 {
     _popup_msg = PopupRow(event);
@@ -192,14 +195,14 @@ void TeachStopHandler::OnClick()
     Finish();
 }
 
-FirstTeachStopHandler::FirstTeachStopHandler(Engine::GameObject* panel, Data::SchoolInfo& school, IEventManager& manager)
+FirstTeachStopHandler::FirstTeachStopHandler(Engine::GameObject* panel, Data::SchoolInfo& school,
+                                             IEventManager& manager)
     : TeachStopHandler(panel, school, manager, "FirstTeachStop")
-{
-}
+{}
 
-SecondTeachStopHandler::SecondTeachStopHandler(Engine::GameObject* panel, Data::SchoolInfo& school, IEventManager& manager)
+SecondTeachStopHandler::SecondTeachStopHandler(Engine::GameObject* panel, Data::SchoolInfo& school,
+                                               IEventManager& manager)
     : TeachStopHandler(panel, school, manager, "SecondTeachStop")
-{
-}
+{}
 
 } // namespace Velmora::Event

@@ -20,7 +20,8 @@ constexpr std::int32_t kLastMovedSkill = 13;
 
 // Entries of n students of one level of a class, taken skill by skill from 0 up; what
 // the skills cannot supply is dropped.
-void Distribute(const Data::GradeInfo& grade_info, std::int32_t grade, std::int32_t level, std::int32_t n, Base::List& out)
+void Distribute(const Data::GradeInfo& grade_info, std::int32_t grade, std::int32_t level, std::int32_t n,
+                Base::List& out)
 {
     for (std::int32_t skill = 0; skill <= kLastMovedSkill && n > 0; ++skill) {
         const std::int32_t c = grade_info.GetLevelSkill(level, static_cast<StudentSkill>(skill));

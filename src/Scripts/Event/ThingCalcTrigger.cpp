@@ -53,7 +53,8 @@ const Conf::ThingAppear* ThingCalcTrigger::Roll(const Conf::ThingItem& item_conf
     return nullptr;
 }
 
-void ThingCalcTrigger::Appear(const Conf::ThingItem& item_conf, Data::ThingData& data, const Conf::ThingAppear& band, Base::Table args)
+void ThingCalcTrigger::Appear(const Conf::ThingItem& item_conf, Data::ThingData& data, const Conf::ThingAppear& band,
+                              Base::Table args)
 {
     data.SetKeepDay(Conf::ConfManager::Random(band.keep_down, Base::WrapAdd(band.keep_up, 1)));
     data.SetResultDay(Conf::ConfManager::Random(band.result_down, Base::WrapAdd(band.result_up, 1)));
@@ -73,7 +74,8 @@ bool ThingCalcTrigger::CalcAppear(const Conf::ThingItem& item_conf, Data::ThingD
             if (!RandStudentLv(*info, item_conf, level, skill)) continue;
             const Conf::ThingAppear* band = Roll(item_conf, _school_info.GetValue(item_conf.limit_type, grade, level));
             if (band == nullptr) continue;
-            Appear(item_conf, data, *band, {{"grade", grade}, {"level", level}, {"skill", skill}, {"count", item_conf.count}});
+            Appear(item_conf, data, *band,
+                   {{"grade", grade}, {"level", level}, {"skill", skill}, {"count", item_conf.count}});
             return true;
         }
         return false;
@@ -84,7 +86,8 @@ bool ThingCalcTrigger::CalcAppear(const Conf::ThingItem& item_conf, Data::ThingD
         const std::int32_t birth = RandTeacherBth(level);
         const Conf::ThingAppear* band = Roll(item_conf, _school_info.GetValue(item_conf.limit_type, -1, -1));
         if (band == nullptr) return false;
-        Appear(item_conf, data, *band, {{"level", level}, {"subject", subject}, {"count", item_conf.count}, {"birth", birth}});
+        Appear(item_conf, data, *band,
+               {{"level", level}, {"subject", subject}, {"count", item_conf.count}, {"birth", birth}});
         return true;
     }
     case 4: {
@@ -100,8 +103,7 @@ bool ThingCalcTrigger::CalcAppear(const Conf::ThingItem& item_conf, Data::ThingD
         Appear(item_conf, data, *band, Base::Table::object());
         return true;
     }
-    default:
-        return false;
+    default: return false;
     }
 }
 
@@ -123,7 +125,8 @@ bool ThingCalcTrigger::CalcResult(const Conf::ThingItem& item_conf, Data::ThingD
     return false;
 }
 
-bool ThingCalcTrigger::RandStudentLv(const Data::GradeInfo& info, const Conf::ThingItem& conf, std::int32_t& level, std::int32_t& skill)
+bool ThingCalcTrigger::RandStudentLv(const Data::GradeInfo& info, const Conf::ThingItem& conf, std::int32_t& level,
+                                     std::int32_t& skill)
 {
     skill = conf.skill;
     level = -1;
@@ -132,11 +135,13 @@ bool ThingCalcTrigger::RandStudentLv(const Data::GradeInfo& info, const Conf::Th
     if (conf.have_flag < 0) return PickEntry(conf.levels, level);
     std::vector<int> fitting;
     for (const int candidate : conf.levels)
-        if (info.GetLevelSkill(candidate, static_cast<Data::StudentSkill>(conf.skill)) > conf.count) fitting.push_back(candidate);
+        if (info.GetLevelSkill(candidate, static_cast<Data::StudentSkill>(conf.skill)) > conf.count)
+            fitting.push_back(candidate);
     return PickEntry(fitting, level);
 }
 
-bool ThingCalcTrigger::RandTeacherLv(const Data::TeacherInfo& info, const Conf::ThingItem& conf, std::int32_t& level, std::int32_t& subject)
+bool ThingCalcTrigger::RandTeacherLv(const Data::TeacherInfo& info, const Conf::ThingItem& conf, std::int32_t& level,
+                                     std::int32_t& subject)
 {
     level = -1;
     subject = -1;

@@ -25,9 +25,11 @@ public:
 
     // A student level of the class for the incident, with the incident's skill; false when the
     // class has none that fits. Level -1 when the incident names no students.
-    static bool RandStudentLv(const Data::GradeInfo& info, const Conf::ThingItem& conf, std::int32_t& level, std::int32_t& skill);
+    static bool RandStudentLv(const Data::GradeInfo& info, const Conf::ThingItem& conf, std::int32_t& level,
+                              std::int32_t& skill);
     // A teacher level and subject for the incident; false when the staff has none that fits.
-    static bool RandTeacherLv(const Data::TeacherInfo& info, const Conf::ThingItem& conf, std::int32_t& level, std::int32_t& subject);
+    static bool RandTeacherLv(const Data::TeacherInfo& info, const Conf::ThingItem& conf, std::int32_t& level,
+                              std::int32_t& subject);
     // A subject for a new teacher, weighted towards the subjects short of teachers.
     static std::int32_t RandTeacherSub(const Data::TeacherInfo& info);
     // The birth year of a new teacher of level; 0 for no level.
@@ -42,7 +44,8 @@ private:
     // The first band holding value whose chance roll succeeds, or nullptr.
     static const Conf::ThingAppear* Roll(const Conf::ThingItem& item_conf, std::int64_t value);
     // Draws the stay and the delay, stores the arguments and posts the appearance.
-    void Appear(const Conf::ThingItem& item_conf, Data::ThingData& data, const Conf::ThingAppear& band, Base::Table args);
+    void Appear(const Conf::ThingItem& item_conf, Data::ThingData& data, const Conf::ThingAppear& band,
+                Base::Table args);
 };
 
 } // namespace Velmora::Event

@@ -106,8 +106,7 @@ void ThingAppearHandler::OnHandle(EventInfo& info)
     if (!conf.handle_middle.empty()) {
         if (ThingFamily(id) == 2 && conf.have_flag > 0)
             _popup_control->SetButton(PopupButton::Middle, conf.handle_middle, [this] { OnTstateClick(); });
-        else
-            _popup_control->SetButton(PopupButton::Middle, conf.handle_middle, [this] { OnBudgetClick(); });
+        else _popup_control->SetButton(PopupButton::Middle, conf.handle_middle, [this] { OnBudgetClick(); });
     }
     const std::int32_t fee = conf.use_money;
     _popup_control->SetButton(PopupButton::Right, conf.handle_right, [this, id, fee] { OnHandleClick(id, fee, 1); });
@@ -147,8 +146,8 @@ void ThingResultHandler::OnHandle(EventInfo& info)
     PlayOwnSound(*_popup_control, conf->sound);
     const Base::Table& args = _school_info.ThingInfo().GetThing(conf->id).Args();
     _popup_control->SetTitle(item->name);
-    _popup_control->SetContent(
-        ThingText(conf->desc, conf->id, ThingArg(args, "level"), ThingArg(args, "subject"), _school_info.Level(), nullptr));
+    _popup_control->SetContent(ThingText(conf->desc, conf->id, ThingArg(args, "level"), ThingArg(args, "subject"),
+                                         _school_info.Level(), nullptr));
     // The record is looked up again when the outcome applies, as the school may have been
     // replaced under a popup that waits.
     const auto apply = [this, conf, item] { OnHandleClick(*conf, *item, _school_info.ThingInfo().GetThing(conf->id)); };
@@ -156,7 +155,8 @@ void ThingResultHandler::OnHandle(EventInfo& info)
     _popup_control->SetClose(apply, kAutoClose);
 }
 
-void ThingResultHandler::OnHandleClick(const Conf::ThingResult& conf, const Conf::ThingItem& item_conf, const Data::ThingData& data)
+void ThingResultHandler::OnHandleClick(const Conf::ThingResult& conf, const Conf::ThingItem& item_conf,
+                                       const Data::ThingData& data)
 {
     switch (ThingFamily(conf.id)) {
     case 1: ChangeStudents(conf, data.Args()); break;
@@ -203,10 +203,8 @@ void ThingResultHandler::ChangeTeachers(const Conf::ThingResult& conf, const Bas
     const std::int32_t room = conf.add_flag > 0 ? Room(teachers.TotalCount()) : Data::SavedForm::kMaxCount;
     const std::int32_t count = Data::SavedForm::CountBudget("incident teachers", room).Take(ThingArg(args, "count"));
     for (std::int32_t i = 0; i < count; ++i) {
-        if (conf.add_flag > 0)
-            teachers.AppendTeacher(level, subject, birth);
-        else if (conf.add_flag < 0)
-            teachers.RemoveTeacher(level, subject);
+        if (conf.add_flag > 0) teachers.AppendTeacher(level, subject, birth);
+        else if (conf.add_flag < 0) teachers.RemoveTeacher(level, subject);
         if (HasLevel(Conf().TeacherLevels, next)) teachers.UpgradeTeacher(level, next, subject);
     }
 }

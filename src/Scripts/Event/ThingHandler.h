@@ -3,9 +3,9 @@
 // takes it on for its cost (or takes the money it brings), Middle, when the row has a caption,
 // opens the budget or the teacher-state screen over the popup. The outcome shows what came of the
 // stored choice and applies it to the school once, by its button or by itself after a while.
-#include <cstdint>
 #include "Scripts/Base/TableValue.h"
 #include "Scripts/Event/CommonHandler.h"
+#include <cstdint>
 
 class BudgetControl;
 class TstateControl;
@@ -22,8 +22,8 @@ namespace Velmora::Event {
 
 class ThingAppearHandler : public CommonHandler {
 public:
-    ThingAppearHandler(Engine::GameObject* panel, Data::SchoolInfo& school, IEventManager& manager, Engine::GameObject* budget_panel,
-                       Engine::GameObject* tstate_panel);
+    ThingAppearHandler(Engine::GameObject* panel, Data::SchoolInfo& school, IEventManager& manager,
+                       Engine::GameObject* budget_panel, Engine::GameObject* tstate_panel);
 
     void OnBudgetClick();
     void OnTstateClick();

@@ -75,7 +75,8 @@ void TransferHandler::Settle(bool join)
     const Data::GradeInfo* info = students.GetGradeInfo(grade, true);
     // A saved event is outside input: joiners only of known levels, and never more than a class
     // may hold. Leavers need no bound, as a class gives up only the students it has.
-    Data::SavedForm::CountBudget room("transfer joiners", info ? std::max(Data::SavedForm::kMaxCount - std::max(info->TotalCount(), 0), 0) : 0);
+    Data::SavedForm::CountBudget room(
+        "transfer joiners", info ? std::max(Data::SavedForm::kMaxCount - std::max(info->TotalCount(), 0), 0) : 0);
     for (const auto& [level, count] : Movers()) {
         if (join) {
             if (Conf().StudentLevels.find(level) == nullptr) continue;
@@ -95,10 +96,10 @@ void TransferHandler::Refuse()
 
 // --- first window ---
 
-FirstTransferInHandler::FirstTransferInHandler(Engine::GameObject* panel, Data::SchoolInfo& school, IEventManager& manager)
+FirstTransferInHandler::FirstTransferInHandler(Engine::GameObject* panel, Data::SchoolInfo& school,
+                                               IEventManager& manager)
     : TransferHandler(panel, school, manager, "FirstTransferIn", false)
-{
-}
+{}
 
 void FirstTransferInHandler::OnHandle(EventInfo& info)
 {
@@ -115,10 +116,10 @@ void FirstTransferInHandler::OnEnrollClick()
     Settle(true);
 }
 
-FirstTransferOutHandler::FirstTransferOutHandler(Engine::GameObject* panel, Data::SchoolInfo& school, IEventManager& manager)
+FirstTransferOutHandler::FirstTransferOutHandler(Engine::GameObject* panel, Data::SchoolInfo& school,
+                                                 IEventManager& manager)
     : TransferHandler(panel, school, manager, "FirstTransferOut", false)
-{
-}
+{}
 
 void FirstTransferOutHandler::OnHandle(EventInfo& info)
 {
@@ -131,10 +132,10 @@ void FirstTransferOutHandler::OnClick() { Settle(false); }
 
 // --- second window ---
 
-SecondTransferInHandler::SecondTransferInHandler(Engine::GameObject* panel, Data::SchoolInfo& school, IEventManager& manager)
+SecondTransferInHandler::SecondTransferInHandler(Engine::GameObject* panel, Data::SchoolInfo& school,
+                                                 IEventManager& manager)
     : TransferHandler(panel, school, manager, "SecondTransferIn", true)
-{
-}
+{}
 
 void SecondTransferInHandler::OnHandle(EventInfo& info)
 {
@@ -151,8 +152,8 @@ void SecondTransferInHandler::OnEnrollClick()
     Settle(true);
 }
 
-SecondTransferOutHandler::SecondTransferOutHandler(Engine::GameObject* panel, Data::SchoolInfo& school, IEventManager& manager,
-                                                   Engine::GameObject* loan_panel)
+SecondTransferOutHandler::SecondTransferOutHandler(Engine::GameObject* panel, Data::SchoolInfo& school,
+                                                   IEventManager& manager, Engine::GameObject* loan_panel)
     : TransferHandler(panel, school, manager, "SecondTransferOut", true)
 {
     _loan_control = loan_panel ? loan_panel->GetComponent<LoanControl>() : nullptr;

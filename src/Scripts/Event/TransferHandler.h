@@ -19,8 +19,8 @@ namespace Velmora::Event {
 // change to the class.
 class TransferHandler : public CommonHandler {
 public:
-    TransferHandler(Engine::GameObject* panel, Data::SchoolInfo& school, IEventManager& manager, const std::string& name,
-                    bool second);
+    TransferHandler(Engine::GameObject* panel, Data::SchoolInfo& school, IEventManager& manager,
+                    const std::string& name, bool second);
 
 protected:
     // Academic level -> movers, as the event carries them.

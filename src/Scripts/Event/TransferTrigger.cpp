@@ -25,7 +25,10 @@ using Base::WrapSub;
 using Data::TransferType;
 
 // The load leaves weights and levels unchecked against each other; only their common part counts.
-std::size_t Entries(const Conf::EnrollRandom& random_conf) { return std::min(random_conf.weights.size(), random_conf.levels.size()); }
+std::size_t Entries(const Conf::EnrollRandom& random_conf)
+{
+    return std::min(random_conf.weights.size(), random_conf.levels.size());
+}
 
 } // namespace
 
@@ -60,10 +63,8 @@ void TransferTrigger::OnWork()
     if (data == nullptr) return;
     const Conf::EnrollRandom* random_conf = GetRandom(*charge_conf, data->Ratio());
     if (random_conf == nullptr) return;
-    if (target < info->TotalCount())
-        TransferOut(grade, target, *data, *info, *random_conf);
-    else
-        TransferIn(grade, target, *data, *info, *random_conf);
+    if (target < info->TotalCount()) TransferOut(grade, target, *data, *info, *random_conf);
+    else TransferIn(grade, target, *data, *info, *random_conf);
 }
 
 Data::GradeInfo* TransferTrigger::GetGrade(std::int32_t& grade, std::int32_t& target) const
@@ -87,11 +88,13 @@ void TransferTrigger::TransferOut(std::int32_t grade, std::int32_t target, const
     const std::int32_t total = grade_info.TotalCount();
     const std::int32_t plan = enroll.GradePlan(grade);
     // Never below the target.
-    const std::int32_t n = std::min(Conf::ConfManager::Random(WrapDiv(plan, 8), WrapDiv(plan, 4)), WrapSub(total, target));
+    const std::int32_t n =
+        std::min(Conf::ConfManager::Random(WrapDiv(plan, 8), WrapDiv(plan, 4)), WrapSub(total, target));
 
     // Only students without a skill leave.
     std::map<std::int32_t, std::int32_t> pool;
-    for (const auto& [level, students] : grade_info.LevelDict()) pool[level] = students.GetStudent(Data::StudentSkill::None);
+    for (const auto& [level, students] : grade_info.LevelDict())
+        pool[level] = students.GetStudent(Data::StudentSkill::None);
 
     std::map<std::int32_t, std::int32_t> out;
     std::int32_t leavers = 0;
@@ -123,10 +126,8 @@ void TransferTrigger::TransferOut(std::int32_t grade, std::int32_t target, const
     if (leavers == 0) return;
 
     std::int32_t reason = TransferType::None;
-    if (enroll_data.Level() > enroll.SchoolLevel())
-        reason = TransferType::Level;
-    else if (enroll_data.Charge() < enroll.EnrollCharge())
-        reason = TransferType::Charge;
+    if (enroll_data.Level() > enroll.SchoolLevel()) reason = TransferType::Level;
+    else if (enroll_data.Charge() < enroll.EnrollCharge()) reason = TransferType::Charge;
     else if (Conf().GetSchoolReputeL(enroll_data.Repute()) > Conf().GetSchoolReputeL(ReferenceRepute()))
         reason = TransferType::Repute;
     else if (_school_info.HardwareInfo().StudentCapacity() < _school_info.StudentInfo().TotalCount1())
@@ -170,10 +171,8 @@ void TransferTrigger::TransferIn(std::int32_t grade, std::int32_t target, const 
 
     // A class joins for no hardware reason.
     std::int32_t reason = TransferType::None;
-    if (enroll_data.Level() < enroll.SchoolLevel())
-        reason = TransferType::Level;
-    else if (enroll_data.Charge() > enroll.EnrollCharge())
-        reason = TransferType::Charge;
+    if (enroll_data.Level() < enroll.SchoolLevel()) reason = TransferType::Level;
+    else if (enroll_data.Charge() > enroll.EnrollCharge()) reason = TransferType::Charge;
     else if (Conf().GetSchoolReputeL(enroll_data.Repute()) < Conf().GetSchoolReputeL(ReferenceRepute()))
         reason = TransferType::Repute;
 
@@ -196,7 +195,8 @@ std::int32_t TransferTrigger::TuitionShare(std::int32_t level) const
     return WrapDiv(WrapMul(enroll.EnrollCharge(), ratio), 200);
 }
 
-std::unique_ptr<EventInfo> TransferTrigger::NewEvent(const char* name, std::int32_t grade, const std::map<std::int32_t, std::int32_t>& movers,
+std::unique_ptr<EventInfo> TransferTrigger::NewEvent(const char* name, std::int32_t grade,
+                                                     const std::map<std::int32_t, std::int32_t>& movers,
                                                      std::int32_t count, std::int32_t reason)
 {
     std::unique_ptr<EventInfo> info = _event_manager.AllocEvent();
@@ -210,12 +210,10 @@ std::unique_ptr<EventInfo> TransferTrigger::NewEvent(const char* name, std::int3
 
 FirstTransferTrigger::FirstTransferTrigger(Data::SchoolInfo& school, IEventManager& manager)
     : TransferTrigger(school, manager, {false, false, "FirstTransferOut", "FirstTransferIn"})
-{
-}
+{}
 
 SecondTransferTrigger::SecondTransferTrigger(Data::SchoolInfo& school, IEventManager& manager)
     : TransferTrigger(school, manager, {true, true, "SecondTransferOut", "SecondTransferIn"})
-{
-}
+{}
 
 } // namespace Velmora::Event

@@ -40,17 +40,16 @@ protected:
 
     TransferTrigger(Data::SchoolInfo& school, IEventManager& manager, const Window& window)
         : CommonTrigger(school, manager), _window(window)
-    {
-    }
+    {}
 
     void OnWork() override;
 
     // The first class of the shuffled grade list that has students and is off its target.
     Data::GradeInfo* GetGrade(std::int32_t& grade, std::int32_t& target) const;
-    void TransferOut(std::int32_t grade, std::int32_t target, const Data::EnrollData& enroll_data, const Data::GradeInfo& grade_info,
-                     const Conf::EnrollRandom& random_conf);
-    void TransferIn(std::int32_t grade, std::int32_t target, const Data::EnrollData& enroll_data, const Data::GradeInfo& grade_info,
-                    const Conf::EnrollRandom& random_conf);
+    void TransferOut(std::int32_t grade, std::int32_t target, const Data::EnrollData& enroll_data,
+                     const Data::GradeInfo& grade_info, const Conf::EnrollRandom& random_conf);
+    void TransferIn(std::int32_t grade, std::int32_t target, const Data::EnrollData& enroll_data,
+                    const Data::GradeInfo& grade_info, const Conf::EnrollRandom& random_conf);
 
 private:
     // The repute whose band the class's own campaign repute is compared with.
@@ -58,8 +57,9 @@ private:
     // One mover's share of the tuition at academic level; 0 in the first window.
     std::int32_t TuitionShare(std::int32_t level) const;
     // The event of either direction with the arguments both share; the caller adds the money.
-    std::unique_ptr<EventInfo> NewEvent(const char* name, std::int32_t grade, const std::map<std::int32_t, std::int32_t>& movers,
-                                        std::int32_t count, std::int32_t reason);
+    std::unique_ptr<EventInfo> NewEvent(const char* name, std::int32_t grade,
+                                        const std::map<std::int32_t, std::int32_t>& movers, std::int32_t count,
+                                        std::int32_t reason);
 
     Window _window;
 };

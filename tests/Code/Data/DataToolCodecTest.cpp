@@ -27,7 +27,8 @@ TEST(DataToolCodec, EncodesNumbersAsMembersAndMapValuesAsTexts)
     EXPECT_EQ(WriteJson(DataTool::Encode(std::set<std::string>{"a"})), R"(["a"])");
     EXPECT_EQ(WriteJson(DataTool::Encode(std::vector<DataTool::Text>{"a", std::nullopt})), R"(["a",null])");
     EXPECT_EQ(WriteJson(DataTool::Encode(std::map<std::int32_t, float>{{3, 1.5f}})), R"({"3":"1.5"})");
-    EXPECT_EQ(WriteJson(DataTool::Encode(std::map<std::int32_t, double>{{1, 1.0 / 3.0}})), R"({"1":"0.333333333333333"})");
+    EXPECT_EQ(WriteJson(DataTool::Encode(std::map<std::int32_t, double>{{1, 1.0 / 3.0}})),
+              R"({"1":"0.333333333333333"})");
     EXPECT_EQ(WriteJson(DataTool::Encode(std::map<std::int32_t, DataTool::Text>{{3, std::nullopt}})), R"({"3":null})");
     EXPECT_EQ(WriteJson(DataTool::Encode(std::map<std::string, std::int32_t>{{"k", -12}})), R"({"k":"-12"})");
 }

@@ -22,12 +22,12 @@ TEST(DataToolParse, IntWithDefaultAndInPlace)
 {
     struct Case {
         const char* name;
-        Value entry;  // null: no entry at all
+        Value entry; // null: no entry at all
         std::int32_t expected;
     };
     const Case cases[] = {
-        {"missing", Value(), 7},  {"text", "12", 12},    {"number", 12.0, 12}, {"fraction", 12.5, 0},
-        {"word", "abc", 0},        {"flag", true, 0},     {"blanks", " 42 ", 42},
+        {"missing", Value(), 7}, {"text", "12", 12}, {"number", 12.0, 12},   {"fraction", 12.5, 0},
+        {"word", "abc", 0},      {"flag", true, 0},  {"blanks", " 42 ", 42},
     };
     for (const auto& c : cases) {
         const Table t = c.entry.is_null() ? Table::object() : Row(c.entry);
@@ -73,7 +73,7 @@ TEST(DataToolParse, OtherScalars)
     const Table fifteen = Row(123456789012345.0);
     DataTool::Parse(&fifteen, "k", big, 0);
     EXPECT_EQ(big, 123456789012345);
-    const Table exponent = Row(1e15);  // text form 1E+15 is no integer
+    const Table exponent = Row(1e15); // text form 1E+15 is no integer
     DataTool::Parse(&exponent, "k", big, 5);
     EXPECT_EQ(big, 0);
 
@@ -123,7 +123,7 @@ TEST(DataToolParse, FreshAndRefillCollections)
     std::vector<std::int32_t> refill{9};
     DataTool::Parse(&t, "k", &refill);
     EXPECT_EQ(refill, (std::vector<std::int32_t>{1, 2}));
-    DataTool::Parse(&t, "t", &refill);  // a table where a list belongs
+    DataTool::Parse(&t, "t", &refill); // a table where a list belongs
     EXPECT_TRUE(refill.empty());
     refill = {9};
     DataTool::Parse(&t, "missing", &refill);

@@ -35,12 +35,12 @@ TEST(ValueCells, IntChangeAndUpdateClampAndNotify)
         IntCalls calls;
     };
     const Case cases[] = {
-        {50, 0, 10, Change, -1, 10, {{50, 10}}},  // outside the bounds from construction
-        {10, 0, 10, Change, 5, 10, {{10, 10}}},   // pushed past a bound still notifies
+        {50, 0, 10, Change, -1, 10, {{50, 10}}}, // outside the bounds from construction
+        {10, 0, 10, Change, 5, 10, {{10, 10}}},  // pushed past a bound still notifies
         {10, 0, 10, Update, 10, 10, {}},
         {10, 0, 10, Update, 12, 10, {{10, 10}}},
         {50, 0, 10, Change, 0, 50, {}},
-        {5, 10, 0, Change, -3, 0, {{5, 0}}},      // Min above Max gives Max
+        {5, 10, 0, Change, -3, 0, {{5, 0}}}, // Min above Max gives Max
         {5, 10, 0, Update, 20, 0, {{5, 0}}},
         {INT32_MAX - 1, 0, INT32_MAX, Change, 10, INT32_MAX, {{INT32_MAX - 1, INT32_MAX}}},
         {INT32_MIN + 1, INT32_MIN, 0, Change, -10, INT32_MIN, {{INT32_MIN + 1, INT32_MIN}}},
@@ -111,7 +111,7 @@ TEST(ValueCells, FloatIntegerPartFollowsTheValueListeners)
     IntCalls order;
     cell.OnValueChange().Add([&](float old, float now) {
         values.calls.emplace_back(old, now);
-        order.emplace_back(-1, cell.Intv());  // still the old integer part
+        order.emplace_back(-1, cell.Intv()); // still the old integer part
     });
     cell.OnIntvChange.Add([&](std::int32_t old, std::int32_t now) { order.emplace_back(old, now); });
     cell.Change(0.25f);

@@ -58,7 +58,7 @@ TEST(EventQueue, BadSavedFormsAndPartialRecords)
     EXPECT_EQ(mgr.First().name, "");
     EXPECT_EQ(mgr.First().args["k"], 2);
     mgr.Remove();
-    EXPECT_TRUE(mgr.First().args.is_null());  // "args" that is not a table
+    EXPECT_TRUE(mgr.First().args.is_null()); // "args" that is not a table
     mgr.First().Reset();
     EXPECT_EQ(mgr.First().args, Table::object());
 

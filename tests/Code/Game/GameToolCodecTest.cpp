@@ -34,7 +34,7 @@ TEST(GameToolCodec, SingleObjects)
     Item existing;
     GameTool::Decode(&t, "a", &existing);
     EXPECT_EQ(existing.v, 4);
-    GameTool::Decode(&t, "n", &existing);  // not a table: unchanged
+    GameTool::Decode(&t, "n", &existing); // not a table: unchanged
     EXPECT_EQ(existing.v, 4);
 
     std::shared_ptr<Item> fresh = std::make_shared<Item>();
@@ -61,7 +61,7 @@ TEST(GameToolCodec, Collections)
     GameTool::Decode(&t, "missing", make, &list);
     EXPECT_TRUE(list.empty());
     GameTool::Decode(&t, "l", make, &list);
-    EXPECT_EQ(Values(list), (std::vector<int>{1, -1, 3}));  // the number entry keeps what func made
+    EXPECT_EQ(Values(list), (std::vector<int>{1, -1, 3})); // the number entry keeps what func made
 
     Items fresh{std::make_shared<Item>()};
     GameTool::Decode(nullptr, "l", make, fresh);
@@ -69,7 +69,13 @@ TEST(GameToolCodec, Collections)
 
     int calls = 0;
     std::map<std::int32_t, std::shared_ptr<Item>> byId;
-    GameTool::Decode(&t, "m", [&] { ++calls; return std::make_shared<Item>(); }, byId);
+    GameTool::Decode(
+        &t, "m",
+        [&] {
+            ++calls;
+            return std::make_shared<Item>();
+        },
+        byId);
     EXPECT_EQ(calls, 1);
     ASSERT_EQ(byId.size(), 1u);
     EXPECT_EQ(byId.at(1)->v, 7);
@@ -79,7 +85,8 @@ TEST(GameToolCodec, Collections)
     EXPECT_EQ(byName.size(), 2u);
 
     std::set<std::shared_ptr<Item>> set;
-    GameTool::Decode(&t, "l", [] { return std::shared_ptr<Item>(); }, set);
+    GameTool::Decode(
+        &t, "l", [] { return std::shared_ptr<Item>(); }, set);
     EXPECT_TRUE(set.empty());
     EXPECT_THROW(GameTool::Decode(&t, "l", GameInstnsEvent<Item>{}, set), std::invalid_argument);
 

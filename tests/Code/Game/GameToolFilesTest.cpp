@@ -97,7 +97,7 @@ TEST(GameToolSizes, PositiveSizeStandsElseTheParentsShare)
     auto inset = Engine::GameObject::CreateDetached("inset");
     inset->rect().anchorMin = {0.0f, 0.5f};
     inset->rect().anchorMax = {1.0f, 0.5f};
-    inset->rect().sizeDelta = {-30.0f, 0.0f};  // 10 in on the left, 20 on the right
+    inset->rect().sizeDelta = {-30.0f, 0.0f}; // 10 in on the left, 20 on the right
     Engine::GameObject* p = Engine::GameObject::Attach(std::move(parent), nullptr);
     Engine::GameObject* c = Engine::GameObject::Attach(std::move(child), p);
     Engine::GameObject* i = Engine::GameObject::Attach(std::move(inset), p);

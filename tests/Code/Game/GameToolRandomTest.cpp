@@ -67,7 +67,10 @@ TEST_F(WeightedPick, SeveralPicksWithoutReplacement)
     EXPECT_EQ(GameTool::Random(abc, 9, Weight), (std::vector<std::string>{"c", "a"}));
 
     int asked = 0;
-    EXPECT_TRUE(GameTool::Random(abc, 0, [&](const std::string& s) { ++asked; return Weight(s); }).empty());
+    EXPECT_TRUE(GameTool::Random(abc, 0, [&](const std::string& s) {
+                    ++asked;
+                    return Weight(s);
+                }).empty());
     EXPECT_EQ(asked, 3);
 }
 

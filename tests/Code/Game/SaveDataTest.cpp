@@ -39,7 +39,7 @@ TEST(SaveData, RootOwnsACalendarAndAQueue)
     EXPECT_EQ(root.TimeMgr().CurrentDay(), 0);
     EXPECT_EQ(root.EventMgr().Count(), 0);
 
-    EXPECT_NO_THROW(root.Notify(1, "a"));  // no listeners: nothing
+    EXPECT_NO_THROW(root.Notify(1, "a")); // no listeners: nothing
     std::string seen;
     root.OnChange.Add([&](int n, std::string text) { seen = std::to_string(n) + text; });
     root.Notify(2, "b");

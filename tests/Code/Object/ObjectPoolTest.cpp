@@ -33,7 +33,7 @@ TEST(ObjectPool, LastReturnedComesOutFirstAsItWentIn)
     auto back = pool.Alloc();
     EXPECT_EQ(back.get(), pa);
     EXPECT_EQ(back->mark, 1);
-    EXPECT_NE(pool.Alloc(), nullptr);  // empty: a new object
+    EXPECT_NE(pool.Alloc(), nullptr); // empty: a new object
 }
 
 TEST(ObjectPool, CollectionsAndFactories)
@@ -49,7 +49,7 @@ TEST(ObjectPool, CollectionsAndFactories)
     pool.Deloc(static_cast<std::vector<std::unique_ptr<Item>>*>(nullptr));
     EXPECT_TRUE(objs.empty());
     EXPECT_EQ(pool.Alloc().get(), last);
-    EXPECT_EQ(pool.Alloc(), nullptr);  // the none that came with the collection
+    EXPECT_EQ(pool.Alloc(), nullptr); // the none that came with the collection
     int calls = 0;
     const ObjectEvent<Item> factory = [&] {
         ++calls;

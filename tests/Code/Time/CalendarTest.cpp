@@ -80,8 +80,8 @@ TEST(Calendars, DateMgrQueries)
 
     const struct {
         std::int32_t y, m, d, surplus;
-    } surplus[] = {{2023, 12, 31, 0}, {2024, 1, 1, 365}, {2023, 1, 1, 364}, {2023, 0, 1, 27 + 365},
-                   {2023, -1, 1, 27 + 28 + 365}};
+    } surplus[] = {
+        {2023, 12, 31, 0}, {2024, 1, 1, 365}, {2023, 1, 1, 364}, {2023, 0, 1, 27 + 365}, {2023, -1, 1, 27 + 28 + 365}};
     for (const auto& s : surplus) {
         cal.Init(s.y, s.m, s.d);
         EXPECT_EQ(cal.GetSurplusDay(), s.surplus) << s.y << "-" << s.m;

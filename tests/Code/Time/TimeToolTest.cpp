@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "Code/Tool/PlatformTool.h"
 #include "Code/Time/TimeTool.h"
+#include "Code/Tool/PlatformTool.h"
 #include "Engine/Device.h"
 
 namespace {
@@ -60,7 +60,10 @@ TEST(TimeTool, PackedDatesRoundTrip)
 
 TEST_F(TimeToolClock, TimeStampRoundsHalvesToEven)
 {
-    struct Case { std::int64_t ms; std::int64_t seconds; } cases[] = {
+    struct Case {
+        std::int64_t ms;
+        std::int64_t seconds;
+    } cases[] = {
         {0, 0}, {500, 0}, {1500, 2}, {2500, 2}, {2501, 3}, {1499, 1}, {1700000000400, 1700000000}, {-1500, -2},
     };
     for (const auto& c : cases) {
@@ -72,7 +75,10 @@ TEST_F(TimeToolClock, TimeStampRoundsHalvesToEven)
 TEST_F(TimeToolClock, GetZoneCutsOffsetToWholeHours)
 {
     // POSIX TZ strings count west of Greenwich as positive.
-    struct Case { const char* tz; std::int32_t hours; } cases[] = {
+    struct Case {
+        const char* tz;
+        std::int32_t hours;
+    } cases[] = {
         {"UTC0", 0}, {"CST-8", 8}, {"IST-5:30", 5}, {"NST3:30", -3}, {"MART9:30", -9}, {"EST5", -5},
     };
     for (const auto& c : cases) {
@@ -80,7 +86,7 @@ TEST_F(TimeToolClock, GetZoneCutsOffsetToWholeHours)
         EXPECT_EQ(TimeTool::GetZone(), c.hours) << c.tz;
     }
     // Daylight saving counts: Central European summer time is two hours ahead.
-    Engine::Device::SetClock([] { return AtMilliseconds(1751371200000); });  // 2025-07-01 12:00 UTC
+    Engine::Device::SetClock([] { return AtMilliseconds(1751371200000); }); // 2025-07-01 12:00 UTC
     ScopedZone zone("CET-1CEST,M3.5.0,M10.5.0/3");
     EXPECT_EQ(TimeTool::GetZone(), 2);
 }

@@ -73,10 +73,8 @@ protected:
         Engine::ImageEncoder::Install(nullptr);
         Engine::ScreenCapture::Install(nullptr);
         Engine::SetLogSink({});
-        if (keep_)
-            ::setenv("VELMORA_DATA", keep_->c_str(), 1);
-        else
-            ::unsetenv("VELMORA_DATA");
+        if (keep_) ::setenv("VELMORA_DATA", keep_->c_str(), 1);
+        else ::unsetenv("VELMORA_DATA");
         fs::remove_all(dir);
     }
     static std::string Read(const fs::path& p)
@@ -107,8 +105,9 @@ TEST_F(CaptureToolTest, WritersEncodeTheImageOrAnRgbCopy)
         bool (*write)(const std::string&, const Engine::Texture2D*);
         const char* content;
     };
-    for (const Case& c : {Case{ImageTool::SavePngDirt, "PNG 2x2 c4 200,100"}, Case{ImageTool::SavePngCopy, "PNG 2x2 c3 200,255"},
-                          Case{ImageTool::SaveJpgDirt, "JPG75 2x2 c4 200,100"}, Case{ImageTool::SaveJpgCopy, "JPG75 2x2 c3 200,255"}}) {
+    for (const Case& c :
+         {Case{ImageTool::SavePngDirt, "PNG 2x2 c4 200,100"}, Case{ImageTool::SavePngCopy, "PNG 2x2 c3 200,255"},
+          Case{ImageTool::SaveJpgDirt, "JPG75 2x2 c4 200,100"}, Case{ImageTool::SaveJpgCopy, "JPG75 2x2 c3 200,255"}}) {
         ASSERT_TRUE(c.write(path, &rgba)) << c.content;
         EXPECT_EQ(Read(path), c.content) << "the file is replaced each time";
         EXPECT_FALSE(c.write((dir / "absent.img").string(), nullptr));

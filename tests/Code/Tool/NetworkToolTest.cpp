@@ -59,7 +59,10 @@ protected:
         }
         return done();
     }
-    bool WaitOutcome() { return StepUntil([this] { return !outcomes.empty(); }); }
+    bool WaitOutcome()
+    {
+        return StepUntil([this] { return !outcomes.empty(); });
+    }
     // Runs frames for a while so that a late or second call would show.
     void Settle()
     {
@@ -176,7 +179,8 @@ TEST_F(NetworkToolTest, BodyTextIsDecodedFromTheNamedCharset)
     NetworkTool::AsyncGet(*caller, server.Url("/badutf8"), Record());
     ASSERT_TRUE(StepUntil([this] { return outcomes.size() == 2; }));
     EXPECT_EQ(outcomes[0], (Outcome{true, "高中"}));
-    EXPECT_EQ(outcomes[1], (Outcome{true, "a\xEF\xBF\xBD" "b"}));
+    EXPECT_EQ(outcomes[1], (Outcome{true, "a\xEF\xBF\xBD"
+                                          "b"}));
 }
 
 TEST(NetworkToolEncodeTest, EscapesAllButLettersDigitsAndSafeMarks)

@@ -13,7 +13,11 @@ const char* const Key32 = "Vx7qL2pR9tY4wZ8mN3bC6dF1gH5jK0sA";
 // Expected texts come from `openssl enc -aes-<bits>-ecb -K <hex key> -nosalt | base64` and `openssl md5`.
 TEST(SecretTool, CipherMatchesOpensslCommandLine)
 {
-    struct Case { const char* plain; const char* key; const char* cipher; } cases[] = {
+    struct Case {
+        const char* plain;
+        const char* key;
+        const char* cipher;
+    } cases[] = {
         {"", Key32, "yzp9pfy7dnetpFil1qavAw=="},
         {"hello", Key32, "ERHG0BOXkCCkTB/2gD5+jg=="},
         {"123456789012345", Key32, "GoRih9Y9yD9eugOxF6/5bg=="},
@@ -58,14 +62,17 @@ TEST(SecretTool, WrongKeyNeverDeciphersToText)
 
 TEST(SecretTool, BadInputsRaise)
 {
-    struct Case { const char* data; const char* key; } decipher[] = {
+    struct Case {
+        const char* data;
+        const char* key;
+    } decipher[] = {
         {"ERHG0BOXkCCkTB/2gD5+jg==", "short"},
-        {"ERHG0BOXkCCkTB/2gD5+jg==", "Vx7qL2pR9tY4wZ8mN3bC6dF1gH5jK0s高"},  // 34 UTF-8 bytes
-        {"ERHG0BOXkCCkTB/2gD5+jg=", Key32},                                 // length not a multiple of 4
-        {"ERHG0BOXkCCkTB/2gD5+j!==", Key32},                                // not Base64
-        {"ERHG=BOXkCCkTB/2gD5+jg==", Key32},                                // padding inside
-        {"aGVsbG8=", Key32},                                                // 5 bytes: not a whole block
-        {"", Key32},                                                        // no block at all
+        {"ERHG0BOXkCCkTB/2gD5+jg==", "Vx7qL2pR9tY4wZ8mN3bC6dF1gH5jK0s高"}, // 34 UTF-8 bytes
+        {"ERHG0BOXkCCkTB/2gD5+jg=", Key32},                                // length not a multiple of 4
+        {"ERHG0BOXkCCkTB/2gD5+j!==", Key32},                               // not Base64
+        {"ERHG=BOXkCCkTB/2gD5+jg==", Key32},                               // padding inside
+        {"aGVsbG8=", Key32},                                               // 5 bytes: not a whole block
+        {"", Key32},                                                       // no block at all
     };
     for (const auto& c : decipher) EXPECT_THROW(SecretTool::RijndaelDecrypt(c.data, c.key), SecretError) << c.data;
     EXPECT_THROW(SecretTool::RijndaelEncrypt("hello", "0123456789abcde"), SecretError);
@@ -76,13 +83,19 @@ TEST(SecretTool, BadInputsRaise)
 
 TEST(SecretTool, InvalidUtf8IsEncipheredAsReplacementCharacter)
 {
-    const std::string cipher = SecretTool::RijndaelEncrypt("a\xff" "b", Key32);
-    EXPECT_EQ(SecretTool::RijndaelDecrypt(cipher, Key32), "a\xEF\xBF\xBD" "b");
+    const std::string cipher = SecretTool::RijndaelEncrypt("a\xff"
+                                                           "b",
+                                                           Key32);
+    EXPECT_EQ(SecretTool::RijndaelDecrypt(cipher, Key32), "a\xEF\xBF\xBD"
+                                                          "b");
 }
 
 TEST(SecretTool, Md5MatchesOpensslCommandLine)
 {
-    struct Case { const char* text; const char* digest; } cases[] = {
+    struct Case {
+        const char* text;
+        const char* digest;
+    } cases[] = {
         {"", "d41d8cd98f00b204e9800998ecf8427e"},
         {"hello", "5d41402abc4b2a76b9719d911017c592"},
         {"高中", "fefa7c8483548820022dd0066bdadacc"},

@@ -65,7 +65,7 @@ TEST_F(Tasks, RunsItsRoutineToTheEnd)
     Frames(1);
     EXPECT_EQ(made, 1);
     EXPECT_TRUE(task->Running());
-    task->Start();  // running: ignored
+    task->Start(); // running: ignored
     Frames(5);
     EXPECT_EQ(made, 1);
     EXPECT_EQ(steps, 3);
@@ -110,7 +110,7 @@ TEST_F(Tasks, PauseHoldsAndStopEndsAfterTheCurrentWait)
     sleeper->Stop();
     const int atStop = steps;
     Frames(3);
-    EXPECT_EQ(finished, std::vector<bool>{true});  // the sleeper's wait has not ended yet
+    EXPECT_EQ(finished, std::vector<bool>{true}); // the sleeper's wait has not ended yet
     Frames(10);
     EXPECT_EQ(finished, (std::vector<bool>{true, true}));
     EXPECT_EQ(steps, atStop);
@@ -128,7 +128,7 @@ TEST_F(Tasks, RestartAfterStopIsNotDrivenByTheOldRun)
     EXPECT_EQ(finished, std::vector<bool>{true});
     const int base = steps;
     Frames(3);
-    EXPECT_EQ(steps, base + 3);  // one routine advancing, not two
+    EXPECT_EQ(steps, base + 3); // one routine advancing, not two
     EXPECT_EQ(made, 2);
 }
 

@@ -94,7 +94,8 @@ TEST_F(DownTimerTest, FinishCallMayStartTheNextCountdown)
     ASSERT_TRUE(timer->StartTimer(1, nullptr, [this] {
         events.push_back("f");
         timer->StopTimer();
-        timer->StartTimer(2, [this] { events.push_back("u" + std::to_string(timer->RestTime())); }, nullptr);
+        timer->StartTimer(
+            2, [this] { events.push_back("u" + std::to_string(timer->RestTime())); }, nullptr);
     }));
     Seconds(1.0f);
     EXPECT_EQ(timer->RestTime(), 2) << "the ended countdown does not reset its successor";

@@ -228,7 +228,8 @@ TEST_F(SmallUiTest, ButtonAndToggleHelpersManageRunTimeListenersOnly)
     GameObject* obj = GameObject::Create("Close");
     auto* btn = obj->AddComponent<Engine::Button>();
     auto* screen = obj->AddComponent<Screen>();
-    static const Engine::MethodInfo close{"OnCloseClick", [](Engine::Component& c) { ++static_cast<Screen&>(c).closed; }};
+    static const Engine::MethodInfo close{"OnCloseClick",
+                                          [](Engine::Component& c) { ++static_cast<Screen&>(c).closed; }};
     btn->onClick.AddPersistent({screen, screen->AliveToken(), &close});
     std::string got;
     ButtonEx::Append(*btn, [&] { got += "a"; });
@@ -295,7 +296,9 @@ TEST_F(SmallUiTest, TemplatesPlaceTheComponentsWithTheirFields)
           { "type": "ScaleAnimate", "fields": { "MaximumSize": 1.5, "OpenState": false } },
           { "type": "FrameAnima", "fields": { "ShowImage": ".", "ShowSprites": ["Image/a", "Image/b"], "randomShow": [1, 3] } },
           { "type": "UIMultiClick", "fields": { "ClickCount": 5 } },
-          { "type": "ObjectTimer", "fields": { "ShowTime": 3 } } ] })", "Logo"), "Logo");
+          { "type": "ObjectTimer", "fields": { "ShowTime": 3 } } ] })",
+                                                                                          "Logo"),
+                                                            "Logo");
     const auto* g = tree->GetComponent<GradientEffect>();
     ASSERT_NE(g, nullptr);
     EXPECT_EQ(g->topColor, (Engine::Color32{255, 0, 0, 128}));

@@ -44,7 +44,8 @@ protected:
         Label(popup, "Body", {560, 200}, {0, 40}, "本月账单已到，请查收");
     }
 
-    static GameObject* Node(const std::string& name, GameObject* parent, Engine::Vector2 size, Engine::Vector2 at, Engine::Color color)
+    static GameObject* Node(const std::string& name, GameObject* parent, Engine::Vector2 size, Engine::Vector2 at,
+                            Engine::Color color)
     {
         GameObject* node = GameObject::Create(name, parent);
         node->SetRectSize(size);
@@ -52,7 +53,8 @@ protected:
         node->AddComponent<Engine::Image>()->color = color;
         return node;
     }
-    static Engine::Text* Label(GameObject* parent, const std::string& name, Engine::Vector2 size, Engine::Vector2 at, const std::string& text)
+    static Engine::Text* Label(GameObject* parent, const std::string& name, Engine::Vector2 size, Engine::Vector2 at,
+                               const std::string& text)
     {
         GameObject* node = GameObject::Create(name, parent);
         node->SetRectSize(size);
@@ -106,16 +108,33 @@ TEST_F(DamageTest, PartialFramesEqualWholeOnes)
         {"caption grows", [&] { caption->SetText("第12天  晴  开学第一周"); }},
         {"caption shrinks", [&] { caption->SetText("第2天"); }},
         {"badge hides", [&] { badge->SetActive(false); }},
-        {"badge shows elsewhere", [&] {
+        {"badge shows elsewhere",
+         [&] {
              badge->SetActive(true);
              badge->rect().anchoredPosition = {-410.4f, 820.6f};
          }},
-        {"ticker recolours", [&] { ticker->color = {1.0f, 0.8f, 0.2f, 1.0f}; }, {}, true},
-        {"badge moves", [&] { badge->rect().anchoredPosition = {-250.0f, 760.0f}; }, {}, true},
-        {"badge shrinks", [&] { badge->SetRectSize({50, 40}); }, {}, true},
+        {"ticker recolours",
+         [&] {
+             ticker->color = {1.0f, 0.8f, 0.2f, 1.0f};
+         },
+         {},
+         true},
+        {"badge moves",
+         [&] {
+             badge->rect().anchoredPosition = {-250.0f, 760.0f};
+         },
+         {},
+         true},
+        {"badge shrinks",
+         [&] {
+             badge->SetRectSize({50, 40});
+         },
+         {},
+         true},
         {"field focused", [&] { field->Focus(); }},
         {"field composes past its box", [&] { field->composition = "yucai zhongxue"; }},
-        {"field takes the text", [&] {
+        {"field takes the text",
+         [&] {
              field->composition.clear();
              field->Insert("育才中学");
          }},
@@ -127,7 +146,8 @@ TEST_F(DamageTest, PartialFramesEqualWholeOnes)
         {"popup moves", [&] { popup->rect().anchoredPosition.y += 53.5f; }},
         {"popup closes", [&] { popup->SetActive(false); }},
         // The repainted rectangle's edge then runs through the caption's first glyph.
-        {"badge over half a glyph", [&] {
+        {"badge over half a glyph",
+         [&] {
              badge->SetRectSize({8, 40});
              badge->rect().anchoredPosition = {-355.0f, 700.0f};
              badge->GetComponent<Engine::Image>()->color.a = 0.5f;
@@ -153,13 +173,14 @@ TEST_F(DamageTest, PartialFramesEqualWholeOnes)
                 long area = 0;
                 for (const SDL_Rect& r : partial.scene().painted()) area += static_cast<long>(r.w) * r.h;
                 EXPECT_GT(area, 0) << step.what << " at " << w << "x" << h << " painted nothing";
-                EXPECT_LT(area, static_cast<long>(w) * h / 4) << step.what << " at " << w << "x" << h << " painted the whole frame";
+                EXPECT_LT(area, static_cast<long>(w) * h / 4)
+                    << step.what << " at " << w << "x" << h << " painted the whole frame";
             }
             whole.scene().Invalidate();
             whole.Render(step.look);
             const Difference d = Compare(partial.Pixels(), whole.Pixels());
-            EXPECT_EQ(d.count, 0) << step.what << " at " << w << "x" << h << ": differs in " << d.x0 << "," << d.y0 << " - " << d.x1
-                                  << "," << d.y1;
+            EXPECT_EQ(d.count, 0) << step.what << " at " << w << "x" << h << ": differs in " << d.x0 << "," << d.y0
+                                  << " - " << d.x1 << "," << d.y1;
         }
     }
 }

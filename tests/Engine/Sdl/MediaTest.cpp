@@ -30,7 +30,8 @@ class MediaTest : public SdlTest::World {};
 
 Engine::Texture2D Decode(const std::vector<std::uint8_t>& bytes)
 {
-    SDL_Surface* s = Engine::Sdl::ImageLibrary()->LoadTyped_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, nullptr);
+    SDL_Surface* s = Engine::Sdl::ImageLibrary()->LoadTyped_RW(
+        SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, nullptr);
     Engine::Texture2D out = Engine::Sdl::FromSurface(s);
     SDL_FreeSurface(s);
     return out;
@@ -199,10 +200,8 @@ public:
     }
     ~ScopedEnv()
     {
-        if (was_)
-            ::setenv(name_, was_->c_str(), 1);
-        else
-            ::unsetenv(name_);
+        if (was_) ::setenv(name_, was_->c_str(), 1);
+        else ::unsetenv(name_);
     }
 
 private:
@@ -226,8 +225,9 @@ TEST_F(MediaTest, MixerThatCannotOpenItsDeviceAnswersSilently)
     music->Stop();
     EXPECT_FALSE(music->IsPlaying());
     EXPECT_FALSE(device->Chunk("Sound/bell"));
-    EXPECT_TRUE(std::any_of(logged.begin(), logged.end(), [](const std::string& l) { return l.find("no sound") != std::string::npos; }))
-        << "the missing sound is logged";
+    EXPECT_TRUE(std::any_of(logged.begin(), logged.end(), [](const std::string& l) {
+        return l.find("no sound") != std::string::npos;
+    })) << "the missing sound is logged";
 }
 
 std::string Bytes(const std::vector<std::uint8_t>& v) { return std::string(v.begin(), v.end()); }
@@ -256,12 +256,15 @@ TEST_F(MediaTest, PicturesFromMemoryDecodeWithinTheirBound)
     }
     EXPECT_FALSE(Engine::MemorySprite::Find(name)) << "the picture goes with its last handle";
 
-    const std::string wide = Bytes(Engine::ImageEncoder::EncodePng(Engine::Texture2D(Engine::MemorySprite::MaxSide + 1, 1)));
-    const std::string edge = Bytes(Engine::ImageEncoder::EncodePng(Engine::Texture2D(Engine::MemorySprite::MaxSide, 2)));
+    const std::string wide =
+        Bytes(Engine::ImageEncoder::EncodePng(Engine::Texture2D(Engine::MemorySprite::MaxSide + 1, 1)));
+    const std::string edge =
+        Bytes(Engine::ImageEncoder::EncodePng(Engine::Texture2D(Engine::MemorySprite::MaxSide, 2)));
     EXPECT_TRUE(Engine::MemorySprite::FromBytes(edge));
     // A JPEG whose frame header claims 60000x60000 is refused before any decoding.
     std::string huge = jpg;
-    for (std::size_t at = 2; at + 9 < huge.size(); at += 2 + ((static_cast<unsigned char>(huge[at + 2]) << 8) | static_cast<unsigned char>(huge[at + 3])))
+    for (std::size_t at = 2; at + 9 < huge.size();
+         at += 2 + ((static_cast<unsigned char>(huge[at + 2]) << 8) | static_cast<unsigned char>(huge[at + 3])))
         if (static_cast<unsigned char>(huge[at + 1]) == 0xC0) {
             huge.replace(at + 5, 4, "\xEA\x60\xEA\x60");
             break;
@@ -272,8 +275,8 @@ TEST_F(MediaTest, PicturesFromMemoryDecodeWithinTheirBound)
     SDL_FreeSurface(bmp);
     std::ifstream bmpFile(std::filesystem::temp_directory_path() / "velmora-memory.bmp", std::ios::binary);
     const std::string bmpBytes((std::istreambuf_iterator<char>(bmpFile)), std::istreambuf_iterator<char>());
-    for (const std::string& bad : {std::string(), std::string("\x89PNG fake"), png.substr(0, png.size() / 2), jpg.substr(0, 40), wide, huge,
-                                   bmpBytes, std::string(5000, '\xFF')}) {
+    for (const std::string& bad : {std::string(), std::string("\x89PNG fake"), png.substr(0, png.size() / 2),
+                                   jpg.substr(0, 40), wide, huge, bmpBytes, std::string(5000, '\xFF')}) {
         SCOPED_TRACE(bad.size());
         EXPECT_FALSE(Engine::MemorySprite::FromBytes(bad));
     }
@@ -284,7 +287,8 @@ TEST_F(MediaTest, TweenMovesOverItsTimeAndCompletesOnce)
     Engine::GameObject* item = Engine::GameObject::Create("Toast");
     item->SetLocalPosition({0, 0, 0});
     int done = 0;
-    Engine::Tween::LocalMove(*item, {100, 50, 0}, 1.0f, [&] { ++done; }, "Toast");
+    Engine::Tween::LocalMove(
+        *item, {100, 50, 0}, 1.0f, [&] { ++done; }, "Toast");
     Engine::Application::Step(0.5f);
     const float half = item->localPosition().x;
     EXPECT_GT(half, 50.0f) << "eases out: more than half way at half time";
@@ -295,8 +299,10 @@ TEST_F(MediaTest, TweenMovesOverItsTimeAndCompletesOnce)
     Engine::Application::Step(0.5f);
     EXPECT_EQ(done, 1);
 
-    Engine::Tween::LocalMove(*item, {0, 0, 0}, 1.0f, [&] { ++done; }, "Toast");
-    Engine::Tween::LocalMove(*item, {-100, 0, 0}, 1.0f, [&] { ++done; }, "Toast");
+    Engine::Tween::LocalMove(
+        *item, {0, 0, 0}, 1.0f, [&] { ++done; }, "Toast");
+    Engine::Tween::LocalMove(
+        *item, {-100, 0, 0}, 1.0f, [&] { ++done; }, "Toast");
     EXPECT_EQ(item->GetComponent<Engine::Tweener>()->count(), 1) << "the same id replaces the running tween";
     EXPECT_EQ(Engine::Tween::Kill(*item, "Toast"), 1);
     EXPECT_FLOAT_EQ(Engine::Tween::Evaluate(Engine::Ease::Linear, 0.25f), 0.25f);

@@ -5,10 +5,10 @@
 
 #include "Engine/Button.h"
 #include "Engine/Dropdown.h"
-#include "Engine/Image.h"
-#include "Engine/MeshEffect.h"
 #include "Engine/GameObject.h"
+#include "Engine/Image.h"
 #include "Engine/InputField.h"
+#include "Engine/MeshEffect.h"
 #include "Engine/Screen.h"
 #include "Engine/ScreenCapture.h"
 #include "Engine/Sdl/Offscreen.h"
@@ -16,8 +16,8 @@
 
 namespace {
 
-using Engine::Sdl::Box;
 using Engine::Texture2D;
+using Engine::Sdl::Box;
 
 class RenderTest : public SdlTest::World {
 protected:
@@ -63,9 +63,11 @@ TEST_F(RenderTest, SampleScreenDrawsItsLabelsListDropdownAndInput)
     const Engine::Color32 light{255, 252, 245, 255}; // the panel fill
     const Engine::Color32 paper{244, 239, 230, 255}; // the screen background
     EXPECT_GT(CountUnlike(img, map, BoxOf(target, canvas->Find("Title")), paper), 400) << "title glyphs";
-    EXPECT_GT(CountUnlike(img, map, BoxOf(target, canvas->Find("Panel/List/Content/Row1/Label")), {251, 246, 236, 255}), 200)
+    EXPECT_GT(CountUnlike(img, map, BoxOf(target, canvas->Find("Panel/List/Content/Row1/Label")), {251, 246, 236, 255}),
+              200)
         << "first list row";
-    EXPECT_GT(CountUnlike(img, map, BoxOf(target, canvas->Find("Panel/Input/Text")), {255, 255, 255, 255}), 60) << "typed name";
+    EXPECT_GT(CountUnlike(img, map, BoxOf(target, canvas->Find("Panel/Input/Text")), {255, 255, 255, 255}), 60)
+        << "typed name";
     EXPECT_GT(CountUnlike(img, map, BoxOf(target, canvas->Find("Panel/Dropdown/Label")), {255, 255, 255, 255}), 60)
         << "dropdown caption 高一";
     // The panel margin left of the list stays plain.
@@ -104,7 +106,8 @@ TEST_F(RenderTest, WindowShapesAreLetterboxed)
         int w, h;
         float x, y, width, height;
     };
-    for (const Case c : {Case{540, 960, 0, 0, 540, 960}, Case{800, 960, 130, 0, 540, 960}, Case{540, 1200, 0, 120, 540, 960}}) {
+    for (const Case c :
+         {Case{540, 960, 0, 0, 540, 960}, Case{800, 960, 130, 0, 540, 960}, Case{540, 1200, 0, 120, 540, 960}}) {
         Engine::Sdl::Offscreen target(c.w, c.h);
         target.Render();
         const auto area = target.scene().map().Area();

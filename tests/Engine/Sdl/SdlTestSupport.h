@@ -44,7 +44,8 @@ protected:
         // The backend reads its font setting; keep the test's store out of the player's data.
         static const bool data = [] {
             if (std::getenv("VELMORA_DATA")) return true;
-            static const auto dir = std::filesystem::temp_directory_path() / ("velmora-sdl-" + std::to_string(::getpid()));
+            static const auto dir =
+                std::filesystem::temp_directory_path() / ("velmora-sdl-" + std::to_string(::getpid()));
             ::setenv("VELMORA_DATA", dir.c_str(), 1);
             std::atexit([] {
                 std::error_code ec;
@@ -68,14 +69,15 @@ protected:
     Engine::GameObject* Sample(int rows = 12)
     {
         const auto json = Engine::TemplateLoader::Parse(ReadFile(Fixture("Sample.json")), "Sample");
-        Engine::GameObject* canvas = Engine::GameObject::Attach(Engine::TemplateLoader::BuildTemplate(json, "Sample"), nullptr);
+        Engine::GameObject* canvas =
+            Engine::GameObject::Attach(Engine::TemplateLoader::BuildTemplate(json, "Sample"), nullptr);
         Engine::GameObject* content = canvas->Find("Panel/List/Content");
         const Engine::GameObject* row = content->FindChild("Row");
         for (int i = 1; i <= rows; ++i) {
             Engine::GameObject* r = Engine::GameObject::Instantiate(*row, content);
             r->SetName("Row" + std::to_string(i));
-            r->Find("Label")->GetComponent<Engine::Text>()->SetText("第" + std::to_string(i) + "名  王小明  高二(3)班  成绩 " +
-                                                                      std::to_string(700 - i * 7));
+            r->Find("Label")->GetComponent<Engine::Text>()->SetText(
+                "第" + std::to_string(i) + "名  王小明  高二(3)班  成绩 " + std::to_string(700 - i * 7));
             r->SetActive(true);
         }
         Engine::Application::Step(1.0f / 30.0f); // lays the rows out

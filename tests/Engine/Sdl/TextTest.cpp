@@ -12,9 +12,9 @@
 #include "Engine/Sdl/FontCache.h"
 #include "Engine/Sdl/FontSource.h"
 #include "Engine/Sdl/Offscreen.h"
-#include "Engine/Settings.h"
 #include "Engine/Sdl/RichText.h"
 #include "Engine/Sdl/TextLayout.h"
+#include "Engine/Settings.h"
 #include "Engine/Text.h"
 #include "Engine/TextStyleSheet.h"
 #include "SdlTestSupport.h"
@@ -86,7 +86,8 @@ TEST(TextLayoutTest, WrapsChineseAnywhereAndLatinWordsWhole)
     auto lay = [&](const char* text, float width) { return LayOut({{DecodeUtf8(text), s}}, width, 1.0f, 30, m); };
     EXPECT_EQ(Lines(lay("一二三四五六七", 30)), (std::vector<std::string>{"一二三", "四五六", "七"}));
     EXPECT_EQ(Lines(lay("ab cd efg", 60)), (std::vector<std::string>{"ab cd ", "efg"}));
-    EXPECT_EQ(Lines(lay("abcdefgh", 30)), (std::vector<std::string>{"abc", "def", "gh"})) << "a word longer than a line breaks";
+    EXPECT_EQ(Lines(lay("abcdefgh", 30)), (std::vector<std::string>{"abc", "def", "gh"}))
+        << "a word longer than a line breaks";
     EXPECT_EQ(Lines(lay("一\n\n二", 0)), (std::vector<std::string>{"一", "", "二"}));
     const TextBlock b = lay("ab   ", 0);
     EXPECT_FLOAT_EQ(b.width, 20.0f) << "trailing blanks take no width";
@@ -125,19 +126,22 @@ class MeasureTest : public SdlTest::World {};
 // an unknown name is logged and leaves the label as it was.
 TEST_F(MeasureTest, LabelsTakeTheirStyleFromTheThemeSheet)
 {
-    const auto sheet = Engine::TextStyleSheet::Parse(SdlTest::ReadFile(std::filesystem::path(VELMORA_SOURCE_DIR) / "res/Theme/theme.json"));
+    const auto sheet = Engine::TextStyleSheet::Parse(
+        SdlTest::ReadFile(std::filesystem::path(VELMORA_SOURCE_DIR) / "res/Theme/theme.json"));
     ASSERT_TRUE(sheet.contains("body") && sheet.contains("title") && sheet.contains("warning"));
     Engine::Text plain;
     EXPECT_EQ(plain.color, sheet.at("body").color);
     EXPECT_EQ(plain.fontSize, sheet.at("body").fontSize);
     const auto root = Engine::TemplateLoader::BuildTemplate(nlohmann::json::parse(R"({"name": "L", "children": [
         {"name": "Title", "components": [{"type": "Text", "fields": {"text": "标题", "style": "title"}}]},
-        {"name": "Odd", "components": [{"type": "Text", "fields": {"text": "x", "style": "nothing", "fontSize": 12}}]}]})"), "T");
+        {"name": "Odd", "components": [{"type": "Text", "fields": {"text": "x", "style": "nothing", "fontSize": 12}}]}]})"),
+                                                            "T");
     const auto* title = root->Find("Title")->GetComponent<Engine::Text>();
     EXPECT_EQ(title->color, sheet.at("title").color);
     EXPECT_EQ(title->fontSize, sheet.at("title").fontSize);
     EXPECT_EQ(root->Find("Odd")->GetComponent<Engine::Text>()->fontSize, 12);
-    EXPECT_TRUE(std::any_of(logged.begin(), logged.end(), [](const std::string& l) { return l.find("'nothing'") != std::string::npos; }));
+    EXPECT_TRUE(std::any_of(logged.begin(), logged.end(),
+                            [](const std::string& l) { return l.find("'nothing'") != std::string::npos; }));
 }
 
 // The player's setting first; else fontconfig's answer, remembered and reused while its file exists.
@@ -170,7 +174,9 @@ TEST_F(MeasureTest, GlyphWidthsAreThoseOfTheLoadedGlyphs)
     const std::string path = Engine::Sdl::Backend::Current()->fonts()->path();
     if (path.empty()) GTEST_SKIP() << "no font on this machine";
     Engine::Sdl::FontCache fonts(path);
-    const std::u32string sample = U"AVWaimw01789.,:;!?()%+-/ 　，。、：；！？（）《》“”—…学校育才中学教师学生招聘图书馆宿舍操场高二班成绩预算\U0010FFFD";
+    const std::u32string sample =
+        U"AVWaimw01789.,:;!?()%+-/ "
+        U"　，。、：；！？（）《》“”—…学校育才中学教师学生招聘图书馆宿舍操场高二班成绩预算\U0010FFFD";
     for (int size : {12, 18, 21, 22, 24, 25, 28, 30, 33, 36, 40, 48, 60, 72}) {
         TTF_Font* face = fonts.Face(size, false, false);
         ASSERT_NE(face, nullptr);
@@ -179,7 +185,8 @@ TEST_F(MeasureTest, GlyphWidthsAreThoseOfTheLoadedGlyphs)
             ASSERT_EQ(TTF_GlyphMetrics32(face, static_cast<Uint32>(cp), &minx, &maxx, &miny, &maxy, &advance), 0);
             Engine::Sdl::TextStyle style;
             style.size = size;
-            EXPECT_EQ(fonts.Advance(cp, style), static_cast<float>(advance)) << "U+" << std::hex << static_cast<std::uint32_t>(cp) << std::dec << " at " << size;
+            EXPECT_EQ(fonts.Advance(cp, style), static_cast<float>(advance))
+                << "U+" << std::hex << static_cast<std::uint32_t>(cp) << std::dec << " at " << size;
         }
     }
 }
@@ -209,8 +216,11 @@ TEST_F(MeasureTest, AResizedFaceDrawsAsOneOpenedAtItsSize)
                 ASSERT_EQ(a->h, b->h) << size;
                 bool same = a->pitch == b->pitch;
                 for (int y = 0; same && y < a->h; ++y)
-                    same = std::memcmp(static_cast<const char*>(a->pixels) + y * a->pitch, static_cast<const char*>(b->pixels) + y * b->pitch, static_cast<std::size_t>(a->w) * 4) == 0;
-                EXPECT_TRUE(same) << "U+" << std::hex << static_cast<std::uint32_t>(cp) << std::dec << " at " << size << (bold ? " bold" : "");
+                    same = std::memcmp(static_cast<const char*>(a->pixels) + y * a->pitch,
+                                       static_cast<const char*>(b->pixels) + y * b->pitch,
+                                       static_cast<std::size_t>(a->w) * 4) == 0;
+                EXPECT_TRUE(same) << "U+" << std::hex << static_cast<std::uint32_t>(cp) << std::dec << " at " << size
+                                  << (bold ? " bold" : "");
                 SDL_FreeSurface(a);
                 SDL_FreeSurface(b);
             }

@@ -62,7 +62,9 @@ TEST_F(TextureCacheTest, ASpriteThatCannotLoadIsLoggedOnceThoughOthersComeAndGo)
         EXPECT_EQ(cache.Get("Image/velmora_missing", [] { return Engine::Sdl::TextureCache::Names{}; }), nullptr);
         cache.Get(other, [] { return Engine::Sdl::TextureCache::Names{}; });
     }
-    EXPECT_EQ(std::count_if(logged.begin(), logged.end(), [](const std::string& l) { return l.find("velmora_missing") != std::string::npos; }), 1);
+    EXPECT_EQ(std::count_if(logged.begin(), logged.end(),
+                            [](const std::string& l) { return l.find("velmora_missing") != std::string::npos; }),
+              1);
 }
 
 // The pixels a texture draws, copied without blending onto a surface of its size.
@@ -74,7 +76,8 @@ std::vector<Uint32> Drawn(SDL_Texture* texture)
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(out);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
     SDL_RenderCopy(renderer, texture, nullptr, nullptr);
-    std::vector<Uint32> pixels(static_cast<const Uint32*>(out->pixels), static_cast<const Uint32*>(out->pixels) + w * h);
+    std::vector<Uint32> pixels(static_cast<const Uint32*>(out->pixels),
+                               static_cast<const Uint32*>(out->pixels) + w * h);
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(out);
     return pixels;

@@ -67,7 +67,8 @@ TEST_F(WindowTest, ClosingTheWindowAsksTheCloseGuard)
         SDL_PushEvent(&e);
     };
     ASSERT_EQ(Engine::Sdl::RunWindow(options), 0);
-    EXPECT_EQ(asked, (std::vector<Engine::Quit::CloseKind>{Engine::Quit::CloseKind::Window, Engine::Quit::CloseKind::Window}));
+    EXPECT_EQ(asked,
+              (std::vector<Engine::Quit::CloseKind>{Engine::Quit::CloseKind::Window, Engine::Quit::CloseKind::Window}));
     EXPECT_EQ(closed_at, 5) << "the first close did not end the loop";
     EXPECT_LT(frames, 8) << "the second ended it";
     Engine::Screen::SetSize(1080, 1920);
@@ -101,14 +102,12 @@ TEST_F(WindowTest, DesignStaysWhollyVisibleAtAnySize)
         if (!shaped && ++settled < 30) return;
         for (const auto& c : corners)
             if (!w.OnScreen(c))
-                faults.push_back(std::to_string(want.w) + "x" + std::to_string(want.h) + " (drawn " + std::to_string(w.pixelWidth()) +
-                                 "x" + std::to_string(w.pixelHeight()) + "): corner " + std::to_string(int(c.x)) + "," +
-                                 std::to_string(int(c.y)) + " is off screen");
+                faults.push_back(std::to_string(want.w) + "x" + std::to_string(want.h) + " (drawn " +
+                                 std::to_string(w.pixelWidth()) + "x" + std::to_string(w.pixelHeight()) + "): corner " +
+                                 std::to_string(int(c.x)) + "," + std::to_string(int(c.y)) + " is off screen");
         settled = 0;
-        if (++next < std::size(sizes))
-            w.Resize(sizes[next].w, sizes[next].h);
-        else
-            w.Close();
+        if (++next < std::size(sizes)) w.Resize(sizes[next].w, sizes[next].h);
+        else w.Close();
     };
     ASSERT_EQ(Engine::Sdl::RunWindow(options), 0);
     EXPECT_EQ(next, std::size(sizes)) << "every size was tried";
@@ -151,7 +150,8 @@ TEST_F(WindowTest, AMovingLabelPresentsOnlyWhatItPaintedAndASubPixelStepNothing)
     ASSERT_EQ(Engine::Sdl::RunWindow(options), 0);
     const long long presents = whole.sent.presents - start.presents, pixels = whole.sent.pixels - start.pixels;
     EXPECT_GE(presents, 19) << "every whole step is presented";
-    EXPECT_LT(pixels / std::max(presents, 1LL), 530 * 30) << "a step sends about the band (520 x 22 pixels), not the window";
+    EXPECT_LT(pixels / std::max(presents, 1LL), 530 * 30)
+        << "a step sends about the band (520 x 22 pixels), not the window";
     EXPECT_EQ(sub.sent.presents, whole.sent.presents) << "steps of 0.04 pixels, 0.4 in all, change no pixel";
     Engine::Screen::SetSize(1080, 1920);
 }
@@ -162,7 +162,8 @@ TEST(RealWindowTest, SurvivesAScriptedClickAndResizesUnderXvfb)
     if (XvfbChild::IsChild()) GTEST_SKIP() << "already the child";
     if (!XvfbChild::Available()) GTEST_SKIP() << "xvfb-run is not installed";
     EXPECT_TRUE(XvfbChild::RunsAndPasses("WindowTest.ScriptedClickInWindow")) << "the window test under Xvfb";
-    EXPECT_TRUE(XvfbChild::RunsAndPasses("WindowTest.DesignStaysWhollyVisibleAtAnySize")) << "the resize test under Xvfb";
+    EXPECT_TRUE(XvfbChild::RunsAndPasses("WindowTest.DesignStaysWhollyVisibleAtAnySize"))
+        << "the resize test under Xvfb";
     EXPECT_TRUE(XvfbChild::RunsAndPasses("WindowTest.AMovingLabelPresentsOnlyWhatItPaintedAndASubPixelStepNothing"))
         << "the present test under Xvfb";
 }

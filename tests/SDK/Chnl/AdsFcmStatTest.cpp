@@ -1,3 +1,4 @@
+#include "../ServHandlerFakes.h"
 #include "Engine/Device.h"
 #include "Engine/Quit.h"
 #include "SDK/Chnl/ServiceStatHandler.h"
@@ -7,7 +8,6 @@
 #include "SDK/Plat/StatSdk.h"
 #include "SDK/Plat/StoreSdk.h"
 #include "SDK/SdkComponents.h"
-#include "../ServHandlerFakes.h"
 
 namespace {
 
@@ -57,9 +57,15 @@ public:
 class ScriptedStat : public Talvek::SDK::StatSdk {
 public:
     std::vector<std::string> calls;
-    void Start(const std::string& key, const std::string& channel) override { calls.push_back("start " + key + " " + channel); }
+    void Start(const std::string& key, const std::string& channel) override
+    {
+        calls.push_back("start " + key + " " + channel);
+    }
     void Event(const std::string& key) override { calls.push_back("event " + key); }
-    void Event(const std::string& key, const std::string& value) override { calls.push_back("event " + key + "=" + value); }
+    void Event(const std::string& key, const std::string& value) override
+    {
+        calls.push_back("event " + key + "=" + value);
+    }
     void PageBegin(const std::string& name) override { calls.push_back("begin " + name); }
     void PageEnd(const std::string& name) override { calls.push_back("end " + name); }
 };
@@ -191,7 +197,8 @@ TEST_F(AdsFcmStatTest, StatisticsForwardEventsAndPages)
     ctrl->AppendStat("name", "甲");
     ctrl->OpenPanel("Budget");
     ctrl->ClosePanel("Budget");
-    EXPECT_EQ(stat.calls, (std::vector<std::string>{"start k 10002", "event open", "event level=15", "event name=甲", "begin Budget", "end Budget"}));
+    EXPECT_EQ(stat.calls, (std::vector<std::string>{"start k 10002", "event open", "event level=15", "event name=甲",
+                                                    "begin Budget", "end Budget"}));
 }
 
 } // namespace

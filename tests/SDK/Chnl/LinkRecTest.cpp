@@ -1,10 +1,11 @@
+#include "../NetServiceFixture.h"
 #include "Engine/Device.h"
 #include "Engine/HostBridgeLinux.h"
 #include "Engine/Image.h"
 #include "Engine/ImageEncoder.h"
 #include "Engine/MemorySprite.h"
-#include "Engine/Sdl/ImageCodec.h"
 #include "Engine/Random.h"
+#include "Engine/Sdl/ImageCodec.h"
 #include "Engine/TestDriver.h"
 #include "Engine/Text.h"
 #include "SDK/Chnl/LinkPage.h"
@@ -12,7 +13,6 @@
 #include "SDK/Chnl/RecPage.h"
 #include "SDK/Chnl/TlvLinkHandler.h"
 #include "SDK/Chnl/TlvRecHandler.h"
-#include "../NetServiceFixture.h"
 
 namespace {
 
@@ -43,7 +43,10 @@ protected:
         const auto bytes = Engine::ImageEncoder::EncodePng(Engine::Texture2D(16, 16));
         return std::string(bytes.begin(), bytes.end());
     }
-    static const std::string& Sprite(Engine::GameObject* row) { return row->Find("Icon")->GetComponent<Engine::Image>()->sprite; }
+    static const std::string& Sprite(Engine::GameObject* row)
+    {
+        return row->Find("Icon")->GetComponent<Engine::Image>()->sprite;
+    }
     TlvLinkHandler* Links(const std::string& doc)
     {
         Reply("/talvek/link.json", doc);
@@ -57,8 +60,8 @@ protected:
     std::string Icon() { return server.Url() + "/icon.png"; }
     std::string Game(const std::string& name, int prio, const std::string& code = "com.example.game")
     {
-        return R"({"url": "https://dl.test/)" + name + R"(", "name": ")" + name + R"(", "icon": ")" + Icon() + R"(", "code": ")" + code +
-               R"(", "desc": "好玩", "prio": )" + std::to_string(prio) + "}";
+        return R"({"url": "https://dl.test/)" + name + R"(", "name": ")" + name + R"(", "icon": ")" + Icon() +
+               R"(", "code": ")" + code + R"(", "desc": "好玩", "prio": )" + std::to_string(prio) + "}";
     }
     // The active rows of a shown list, in order.
     std::vector<Engine::GameObject*> Rows(const char* form)
@@ -79,7 +82,8 @@ TEST_F(LinkRecTest, LinksShowTheirRowsAndCopyTheirKeys)
     Reply("/icon.png", Png());
     auto* link = Links(R"({"data": [{"name": "玩家群", "icon": ")" + Icon() + R"(", "key": "123456"},
         "stray", {"name": "no key", "icon": "x"},
-        {"name": "论坛", "icon": ")" + Icon() + R"(", "key": 77, "path": "app://forum"}]})");
+        {"name": "论坛", "icon": ")" +
+                       Icon() + R"(", "key": 77, "path": "app://forum"}]})");
     ASSERT_EQ(link->list().size(), 2u);
     EXPECT_EQ(link->list()[1]->key, "77");
     ctrl->CallLink(Count(called));
@@ -149,8 +153,9 @@ TEST_F(LinkRecTest, BadListsOpenAnEmptyDialogThatCloses)
 TEST_F(LinkRecTest, RecommendationsSkipInstalledHiddenAndUnsafeGames)
 {
     Reply("/icon.png", "", 404);
-    std::string doc = R"({"data": [)" + Game("甲", 5) + "," + Game("乙", 0) + "," + Game("已装", 3, Engine::Device::PackageName()) + "," +
-                      Game("丙", 1) + R"(, {"url": "javascript:void", "name": "x", "icon": "i", "code": "c", "desc": "d", "prio": 1},
+    std::string doc = R"({"data": [)" + Game("甲", 5) + "," + Game("乙", 0) + "," +
+                      Game("已装", 3, Engine::Device::PackageName()) + "," + Game("丙", 1) +
+                      R"(, {"url": "javascript:void", "name": "x", "icon": "i", "code": "c", "desc": "d", "prio": 1},
                       {"url": "https://dl.test/y", "name": "y", "icon": "i", "code": "c", "desc": "d", "prio": "high"}]})";
     auto* rec = Recs(doc);
     ASSERT_EQ(rec->list().size(), 3u); // 甲, 乙 and 丙: the installed game and the bad rows are gone

@@ -1,9 +1,9 @@
+#include "../NetServiceFixture.h"
 #include "Engine/Device.h"
 #include "SDK/Chnl/TlvCtrlHandler.h"
 #include "SDK/Chnl/TlvFrmHandler.h"
 #include "SDK/Chnl/TlvLoginHandler.h"
 #include "SDK/Chnl/TlvPosHandler.h"
-#include "../NetServiceFixture.h"
 
 namespace {
 
@@ -30,12 +30,14 @@ TEST_F(LoginCtrlPosFrmTest, SwitchDocumentsAndTheirFailures)
              {200, R"({"data": {"pay_flag": "2", )" + full + "}}", true, true, false, "https://s.test/save", nullptr},
              {200, R"({"data": {"pay_flag": -1, )" + full + "}}", false, true, false, "https://s.test/save", nullptr},
              {200, R"({"data": {"pay_flag": 1.5, )" + full + "}}", false, false, false, "", "not read"},
-             {200, R"({"data": {"pay_flag": 1, "ads_flag": 1, "save_url": "a", "rank_url": "b"}})", false, false, false, "", "incomplete"},
+             {200, R"({"data": {"pay_flag": 1, "ads_flag": 1, "save_url": "a", "rank_url": "b"}})", false, false, false,
+              "", "incomplete"},
              {200, R"({"data": {"pay_flag": {}, )" + full + "}}", false, false, false, "", "incomplete"},
              {200, R"({"data": [1, 2]})", false, false, false, "", "incomplete"},
              {200, "{not json", false, false, false, "", "incomplete"},
              {200, "[]", false, false, false, "", "incomplete"},
-             {500, R"({"data": {"pay_flag": 1, )" + full + "}}", false, false, false, "", "Server Data Load Fail: HTTP 500"},
+             {500, R"({"data": {"pay_flag": 1, )" + full + "}}", false, false, false, "",
+              "Server Data Load Fail: HTTP 500"},
              {204, "", false, false, false, "", "Server Data Load Error: 204"},
          }) {
         SCOPED_TRACE(c.body);
@@ -59,8 +61,9 @@ TEST_F(LoginCtrlPosFrmTest, SlowOrAbsentServersFailSoftly)
 {
     const auto saved = Talvek::SDK::NetHandler::Timeout;
     Talvek::SDK::NetHandler::Timeout = std::chrono::milliseconds(200);
-    replies["/talvek/ctrl.json"] = {200, R"({"data": {"pay_flag": 1, "ads_flag": 1, "shr_flag": 1, "save_url": "", "rank_url": ""}})",
-                                    std::chrono::milliseconds(2000)};
+    replies["/talvek/ctrl.json"] = {
+        200, R"({"data": {"pay_flag": 1, "ads_flag": 1, "shr_flag": 1, "save_url": "", "rank_url": ""}})",
+        std::chrono::milliseconds(2000)};
     Start<TlvCtrlHandler>("ctrl", CtrlEntry);
     EXPECT_FALSE(ctrl->CanPay());
     EXPECT_TRUE(Logged(LogLevel::Error, "Server Data Load Fail: "));

@@ -2,11 +2,12 @@
 
 #include <filesystem>
 
+#include "../../Scripts/RenderShot.h"
 #include "Engine/Application.h"
 #include "Engine/GameObject.h"
 #include "Engine/ImageEncoder.h"
-#include "Engine/MemorySprite.h"
 #include "Engine/Log.h"
+#include "Engine/MemorySprite.h"
 #include "Engine/Sdl/Backend.h"
 #include "SDK/Chnl/FupdForm.h"
 #include "SDK/Chnl/LinkForm.h"
@@ -14,7 +15,6 @@
 #include "SDK/Chnl/RecForm.h"
 #include "SDK/SdkComponents.h"
 #include "SDK/Tool/FormTool.h"
-#include "../../Scripts/RenderShot.h"
 
 namespace {
 
@@ -49,16 +49,19 @@ TEST_F(SdkFormRenderTest, EveryDialogDraws)
 {
     Engine::GameObject* form = FormTool::Show("Prefab/LinkForm");
     std::vector<std::shared_ptr<LinkData>> links;
-    for (auto [name, key, path] : {std::tuple{"玩家交流一群", "123456789", ""}, std::tuple{"官方论坛", "bbs.example.cn", "app://bbs"},
-                                   std::tuple{"玩家交流二群", "987654321", ""}})
+    for (auto [name, key, path] :
+         {std::tuple{"玩家交流一群", "123456789", ""}, std::tuple{"官方论坛", "bbs.example.cn", "app://bbs"},
+          std::tuple{"玩家交流二群", "987654321", ""}})
         links.push_back(std::make_shared<LinkData>(LinkData{name, "", key, path, nullptr}));
     form->GetComponent<LinkForm>()->ShowData(links);
     Shoot(form, "LinkForm");
 
     form = FormTool::Show("Prefab/RecForm");
     RecForm::Datas games;
-    for (auto [name, desc] : {std::pair{"星海农场", "种田养殖，经营属于你的农场"}, std::pair{"小镇医院", "从一间诊所开始，建起一座医院"}})
-        games.push_back(std::make_shared<RecData>(RecData{"https://dl.test/a", name, "", "com.example", desc, 3, nullptr}));
+    for (auto [name, desc] :
+         {std::pair{"星海农场", "种田养殖，经营属于你的农场"}, std::pair{"小镇医院", "从一间诊所开始，建起一座医院"}})
+        games.push_back(
+            std::make_shared<RecData>(RecData{"https://dl.test/a", name, "", "com.example", desc, 3, nullptr}));
     form->GetComponent<RecForm>()->ShowData(games);
     Shoot(form, "RecForm");
 
@@ -82,8 +85,9 @@ TEST_F(SdkFormRenderTest, DownloadedIconsAreDrawnInTheirRows)
     auto icon = Engine::MemorySprite::FromBytes(std::string(png.begin(), png.end()));
     ASSERT_TRUE(icon);
     Engine::GameObject* form = FormTool::Show("Prefab/LinkForm");
-    form->GetComponent<LinkForm>()->ShowData({std::make_shared<LinkData>(LinkData{"玩家交流一群", "", "123456789", "", icon}),
-                                              std::make_shared<LinkData>(LinkData{"官方论坛", "", "bbs.example.cn", "", nullptr})});
+    form->GetComponent<LinkForm>()->ShowData(
+        {std::make_shared<LinkData>(LinkData{"玩家交流一群", "", "123456789", "", icon}),
+         std::make_shared<LinkData>(LinkData{"官方论坛", "", "bbs.example.cn", "", nullptr})});
     Engine::Application::Step(1.0f / 30.0f);
     Engine::Sdl::Offscreen target(540, 960);
     target.Render();

@@ -9,13 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "../../Scripts/OwnDataDirectory.h"
 #include "Engine/Application.h"
 #include "Engine/Files.h"
 #include "Engine/GameObject.h"
 #include "Engine/Log.h"
 #include "Engine/Prefab.h"
-#include "Engine/Resources.h"
 #include "Engine/Quit.h"
+#include "Engine/Resources.h"
 #include "Engine/Settings.h"
 #include "Engine/TestDriver.h"
 #include "SDK/Base/NetHandler.h"
@@ -23,7 +24,6 @@
 #include "SDK/Chnl/HyperLink.h"
 #include "Scripts/Base/TableValue.h"
 #include "Scripts/TitleFlowComponents.h"
-#include "../../Scripts/OwnDataDirectory.h"
 #include "UrlRecorder.h"
 
 namespace {
@@ -56,8 +56,10 @@ protected:
     TlvAgrtHandler& Start()
     {
         auto* agrt = Engine::GameObject::Create("SDK")->AddComponent<TlvAgrtHandler>();
-        const Velmora::Base::Table args = {{"hdlr", "TlvAgrtHandler"}, {"save", "Agrt.Flag"},
-                                           {"priv", "/p.html"}, {"serv", "https://other.test/s.html"}};
+        const Velmora::Base::Table args = {{"hdlr", "TlvAgrtHandler"},
+                                           {"save", "Agrt.Flag"},
+                                           {"priv", "/p.html"},
+                                           {"serv", "https://other.test/s.html"}};
         static_cast<Talvek::SDK::ServHandler*>(agrt)->Init(nullptr, args, [this] { ++started; });
         return *agrt;
     }

@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "../../Scripts/OwnDataDirectory.h"
+#include "../NetServiceFixture.h"
 #include "Engine/Application.h"
 #include "Engine/Files.h"
 #include "Engine/GameObject.h"
 #include "Engine/Resources.h"
 #include "Engine/Settings.h"
 #include "SDK/Chnl/WordDocument.h"
-#include "../../Scripts/OwnDataDirectory.h"
-#include "../NetServiceFixture.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
+#include "SDK/Chnl/TlvUpdHandler.h"
+#include "../NetServiceFixture.h"
 #include "Engine/Device.h"
 #include "Engine/Quit.h"
 #include "Engine/TestDriver.h"
 #include "SDK/Chnl/FupdForm.h"
-#include "SDK/Chnl/TlvUpdHandler.h"
 #include "SDK/Chnl/UpdData.h"
-#include "../NetServiceFixture.h"
 
 namespace {
 
@@ -18,9 +18,10 @@ TEST(UpdDataTest, VersionsCompareByTheirFirstThreeIntegerParts)
         const char* b;
         bool older;
     };
-    for (const Case& c : {Case{"1.2.9", "1.2.10", true}, Case{"1.2.10", "1.2.9", false}, Case{"1.0.0", "1.0.0", false},
-                          Case{"0.9.9", "1.0.0", true}, Case{"1.0.0", "2.0", false}, Case{"1.3", "9.9.9", false},
-                          Case{"1.0.0.1", "1.0.0.9", false}, Case{"1.0.0", "1.0.x", false}, Case{"1..0", "2.0.0", false}}) {
+    for (const Case& c :
+         {Case{"1.2.9", "1.2.10", true}, Case{"1.2.10", "1.2.9", false}, Case{"1.0.0", "1.0.0", false},
+          Case{"0.9.9", "1.0.0", true}, Case{"1.0.0", "2.0", false}, Case{"1.3", "9.9.9", false},
+          Case{"1.0.0.1", "1.0.0.9", false}, Case{"1.0.0", "1.0.x", false}, Case{"1..0", "2.0.0", false}}) {
         EXPECT_EQ(UpdData::Older(c.a, c.b), c.older) << c.a << " " << c.b;
     }
 }
@@ -30,7 +31,8 @@ protected:
     TlvUpdHandler* Fetch(const std::string& data)
     {
         Reply("/talvek/upd.json", data);
-        return Start<TlvUpdHandler>("upd", R"({"hdlr": "TlvUpdHandler", "url": "/talvek/upd.json", "save": "Upd.Ver"})");
+        return Start<TlvUpdHandler>("upd",
+                                    R"({"hdlr": "TlvUpdHandler", "url": "/talvek/upd.json", "save": "Upd.Ver"})");
     }
     // The running version is the build's.
     std::string Doc(const std::string& min, const std::string& max, const std::string& url = "https://dl.test/get")

@@ -81,16 +81,18 @@ TEST(HashCodeTool, EntriesReadThroughTheirTextForm)
     EXPECT_EQ(DecodeJson<IntList>(R"([12, 12.0, "12", " 7 ", "+4", 1e3])"), (IntList{12, 12, 12, 7, 4, 1000}));
     EXPECT_EQ(DecodeJson<IntMap>(R"({" 2 ":" 7 ", "5": 9.0})"), (IntMap{{2, 7}, {5, 9}}));
     EXPECT_EQ(DecodeJson<FloatMap>(R"({"1":"1,000.5", "2": 0.25, "3":"-1E-05"})"),
-        (FloatMap{{1, 1000.5f}, {2, 0.25f}, {3, -1e-5f}}));
+              (FloatMap{{1, 1000.5f}, {2, 0.25f}, {3, -1e-5f}}));
     EXPECT_EQ(DecodeJson<TextList>(R"(["a", 12.0, 12.5, true, false])"),
-        (TextList{"a", "12", "12.5", "True", "False"}));
+              (TextList{"a", "12", "12.5", "True", "False"}));
 }
 
 TEST(HashCodeTool, BadEntryRaisesAndKeepsEarlierEntries)
 {
-    struct Case { const char* json; } lists[] = {
-        {"[1, 12.5]"}, {"[1, true]"}, {"[1, null]"}, {R"([1, "1,000"])"}, {R"([1, "1E3"])"},
-        {R"([1, ""])"}, {"[1, 2147483648]"}, {"[1, -2147483649]"}, {"[1, [2]]"}, {"[1, {}]"},
+    struct Case {
+        const char* json;
+    } lists[] = {
+        {"[1, 12.5]"},  {"[1, true]"},       {"[1, null]"},        {R"([1, "1,000"])"}, {R"([1, "1E3"])"},
+        {R"([1, ""])"}, {"[1, 2147483648]"}, {"[1, -2147483649]"}, {"[1, [2]]"},        {"[1, {}]"},
     };
     for (const auto& c : lists) {
         IntList target;

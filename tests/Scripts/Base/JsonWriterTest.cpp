@@ -31,7 +31,8 @@ TEST(JsonWriter, WritesTheBytesOfTheSameTable)
         Table table;
     };
     const std::vector<Case> cases = {
-        {"scalars", [](JsonWriter& o) {
+        {"scalars",
+         [](JsonWriter& o) {
              o.OpenObject();
              o.Member("f", 0.1f);
              o.Member("i", std::int32_t{-7});
@@ -42,7 +43,8 @@ TEST(JsonWriter, WritesTheBytesOfTheSameTable)
              o.CloseObject();
          },
          Table{{"f", 0.1f}, {"i", -7}, {"l", std::int64_t{1} << 40}, {"n", 12.0f}, {"t", true}, {"x", "plain"}}},
-        {"texts that need escapes or are not ASCII", [](JsonWriter& o) {
+        {"texts that need escapes or are not ASCII",
+         [](JsonWriter& o) {
              o.OpenList();
              o.Put("育才中学");
              o.Put("a\"b\\c\n\x01");
@@ -50,7 +52,8 @@ TEST(JsonWriter, WritesTheBytesOfTheSameTable)
              o.CloseList();
          },
          List{"育才中学", "a\"b\\c\n\x01", "bad \xff byte"}},
-        {"empty and nested", [&](JsonWriter& o) {
+        {"empty and nested",
+         [&](JsonWriter& o) {
              o.OpenObject();
              o.Key("e");
              o.OpenList();
@@ -65,7 +68,8 @@ TEST(JsonWriter, WritesTheBytesOfTheSameTable)
              o.CloseObject();
          },
          Table{{"e", List::array()}, {"o", Table::object()}, {"t", nested}, {"z", nested}}},
-        {"maps with integer keys in key text order", [](JsonWriter& o) {
+        {"maps with integer keys in key text order",
+         [](JsonWriter& o) {
              o.OpenList();
              HashCodeTool::Write(o, std::map<std::int32_t, std::int32_t>{{9, 1}, {10, 2}, {-3, 3}, {INT32_MIN, 4}});
              HashCodeTool::Write(o, std::map<std::int32_t, float>{{2, 0.5f}, {11, 1.0f / 3}});
@@ -77,7 +81,8 @@ TEST(JsonWriter, WritesTheBytesOfTheSameTable)
          List{HashCodeTool::Encode(std::map<std::int32_t, std::int32_t>{{9, 1}, {10, 2}, {-3, 3}, {INT32_MIN, 4}}),
               HashCodeTool::Encode(std::map<std::int32_t, float>{{2, 0.5f}, {11, 1.0f / 3}}),
               HashCodeTool::Encode(std::map<std::string, std::int32_t>{{"b", 1}, {"a", 2}}),
-              HashCodeTool::Encode(std::set<std::int32_t>{3, 1}), HashCodeTool::Encode(std::vector<std::int32_t>{3, 1})}},
+              HashCodeTool::Encode(std::set<std::int32_t>{3, 1}),
+              HashCodeTool::Encode(std::vector<std::int32_t>{3, 1})}},
     };
     for (const Case& c : cases) EXPECT_EQ(Written(c.write), WriteJson(c.table)) << c.what;
 }

@@ -13,10 +13,16 @@ using namespace Velmora::Base;
 
 TEST(TextForm, NumbersFlagsTextsAndNull)
 {
-    struct Case { const char* json; const char* text; } cases[] = {
-        {"12", "12"}, {"12.0", "12"}, {"1e3", "1000"}, {"12.5", "12.5"}, {"-0.25", "-0.25"},
-        {"\"12\"", "12"}, {"\" 7 \"", " 7 "}, {"true", "True"}, {"false", "False"},
-        {"123456789012345678.0", "1.23456789012346E+17"}, {"0.00001", "1E-05"},
+    struct Case {
+        const char* json;
+        const char* text;
+    } cases[] = {
+        {"12", "12"},         {"12.0", "12"},
+        {"1e3", "1000"},      {"12.5", "12.5"},
+        {"-0.25", "-0.25"},   {"\"12\"", "12"},
+        {"\" 7 \"", " 7 "},   {"true", "True"},
+        {"false", "False"},   {"123456789012345678.0", "1.23456789012346E+17"},
+        {"0.00001", "1E-05"},
     };
     for (const auto& c : cases) EXPECT_EQ(TextForm(ParseJson(c.json)).value(), c.text) << c.json;
     EXPECT_FALSE(TextForm(ParseJson("null")).has_value());
@@ -25,9 +31,19 @@ TEST(TextForm, NumbersFlagsTextsAndNull)
 
 TEST(FloatText, SevenSignificantDigits)
 {
-    struct Case { float value; const char* text; } cases[] = {
-        {1.5f, "1.5"}, {2.0f, "2"}, {1.0f / 3.0f, "0.3333333"}, {1234567.0f, "1234567"},
-        {12345678.0f, "1.234568E+07"}, {0.0001f, "0.0001"}, {0.00001f, "1E-05"}, {0.0f, "0"}, {-2.5f, "-2.5"},
+    struct Case {
+        float value;
+        const char* text;
+    } cases[] = {
+        {1.5f, "1.5"},
+        {2.0f, "2"},
+        {1.0f / 3.0f, "0.3333333"},
+        {1234567.0f, "1234567"},
+        {12345678.0f, "1.234568E+07"},
+        {0.0001f, "0.0001"},
+        {0.00001f, "1E-05"},
+        {0.0f, "0"},
+        {-2.5f, "-2.5"},
     };
     for (const auto& c : cases) EXPECT_EQ(FloatText(c.value), c.text);
     EXPECT_EQ(ParseFloat(FloatText(1.0f / 3.0f)).value(), 0.3333333f);
@@ -36,21 +52,41 @@ TEST(FloatText, SevenSignificantDigits)
 
 TEST(ParseInt32, StrictDecimal)
 {
-    struct Case { const char* text; std::optional<int> value; } cases[] = {
-        {"12", 12}, {" 7 ", 7}, {"+5", 5}, {"-15", -15}, {"2147483647", 2147483647},
-        {"-2147483648", INT32_MIN}, {"2147483648", std::nullopt}, {"-2147483649", std::nullopt},
-        {"12.5", std::nullopt}, {"12.0", std::nullopt}, {"1,000", std::nullopt}, {"1E3", std::nullopt},
-        {"", std::nullopt}, {"-", std::nullopt}, {"True", std::nullopt}, {"1 2", std::nullopt},
+    struct Case {
+        const char* text;
+        std::optional<int> value;
+    } cases[] = {
+        {"12", 12},
+        {" 7 ", 7},
+        {"+5", 5},
+        {"-15", -15},
+        {"2147483647", 2147483647},
+        {"-2147483648", INT32_MIN},
+        {"2147483648", std::nullopt},
+        {"-2147483649", std::nullopt},
+        {"12.5", std::nullopt},
+        {"12.0", std::nullopt},
+        {"1,000", std::nullopt},
+        {"1E3", std::nullopt},
+        {"", std::nullopt},
+        {"-", std::nullopt},
+        {"True", std::nullopt},
+        {"1 2", std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(ParseInt32(c.text), c.value) << c.text;
 }
 
 TEST(ParseFloat, DecimalWithGroupsAndExponent)
 {
-    struct Case { const char* text; std::optional<double> value; } cases[] = {
-        {"0.5", 0.5}, {" -1.25 ", -1.25}, {"1,000.5", 1000.5}, {"1e3", 1000.0}, {"2E-2", 0.02},
-        {".5", 0.5}, {"5.", 5.0}, {"", std::nullopt}, {"abc", std::nullopt}, {"1e", std::nullopt},
-        {"1.2.3", std::nullopt}, {"1e999", std::nullopt}, {"NaN", std::nullopt},
+    struct Case {
+        const char* text;
+        std::optional<double> value;
+    } cases[] = {
+        {"0.5", 0.5},          {" -1.25 ", -1.25},      {"1,000.5", 1000.5},
+        {"1e3", 1000.0},       {"2E-2", 0.02},          {".5", 0.5},
+        {"5.", 5.0},           {"", std::nullopt},      {"abc", std::nullopt},
+        {"1e", std::nullopt},  {"1.2.3", std::nullopt}, {"1e999", std::nullopt},
+        {"NaN", std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(ParseDouble(c.text), c.value) << c.text;
     // Too many digits to hold, with or without an exponent, is no number; far below the smallest
@@ -145,17 +181,21 @@ TEST(Format, PlaceholdersAndBadArguments)
     EXPECT_EQ(Format("{0:F1}%", {12.345}), "12.3%");
     EXPECT_EQ(Format("{0:F2}", {3}), "3.00");
     // Exact halves round away from zero; values just below a half stay below.
-    struct Case { double value; const char* pattern; const char* text; } fixed[] = {
+    struct Case {
+        double value;
+        const char* pattern;
+        const char* text;
+    } fixed[] = {
         {2.25, "{0:F1}", "2.3"}, {-2.25, "{0:F1}", "-2.3"}, {0.125, "{0:F2}", "0.13"}, {0.5, "{0:F0}", "1"},
-        {2.5, "{0:F0}", "3"}, {0.15, "{0:F1}", "0.1"}, {2.35, "{0:F1}", "2.4"},
+        {2.5, "{0:F0}", "3"},    {0.15, "{0:F1}", "0.1"},   {2.35, "{0:F1}", "2.4"},
     };
     for (const auto& c : fixed) EXPECT_EQ(Format(c.pattern, {c.value}), c.text) << c.value;
     EXPECT_EQ(Format("{0:F1}", {1e300}).size(), 303u);
     EXPECT_EQ(Format("{{0}} {0}", {1}), "{0} 1");
-    EXPECT_EQ(Format("{0} {1}", {"a"}), "a {1}");       // missing argument stays
-    EXPECT_EQ(Format("{0:F1}", {"text"}), "{0:F1}");      // format that does not fit
+    EXPECT_EQ(Format("{0} {1}", {"a"}), "a {1}");    // missing argument stays
+    EXPECT_EQ(Format("{0:F1}", {"text"}), "{0:F1}"); // format that does not fit
     EXPECT_EQ(Format("{x} {0", {1}), "{x} {0");
-    EXPECT_EQ(Format("{0}{1}", {"{1}", "b"}), "{1}b");     // arguments are not expanded again
+    EXPECT_EQ(Format("{0}{1}", {"{1}", "b"}), "{1}b"); // arguments are not expanded again
 }
 
 TEST(OrderedMap, InsertionOrderKeptOnReplace)

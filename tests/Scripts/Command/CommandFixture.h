@@ -17,8 +17,8 @@ namespace CommandTest {
 using Velmora::Data::HardwareState;
 using Velmora::Data::SchoolInfo;
 
-// Money, land, repute, feels, the first activity's state, the teachers, loan, every item with its state and days, the next item number, and how
-// often the school reported a change.
+// Money, land, repute, feels, the first activity's state, the teachers, loan, every item with its state and days, the
+// next item number, and how often the school reported a change.
 struct Snapshot {
     std::int64_t money = 0;
     std::int32_t area = 0;
@@ -69,12 +69,16 @@ protected:
         s.month_loan = school.MonthLoan();
         s.build_ident = school.HardwareInfo().BuildIdent();
         for (const auto& [kind, items] : school.HardwareInfo().HardwareDict())
-            for (const auto& [ident, item] : items) s.items[{kind, ident}] = {item->Level(), item->State(), item->Days()};
+            for (const auto& [ident, item] : items)
+                s.items[{kind, ident}] = {item->Level(), item->State(), item->Days()};
         s.reports = reports;
         return s;
     }
 
-    void Age(std::int32_t kind, std::int32_t ident) { school.HardwareInfo().GetHardware(kind, ident)->SetState(HardwareState::Aging); }
+    void Age(std::int32_t kind, std::int32_t ident)
+    {
+        school.HardwareInfo().GetHardware(kind, ident)->SetState(HardwareState::Aging);
+    }
 };
 
 } // namespace CommandTest

@@ -24,10 +24,10 @@
 #include "Scripts/Command/PolicyCommands.h"
 #include "Scripts/Command/Receive.h"
 #include "Scripts/Command/RenameSchool.h"
-#include "Scripts/Command/SeekSponsor.h"
-#include "Scripts/Command/ShareReward.h"
 #include "Scripts/Command/RenewAllHardware.h"
 #include "Scripts/Command/RenewHardware.h"
+#include "Scripts/Command/SeekSponsor.h"
+#include "Scripts/Command/ShareReward.h"
 #include "Scripts/Command/SpendPublicity.h"
 #include "Scripts/Command/StaffCommands.h"
 #include "Scripts/Command/StartEnrol.h"
@@ -70,12 +70,24 @@ void Loan(SchoolTest&, SchoolInfo& school) { school.LoanStart(1200, 100); }
 // The teachers a new school starts with.
 constexpr std::int32_t Teachers() { return 3; }
 
-const Velmora::Conf::SchoolLoan* FirstTerm() { return Velmora::Conf::ConfManager::Instance().SchoolLoans.front().get(); }
-const Velmora::Conf::TeacherLevel& Level(std::int32_t level) { return *Velmora::Conf::ConfManager::Instance().TeacherLevels.Get(level); }
+const Velmora::Conf::SchoolLoan* FirstTerm()
+{
+    return Velmora::Conf::ConfManager::Instance().SchoolLoans.front().get();
+}
+const Velmora::Conf::TeacherLevel& Level(std::int32_t level)
+{
+    return *Velmora::Conf::ConfManager::Instance().TeacherLevels.Get(level);
+}
 const Velmora::Conf::SchoolCorpor& Club() { return *Velmora::Conf::ConfManager::Instance().SchoolCorpors.Get(1); }
 // A policy that costs 5000 and lasts 30 days, and one that is not offered.
-const Velmora::Conf::SchoolPolicy& Study() { return *Velmora::Conf::ConfManager::Instance().SchoolPolicys.Get(1).Get(2); }
-const Velmora::Conf::SchoolPolicy& Routine() { return *Velmora::Conf::ConfManager::Instance().SchoolPolicys.Get(1).Get(1); }
+const Velmora::Conf::SchoolPolicy& Study()
+{
+    return *Velmora::Conf::ConfManager::Instance().SchoolPolicys.Get(1).Get(2);
+}
+const Velmora::Conf::SchoolPolicy& Routine()
+{
+    return *Velmora::Conf::ConfManager::Instance().SchoolPolicys.Get(1).Get(1);
+}
 
 // A command on a table row, looked up when it is made (the tables are loaded by then).
 template <typename C, typename Row>
@@ -90,7 +102,8 @@ std::function<std::unique_ptr<PlayerCommand>()> Make(A... args)
     return [=] { return std::make_unique<C>(args...); };
 }
 
-std::function<std::unique_ptr<PlayerCommand>()> Quoted(std::function<std::unique_ptr<PlayerCommand>()> make, std::int64_t quote)
+std::function<std::unique_ptr<PlayerCommand>()> Quoted(std::function<std::unique_ptr<PlayerCommand>()> make,
+                                                       std::int64_t quote)
 {
     return [=] {
         auto command = make();
@@ -203,12 +216,14 @@ std::vector<Case> Cases()
         {"DemolishStale", Make<DemolishHardware>(2, 3), Refusal::KindLess, 0, SecondOffice,
          [](SchoolTest&, SchoolInfo& s) { s.HardwareInfo().DestroyHardware(2, 4); }},
 
-        // The July bill: the starting teachers' wages and the upkeep of the three items, 3300; a running loan adds its instalment.
+        // The July bill: the starting teachers' wages and the upkeep of the three items, 3300; a running loan adds its
+        // instalment.
         {"BillAllowed", Quoted(Make<PayBill>(7), 3300), "", 3300, nullptr, nullptr,
          [](const SchoolInfo& s) { EXPECT_FALSE(s.ExpendFlag()); }},
         {"BillMoney", Make<PayBill>(7), Refusal::MoneyLess, 3300, Empty},
         {"BillMonth", Make<PayBill>(13), Refusal::DataError},
-        {"BillLoanPaid", Make<PayBill>(7), "", 3400, Loan, nullptr, [](const SchoolInfo& s) { EXPECT_EQ(s.RestLoan(), 1100); }},
+        {"BillLoanPaid", Make<PayBill>(7), "", 3400, Loan, nullptr,
+         [](const SchoolInfo& s) { EXPECT_EQ(s.RestLoan(), 1100); }},
         {"BillStale", Quoted(Make<PayBill>(7), 3300), Refusal::PriceChanged, 3400, nullptr, Loan},
 
         {"IncidentPaid", Make<ChooseIncident>(1, 500, 1), "", 500},
@@ -224,14 +239,16 @@ std::vector<Case> Cases()
          [](const SchoolInfo& s) { EXPECT_EQ(s.TeacherInfo().TotalCount(), Teachers() + 3); }},
         {"HireMoney", Make<HireCandidate>(Candidate{1, 1, 1, -30, false, 0, 2000}), Refusal::MoneyLess, 2000, Drain},
         {"HireNegativePrice", Make<HireCandidate>(Candidate{1, 1, 1, -30, false, 0, -1}), Refusal::DataError},
-        {"HireStale", Make<HireCandidate>(Candidate{1, 1, 1, -30, false, 0, 2000}), Refusal::MoneyLess, 2000, nullptr, Empty},
+        {"HireStale", Make<HireCandidate>(Candidate{1, 1, 1, -30, false, 0, 2000}), Refusal::MoneyLess, 2000, nullptr,
+         Empty},
 
         {"ReceiveAllowed", Make<Receive>(std::int64_t{700}), "", 0, nullptr, nullptr,
          [](const SchoolInfo& s) { EXPECT_EQ(s.Money(), 50700); }},
         {"ReceiveNegative", Make<Receive>(std::int64_t{-700}), Refusal::DataError},
 
         // Level 1 shares for 5 repute.
-        {"ShareAllowed", Make<ShareReward>(), "", 0, nullptr, nullptr, [](const SchoolInfo& s) { EXPECT_EQ(s.Repute(), 55); }},
+        {"ShareAllowed", Make<ShareReward>(), "", 0, nullptr, nullptr,
+         [](const SchoolInfo& s) { EXPECT_EQ(s.Repute(), 55); }},
 
         {"BatchAllowed", Make<UpgradeHardwareBatch>(1, 1, 2), "", 10000, nullptr, nullptr,
          [](const SchoolInfo& s) { EXPECT_EQ(s.HardwareInfo().GetHardHareCount(1, 1, HardwareState::Upgrade), 2); }},
@@ -251,7 +268,8 @@ std::vector<Case> Cases()
          [](SchoolTest&, SchoolInfo& s) { s.HardwareInfo().GetHardware(1, 2)->SetState(HardwareState::Aging); }},
 
         // Promotion is paid in growth points, not money: two cost twice one's 100.
-        {"PromoteAllowed", [] { return std::make_unique<PromoteTeachers>(1, Level(1), 2); }, "", 0, TwoTeachers, nullptr,
+        {"PromoteAllowed", [] { return std::make_unique<PromoteTeachers>(1, Level(1), 2); }, "", 0, TwoTeachers,
+         nullptr,
          [](const SchoolInfo& s) {
              EXPECT_FLOAT_EQ(s.TeacherInfo().GetTeachGrow(1), 50.0f);
              EXPECT_EQ(s.TeacherInfo().SubjectLevelCount(1, 2), 2);
@@ -259,8 +277,8 @@ std::vector<Case> Cases()
         {"PromotePoints", [] { return std::make_unique<PromoteTeachers>(1, Level(1), 2); }, Refusal::CountError, 0,
          [](SchoolTest& t, SchoolInfo& s) { TwoTeachers(t, s), s.TeacherInfo().SetTeachGrow(1, 199.0f); }},
         {"PromoteTop", [] { return std::make_unique<PromoteTeachers>(1, Level(3), 1); }, Refusal::StateError},
-        {"PromoteStale", [] { return std::make_unique<PromoteTeachers>(1, Level(1), 2); }, Refusal::CountError, 0, TwoTeachers,
-         [](SchoolTest&, SchoolInfo& s) { s.TeacherInfo().RemoveTeacher(1, 1); }},
+        {"PromoteStale", [] { return std::make_unique<PromoteTeachers>(1, Level(1), 2); }, Refusal::CountError, 0,
+         TwoTeachers, [](SchoolTest&, SchoolInfo& s) { s.TeacherInfo().RemoveTeacher(1, 1); }},
 
         // The fee is 500; the others' mood falls by the level's fire_feel of 5.
         {"DismissAllowed", [] { return std::make_unique<DismissTeacher>(1, Level(1)); }, "", 500, TwoTeachers, nullptr,
@@ -270,10 +288,11 @@ std::vector<Case> Cases()
          }},
         {"DismissMoney", [] { return std::make_unique<DismissTeacher>(1, Level(1)); }, Refusal::MoneyLess, 500,
          [](SchoolTest& t, SchoolInfo& s) { TwoTeachers(t, s), Empty(t, s); }},
-        {"DismissLastCompulsory", [] { return std::make_unique<DismissTeacher>(1, Level(1)); }, Refusal::TeacherLess2, 500},
+        {"DismissLastCompulsory", [] { return std::make_unique<DismissTeacher>(1, Level(1)); }, Refusal::TeacherLess2,
+         500},
         {"DismissNoneOfLevel", [] { return std::make_unique<DismissTeacher>(1, Level(2)); }, Refusal::StateError, 1000},
-        {"DismissStale", [] { return std::make_unique<DismissTeacher>(1, Level(1)); }, Refusal::TeacherLess2, 500, TwoTeachers,
-         [](SchoolTest&, SchoolInfo& s) { s.TeacherInfo().RemoveTeacher(1, 1); }},
+        {"DismissStale", [] { return std::make_unique<DismissTeacher>(1, Level(1)); }, Refusal::TeacherLess2, 500,
+         TwoTeachers, [](SchoolTest&, SchoolInfo& s) { s.TeacherInfo().RemoveTeacher(1, 1); }},
 
         {"PublicityAllowed", Make<SpendPublicity>(std::int64_t{5000}), "", 5000, Repute150, nullptr,
          [](const SchoolInfo& s) { EXPECT_EQ(s.Repute(), 400); }},
@@ -289,7 +308,8 @@ std::vector<Case> Cases()
          [](const SchoolInfo& s) { EXPECT_TRUE(s.CorporInfo().HasExist(1)); }},
         {"FoundClubNoTerm", MakeOf<FoundClub>(Club), Refusal::TeachLimit},
         {"FoundClubExists", MakeOf<FoundClub>(Club), Refusal::StateError, 0, TermWithClub},
-        {"FoundClubStale", MakeOf<FoundClub>(Club), Refusal::TeachLimit, 0, Term, [](SchoolTest&, SchoolInfo& s) { s.TeachStop(); }},
+        {"FoundClubStale", MakeOf<FoundClub>(Club), Refusal::TeachLimit, 0, Term,
+         [](SchoolTest&, SchoolInfo& s) { s.TeachStop(); }},
 
         {"DismissClubAllowed", MakeOf<DismissClub>(Club), "", 0, TermWithClub, nullptr,
          [](const SchoolInfo& s) { EXPECT_FALSE(s.CorporInfo().HasExist(1)); }},
@@ -312,7 +332,8 @@ std::vector<Case> Cases()
          [](const SchoolInfo& s) { EXPECT_FALSE(s.PolicyInfo().HasExist(2)); }},
         {"CancelNotInForce", MakeOf<CancelPolicy>(Study), Refusal::StateError},
         {"CancelStale", MakeOf<CancelPolicy>(Study), Refusal::StateError, 0,
-         [](SchoolTest&, SchoolInfo& s) { s.PolicyInfo().SetPolicy(2, 30); }, [](SchoolTest&, SchoolInfo& s) { s.PolicyInfo().DelPolicy(2); }},
+         [](SchoolTest&, SchoolInfo& s) { s.PolicyInfo().SetPolicy(2, 30); },
+         [](SchoolTest&, SchoolInfo& s) { s.PolicyInfo().DelPolicy(2); }},
 
         // A new name costs repute, no money.
         {"RenameAllowed", Make<RenameSchool>(std::string("青山"), 5, true), "", 0, nullptr, nullptr,
@@ -327,21 +348,27 @@ std::vector<Case> Cases()
         {"RenameStale", Make<RenameSchool>(std::string("青山"), 5, true), Refusal::StateError, 0, nullptr,
          [](SchoolTest&, SchoolInfo& s) { s.ChangeName("青山高中"); }},
 
-        {"ChannelAllowed", Make<OpenChannel>(1), "", 1000, nullptr, nullptr, [](const SchoolInfo& s) { EXPECT_TRUE(s.TeacherInfo().IsEmploy(1)); }},
+        {"ChannelAllowed", Make<OpenChannel>(1), "", 1000, nullptr, nullptr,
+         [](const SchoolInfo& s) { EXPECT_TRUE(s.TeacherInfo().IsEmploy(1)); }},
         {"ChannelMoney", Make<OpenChannel>(1), Refusal::MoneyLess, 1000, Empty},
-        {"ChannelOpen", Make<OpenChannel>(1), Refusal::StateError, 0, [](SchoolTest&, SchoolInfo& s) { s.TeacherInfo().StartEmploy(1); }},
+        {"ChannelOpen", Make<OpenChannel>(1), Refusal::StateError, 0,
+         [](SchoolTest&, SchoolInfo& s) { s.TeacherInfo().StartEmploy(1); }},
         {"ChannelUnknown", Make<OpenChannel>(9), Refusal::DataError},
         {"ChannelStale", Make<OpenChannel>(1), Refusal::MoneyLess, 1000, nullptr, Empty},
 
-        {"CloseChannelAllowed", Make<CloseChannel>(1), "", 0, [](SchoolTest&, SchoolInfo& s) { s.TeacherInfo().StartEmploy(1); }, nullptr,
+        {"CloseChannelAllowed", Make<CloseChannel>(1), "", 0,
+         [](SchoolTest&, SchoolInfo& s) { s.TeacherInfo().StartEmploy(1); }, nullptr,
          [](const SchoolInfo& s) { EXPECT_FALSE(s.TeacherInfo().IsEmploy(1)); }},
         {"CloseChannelClosed", Make<CloseChannel>(1), Refusal::StateError},
-        {"CloseChannelStale", Make<CloseChannel>(1), Refusal::StateError, 0, [](SchoolTest&, SchoolInfo& s) { s.TeacherInfo().StartEmploy(1); },
+        {"CloseChannelStale", Make<CloseChannel>(1), Refusal::StateError, 0,
+         [](SchoolTest&, SchoolInfo& s) { s.TeacherInfo().StartEmploy(1); },
          [](SchoolTest&, SchoolInfo& s) { s.TeacherInfo().StopEmploy(1); }},
 
         // The level 1 school's first sponsor gives 1000, once a month.
-        {"SponsorAllowed", Make<SeekSponsor>(1), "", 0, nullptr, nullptr, [](const SchoolInfo& s) { EXPECT_FALSE(s.ActivityInfo().CanSponsor()); }},
-        {"SponsorAsked", Make<SeekSponsor>(1), Refusal::StateError, 0, [](SchoolTest&, SchoolInfo& s) { s.ActivityInfo().SetSponsorFlag(true); }},
+        {"SponsorAllowed", Make<SeekSponsor>(1), "", 0, nullptr, nullptr,
+         [](const SchoolInfo& s) { EXPECT_FALSE(s.ActivityInfo().CanSponsor()); }},
+        {"SponsorAsked", Make<SeekSponsor>(1), Refusal::StateError, 0,
+         [](SchoolTest&, SchoolInfo& s) { s.ActivityInfo().SetSponsorFlag(true); }},
         {"SponsorUnknownTier", Make<SeekSponsor>(9), Refusal::DataError},
         {"SponsorStale", Make<SeekSponsor>(1), Refusal::StateError, 0, nullptr,
          [](SchoolTest&, SchoolInfo& s) { s.ActivityInfo().SetSponsorFlag(true); }},

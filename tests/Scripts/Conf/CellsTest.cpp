@@ -126,12 +126,12 @@ TEST(EffectObject, NumberedPairs)
         {"placeholder pair skipped", R"({"effect_key1": 0, "effect_key2": 2, "effect_num2": 0.5})", "2:0.5"},
         {"gap ends the list", R"({"effect_key1": 1, "effect_num1": 1, "effect_key3": 3, "effect_num3": 3})", "1:1"},
         {"repeated id keeps later", R"({"effect_key1": 5, "effect_num1": 1, "effect_key2": 5, "effect_num2": "2.5"})",
-            "5:2.5"},
+         "5:2.5"},
         {"eight pairs keep seven",
-            R"({"effect_key1":1,"effect_num1":1,"effect_key2":2,"effect_num2":2,"effect_key3":3,"effect_num3":3,
+         R"({"effect_key1":1,"effect_num1":1,"effect_key2":2,"effect_num2":2,"effect_key3":3,"effect_num3":3,
              "effect_key4":4,"effect_num4":4,"effect_key5":5,"effect_num5":5,"effect_key6":6,"effect_num6":6,
              "effect_key7":7,"effect_num7":7,"effect_key8":8,"effect_num8":8})",
-            "1:1,2:2,3:3,4:4,5:5,6:6,7:7"},
+         "1:1,2:2,3:3,4:4,5:5,6:6,7:7"},
     };
     for (const auto& c : cases) {
         const EffectObject e(Base::ParseJson(c.row));

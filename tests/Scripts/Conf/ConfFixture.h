@@ -29,8 +29,8 @@ public:
         : previous_(Engine::Resources::Root())
     {
         static std::atomic<int> counter{0};
-        root_ = std::filesystem::temp_directory_path()
-            / ("velmora-conf-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        root_ = std::filesystem::temp_directory_path() /
+                ("velmora-conf-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
         std::filesystem::remove_all(root_);
         std::filesystem::create_directories(root_ / "Config");
         std::filesystem::copy(FixtureSet(base) / "Config", root_ / "Config");

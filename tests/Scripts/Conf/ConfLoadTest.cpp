@@ -119,7 +119,7 @@ TEST(ConfLoad, MapsKeepFirstPlaceAndLaterRecord)
              "share_add": 0, "organ": "o", "loan_money": 0, "loan_repute": 0, "name_repute": 0,
              "student_level": [1], "choose_fee": [1], "charge_radio": [1]}])"},
         {"prompt_key",
-            R"([{"key": "MoneyLess", "value": "a"}, {"key": "Other", "value": "b"}, {"key": "MoneyLess", "value": "c"}])"},
+         R"([{"key": "MoneyLess", "value": "a"}, {"key": "Other", "value": "b"}, {"key": "MoneyLess", "value": "c"}])"},
         {"prompt_msg", R"([{"info": "x", "important": 0, "show": 1}, {"info": "x", "important": 0, "show": 1}])"},
         {"employ_train", R"([
             {"school_level": 1, "level": 1, "subject": 2, "min_count": 1, "max_count": 1},
@@ -261,22 +261,22 @@ TEST(ConfLoad, FailureNamesResourceRowAndKey)
         {"school_level", R"([{"level": 1, "name": "n", "prestige_limit": 0, "fixed_sponsor": 0, "seek_money": 0,
             "public_cost": 0, "share_add": 0, "organ": "o", "loan_money": 0, "loan_repute": 0, "name_repute": 0,
             "student_level": [1, 2, 3], "choose_fee": [10, 20], "charge_radio": [50, 60, 70, 80]}])",
-            0, "student_level"},
+         0, "student_level"},
         {"organ_bonus", R"([{"level": 1, "money": 1, "admits": [1], "moneys": [1, 2]}])", 0, "admits"},
         {"employ_inti", R"([{"school_level": 1, "weight": [1], "level": [1], "cost": 5, "fee": [1]}])", 0, "cost"},
         {"employ_head", R"([{"school_level": 1, "weight": [1], "level": [1], "cost": [1]}])", 0, "fee"},
         {"enroll_random", R"([{"id": 1, "down_ratio": 0, "up_ratio": 1, "level": [1]}])", 0, "weight"},
         {"student_ctest", R"([{"id": 1, "skill": 1, "name": "n", "vice": "v", "start_year": 1, "times_year": 0,
             "begin_month": 1, "begin_day": 1, "end_month": 1, "end_day": 2, "year_flag": 0, "prestige": 0, "score": 0}])",
-            0, "grades"},
+         0, "grades"},
         {"thing_item", R"([{"id": 101, "name": "n", "desc": "d", "limit_type": 1, "level_limit": 1, "teach_flag": 0,
             "use_money": 0, "have_flag": 0, "count": 1, "skill": 0, "hkind": 0}])",
-            0, "levels"},
+         0, "levels"},
         {"teacher_effect", R"([{"level": 1, "subject": 1}, {"level": 9, "subject": 1}])", 1, "level"},
         {"hardware_level", R"([{"kind": 5, "level": 1, "name": "a", "next_level": 0, "build_cost": 1, "keep_cost": 1,
             "upgrade_cost": 1, "uptop_cost": 0, "renew_cost": 1, "destroy_add": 1, "loan_value": 0, "build_day": 1,
             "upgrade_day": 1, "renew_day": 1, "keep_year": 1, "prestige": 1, "score": 1}])",
-            0, "kind"},
+         0, "kind"},
     };
     for (const auto& c : cases) {
         const ConfTest::DataSet set(ConfTest::Tables{{c.table, c.text}});
@@ -318,8 +318,8 @@ TEST(ConfLoad, PreloadedTablesAndTheirErrorGoToTheNextInitOnly)
 {
     std::string expected;
     {
-        const ConfTest::DataSet set(
-            ConfTest::Tables{{"student_score", R"([{"id": 1, "down": 0, "up": 9}, {"id": 2, "down": 10, "up": "x"}])"}});
+        const ConfTest::DataSet set(ConfTest::Tables{
+            {"student_score", R"([{"id": 1, "down": 0, "up": 9}, {"id": 2, "down": 10, "up": "x"}])"}});
         try {
             ConfManager().Init();
         } catch (const ConfError& e) {

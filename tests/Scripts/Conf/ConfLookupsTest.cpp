@@ -67,9 +67,9 @@ TEST(ConfDraws, GradeListOfZeroAndOneGrades)
 TEST(ConfLookups, SchoolLevelIsTheHighestLevelReached)
 {
     auto row = [](int level, int limit) {
-        return R"({"level": )" + std::to_string(level) + R"(, "name": "L)" + std::to_string(level)
-            + R"(", "prestige_limit": )" + std::to_string(limit) +
-            R"(, "fixed_sponsor": 0, "seek_money": 0, "public_cost": 0, "share_add": 0, "organ": "o",
+        return R"({"level": )" + std::to_string(level) + R"(, "name": "L)" + std::to_string(level) +
+               R"(", "prestige_limit": )" + std::to_string(limit) +
+               R"(, "fixed_sponsor": 0, "seek_money": 0, "public_cost": 0, "share_add": 0, "organ": "o",
                   "loan_money": 0, "loan_repute": 0, "name_repute": 0, "student_level": [], "choose_fee": [], "charge_radio": []})";
     };
     // Out of order on purpose: the highest qualifying level wins, not the last row.
@@ -87,9 +87,9 @@ TEST(ConfLookups, SchoolLevelIsTheHighestLevelReached)
 TEST(ConfLookups, BandsAndThePlannedIntake)
 {
     auto repute = [](int level, int down, int up, int add) {
-        return R"({"level": )" + std::to_string(level) + R"(, "name": "r", "down_repute": )" + std::to_string(down)
-            + R"(, "up_repute": )" + std::to_string(up) + R"(, "enroll_add": )" + std::to_string(add)
-            + R"(, "prestige": 0, "score": 0, "spread_limit": 0, "money_point": 0})";
+        return R"({"level": )" + std::to_string(level) + R"(, "name": "r", "down_repute": )" + std::to_string(down) +
+               R"(, "up_repute": )" + std::to_string(up) + R"(, "enroll_add": )" + std::to_string(add) +
+               R"(, "prestige": 0, "score": 0, "spread_limit": 0, "money_point": 0})";
     };
     const auto conf = LoadMini({
         // Overlapping on purpose: 50 to 100 lies in both bands.

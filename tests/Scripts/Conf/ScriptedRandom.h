@@ -13,9 +13,7 @@ namespace ConfTest {
 
 class ScriptedRandom final : public Engine::IRandomSource {
 public:
-    explicit ScriptedRandom(std::vector<std::int32_t> answers)
-        : answers_(answers.begin(), answers.end())
-    { }
+    explicit ScriptedRandom(std::vector<std::int32_t> answers) : answers_(answers.begin(), answers.end()) {}
 
     std::int32_t Range(std::int32_t min, std::int32_t max) override
     {
@@ -36,9 +34,8 @@ private:
 // Installs a scripted source for the scope of the test.
 struct Scripted {
     explicit Scripted(std::vector<std::int32_t> answers)
-        : source(std::make_shared<ScriptedRandom>(std::move(answers)))
-        , scope(source)
-    { }
+        : source(std::make_shared<ScriptedRandom>(std::move(answers))), scope(source)
+    {}
     std::shared_ptr<ScriptedRandom> source;
     Engine::ScopedRandomSource scope;
 };

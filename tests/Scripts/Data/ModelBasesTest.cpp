@@ -18,8 +18,7 @@ class Probe : public CommonInfo {
 public:
     Probe(SchoolInfo& school, std::string name, std::vector<std::string>& log)
         : CommonInfo(school), name_(std::move(name)), log_(log)
-    {
-    }
+    {}
     void Dayhandle() override { log_.push_back(name_ + " day"); }
     void MonthHandle() override { log_.push_back(name_ + " month"); }
     void Init() override {}
@@ -79,7 +78,8 @@ TEST_F(ModelBasesTest, StoredTextsLoadLikeTheValuesTheyHold)
     EXPECT_EQ(school.Area(), 12);
     EXPECT_EQ(school.Repute(), 7);
 
-    for (const char* bad : {R"({"name":"校","guide":"yes"})", R"({"name":"校","area":"1.5"})", R"({"name":"校","area":null})"}) {
+    for (const char* bad :
+         {R"({"name":"校","guide":"yes"})", R"({"name":"校","area":"1.5"})", R"({"name":"校","area":null})"}) {
         const Table broken = Table::parse(bad);
         EXPECT_THROW(school.Init(&broken), Velmora::Base::ValueError) << bad;
     }

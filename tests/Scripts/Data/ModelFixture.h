@@ -12,9 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include "DayClock.h"
 #include "Engine/Random.h"
 #include "Engine/Resources.h"
-#include "DayClock.h"
 #include "Scripts/Conf/ConfManager.h"
 
 namespace ModelTest {

@@ -152,7 +152,10 @@ TEST_F(SchoolLifecycleTest, ASaveNamingWhatTheTablesLackIsRefusedWhole)
     const Case cases[] = {
         {"teacher subject", [](Table& t) { t["teacher"]["teacher"][0]["subject"] = 99; }},
         {"teacher level", [](Table& t) { t["teacher"]["teacher"][0]["level"] = 9; }},
-        {"course subject", [](Table& t) { t["course"]["1"] = Table{{"99", "3"}}; }},
+        {"course subject",
+         [](Table& t) {
+             t["course"]["1"] = Table{{"99", "3"}};
+         }},
         {"exam state", [](Table& t) { t["student"]["curdict"]["1"]["htest"]["state"] = 5; }},
         {"hardware state", [](Table& t) { t["hardware"]["hardware"][0]["state"] = 9; }},
         {"hardware kind", [](Table& t) { t["hardware"]["hardware"][0]["kind"] = 999; }},
@@ -160,9 +163,16 @@ TEST_F(SchoolLifecycleTest, ASaveNamingWhatTheTablesLackIsRefusedWhole)
         {"student level", [](Table& t) { t["student"]["curdict"]["1"]["leveldict"][0]["level"] = 99; }},
         {"student skill", [](Table& t) { t["student"]["curdict"]["1"]["leveldict"][0]["skilldict"]["99"] = "1"; }},
         {"class count", [](Table& t) { t["student"]["curdict"]["1"]["leveldict"][0]["count"] = 2000000000; }},
-        {"negative skill count", [](Table& t) { t["student"]["curdict"]["1"]["leveldict"][0]["skilldict"]["0"] = "-40"; }},
-        {"admissions", [](Table& t) { t["student"]["curdict"]["1"]["htest"]["admitdict"] = Table{{"1", "2000000000"}}; }},
-        {"older teacher group", [](Table& t) { t["teacher"]["teacher"].push_back(Table{{"level", 1}, {"subject", 9}, {"count", 2000000000}}); }},
+        {"negative skill count",
+         [](Table& t) { t["student"]["curdict"]["1"]["leveldict"][0]["skilldict"]["0"] = "-40"; }},
+        {"admissions",
+         [](Table& t) {
+             t["student"]["curdict"]["1"]["htest"]["admitdict"] = Table{{"1", "2000000000"}};
+         }},
+        {"older teacher group",
+         [](Table& t) {
+             t["teacher"]["teacher"].push_back(Table{{"level", 1}, {"subject", 9}, {"count", 2000000000}});
+         }},
         {"stray class key", [](Table& t) { t["student"]["curdict"]["7"] = t["student"]["curdict"]["1"]; }},
         {"money below the least", [](Table& t) { t["money"] = SchoolInfo::kLeastMoney - 1; }},
         {"negative area", [](Table& t) { t["area"] = -1; }},

@@ -133,7 +133,7 @@ TEST_F(StudentInfoTest, ValuesAreProjectedOverTheSchoolYear)
         std::int64_t value;
     };
     const Case cases[] = {
-        {10, 5, ValueType::StudentQualt, 222}, // 30 / (0 + 22 + 5) x 200
+        {10, 5, ValueType::StudentQualt, 222},  // 30 / (0 + 22 + 5) x 200
         {10, 30, ValueType::StudentQualt, 150}, // the month's 18 school days cap the day
         {10, 5, ValueType::StudentStudy, 74},   // 10 / 27 x 200
         {7, 15, ValueType::StudentQualt, 0},    // no study day yet
@@ -237,9 +237,10 @@ TEST_F(StudentInfoTest, ContestAwardsScaleWithSkilledStudentsAndTopTeachers)
 TEST_F(StudentInfoTest, StoriesNeedSkillAndQualityNotYetSpent)
 {
     auto story = [](int id, int skill_down, int skill_up) {
-        return std::make_shared<const Velmora::Conf::StudentStory>(Table::parse(
-            R"({"id":)" + std::to_string(id) + R"(,"skill":2,"name":"s","skill_down":)" + std::to_string(skill_down) +
-            R"(,"skill_up":)" + std::to_string(skill_up) + R"(,"qualt_limit":0,"start_year":1,"prestige":1,"score":1})"));
+        return std::make_shared<const Velmora::Conf::StudentStory>(
+            Table::parse(R"({"id":)" + std::to_string(id) + R"(,"skill":2,"name":"s","skill_down":)" +
+                         std::to_string(skill_down) + R"(,"skill_up":)" + std::to_string(skill_up) +
+                         R"(,"qualt_limit":0,"start_year":1,"prestige":1,"score":1})"));
     };
     const Velmora::Conf::RecordList<Velmora::Conf::StudentStory> stories{story(11, 4, 6), story(12, 3, 20)};
     students.AddSkill(2, 8);

@@ -20,7 +20,10 @@ protected:
         NewSchool();
         DrainEvents();
     }
-    static SchoolActive& Row(int id) { return const_cast<SchoolActive&>(*ConfManager::Instance().SchoolActives.Get(id)); }
+    static SchoolActive& Row(int id)
+    {
+        return const_cast<SchoolActive&>(*ConfManager::Instance().SchoolActives.Get(id));
+    }
     int State(int id) { return School().ActivityInfo().GetActive(id); }
     void SetState(int id, int state) { School().ActivityInfo().SetActive(id, state); }
     bool Has(const std::string& part) { return Content().find(part) != std::string::npos; }

@@ -15,7 +15,10 @@ protected:
         DrainEvents();
     }
     // A shipped row changed for one test (the tables load afresh each test).
-    static SchoolActive& Row(int id) { return const_cast<SchoolActive&>(*ConfManager::Instance().SchoolActives.Get(id)); }
+    static SchoolActive& Row(int id)
+    {
+        return const_cast<SchoolActive&>(*ConfManager::Instance().SchoolActives.Get(id));
+    }
     // The events the day posted for activity id, emptying the queue.
     std::vector<std::string> Posted(int year, int month, int day, int id)
     {

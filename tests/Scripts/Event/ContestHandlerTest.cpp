@@ -18,7 +18,10 @@ protected:
         DrainEvents();
         stage->TimeManager().Init(5, 3, 10);
     }
-    static StudentCtest& Row(int id) { return const_cast<StudentCtest&>(*ConfManager::Instance().StudentCtests.Get(id)); }
+    static StudentCtest& Row(int id)
+    {
+        return const_cast<StudentCtest&>(*ConfManager::Instance().StudentCtests.Get(id));
+    }
     static std::string Grade(int key) { return ConfManager::Instance().StudentGrades.Get(key)->name; }
     // The row's text, or its wording for nobody counted (spare1).
     std::string Expected(const char* name, std::initializer_list<Velmora::Base::FormatArg> args, bool none = false)

@@ -34,7 +34,8 @@ protected:
     Names PostedNames(int year, int month, int day)
     {
         Names names;
-        for (const auto& info : Posted(year, month, day)) names.push_back(info->Name() + ":" + std::to_string(info->GetInt("id")));
+        for (const auto& info : Posted(year, month, day))
+            names.push_back(info->Name() + ":" + std::to_string(info->GetInt("id")));
         return names;
     }
     // Ten Chinese-skilled students in each given class and one Chinese teacher of the contest level,
@@ -56,7 +57,7 @@ TEST_F(ContestTriggerTest, AContestIsHeldInItsYearsFromItsStartYear)
     };
     const Case cases[] = {
         {2, 1, 1, false}, {2, 1, 2, true}, {2, 1, 3, false}, {2, 1, 4, true}, {2, 1, 6, true},
-        {0, 2, 1, false}, {0, 2, 2, true}, {0, 2, 3, true},  {1, 1, 3, true},  {-1, 3, 5, true},
+        {0, 2, 1, false}, {0, 2, 2, true}, {0, 2, 3, true},  {1, 1, 3, true}, {-1, 3, 5, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("times " + std::to_string(c.times_year) + ", from " + std::to_string(c.start_year) + ", year " +

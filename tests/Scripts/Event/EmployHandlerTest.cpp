@@ -30,9 +30,11 @@ TEST_F(EmployHandlerTest, PaidHireTakesCostPlusFeeExactly)
 {
     const int year = School().TimeManager().CurrentYear();
     SetMoney(45000);
-    Show("IntiEmployWork", {{"level", 3}, {"subject", 2}, {"birth", year - 33}, {"wage", 12000}, {"cost", 30000}, {"fee", 15000}});
+    Show("IntiEmployWork",
+         {{"level", 3}, {"subject", 2}, {"birth", year - 33}, {"wage", 12000}, {"cost", 30000}, {"fee", 15000}});
     const std::string content = Text("PopupPanel/Dialog/Content");
-    for (const char* part : {"33", "一级教师", "数学", "1.2万", "3.0万", "1.5万"}) EXPECT_NE(content.find(part), std::string::npos) << part;
+    for (const char* part : {"33", "一级教师", "数学", "1.2万", "3.0万", "1.5万"})
+        EXPECT_NE(content.find(part), std::string::npos) << part;
     const std::int32_t before = Teachers();
     ASSERT_TRUE(Click("PopupPanel/Dialog/Right"));
     EXPECT_EQ(School().Money(), 0);
@@ -45,7 +47,8 @@ TEST_F(EmployHandlerTest, PaidHireTakesCostPlusFeeExactly)
 TEST_F(EmployHandlerTest, PaidHireWithoutTheMoneyChangesNothingAndStaysOpen)
 {
     SetMoney(44999);
-    Show("HeadEmployWork", {{"level", 3}, {"subject", 1}, {"birth", 1980}, {"wage", 5500}, {"cost", 30000}, {"fee", 15000}});
+    Show("HeadEmployWork",
+         {{"level", 3}, {"subject", 1}, {"birth", 1980}, {"wage", 5500}, {"cost", 30000}, {"fee", 15000}});
     const std::int32_t before = Teachers();
     ASSERT_TRUE(Click("PopupPanel/Dialog/Right"));
     EXPECT_EQ(Text("PopupPanel/Dialog/Prompt"), Velmora::Conf::ConfManager::Instance().PromptKey("MoneyLess"));
@@ -104,7 +107,8 @@ TEST_F(EmployHandlerTest, GroupHireAddsTheWholeGroupFree)
 TEST_F(EmployHandlerTest, NoticesWaitForTheirButton)
 {
     Show("SelfEmployStart", {});
-    EXPECT_EQ(Text("PopupPanel/Dialog/Title"), Velmora::Conf::ConfManager::Instance().PopupMsgs.Get("SelfEmployStart")->title);
+    EXPECT_EQ(Text("PopupPanel/Dialog/Title"),
+              Velmora::Conf::ConfManager::Instance().PopupMsgs.Get("SelfEmployStart")->title);
     driver.StepSeconds(6.0f);
     EXPECT_TRUE(Active("PopupPanel")) << "recruitment notices never close by themselves";
     ASSERT_TRUE(Click("PopupPanel/Dialog/Middle"));

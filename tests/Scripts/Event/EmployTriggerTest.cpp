@@ -1,7 +1,7 @@
+#include "Scripts/Event/EmployTrigger.h"
 #include "../MainRoadFixture.h"
 #include "Scripts/Data/StudentInfo.h"
 #include "Scripts/Data/TeacherInfo.h"
-#include "Scripts/Event/EmployTrigger.h"
 
 namespace {
 
@@ -59,7 +59,8 @@ TEST_F(EmployTriggerTest, ShortSubjectsWeighAHundredTimesMore)
     School().StudentInfo().AppendStudent(0, 1, Velmora::Data::StudentSkill::None, 50);
     auto& teachers = School().TeacherInfo();
     for (const auto& [level, row] : Velmora::Conf::ConfManager::Instance().TeacherLevels)
-        while (teachers.SubjectLevelCount(1, level) > 0 && teachers.RemoveTeacher(level, 1)) {}
+        while (teachers.SubjectLevelCount(1, level) > 0 && teachers.RemoveTeacher(level, 1)) {
+        }
     ASSERT_FALSE(teachers.CheckTeacher(1));
     trigger.RandomSubject();
     EXPECT_EQ(script->asked.back().second, plain + subjects.Get(1)->weight * 99);
@@ -85,7 +86,8 @@ TEST_F(EmployTriggerTest, WorkPostsOneCandidateOnlyOnceTheCooldownIsOver)
     auto info = stage->EventManager().RemoveEvent();
     ASSERT_TRUE(info);
     EXPECT_EQ(info->Name(), "TrainEmployWork");
-    const auto& row = *Velmora::Conf::ConfManager::Instance().EmployTrains.Get(School().Level()).Get(info->GetInt("subject"));
+    const auto& row =
+        *Velmora::Conf::ConfManager::Instance().EmployTrains.Get(School().Level()).Get(info->GetInt("subject"));
     EXPECT_EQ(info->GetInt("level"), row.level);
     EXPECT_EQ(info->GetInt("count"), row.min_count);
     EXPECT_EQ(script->asked.back(), std::make_pair(row.min_count, row.max_count + 1));

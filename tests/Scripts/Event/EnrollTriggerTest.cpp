@@ -1,8 +1,8 @@
+#include "Scripts/Event/EnrollTrigger.h"
 #include "../MainRoadFixture.h"
 #include "Scripts/Base/HashCodeTool.h"
 #include "Scripts/Data/EnrollInfo.h"
 #include "Scripts/Data/StudentInfo.h"
-#include "Scripts/Event/EnrollTrigger.h"
 
 namespace {
 

@@ -91,9 +91,9 @@ TEST_F(EventBasesTest, EventRecordsReadAndKeepTheirArguments)
         const char* name;
         const char* args;
     } cases[] = {
-        {R"({"args": {"a": 1}})", "LevelUp", R"({"a": 1})"},       // no name: the name stays
+        {R"({"args": {"a": 1}})", "LevelUp", R"({"a": 1})"},                       // no name: the name stays
         {R"({"name": "X"})", "X", R"({"old_level": 2, "text": "7", "info": {}})"}, // no args: they stay
-        {R"({"name": "Y", "args": [1]})", "Y", R"({})"},           // args of the wrong kind: empty
+        {R"({"name": "Y", "args": [1]})", "Y", R"({})"},                           // args of the wrong kind: empty
     };
     for (const auto& c : cases) {
         EventInfo record;

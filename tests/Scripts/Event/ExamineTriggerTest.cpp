@@ -24,7 +24,8 @@ protected:
     {
         WorkOn("Examine", year, month, day);
         Names out;
-        while (auto info = stage->EventManager().RemoveEvent()) out.push_back(info->Name() + ":" + std::to_string(info->GetInt("id")));
+        while (auto info = stage->EventManager().RemoveEvent())
+            out.push_back(info->Name() + ":" + std::to_string(info->GetInt("id")));
         return out;
     }
 };
@@ -67,7 +68,8 @@ TEST_F(ExamineTriggerTest, ClassesBeforeTheirNationalExaminationKeepTheLastTestO
     }
     for (const int key : {0, 3}) {
         SCOPED_TRACE(key);
-        EXPECT_EQ(Class(key).ScoreData().ID(), -1) << "the class being recruited and one in its examination sit no test";
+        EXPECT_EQ(Class(key).ScoreData().ID(), -1)
+            << "the class being recruited and one in its examination sit no test";
     }
 }
 

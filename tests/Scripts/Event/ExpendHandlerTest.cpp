@@ -1,8 +1,8 @@
 #include "../FinanceFixture.h"
 #include "Scripts/Base/CommonTool.h"
 #include "Scripts/Data/ActivityInfo.h"
-#include "Scripts/GameControl.h"
 #include "Scripts/Data/StudentInfo.h"
+#include "Scripts/GameControl.h"
 
 namespace {
 
@@ -24,7 +24,8 @@ protected:
     void FirstYearClass()
     {
         Students().EnterEnroll();
-        ASSERT_TRUE(Students().AppendStudent(0, Conf().StudentLevels.begin()->first, Velmora::Data::StudentSkill::None, 10));
+        ASSERT_TRUE(
+            Students().AppendStudent(0, Conf().StudentLevels.begin()->first, Velmora::Data::StudentSkill::None, 10));
         Students().EnterNewYear();
     }
     // The bill of 3 August, on screen.
@@ -65,16 +66,16 @@ TEST_P(ExpendBillTest, BillIsWagesUpkeepLivingAndInstalment)
     ShowBill();
     using Velmora::Base::CommonTool;
     const std::string content = Text("PopupPanel/Dialog/Content");
-    EXPECT_NE(content.find("教师工资" + CommonTool::ValueToCStr(kWages) + "，设施维护费" + CommonTool::ValueToCStr(kUpkeep) +
-                           "，7月学生生活费600（每人每个上课日6元），贷款还款" + CommonTool::ValueToCStr(instalment) + "，合计" +
-                           CommonTool::ValueToCStr(total)),
+    EXPECT_NE(content.find("教师工资" + CommonTool::ValueToCStr(kWages) + "，设施维护费" +
+                           CommonTool::ValueToCStr(kUpkeep) + "，7月学生生活费600（每人每个上课日6元），贷款还款" +
+                           CommonTool::ValueToCStr(instalment) + "，合计" + CommonTool::ValueToCStr(total)),
               std::string::npos)
         << content;
 
     ASSERT_TRUE(Click("PopupPanel/Dialog/Left"));
     EXPECT_EQ(Rows("SheetPanel/Body/View/Content"),
-              (std::vector<std::string>{"总计|" + CommonTool::ValueToCStr(total), "教师工资|3.7万", "维护费用|1.0万", "生活费用|600",
-                                        "归还贷款|" + CommonTool::ValueToCStr(instalment)}));
+              (std::vector<std::string>{"总计|" + CommonTool::ValueToCStr(total), "教师工资|3.7万", "维护费用|1.0万",
+                                        "生活费用|600", "归还贷款|" + CommonTool::ValueToCStr(instalment)}));
     ASSERT_TRUE(Click("SheetPanel/Body/CloseButton"));
 
     const char* captions[] = {"支付", "申请贷款", "破产"};
@@ -99,11 +100,12 @@ TEST_P(ExpendBillTest, BillIsWagesUpkeepLivingAndInstalment)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(MoneyAroundTheBill, ExpendBillTest,
-                         ::testing::Values(BillCase{"LoanAbove", true, 1, Offer::Pay}, BillCase{"LoanAt", true, 0, Offer::Bankruptcy},
-                                           BillCase{"LoanBelow", true, -1, Offer::Bankruptcy}, BillCase{"Above", false, 1, Offer::Pay},
-                                           BillCase{"At", false, 0, Offer::Loan}, BillCase{"Below", false, -1, Offer::Loan}),
-                         [](const ::testing::TestParamInfo<BillCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    MoneyAroundTheBill, ExpendBillTest,
+    ::testing::Values(BillCase{"LoanAbove", true, 1, Offer::Pay}, BillCase{"LoanAt", true, 0, Offer::Bankruptcy},
+                      BillCase{"LoanBelow", true, -1, Offer::Bankruptcy}, BillCase{"Above", false, 1, Offer::Pay},
+                      BillCase{"At", false, 0, Offer::Loan}, BillCase{"Below", false, -1, Offer::Loan}),
+    [](const ::testing::TestParamInfo<BillCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ExpendHandlerTest, MoneyEqualToTheBillOffersALoanAndTheLoanRedrawsTheBill)
 {
@@ -222,8 +224,9 @@ TEST_F(ExpendHandlerTest, SponsorshipIsPaidOnAcknowledgementOrAfterFiveSeconds)
         stage->EventManager().AppendEvent(std::move(info));
         driver.StepFrames(1);
         ASSERT_TRUE(Active("PopupPanel"));
-        EXPECT_EQ(Text("PopupPanel/Dialog/Content").find(std::string("校长大人:\n\u3000\u3000") + GameControl::FallbackSponsor +
-                                                         "本月为学校提供赞助" + Velmora::Base::CommonTool::ValueToCStr(conf_row.money)),
+        EXPECT_EQ(Text("PopupPanel/Dialog/Content")
+                      .find(std::string("校长大人:\n\u3000\u3000") + GameControl::FallbackSponsor +
+                            "本月为学校提供赞助" + Velmora::Base::CommonTool::ValueToCStr(conf_row.money)),
                   0u)
             << Text("PopupPanel/Dialog/Content");
         if (wait) {

@@ -26,7 +26,8 @@ protected:
     std::vector<std::string> Posted()
     {
         std::vector<std::string> names;
-        while (auto info = stage->EventManager().RemoveEvent()) names.push_back(info->Name() + ":" + std::to_string(info->GetInt("level")));
+        while (auto info = stage->EventManager().RemoveEvent())
+            names.push_back(info->Name() + ":" + std::to_string(info->GetInt("level")));
         return names;
     }
 };

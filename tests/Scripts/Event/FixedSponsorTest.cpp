@@ -14,7 +14,11 @@ protected:
         DrainEvents();
     }
     // The shipped row of the school's level, changed for one test (the tables load afresh each test).
-    int& LevelSponsor() { return const_cast<Velmora::Conf::SchoolLevel&>(*ConfManager::Instance().SchoolLevels.Get(School().Level())).fixed_sponsor; }
+    int& LevelSponsor()
+    {
+        return const_cast<Velmora::Conf::SchoolLevel&>(*ConfManager::Instance().SchoolLevels.Get(School().Level()))
+            .fixed_sponsor;
+    }
 };
 
 TEST_F(FixedSponsorTest, PostsOnItsOwnPointDateWhichGatesWindowedTriggers)

@@ -1,7 +1,7 @@
 #include "../ExamFixture.h"
+#include "Engine/Time.h"
 #include "Scripts/Base/CommonTool.h"
 #include "Scripts/Base/TextFormat.h"
-#include "Engine/Time.h"
 #include "Scripts/TimeManager.h"
 
 namespace {
@@ -15,7 +15,8 @@ protected:
 
     std::string Row(const std::string& name, std::initializer_list<Velmora::Base::FormatArg> args)
     {
-        return "校长大人:\n\u3000\u3000" + Velmora::Base::Format(ConfManager::Instance().PopupMsgs.Get(name)->content, args);
+        return "校长大人:\n\u3000\u3000" +
+               Velmora::Base::Format(ConfManager::Instance().PopupMsgs.Get(name)->content, args);
     }
     static std::string Amount(std::int64_t money) { return Velmora::Base::CommonTool::ValueToCStr(money); }
     std::int32_t Date() const
@@ -87,9 +88,10 @@ TEST_F(HighTestHandlerTest, WithoutAFinalClassTheBeginNoticeSaysSoInItsOwnWordsA
     const auto& conf = ConfManager::Instance();
     const std::string& none = conf.PopupMsgs.Get("HighTestBegin")->spare1;
     ASSERT_FALSE(none.empty());
-    EXPECT_EQ(Text(Content), "校长大人:\n\u3000\u3000" +
-                                 Velmora::Base::Format(none, {0, 1, 0, levels.Get(conf.SchoolParam("StudentSLevel"))->name, 0,
-                                                              levels.Get(conf.SchoolParam("StudentALevel"))->name, 0}));
+    EXPECT_EQ(Text(Content),
+              "校长大人:\n\u3000\u3000" +
+                  Velmora::Base::Format(none, {0, 1, 0, levels.Get(conf.SchoolParam("StudentSLevel"))->name, 0,
+                                               levels.Get(conf.SchoolParam("StudentALevel"))->name, 0}));
     Answer(false);
     EXPECT_EQ(Class(2).HTestData().State(), HTestState::None);
 }
@@ -136,7 +138,8 @@ TEST_F(HighTestHandlerTest, TheScoreAndResultPopupsWaitForTheirScreensWithTheClo
         ASSERT_TRUE(Click("PopupPanel/Dialog/Middle"));
         EXPECT_TRUE(Active(c.screen));
         EXPECT_TRUE(Active("PopupPanel")) << "the popup stays under its screen";
-        EXPECT_NE(Text(std::string(c.screen) + "/Body/" + (c.screen == std::string("ScorePanel") ? "MsgPanel/MsgText" : "MsgText")),
+        EXPECT_NE(Text(std::string(c.screen) + "/Body/" +
+                       (c.screen == std::string("ScorePanel") ? "MsgPanel/MsgText" : "MsgText")),
                   "");
         driver.StepSeconds(3.0f);
         EXPECT_EQ(Date(), date) << "no day passes while the screen is open";
@@ -184,7 +187,8 @@ TEST_F(HighTestHandlerTest, TheEliteListNamesEachUniversityWithItsStudentsInTabl
     Htest().UnivDict()[second->first] = 1;
     Htest().UnivDict()[first->first] = 2;
     Post("HighTestElite");
-    EXPECT_EQ(Text(Content), Row("HighTestElite", {0, 1, first->second->name + "2人，" + second->second->name + "1人"}));
+    EXPECT_EQ(Text(Content),
+              Row("HighTestElite", {0, 1, first->second->name + "2人，" + second->second->name + "1人"}));
     Answer(false);
 }
 
@@ -207,9 +211,12 @@ TEST_F(HighTestHandlerTest, ALongEliteListNamesTheFirstFiveUniversitiesAndHowMan
 TEST_F(HighTestHandlerTest, PublicisingTheAdmissionsTruncatesEachClassShareAndMayTakeTheLastCoin)
 {
     auto& conf = ConfManager::Instance();
-    SetRow<Velmora::Conf::HtestSpread>(conf.HtestSpreads, {{"first_money", 1}, {"first_repute", 1}, {"admit_money", 5000},
-                                                          {"admit_repute", 10}, {"admits", {AdmitLevel(0), AdmitLevel(1)}},
-                                                          {"reputes", {0.5, 0.25}}});
+    SetRow<Velmora::Conf::HtestSpread>(conf.HtestSpreads, {{"first_money", 1},
+                                                           {"first_repute", 1},
+                                                           {"admit_money", 5000},
+                                                           {"admit_repute", 10},
+                                                           {"admits", {AdmitLevel(0), AdmitLevel(1)}},
+                                                           {"reputes", {0.5, 0.25}}});
     Classes({3});
     Htest().AdmitDict().set(AdmitLevel(0), 3);
     Htest().AdmitDict().set(AdmitLevel(1), 3);
@@ -270,7 +277,8 @@ TEST_F(HighTestHandlerTest, TheBonusOfferAddsTheTopScorerShareForStudentsOnly)
         const std::int32_t students = School().StudentFeel();
         const std::int32_t teachers = School().TeacherFeel();
         Post("HighTestBonus");
-        EXPECT_EQ(Text(Content), Row("HighTestBonus", {Amount(row.tea_money + row.stu_money + (c.first ? row.fir_money : 0))}));
+        EXPECT_EQ(Text(Content),
+                  Row("HighTestBonus", {Amount(row.tea_money + row.stu_money + (c.first ? row.fir_money : 0))}));
         ASSERT_TRUE(Click(std::string("PopupPanel/Dialog/") + c.button));
         EXPECT_FALSE(Active("PopupPanel"));
         EXPECT_EQ(School().Money(), 1000000 - c.paid);
@@ -282,7 +290,8 @@ TEST_F(HighTestHandlerTest, TheBonusOfferAddsTheTopScorerShareForStudentsOnly)
 TEST_F(HighTestHandlerTest, TheAuthorityBonusAddsItsPercentThenKeepsToTheLimitAndPaysAlsoWhenLeftToClose)
 {
     auto& conf = ConfManager::Instance();
-    SetRow<Velmora::Conf::OrganBonus>(conf.OrganBonuss, {{"money", 10000}, {"admits", {AdmitLevel(0)}}, {"moneys", {500}}});
+    SetRow<Velmora::Conf::OrganBonus>(conf.OrganBonuss,
+                                      {{"money", 10000}, {"admits", {AdmitLevel(0)}}, {"moneys", {500}}});
     conf.OrganiseFeels = {std::make_shared<const Velmora::Conf::OrganiseFeel>(nlohmann::json{
         {"level", 1}, {"name", "band"}, {"down_feel", INT32_MIN}, {"up_feel", INT32_MAX}, {"bonus_add", 50}})};
     Classes({3});

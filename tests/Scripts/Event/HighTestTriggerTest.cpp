@@ -18,9 +18,9 @@ protected:
     {
         stage->TimeManager().Init(2, month, day);
         stage->EventProducer().Work();
-        static const std::set<std::string> family = {"HighTestBegin", "HighTestEnd", "HighTestScore",
+        static const std::set<std::string> family = {"HighTestBegin",  "HighTestEnd",   "HighTestScore",
                                                      "HighTestResult", "HighTestFirst", "HighTestElite",
-                                                     "OrganBonus", "HighTestBonus", "HighTestSpread"};
+                                                     "OrganBonus",     "HighTestBonus", "HighTestSpread"};
         std::vector<std::string> names;
         for (const auto& name : DrainEvents())
             if (family.count(name)) names.push_back(name);

@@ -26,7 +26,8 @@ protected:
 TEST_F(IncidentRenderTest, TransferAndIncidentPopupsDraw)
 {
     SetMoney(100);
-    Show("SecondTransferOut", {{"grade", 1}, {"charge", 5000}, {"info", {{"5", "2"}, {"4", "1"}}}, {"count", 3}, {"reason", 3}});
+    Show("SecondTransferOut",
+         {{"grade", 1}, {"charge", 5000}, {"info", {{"5", "2"}, {"4", "1"}}}, {"count", 3}, {"reason", 3}});
     ASSERT_TRUE(Active("PopupPanel/Dialog/Middle"));
     Shoot("SecondTransferOut");
     ASSERT_TRUE(Click("PopupPanel/Dialog/Left"));

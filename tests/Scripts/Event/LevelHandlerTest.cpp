@@ -13,7 +13,10 @@ protected:
         NewSchool();
         DrainEvents();
     }
-    static const Velmora::Conf::SchoolLevel& Level(int level) { return *ConfManager::Instance().SchoolLevels.Get(level); }
+    static const Velmora::Conf::SchoolLevel& Level(int level)
+    {
+        return *ConfManager::Instance().SchoolLevels.Get(level);
+    }
 };
 
 TEST_F(LevelHandlerTest, RiseNamesTheNewLevelsAuthorityAndTitle)

@@ -15,12 +15,16 @@ protected:
         NewSchool();
         DrainEvents();
     }
-    static StudentMedal& Row(int id) { return const_cast<StudentMedal&>(*ConfManager::Instance().StudentMedals.Get(id)); }
+    static StudentMedal& Row(int id)
+    {
+        return const_cast<StudentMedal&>(*ConfManager::Instance().StudentMedals.Get(id));
+    }
     Names Posted(int year, int month, int day)
     {
         WorkOn("MedalIssue", year, month, day);
         Names out;
-        while (auto info = stage->EventManager().RemoveEvent()) out.push_back(info->Name() + ":" + std::to_string(info->GetInt("id")));
+        while (auto info = stage->EventManager().RemoveEvent())
+            out.push_back(info->Name() + ":" + std::to_string(info->GetInt("id")));
         return out;
     }
 };
@@ -34,7 +38,7 @@ TEST_F(MedalTriggerTest, AMedalCanBeIssuedOnItsDateInItsYears)
         bool issued;
     };
     const Case cases[] = {
-        {4, 2, 2, false}, {4, 2, 4, true}, {4, 2, 6, false}, {4, 2, 8, true}, {4, 2, 12, true},
+        {4, 2, 2, false}, {4, 2, 4, true}, {4, 2, 6, false}, {4, 2, 8, true},  {4, 2, 12, true},
         {0, 2, 1, false}, {0, 2, 2, true}, {0, 2, 3, true},  {-1, 2, 5, true},
     };
     for (const Case& c : cases) {

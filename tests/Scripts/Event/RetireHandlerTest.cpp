@@ -18,7 +18,10 @@ protected:
         DrainEvents();
     }
     Velmora::Data::TeacherInfo& Teachers() { return School().TeacherInfo(); }
-    static const Velmora::Conf::TeacherLevel& Level(int level) { return *ConfManager::Instance().TeacherLevels.Get(level); }
+    static const Velmora::Conf::TeacherLevel& Level(int level)
+    {
+        return *ConfManager::Instance().TeacherLevels.Get(level);
+    }
     // count teachers of level and subject who reach their retirement age this year.
     void AddRetirees(int level, int subject, int count)
     {
@@ -39,7 +42,10 @@ protected:
         driver.StepFrames(1);
         ASSERT_TRUE(Active("PopupPanel"));
     }
-    std::string Shown() { return stage->EventManager().HandleEvent() ? stage->EventManager().HandleEvent()->Name() : ""; }
+    std::string Shown()
+    {
+        return stage->EventManager().HandleEvent() ? stage->EventManager().HandleEvent()->Name() : "";
+    }
 };
 
 TEST_F(RetireHandlerTest, TheTriggerPostsOffersLevelByLevelThenOneNotice)

@@ -27,7 +27,8 @@ protected:
     {
         WorkOn("StoryAppear", 2, 3, 20);
         Names out;
-        while (auto info = stage->EventManager().RemoveEvent()) out.push_back(info->Name() + ":" + std::to_string(info->GetInt("id")));
+        while (auto info = stage->EventManager().RemoveEvent())
+            out.push_back(info->Name() + ":" + std::to_string(info->GetInt("id")));
         return out;
     }
 };

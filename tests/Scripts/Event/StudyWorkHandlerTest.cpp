@@ -93,7 +93,8 @@ TEST_F(StudyWorkHandlerTest, ABrokenListIsLoggedAndTheEventStillEnds)
     ASSERT_TRUE(Active("PopupPanel"));
     EXPECT_NE(Content().find("希望"), std::string::npos) << "shown with the text built so far";
     const auto& level = *Velmora::Conf::ConfManager::Instance().StudentLevels.Get(2);
-    EXPECT_NE(Content().find("2名" + level.name + "学生上升到"), std::string::npos) << "the two moves before the broken one";
+    EXPECT_NE(Content().find("2名" + level.name + "学生上升到"), std::string::npos)
+        << "the two moves before the broken one";
     ASSERT_TRUE(Click("PopupPanel/Dialog/Middle"));
     EXPECT_FALSE(Active("PopupPanel"));
     driver.StepFrames(1);

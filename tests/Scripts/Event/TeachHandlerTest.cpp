@@ -1,8 +1,8 @@
+#include "Scripts/Event/TeachHandler.h"
 #include "../CourseFixture.h"
 #include "Scripts/Data/CourseInfo.h"
 #include "Scripts/Data/EnrollInfo.h"
 #include "Scripts/Data/TeacherInfo.h"
-#include "Scripts/Event/TeachHandler.h"
 
 namespace {
 
@@ -96,16 +96,18 @@ TEST_F(TeachHandlerTest, TheChainPlansTheClassesAboutToMoveUpAndStopsAtTheFinalY
 TEST_F(TeachHandlerTest, TuitionIsChargedPerListedLevelAndNothingIsPaidForNobody)
 {
     // charge_ratios {level 1: 100, level 2: 50}.
-    Table row = {{"level", 1}, {"name", "乡镇中学"}, {"prestige_limit", 0}, {"fixed_sponsor", 0}, {"seek_money", 0},
-                 {"public_cost", 0}, {"share_add", 0}, {"organ", "镇教育办"}, {"loan_money", 0}, {"loan_repute", 0},
-                 {"name_repute", 0}, {"student_level", {1, 2}}, {"choose_fee", {0, 0}}, {"charge_radio", {100, 50}}};
+    Table row = {{"level", 1},           {"name", "乡镇中学"},       {"prestige_limit", 0}, {"fixed_sponsor", 0},
+                 {"seek_money", 0},      {"public_cost", 0},         {"share_add", 0},      {"organ", "镇教育办"},
+                 {"loan_money", 0},      {"loan_repute", 0},         {"name_repute", 0},    {"student_level", {1, 2}},
+                 {"choose_fee", {0, 0}}, {"charge_radio", {100, 50}}};
     Velmora::Conf::ConfManager::Instance().SchoolLevels.set(1, std::make_shared<const Velmora::Conf::SchoolLevel>(row));
     Classes({0});
     Class(0).AppendStudent(1, StudentSkill::None, 10);
     Class(0).AppendStudent(2, StudentSkill::None, 4);
     Class(0).AppendStudent(5, StudentSkill::None, 2); // not listed: neither charged nor counted
     Tuition(3);
-    auto* handler = dynamic_cast<Velmora::Event::FirstTeachStartHandler*>(stage->EventManager().GetEventHandler("FirstTeachStart"));
+    auto* handler =
+        dynamic_cast<Velmora::Event::FirstTeachStartHandler*>(stage->EventManager().GetEventHandler("FirstTeachStart"));
     ASSERT_TRUE(handler);
     const auto charge = handler->CalcCharge(0);
     EXPECT_EQ(charge.charge, 10 * 3 * 100 / 100 + 4 * 3 * 50 / 100);
@@ -170,8 +172,9 @@ TEST_F(TeachHandlerTest, AClosingEndsTheTermExactlyOnce)
 
 TEST_F(TeachHandlerTest, WithoutACourseScreenTheTermOpensWithThePlansItHas)
 {
-    stage->EventManager().RegisterHandler("FirstTeachStart", std::make_unique<Velmora::Event::FirstTeachStartHandler>(
-                                                                 stage->PopupPanel, School(), stage->EventManager(), nullptr));
+    stage->EventManager().RegisterHandler(
+        "FirstTeachStart", std::make_unique<Velmora::Event::FirstTeachStartHandler>(stage->PopupPanel, School(),
+                                                                                    stage->EventManager(), nullptr));
     Classes({0});
     Post("FirstTeachStart");
     EXPECT_TRUE(PlanAll().empty());

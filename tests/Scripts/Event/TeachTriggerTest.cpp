@@ -1,11 +1,11 @@
-#include "../CourseFixture.h"
 #include "Scripts/Event/TeachTrigger.h"
+#include "../CourseFixture.h"
 
 namespace {
 
+using MainRoadTest::ScriptedRandom;
 using Velmora::Base::Table;
 using Velmora::Data::StudentSkill;
-using MainRoadTest::ScriptedRandom;
 
 // Shipped levels: 2 普通 (up_limit 600), 3 中等 (up_limit 750, down_limit -100), 4 优等 (down_limit -130).
 class TeachTriggerTest : public MainRoadTest::CourseStageTest {
@@ -116,9 +116,9 @@ TEST_F(TeachTriggerTest, LevelsWhoseStudentsCannotMoveProduceNothing)
     Class(3).HighTestEnd();
     // A row whose limit is 0 gives no count: that direction of the row is never taken.
     auto& levels = Velmora::Conf::ConfManager::Instance().StudentLevels;
-    Table row = {{"level", 2}, {"name", "普通"}, {"skill_weight", 25}, {"skill_down", 1}, {"skill_up", 15},
-                 {"down_next", 1}, {"up_next", 3}, {"study_rate", 85}, {"study_balance", 0.3}, {"down_limit", 0},
-                 {"up_limit", 0}};
+    Table row = {{"level", 2},           {"name", "普通"},  {"skill_weight", 25}, {"skill_down", 1},
+                 {"skill_up", 15},       {"down_next", 1},  {"up_next", 3},       {"study_rate", 85},
+                 {"study_balance", 0.3}, {"down_limit", 0}, {"up_limit", 0}};
     levels.set(2, std::make_shared<const Velmora::Conf::StudentLevel>(row));
     Class(1).AppendStudent(2, StudentSkill::None, 5);
     Class(1).UseStudyPoint(2, -50.0f);

@@ -1,7 +1,7 @@
-#include <algorithm>
-#include "ThingFixture.h"
 #include "Scripts/Data/HardwareInfo.h"
 #include "Scripts/Data/TeacherInfo.h"
+#include "ThingFixture.h"
+#include <algorithm>
 
 namespace {
 

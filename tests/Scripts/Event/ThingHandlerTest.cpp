@@ -1,10 +1,10 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "ThingFixture.h"
 #include "Scripts/Base/CommonTool.h"
 #include "Scripts/Data/SavedForm.h"
 #include "Scripts/Data/TeacherInfo.h"
+#include "ThingFixture.h"
 
 namespace {
 
@@ -108,7 +108,8 @@ TEST_F(ThingHandlerTest, ATeacherOutcomeAddsEveryNamedTeacherWithTheStoredBirthY
     EXPECT_EQ(teachers.SubjectLevelCount(4, 2), before + 3);
     int born = 0;
     for (const auto& group : teachers.TeacherList())
-        if (group->Level() == 2 && group->Subject() == 4) born = static_cast<int>(std::count(group->Births().begin(), group->Births().end(), -35));
+        if (group->Level() == 2 && group->Subject() == 4)
+            born = static_cast<int>(std::count(group->Births().begin(), group->Births().end(), -35));
     EXPECT_EQ(born, 3);
 }
 
@@ -154,7 +155,8 @@ TEST_F(ThingHandlerTest, AnOutcomeWithoutItsPeopleStillAppliesItsEffect)
         Table args;
     };
     // The class graduated in the meantime; the stored arguments were cleared.
-    const Case cases[] = {{"graduated", {{"grade", 1}, {"level", 3}, {"skill", 0}, {"count", 2}}}, {"cleared", Table::object()}};
+    const Case cases[] = {{"graduated", {{"grade", 1}, {"level", 3}, {"skill", 0}, {"count", 2}}},
+                          {"cleared", Table::object()}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Class(1).HighTestEnd();

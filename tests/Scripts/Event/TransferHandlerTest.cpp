@@ -25,7 +25,10 @@ protected:
     int At(int level) { return Students().GradeLevelCount(1, level, true); }
     bool Cooling() { return !School().EnrollInfo().TransferState(); }
     bool Has(const std::string& part) { return Content().find(part) != std::string::npos; }
-    static Table Movers(int level3, int level5) { return {{"3", std::to_string(level3)}, {"5", std::to_string(level5)}}; }
+    static Table Movers(int level3, int level5)
+    {
+        return {{"3", std::to_string(level3)}, {"5", std::to_string(level5)}};
+    }
 };
 
 TEST_F(TransferHandlerTest, AcceptedJoinersPayTheirFeesAndJoinTheClass)
@@ -70,10 +73,8 @@ TEST_F(TransferHandlerTest, FirstWindowLeaversGoOnceByPressOrByThemselves)
         SCOPED_TRACE(press ? "Middle" : "automatic close");
         const int before = At(3);
         Show("FirstTransferOut", {{"grade", 1}, {"info", Movers(4, 0)}, {"count", 4}});
-        if (press)
-            ASSERT_TRUE(Click("PopupPanel/Dialog/Middle"));
-        else
-            EXPECT_GE(WaitClosed(), 4.9f);
+        if (press) ASSERT_TRUE(Click("PopupPanel/Dialog/Middle"));
+        else EXPECT_GE(WaitClosed(), 4.9f);
         EXPECT_FALSE(Active("PopupPanel"));
         EXPECT_EQ(At(3), before - 4);
         EXPECT_TRUE(Cooling());
@@ -136,7 +137,8 @@ TEST_F(TransferHandlerTest, ASchoolThatCanPayIsNotOfferedALoan)
 TEST_F(TransferHandlerTest, ASavedEventCannotOverfillAClassOrAddUnknownLevelsOrTakeMoney)
 {
     SetMoney(1000);
-    Show("FirstTransferIn", {{"grade", 1}, {"fees", -700}, {"info", Table{{"3", "2000000000"}, {"99", "5"}}}, {"count", 7}});
+    Show("FirstTransferIn",
+         {{"grade", 1}, {"fees", -700}, {"info", Table{{"3", "2000000000"}, {"99", "5"}}}, {"count", 7}});
     ASSERT_TRUE(Click("PopupPanel/Dialog/Right"));
     EXPECT_FALSE(Active("PopupPanel"));
     EXPECT_EQ(Students().GradeCount(1, true), Velmora::Data::SavedForm::kMaxCount);

@@ -29,8 +29,10 @@ protected:
     // The campaign record of class 2 and the latest campaign's terms.
     void Campaign(int level, int charge, int repute, int school_charge = 5000, int transfer = 0)
     {
-        const Velmora::Base::Table data = {{"ratio", 1.0}, {"charge", charge}, {"spend", 0}, {"level", level}, {"repute", repute}};
-        const Velmora::Base::Table table = {{"charge", school_charge}, {"transfer", transfer}, {"datas", {{"2", data}}}};
+        const Velmora::Base::Table data = {
+            {"ratio", 1.0}, {"charge", charge}, {"spend", 0}, {"level", level}, {"repute", repute}};
+        const Velmora::Base::Table table = {
+            {"charge", school_charge}, {"transfer", transfer}, {"datas", {{"2", data}}}};
         School().EnrollInfo().Init(&table);
     }
     int Target(bool live = false) { return School().EnrollInfo().GradeTarget(2, live); }
@@ -149,9 +151,9 @@ TEST_F(TransferTriggerTest, TheReasonNamesWhatChangedSinceTheClassWasRecruited)
     };
     // The school is at level 1 with a charge of 5000, and holds more students than its buildings
     // take, which only a leaving can name.
-    const Case cases[] = {{2, 5000, false, TransferType::Level},  {1, 4000, false, TransferType::Charge},
+    const Case cases[] = {{2, 5000, false, TransferType::Level},    {1, 4000, false, TransferType::Charge},
                           {1, 5000, false, TransferType::Hardware}, {0, 5000, true, TransferType::Level},
-                          {1, 6000, true, TransferType::Charge},   {1, 5000, true, TransferType::None}};
+                          {1, 6000, true, TransferType::Charge},    {1, 5000, true, TransferType::None}};
     for (const Case c : cases) {
         SCOPED_TRACE(c.expected);
         Campaign(c.level, c.charge, 0);
