@@ -17,11 +17,12 @@ namespace {
 // libcurl and the TLS, Kerberos and directory libraries it brings are opened on the first request,
 // not linked, so a start that sends none does not pay for binding them. The members are named without the curl_ prefix,
 // as curl's type-checking macros would rewrite a call through a member named like the function.
+// clang-format off
 #define VELMORA_CURL_FUNCTIONS(X)                                                                                      \
-    X(global_init)                                                                                                     \
-    X(global_cleanup) X(multi_init) X(multi_cleanup) X(multi_add_handle) X(multi_remove_handle) X(multi_perform)       \
-        X(multi_info_read) X(easy_init) X(easy_cleanup) X(easy_setopt) X(easy_getinfo) X(easy_strerror)                \
-            X(slist_append) X(slist_free_all)
+    X(global_init) X(global_cleanup) X(multi_init) X(multi_cleanup) X(multi_add_handle) X(multi_remove_handle)         \
+    X(multi_perform) X(multi_info_read) X(easy_init) X(easy_cleanup) X(easy_setopt) X(easy_getinfo)                    \
+    X(easy_strerror) X(slist_append) X(slist_free_all)
+// clang-format on
 
 struct Curl {
 #define VELMORA_CURL_MEMBER(name) decltype(&::curl_##name) name = nullptr;

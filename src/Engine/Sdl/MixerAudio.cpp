@@ -19,10 +19,11 @@ namespace Engine::Sdl {
 // SDL_mixer and the decoders and synthesisers it brings (a dozen libraries: fluidsynth, jack,
 // readline, modplug, ...) are opened on a thread of their own when the device opens, not linked:
 // binding them cost a tenth of the game's start, and no voice is needed before the main scene.
+// clang-format off
 #define VELMORA_MIX_FUNCTIONS(X)                                                                                       \
-    X(Init)                                                                                                            \
-    X(Quit) X(OpenAudio) X(CloseAudio) X(AllocateChannels) X(ReserveChannels) X(LoadWAV) X(FreeChunk) X(PlayChannel)   \
-        X(HaltChannel) X(Playing) X(GetChunk) X(Volume)
+    X(Init) X(Quit) X(OpenAudio) X(CloseAudio) X(AllocateChannels) X(ReserveChannels) X(LoadWAV) X(FreeChunk)     \
+    X(PlayChannel) X(HaltChannel) X(Playing) X(GetChunk) X(Volume)
+// clang-format on
 
 struct MixerApi {
 #define VELMORA_MIX_MEMBER(name) decltype(&::Mix_##name) name = nullptr;

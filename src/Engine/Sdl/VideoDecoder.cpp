@@ -20,16 +20,16 @@ namespace {
 
 // The decoder's libraries bring about a hundred shared objects with them, and binding those took
 // the largest share of the game's start; they are opened when the first video plays instead.
+// clang-format off
 #define VELMORA_LIBAV_FUNCTIONS(X)                                                                                     \
-    X(avutil, av_frame_alloc)                                                                                          \
-    X(avutil, av_frame_free) X(avutil, av_frame_unref) X(avutil, av_log_set_level) X(avutil, av_strerror)              \
-        X(avcodec, av_packet_alloc) X(avcodec, av_packet_free) X(avcodec, av_packet_unref)                             \
-            X(avcodec, avcodec_alloc_context3) X(avcodec, avcodec_free_context) X(avcodec, avcodec_open2)              \
-                X(avcodec, avcodec_parameters_to_context) X(avcodec, avcodec_receive_frame)                            \
-                    X(avcodec, avcodec_send_packet) X(avformat, av_find_best_stream) X(avformat, av_read_frame)        \
-                        X(avformat, avformat_close_input) X(avformat, avformat_find_stream_info)                       \
-                            X(avformat, avformat_open_input) X(swscale, sws_freeContext)                               \
-                                X(swscale, sws_getCachedContext) X(swscale, sws_scale)
+    X(avutil, av_frame_alloc) X(avutil, av_frame_free) X(avutil, av_frame_unref) X(avutil, av_log_set_level)          \
+    X(avutil, av_strerror) X(avcodec, av_packet_alloc) X(avcodec, av_packet_free) X(avcodec, av_packet_unref)         \
+    X(avcodec, avcodec_alloc_context3) X(avcodec, avcodec_free_context) X(avcodec, avcodec_open2)                    \
+    X(avcodec, avcodec_parameters_to_context) X(avcodec, avcodec_receive_frame) X(avcodec, avcodec_send_packet)      \
+    X(avformat, av_find_best_stream) X(avformat, av_read_frame) X(avformat, avformat_close_input)                    \
+    X(avformat, avformat_find_stream_info) X(avformat, avformat_open_input) X(swscale, sws_freeContext)              \
+    X(swscale, sws_getCachedContext) X(swscale, sws_scale)
+// clang-format on
 
 struct Libav {
 #define VELMORA_LIBAV_MEMBER(lib, name) decltype(&::name) name = nullptr;
