@@ -1,9 +1,9 @@
 // The game's memory on the stage: the start path of the program in a real window of 1080 x 1920
 // (the intro played), a new school founded from the title, and the stage played for a minute with
 // whatever lies on top answered; then the peak and the present resident memory are printed, from
-// the title and after the minute. Not a Google benchmark: run it under a real X server, e.g.
-//   VELMORA_DATA=$(mktemp -d) SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy \
-//     xvfb-run -a -s "-screen 0 1200x2000x24" build/bench/StageMemoryProbe
+// the title and after the minute. Not a Google benchmark: run it under a real X server, e.g. with
+// VELMORA_DATA=$(mktemp -d) SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy in the environment:
+//   xvfb-run -a -s "-screen 0 1200x2000x24" build/bench/StageMemoryProbe
 // With VELMORA_SMAPS=<file>, /proc/self/smaps is copied there at the end (where the memory went);
 // with VELMORA_SHOT=<file.png>, the window as it then shows.
 #include <malloc.h>
@@ -17,16 +17,16 @@
 #include "Engine/Application.h"
 #include "Engine/Button.h"
 #include "Engine/GameObject.h"
-#include "Engine/ImageEncoder.h"
 #include "Engine/Modal.h"
 #include "Engine/Scene.h"
 #include "Engine/SceneManager.h"
-#include "Engine/ScreenCapture.h"
 #include "Engine/Sdl/Backend.h"
 #include "Engine/Sdl/Window.h"
 #include "Engine/Settings.h"
 #include "Engine/TestDriver.h"
 #include "Scripts/GameComponents.h"
+
+#include "WindowShot.h"
 
 namespace {
 
@@ -96,12 +96,7 @@ int main()
             std::ifstream in("/proc/self/smaps");
             std::ofstream(smaps) << in.rdbuf();
         }
-        if (const char* shot = std::getenv("VELMORA_SHOT"))
-            if (const auto pixels = Engine::ScreenCapture::ReadPixels()) {
-                const auto png = Engine::ImageEncoder::EncodePng(*pixels);
-                std::ofstream(shot, std::ios::binary)
-                    .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-            }
+        SaveWindowShot();
         window.Close();
     };
     Engine::Sdl::RunWindow(options);

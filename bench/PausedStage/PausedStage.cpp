@@ -19,12 +19,10 @@
 
 #include "Engine/Application.h"
 #include "Engine/GameObject.h"
-#include "Engine/ImageEncoder.h"
 #include "Engine/Log.h"
 #include "Engine/Resources.h"
 #include "Engine/Scene.h"
 #include "Engine/SceneManager.h"
-#include "Engine/ScreenCapture.h"
 #include "Engine/Sdl/Backend.h"
 #include "Engine/Sdl/Window.h"
 #include "Engine/Settings.h"
@@ -33,6 +31,8 @@
 #include "Scripts/GameComponents.h"
 #include "Scripts/ImageControl.h"
 #include "Scripts/StageManager.h"
+
+#include "../WindowShot.h"
 
 namespace {
 
@@ -146,12 +146,7 @@ int main(int argc, char** argv)
                                    (static_cast<double>(window.pixelWidth()) * window.pixelHeight())
                              : 0.0);
         std::fflush(stdout);
-        if (const char* shot = std::getenv("VELMORA_SHOT"))
-            if (const auto shown = Engine::ScreenCapture::ReadPixels()) {
-                const auto png = Engine::ImageEncoder::EncodePng(*shown);
-                std::ofstream(shot, std::ios::binary)
-                    .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-            }
+        SaveWindowShot();
         window.Close();
     };
     const int result = Engine::Sdl::RunWindow(options);

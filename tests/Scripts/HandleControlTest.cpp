@@ -96,6 +96,16 @@ protected:
         }
         ASSERT_EQ(stage().State(), StageState::Work) << driver.refusal();
     }
+    // A school level-up popup on the stage.
+    void ShowLevelUp()
+    {
+        auto level = stage().EventManager().AllocEvent();
+        level->SetName("LevelUp");
+        level->SetInt("old_level", 1);
+        level->SetInt("new_level", 2);
+        stage().EventManager().AppendEvent(std::move(level));
+        driver.StepFrames(1);
+    }
     std::string Prompt(const char* key)
     {
         return Velmora::Base::Format(Velmora::Conf::ConfManager::Instance().PromptKey(key), {});
@@ -326,12 +336,7 @@ TEST_F(HandleControlTest, SaveExitAndContinueOrStartAgain)
     EXPECT_TRUE(Shown(Menu + "MenuButton/Face"));
     EXPECT_EQ(Panels(), (std::vector<bool>{false, false, false, false, false, false}));
 
-    auto level = stage().EventManager().AllocEvent();
-    level->SetName("LevelUp");
-    level->SetInt("old_level", 1);
-    level->SetInt("new_level", 2);
-    stage().EventManager().AppendEvent(std::move(level));
-    driver.StepFrames(1);
+    ShowLevelUp();
     EXPECT_TRUE(Shown(Stage + "PopupPanel")) << "popups run after continuing";
     EXPECT_EQ(stage().State(), StageState::Popup);
     EXPECT_FALSE(Shown(Menu + "MenuButton/Face"));
@@ -448,12 +453,7 @@ TEST_F(HandleControlTest, ClosingAsksOverAPopupAndEndsAtOnceOnTheTitle)
     Engine::Sdl::Backend::Start({.audio = false});
     StartSchool(false);
     GameControl::Instance->SetAutoSave(false);
-    auto level = stage().EventManager().AllocEvent();
-    level->SetName("LevelUp");
-    level->SetInt("old_level", 1);
-    level->SetInt("new_level", 2);
-    stage().EventManager().AppendEvent(std::move(level));
-    driver.StepFrames(1);
+    ShowLevelUp();
     ASSERT_EQ(stage().State(), StageState::Popup);
     Engine::Quit::Close(Engine::Quit::CloseKind::Window);
     RenderShot::Shoot("handle", "close-over-popup", {"StagePanel/ExitPrompt"});
