@@ -209,12 +209,8 @@ void HandleControl::OpenScreen(ScreenControl* screen)
 
 void HandleControl::OnRecomClick()
 {
-    auto* chnl = Talvek::SDK::ChnlControl::Instance;
-    // Without a host the list stays empty; the player hears why instead of meeting an empty box.
-    if (!chnl || !chnl->Reaches("rec")) {
-        AppendPrompt(Velmora::Conf::ConfManager::Instance().PromptKey("RecomOffline"));
-        return;
-    }
+    auto* chnl = Reaching("rec", "RecomOffline");
+    if (!chnl) return;
     HidePanel();
     // The dialog may close after the stage is gone.
     chnl->CallRec([this, alive = AliveToken()] {
@@ -224,12 +220,19 @@ void HandleControl::OnRecomClick()
 
 void HandleControl::OnForumClick()
 {
-    auto* chnl = Talvek::SDK::ChnlControl::Instance;
-    if (!chnl || !chnl->Reaches("frm")) {
-        AppendPrompt(Velmora::Conf::ConfManager::Instance().PromptKey("ForumOffline"));
-        return;
-    }
+    auto* chnl = Reaching("frm", "ForumOffline");
+    if (!chnl) return;
     chnl->CallFrm(nullptr);
+}
+
+Talvek::SDK::ChnlControl* HandleControl::Reaching(std::string_view service, const char* offline) const
+{
+    auto* chnl = Talvek::SDK::ChnlControl::Instance;
+    if (chnl && chnl->Reaches(service)) return chnl;
+    // Without a host the service has nothing to show; the player hears why instead of meeting an
+    // empty box or nothing at all.
+    AppendPrompt(Velmora::Conf::ConfManager::Instance().PromptKey(offline));
+    return nullptr;
 }
 
 void HandleControl::OnSaveClick()
