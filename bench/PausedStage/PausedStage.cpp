@@ -3,7 +3,8 @@
 // the menu opened, which holds the game. From then on the window runs untouched for the given
 // seconds (the ticker and the slideshow go on) and the program prints the share of a core it used
 // over that span (utime + stime from /proc/self/stat) and what its presents sent to the desktop.
-// Run it under a real X server, beside bench/EmptyWindow idling as long, e.g.
+// Run it under a real X server, beside bench/EmptyWindow idling as long and bench/PresentFloor
+// sending the same presents, e.g.
 //   xvfb-run -a -s "-screen 0 1280x2048x24" PausedStage 20 1080 1920
 // A fifth argument "ticker" stops the slideshow once the menu is open, to tell the two apart.
 // With VELMORA_SHOT=<file.png>, the window as it shows at the end of the span is saved there.
