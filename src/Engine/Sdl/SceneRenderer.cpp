@@ -141,7 +141,7 @@ struct SceneRenderer::VideoTexture {
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, std::shared_ptr<FontCache> fonts, const Theme& theme)
     : renderer_(renderer), fonts_(std::move(fonts)), theme_(theme), glyphs_(renderer, *fonts_),
       textures_(renderer, [this](SDL_Texture* gone) { scaled_.Forget(gone); }), scaled_(renderer),
-      texts_(*fonts_, theme.fontNormal)
+      texts_(*fonts_, theme.fontNormal), covers_(renderer)
 {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
@@ -193,8 +193,10 @@ void SceneRenderer::Paint(const SDL_Rect& damage)
     if (!SDL_IntersectRect(&full, &damage, &area)) return;
     // Every pixel is painted once: the background unless a fill hides it, then what is above.
     const std::size_t first = FirstVisible(area);
+    covers_.Start(laid_.nodes, area);
     Clip(area);
-    if (first == 0) FillRect(renderer_, map_.Area(), theme_.background);
+    covers_.Under(0, area);
+    if (first == 0) FillRect(renderer_, map_.Area(), theme_.background, &covers_);
     const auto& boxes = layout_.boxes();
     for (std::size_t i = first == 0 ? 0 : first - 1; i < boxes.size(); ++i) {
         SDL_Rect clip = area;
@@ -205,6 +207,7 @@ void SceneRenderer::Paint(const SDL_Rect& damage)
         // A node that cannot touch this rectangle is not drawn.
         if (!SDL_HasIntersection(&clip, &laid_.nodes[i].extent)) continue;
         Clip(clip);
+        covers_.Under(i + 1, clip);
         DrawNode(boxes[i], look_);
     }
     Clip(area);
@@ -419,7 +422,7 @@ void SceneRenderer::DrawImage(Image& image, const NodeBox& box, const Color& tin
     const Color color = Multiply(image.color, tint);
     const PixelRect px = map_.ToPixels(box.rect);
     if (const BoxStyle* style = theme_.StyleOf(image.sprite)) {
-        DrawBox(renderer_, px, *style, color, map_.scale() * box.scale.x);
+        DrawBox(renderer_, px, *style, color, map_.scale() * box.scale.x, &covers_);
         return;
     }
     SDL_Texture* texture =
@@ -429,7 +432,7 @@ void SceneRenderer::DrawImage(Image& image, const NodeBox& box, const Color& tin
         if (auto* e = dynamic_cast<IMeshEffect*>(c.get()); e && c->isActiveAndEnabled()) effects.push_back(e);
     if (effects.empty()) {
         if (!texture) {
-            FillRect(renderer_, px, color);
+            FillRect(renderer_, px, color, &covers_);
             return;
         }
         PixelRect dst = px;
