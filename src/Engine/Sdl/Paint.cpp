@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Engine/SafeMath.h"
+#include "Engine/Sdl/OpaqueCovers.h"
 
 namespace Engine::Sdl {
 namespace {

@@ -3,11 +3,12 @@
 #include <SDL.h>
 
 #include "Engine/Color.h"
-#include "Engine/Sdl/OpaqueCovers.h"
 #include "Engine/Sdl/ScreenMap.h"
 #include "Engine/Sdl/Theme.h"
 
 namespace Engine::Sdl {
+
+class OpaqueCovers;
 
 SDL_Color ToSdl(const Color& c);
 Color Multiply(const Color& a, const Color& b);

@@ -191,7 +191,8 @@ void SceneRenderer::Paint(const SDL_Rect& damage)
     const SDL_Rect full = PixelsOf(map_, DesignArea(map_));
     SDL_Rect area{};
     if (!SDL_IntersectRect(&full, &damage, &area)) return;
-    // Every pixel is painted once: the background unless a fill hides it, then what is above.
+    // Every pixel is painted once: the background unless a fill hides it, then what is above;
+    // the background and opaque fills leave out what the opaque fills drawn after them hide.
     const std::size_t first = FirstVisible(area);
     covers_.Start(laid_.nodes, area);
     Clip(area);
@@ -250,11 +251,12 @@ std::size_t SceneRenderer::FirstVisible(const SDL_Rect& damage) const
 void SceneRenderer::FillBars(int w, int h)
 {
     // Out to whole pixels, over the area's edge: what is drawn next covers the overlap, and no
-    // pixel row between a bar and the area keeps the last frame.
+    // pixel row between a bar and the area keeps the last frame. The area's fill ends where the
+    // software renderer cuts its size short, which may be a pixel before the area does.
     const PixelRect a = map_.Area();
     const float fw = static_cast<float>(w), fh = static_cast<float>(h);
-    const float top = std::ceil(a.y), bottom = std::floor(a.y + a.h), left = std::ceil(a.x),
-                right = std::floor(a.x + a.w);
+    const float top = std::ceil(a.y), bottom = std::trunc(a.y) + std::trunc(a.h), left = std::ceil(a.x),
+                right = std::trunc(a.x) + std::trunc(a.w);
     for (const PixelRect& bar : {PixelRect{0.0f, 0.0f, fw, top}, PixelRect{0.0f, bottom, fw, fh - bottom},
                                  PixelRect{0.0f, 0.0f, left, fh}, PixelRect{right, 0.0f, fw - right, fh}})
         if (bar.w > 0.0f && bar.h > 0.0f) FillRect(renderer_, bar, theme_.letterbox);
