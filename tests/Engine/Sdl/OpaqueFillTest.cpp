@@ -141,7 +141,8 @@ TEST_F(OpaqueFillTest, FramesShowWhatWholeFillsShow)
         }
         Engine::Sdl::Offscreen whole(w, h), kept(w, h);
         kept.scene().SetRetained(true);
-        for (const auto& [what, change] : steps) {
+        for (const auto& step : steps) {
+            const auto& [what, change] = step;
             change();
             whole.Render();
             kept.Render();
@@ -154,7 +155,7 @@ TEST_F(OpaqueFillTest, FramesShowWhatWholeFillsShow)
             EXPECT_EQ(count, 0) << what << " at " << w << "x" << h << ": first at " << at;
             const auto [keptCount, keptAt] = Differences(kept.Pixels(), expected, area);
             EXPECT_EQ(keptCount, 0) << what << " at " << w << "x" << h << ", repainted in part: first at " << keptAt;
-            if (what == steps.front().first)
+            if (&step == &steps.front())
                 whole.SavePng(
                     (std::filesystem::temp_directory_path() / ("velmora_opaque_fills_" + std::to_string(w) + ".png"))
                         .string());
