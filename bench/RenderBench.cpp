@@ -1,9 +1,13 @@
 // One frame of the busiest kind of screen, a list of 30 rows of Chinese text, drawn by SDL's
 // software renderer into memory (what the headless backend and the capture do; an accelerated
 // window is faster). Measured at the default window size and at the full design size, beside the
-// frame of an empty scene of the same size (the clear and the background alone) as a reference.
+// frame of an empty scene of the same size (the clear and the background alone) as a reference;
+// the list frame's counter xEmpty is its time over the empty frame's of the same size and run.
+#include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <string>
 
 #include <benchmark/benchmark.h>
@@ -54,6 +58,13 @@ void BuildList()
     layout->Arrange();
 }
 
+// The last measured time of an empty frame per output size, the list frame's reference.
+std::map<std::pair<std::int64_t, std::int64_t>, double>& EmptyFrames()
+{
+    static std::map<std::pair<std::int64_t, std::int64_t>, double> seconds;
+    return seconds;
+}
+
 void RenderFrames(benchmark::State& state, bool list)
 {
     ::setenv("VELMORA_DATA", (std::filesystem::temp_directory_path() / "velmora-bench").c_str(), 0);
@@ -64,7 +75,14 @@ void RenderFrames(benchmark::State& state, bool list)
     {
         Engine::Sdl::Offscreen target(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
         target.Render(); // fills the glyph cache, as every frame after the first finds it filled
+        const auto start = std::chrono::steady_clock::now();
         for (auto _ : state) target.Render();
+        const double frame = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
+                             static_cast<double>(state.iterations());
+        const auto size = std::pair{state.range(0), state.range(1)};
+        if (!list) EmptyFrames()[size] = frame;
+        else if (const auto empty = EmptyFrames().find(size); empty != EmptyFrames().end())
+            state.counters["xEmpty"] = frame / empty->second; // the list frame over an empty one
     }
     Engine::Application::Reset();
 }

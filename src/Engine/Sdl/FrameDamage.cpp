@@ -1,5 +1,7 @@
 #include "Engine/Sdl/FrameDamage.h"
 
+#include "Engine/Sdl/Subtract.h"
+
 namespace Engine::Sdl {
 namespace {
 
@@ -25,32 +27,12 @@ void Add(std::vector<SDL_Rect>& rects, SDL_Rect r)
     rects.push_back(r);
 }
 
-// The parts of r outside hole: up to four rectangles.
-void Subtract(const SDL_Rect& r, const SDL_Rect& hole, std::vector<SDL_Rect>& out)
-{
-    SDL_Rect cut{};
-    if (!SDL_IntersectRect(&r, &hole, &cut)) {
-        out.push_back(r);
-        return;
-    }
-    const int top = cut.y - r.y, bottom = r.y + r.h - (cut.y + cut.h);
-    if (top > 0) out.push_back({r.x, r.y, r.w, top});
-    if (bottom > 0) out.push_back({r.x, cut.y + cut.h, r.w, bottom});
-    if (cut.x > r.x) out.push_back({r.x, cut.y, cut.x - r.x, cut.h});
-    if (r.x + r.w > cut.x + cut.w) out.push_back({cut.x + cut.w, cut.y, r.x + r.w - (cut.x + cut.w), cut.h});
-}
-
 // What of node i's extent shows: the fills of the nodes above it hide the rest.
 void AddShown(std::vector<SDL_Rect>& rects, const FrameState& frame, std::size_t i)
 {
-    std::vector<SDL_Rect> shown{frame.nodes[i].extent}, next;
-    for (std::size_t j = i + 1; j < frame.nodes.size() && !shown.empty(); ++j) {
-        const SDL_Rect& cover = frame.nodes[j].cover;
-        if (cover.w <= 0 || cover.h <= 0) continue;
-        next.clear();
-        for (const SDL_Rect& r : shown) Subtract(r, cover, next);
-        shown.swap(next);
-    }
+    std::vector<SDL_Rect> shown{frame.nodes[i].extent}, spare;
+    for (std::size_t j = i + 1; j < frame.nodes.size() && !shown.empty(); ++j)
+        Subtract(shown, frame.nodes[j].cover, spare);
     for (const SDL_Rect& r : shown) Add(rects, r);
 }
 

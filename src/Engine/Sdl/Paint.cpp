@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Engine/SafeMath.h"
+#include "Engine/Sdl/OpaqueCovers.h"
 
 namespace Engine::Sdl {
 namespace {
@@ -23,10 +24,15 @@ void SetColor(SDL_Renderer* renderer, const Color& c)
     SDL_SetRenderDrawBlendMode(renderer, s.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 }
 
-void FillRect(SDL_Renderer* renderer, const PixelRect& r, const Color& c)
+void FillRect(SDL_Renderer* renderer, const PixelRect& r, const Color& c, OpaqueCovers* above)
 {
     if (c.a <= 0.0f) return;
     SetColor(renderer, c);
+    // A translucent fill blends with what it covers, so it is drawn whole.
+    if (const auto* shown = above && ToSdl(c).a == 255 ? above->Shown(r) : nullptr) {
+        if (!shown->empty()) SDL_RenderFillRects(renderer, shown->data(), static_cast<int>(shown->size()));
+        return;
+    }
     const SDL_FRect f{r.x, r.y, r.w, r.h};
     SDL_RenderFillRectF(renderer, &f);
 }
@@ -43,9 +49,10 @@ void DrawBorder(SDL_Renderer* renderer, const PixelRect& r, const Color& c, floa
     SDL_RenderFillRectsF(renderer, sides, 4);
 }
 
-void DrawBox(SDL_Renderer* renderer, const PixelRect& r, const BoxStyle& style, const Color& tint, float scale)
+void DrawBox(SDL_Renderer* renderer, const PixelRect& r, const BoxStyle& style, const Color& tint, float scale,
+             OpaqueCovers* above)
 {
-    FillRect(renderer, r, Multiply(style.fill, tint));
+    FillRect(renderer, r, Multiply(style.fill, tint), above);
     if (style.borderWidth > 0.0f)
         DrawBorder(renderer, r, Multiply(style.border, tint), std::max(1.0f, style.borderWidth * scale));
 }

@@ -141,7 +141,7 @@ struct SceneRenderer::VideoTexture {
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, std::shared_ptr<FontCache> fonts, const Theme& theme)
     : renderer_(renderer), fonts_(std::move(fonts)), theme_(theme), glyphs_(renderer, *fonts_),
       textures_(renderer, [this](SDL_Texture* gone) { scaled_.Forget(gone); }), scaled_(renderer),
-      texts_(*fonts_, theme.fontNormal)
+      texts_(*fonts_, theme.fontNormal), covers_(renderer)
 {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
@@ -191,10 +191,13 @@ void SceneRenderer::Paint(const SDL_Rect& damage)
     const SDL_Rect full = PixelsOf(map_, DesignArea(map_));
     SDL_Rect area{};
     if (!SDL_IntersectRect(&full, &damage, &area)) return;
-    // Every pixel is painted once: the background unless a fill hides it, then what is above.
+    // Every pixel is painted once: the background unless a fill hides it, then what is above;
+    // the background and opaque fills leave out what the opaque fills drawn after them hide.
     const std::size_t first = FirstVisible(area);
+    covers_.Start(laid_.nodes, area);
     Clip(area);
-    if (first == 0) FillRect(renderer_, map_.Area(), theme_.background);
+    covers_.Under(0, area);
+    if (first == 0) FillRect(renderer_, map_.Area(), theme_.background, &covers_);
     const auto& boxes = layout_.boxes();
     for (std::size_t i = first == 0 ? 0 : first - 1; i < boxes.size(); ++i) {
         SDL_Rect clip = area;
@@ -205,6 +208,7 @@ void SceneRenderer::Paint(const SDL_Rect& damage)
         // A node that cannot touch this rectangle is not drawn.
         if (!SDL_HasIntersection(&clip, &laid_.nodes[i].extent)) continue;
         Clip(clip);
+        covers_.Under(i + 1, clip);
         DrawNode(boxes[i], look_);
     }
     Clip(area);
@@ -247,11 +251,12 @@ std::size_t SceneRenderer::FirstVisible(const SDL_Rect& damage) const
 void SceneRenderer::FillBars(int w, int h)
 {
     // Out to whole pixels, over the area's edge: what is drawn next covers the overlap, and no
-    // pixel row between a bar and the area keeps the last frame.
+    // pixel row between a bar and the area keeps the last frame. The area's fill ends where the
+    // software renderer cuts its size short, which may be a pixel before the area does.
     const PixelRect a = map_.Area();
     const float fw = static_cast<float>(w), fh = static_cast<float>(h);
-    const float top = std::ceil(a.y), bottom = std::floor(a.y + a.h), left = std::ceil(a.x),
-                right = std::floor(a.x + a.w);
+    const float top = std::ceil(a.y), bottom = std::trunc(a.y) + std::trunc(a.h), left = std::ceil(a.x),
+                right = std::trunc(a.x) + std::trunc(a.w);
     for (const PixelRect& bar : {PixelRect{0.0f, 0.0f, fw, top}, PixelRect{0.0f, bottom, fw, fh - bottom},
                                  PixelRect{0.0f, 0.0f, left, fh}, PixelRect{right, 0.0f, fw - right, fh}})
         if (bar.w > 0.0f && bar.h > 0.0f) FillRect(renderer_, bar, theme_.letterbox);
@@ -419,7 +424,7 @@ void SceneRenderer::DrawImage(Image& image, const NodeBox& box, const Color& tin
     const Color color = Multiply(image.color, tint);
     const PixelRect px = map_.ToPixels(box.rect);
     if (const BoxStyle* style = theme_.StyleOf(image.sprite)) {
-        DrawBox(renderer_, px, *style, color, map_.scale() * box.scale.x);
+        DrawBox(renderer_, px, *style, color, map_.scale() * box.scale.x, &covers_);
         return;
     }
     SDL_Texture* texture =
@@ -429,7 +434,7 @@ void SceneRenderer::DrawImage(Image& image, const NodeBox& box, const Color& tin
         if (auto* e = dynamic_cast<IMeshEffect*>(c.get()); e && c->isActiveAndEnabled()) effects.push_back(e);
     if (effects.empty()) {
         if (!texture) {
-            FillRect(renderer_, px, color);
+            FillRect(renderer_, px, color, &covers_);
             return;
         }
         PixelRect dst = px;

@@ -9,6 +9,7 @@
 
 #include "Engine/Sdl/FrameDamage.h"
 #include "Engine/Sdl/GlyphCache.h"
+#include "Engine/Sdl/OpaqueCovers.h"
 #include "Engine/Sdl/ScaledTextures.h"
 #include "Engine/Sdl/SceneLayout.h"
 #include "Engine/Sdl/ScreenMap.h"
@@ -97,6 +98,8 @@ private:
     TextureCache textures_;
     ScaledTextures scaled_;
     TextDrawer texts_;
+    // What hides the fills of the node being drawn.
+    OpaqueCovers covers_;
     SceneLayout layout_;
     ScreenMap map_;
     std::optional<SDL_Rect> clip_;

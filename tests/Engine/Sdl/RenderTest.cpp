@@ -106,8 +106,10 @@ TEST_F(RenderTest, WindowShapesAreLetterboxed)
         int w, h;
         float x, y, width, height;
     };
+    // The last two at odd scales, where the software renderer cuts the area's fill short.
     for (const Case c :
-         {Case{540, 960, 0, 0, 540, 960}, Case{800, 960, 130, 0, 540, 960}, Case{540, 1200, 0, 120, 540, 960}}) {
+         {Case{540, 960, 0, 0, 540, 960}, Case{800, 960, 130, 0, 540, 960}, Case{540, 1200, 0, 120, 540, 960},
+          Case{433, 801, 0, 15.6f, 433, 769.8f}, Case{801, 433, 278.7f, 0, 243.6f, 433}}) {
         Engine::Sdl::Offscreen target(c.w, c.h);
         target.Render();
         const auto area = target.scene().map().Area();
@@ -115,10 +117,14 @@ TEST_F(RenderTest, WindowShapesAreLetterboxed)
         EXPECT_NEAR(area.y, c.y, 0.5f) << c.w << "x" << c.h;
         EXPECT_NEAR(area.w, c.width, 0.5f) << c.w << "x" << c.h;
         EXPECT_NEAR(area.h, c.height, 0.5f) << c.w << "x" << c.h;
-        const auto bar = target.Pixels().GetPixel(0, 0);
+        const Texture2D shown = target.Pixels();
         if (c.x > 0 || c.y > 0) {
-            EXPECT_EQ(bar, (Engine::Color32{35, 34, 42, 255})) << "letterbox colour";
+            EXPECT_EQ(shown.GetPixel(0, 0), (Engine::Color32{35, 34, 42, 255})) << "letterbox colour";
         }
+        int unpainted = 0; // never painted: a window would keep the last frame there
+        for (int y = 0; y < c.h; ++y)
+            for (int x = 0; x < c.w; ++x) unpainted += shown.GetPixel(x, y).a == 0;
+        EXPECT_EQ(unpainted, 0) << c.w << "x" << c.h;
     }
 }
 
