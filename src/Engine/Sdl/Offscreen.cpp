@@ -23,6 +23,7 @@ Offscreen::Offscreen(int width, int height) : width_(std::max(width, 1)), height
         throw std::runtime_error(std::string("software renderer: ") + SDL_GetError());
     }
     scene_ = std::make_unique<SceneRenderer>(renderer_, backend->fonts(), backend->theme());
+    scene_->SetOutput(surface_);
 }
 
 Offscreen::~Offscreen()

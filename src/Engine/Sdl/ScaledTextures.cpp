@@ -8,7 +8,13 @@ namespace Engine::Sdl {
 
 ScaledTextures::~ScaledTextures()
 {
-    for (auto& [key, copy] : copies_) SDL_DestroyTexture(copy.texture);
+    for (auto& [key, copy] : copies_) Free(copy);
+}
+
+void ScaledTextures::Free(const Copy& copy)
+{
+    if (copy.texture) SDL_DestroyTexture(copy.texture);
+    SDL_FreeSurface(copy.surface);
 }
 
 SDL_Texture* ScaledTextures::Get(SDL_Texture* source, int w, int h)
@@ -17,7 +23,7 @@ SDL_Texture* ScaledTextures::Get(SDL_Texture* source, int w, int h)
     int sw = 0, sh = 0;
     if (w <= 0 || h <= 0 || SDL_QueryTexture(source, &format, nullptr, &sw, &sh) != 0 || (sw == w && sh == h))
         return source;
-    const auto key = std::tuple{source, w, h};
+    const auto key = std::tuple<const void*, int, int>{source, w, h};
     if (auto it = copies_.find(key); it != copies_.end()) {
         it->second.used = true;
         return it->second.texture;
@@ -48,7 +54,30 @@ SDL_Texture* ScaledTextures::Get(SDL_Texture* source, int w, int h)
     SDL_SetTextureAlphaMod(source, a);
     if (!copy) return source;
     SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
-    copies_[key] = {copy, true};
+    copies_[key] = {copy, nullptr, true};
+    return copy;
+}
+
+SDL_Surface* ScaledTextures::Get(SDL_Surface* source, int w, int h)
+{
+    if (w <= 0 || h <= 0 || (source->w == w && source->h == h)) return source;
+    const auto key = std::tuple<const void*, int, int>{source, w, h};
+    if (auto it = copies_.find(key); it != copies_.end()) {
+        it->second.used = true;
+        return it->second.surface;
+    }
+    SDL_Surface* copy = SDL_CreateRGBSurfaceWithFormat(0, w, h, source->format->BitsPerPixel, source->format->format);
+    if (!copy) return source;
+    // As the renderer copies a texture onto a target: unblended, untinted, nearest pixels. The
+    // drawing sets the modes it needs each time.
+    SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
+    SDL_SetSurfaceColorMod(source, 255, 255, 255);
+    SDL_SetSurfaceAlphaMod(source, 255);
+    if (SDL_BlitScaled(source, nullptr, copy, nullptr) != 0) {
+        SDL_FreeSurface(copy);
+        return source;
+    }
+    copies_[key] = {nullptr, copy, true};
     return copy;
 }
 
@@ -59,16 +88,16 @@ void ScaledTextures::Prune()
             ++it;
             continue;
         }
-        SDL_DestroyTexture(it->second.texture);
+        Free(it->second);
         it = copies_.erase(it);
     }
 }
 
-void ScaledTextures::Forget(SDL_Texture* source)
+void ScaledTextures::Forget(const void* source)
 {
     std::erase_if(copies_, [source](auto& entry) {
         if (std::get<0>(entry.first) != source) return false;
-        SDL_DestroyTexture(entry.second.texture);
+        Free(entry.second);
         return true;
     });
 }

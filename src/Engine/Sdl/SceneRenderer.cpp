@@ -18,6 +18,7 @@
 #include "Engine/SafeMath.h"
 #include "Engine/SceneManager.h"
 #include "Engine/Sdl/Paint.h"
+#include "Engine/Sdl/PictureBlit.h"
 #include "Engine/Text.h"
 #include "Engine/Time.h"
 #include "Engine/Toggle.h"
@@ -140,7 +141,7 @@ struct SceneRenderer::VideoTexture {
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, std::shared_ptr<FontCache> fonts, const Theme& theme)
     : renderer_(renderer), fonts_(std::move(fonts)), theme_(theme), glyphs_(renderer, *fonts_),
-      textures_(renderer, [this](SDL_Texture* gone) { scaled_.Forget(gone); }), scaled_(renderer),
+      textures_(renderer, [this](const void* gone) { scaled_.Forget(gone); }), scaled_(renderer),
       texts_(*fonts_, theme.fontNormal), covers_(renderer)
 {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
@@ -427,25 +428,34 @@ void SceneRenderer::DrawImage(Image& image, const NodeBox& box, const Color& tin
         DrawBox(renderer_, px, *style, color, map_.scale() * box.scale.x, &covers_);
         return;
     }
-    SDL_Texture* texture =
-        image.sprite.empty() ? nullptr : textures_.Get(image.sprite, [this] { return ShownSprites(); });
     std::vector<IMeshEffect*> effects;
     for (const auto& c : box.node->components())
         if (auto* e = dynamic_cast<IMeshEffect*>(c.get()); e && c->isActiveAndEnabled()) effects.push_back(e);
+    // On a surface of our own the picture is held as a surface and blitted there.
+    const auto shown = [this] { return ShownSprites(); };
+    const bool blit = output_ && retained_ && effects.empty() && !image.sprite.empty();
+    SDL_Surface* picture = blit ? textures_.Picture(image.sprite, shown) : nullptr;
+    SDL_Texture* texture = blit || image.sprite.empty() ? nullptr : textures_.Get(image.sprite, shown);
     if (effects.empty()) {
-        if (!texture) {
+        if (!texture && !picture) {
             FillRect(renderer_, px, color, &covers_);
             return;
         }
         PixelRect dst = px;
         if (image.keepProportions) {
-            int tw = 0, th = 0;
-            SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+            int tw = picture ? picture->w : 0, th = picture ? picture->h : 0;
+            if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
             dst = Fit(px, static_cast<float>(tw), static_cast<float>(th));
         }
         // The software renderer draws at whole pixels, cutting the corner and size short.
-        if (retained_) texture = scaled_.Get(texture, static_cast<int>(dst.w), static_cast<int>(dst.h));
+        const int w = static_cast<int>(dst.w), h = static_cast<int>(dst.h);
         const SDL_Color c = ToSdl(color);
+        if (picture) {
+            DrawPicture(renderer_, output_, scaled_.Get(picture, w, h),
+                        {static_cast<int>(dst.x), static_cast<int>(dst.y), w, h}, c);
+            return;
+        }
+        if (retained_) texture = scaled_.Get(texture, w, h);
         SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(texture, c.a);
         const SDL_FRect f{dst.x, dst.y, dst.w, dst.h};

@@ -18,6 +18,7 @@
 #include "Engine/Sdl/Theme.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 
 namespace Engine {
 class Image;
@@ -50,6 +51,10 @@ public:
     // Whether the output keeps its pixels from one frame to the next (a software surface does;
     // an accelerated back buffer is undefined after a present). Off: every frame is whole.
     void SetRetained(bool retained) { retained_ = retained; }
+    // The surface the renderer draws on, when it is a software one on a surface we may write to
+    // (null: none). On a retained output, pictures are then drawn straight onto it. A window's
+    // surface is replaced when the window is resized: set it again then.
+    void SetOutput(SDL_Surface* output) { output_ = output; }
     // The next frame is drawn whole (the window lost what it showed).
     void Invalidate() { painted_.reset(); }
     // The output rectangles the last frame painted.
@@ -107,6 +112,7 @@ private:
     std::int64_t frames_ = 0;
     std::uint64_t signature_ = 0;
     bool retained_ = false;
+    SDL_Surface* output_ = nullptr;
     // The output and look last laid out, what they show, and what a retained output shows.
     int width_ = 0, height_ = 0;
     PointerLook look_;

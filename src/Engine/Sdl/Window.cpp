@@ -83,6 +83,8 @@ struct Window::State {
     {
         SDL_GetRendererOutputSize(renderer, &pixelsW, &pixelsH);
         Screen::SetSize(pixelsW, pixelsH);
+        // The software renderer draws on the window's surface, which a resize replaces.
+        if (retained) scene->SetOutput(SDL_GetWindowSurface(window));
     }
 };
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <utility>
@@ -83,6 +85,15 @@ protected:
         return d;
     }
 
+    // The largest difference of one channel between two frames.
+    static int LargestDifference(const Engine::Texture2D& a, const Engine::Texture2D& b)
+    {
+        int largest = 0;
+        for (std::size_t i = 0; i < a.data().size(); ++i)
+            largest = std::max(largest, std::abs(a.data()[i] - b.data()[i]));
+        return largest;
+    }
+
     Engine::Image* picture = nullptr;
     Engine::Text* ticker = nullptr;
     Engine::Text* caption = nullptr;
@@ -161,10 +172,13 @@ TEST_F(DamageTest, PartialFramesEqualWholeOnes)
             TearDown();
             SetUp();
         }
-        Engine::Sdl::Offscreen partial(w, h), whole(w, h);
-        // Both draw the same way; one is painted whole each time.
+        Engine::Sdl::Offscreen partial(w, h), whole(w, h), bySdl(w, h);
+        // Both draw the same way; one is painted whole each time. The third leaves every
+        // picture to the renderer, whose look the pictures drawn onto the surface keep.
         partial.scene().SetRetained(true);
         whole.scene().SetRetained(true);
+        bySdl.scene().SetRetained(true);
+        bySdl.scene().SetOutput(nullptr);
         partial.Render();
         for (const Step& step : steps) {
             step.change();
@@ -181,6 +195,9 @@ TEST_F(DamageTest, PartialFramesEqualWholeOnes)
             const Difference d = Compare(partial.Pixels(), whole.Pixels());
             EXPECT_EQ(d.count, 0) << step.what << " at " << w << "x" << h << ": differs in " << d.x0 << "," << d.y0
                                   << " - " << d.x1 << "," << d.y1;
+            bySdl.scene().Invalidate();
+            bySdl.Render(step.look);
+            EXPECT_LE(LargestDifference(whole.Pixels(), bySdl.Pixels()), 1) << step.what << " at " << w << "x" << h;
         }
     }
 }

@@ -37,22 +37,29 @@ protected:
 
 TEST_F(TextureCacheTest, PicturesNoLongerShownAreLetGoWhenAnotherLoads)
 {
-    std::vector<SDL_Texture*> released;
-    Engine::Sdl::TextureCache cache(renderer_, [&released](SDL_Texture* t) { released.push_back(t); });
-    Engine::Sdl::TextureCache::Names shown{"Image/icon_menu", "Image/stage_gate"};
-    auto showing = [&shown] { return shown; };
-    SDL_Texture* icon = cache.Get("Image/icon_menu", showing);
-    SDL_Texture* gate = cache.Get("Image/stage_gate", showing);
-    ASSERT_NE(icon, nullptr);
-    ASSERT_NE(gate, nullptr);
-    EXPECT_EQ(cache.Get("Image/stage_gate", showing), gate) << "a held picture is not loaded again";
+    // Held as textures, and as surfaces for drawing onto the renderer's surface.
+    for (const bool surfaces : {false, true}) {
+        std::vector<const void*> released;
+        Engine::Sdl::TextureCache cache(renderer_, [&released](const void* t) { released.push_back(t); });
+        Engine::Sdl::TextureCache::Names shown{"Image/icon_menu", "Image/stage_gate"};
+        auto get = [&](const char* name) -> const void* {
+            auto showing = [&shown] { return shown; };
+            if (surfaces) return cache.Picture(name, showing);
+            return cache.Get(name, showing);
+        };
+        const void* icon = get("Image/icon_menu");
+        const void* gate = get("Image/stage_gate");
+        ASSERT_NE(icon, nullptr);
+        ASSERT_NE(gate, nullptr);
+        EXPECT_EQ(get("Image/stage_gate"), gate) << "a held picture is not loaded again";
 
-    // The slideshow moves on: the gate is no longer shown when the field loads.
-    shown = {"Image/icon_menu", "Image/stage_field"};
-    ASSERT_NE(cache.Get("Image/stage_field", showing), nullptr);
-    EXPECT_EQ(released, std::vector<SDL_Texture*>{gate}) << "only the picture no longer shown goes";
-    EXPECT_EQ(cache.size(), 2u);
-    EXPECT_EQ(cache.Get("Image/icon_menu", showing), icon) << "the shown icon stays";
+        // The slideshow moves on: the gate is no longer shown when the field loads.
+        shown = {"Image/icon_menu", "Image/stage_field"};
+        ASSERT_NE(get("Image/stage_field"), nullptr);
+        EXPECT_EQ(released, std::vector<const void*>{gate}) << "only the picture no longer shown goes";
+        EXPECT_EQ(cache.size(), 2u);
+        EXPECT_EQ(get("Image/icon_menu"), icon) << "the shown icon stays";
+    }
 }
 
 TEST_F(TextureCacheTest, ASpriteThatCannotLoadIsLoggedOnceThoughOthersComeAndGo)
@@ -67,18 +74,31 @@ TEST_F(TextureCacheTest, ASpriteThatCannotLoadIsLoggedOnceThoughOthersComeAndGo)
               1);
 }
 
-// The pixels a texture draws, copied without blending onto a surface of its size.
-std::vector<Uint32> Drawn(SDL_Texture* texture)
+// The pixels a texture of renderer draws, copied without blending onto a target of its size.
+std::vector<Uint32> Drawn(SDL_Renderer* renderer, SDL_Texture* texture)
 {
     int w = 0, h = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
-    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(out);
+    SDL_Texture* target = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    SDL_Texture* was = SDL_GetRenderTarget(renderer);
+    SDL_SetRenderTarget(renderer, target);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-    SDL_RenderCopy(renderer, texture, nullptr, nullptr);
+    std::vector<Uint32> pixels(static_cast<std::size_t>(w) * h);
+    EXPECT_EQ(SDL_RenderCopy(renderer, texture, nullptr, nullptr), 0) << SDL_GetError();
+    SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4);
+    SDL_SetRenderTarget(renderer, was);
+    SDL_DestroyTexture(target);
+    return pixels;
+}
+
+// The same for a surface.
+std::vector<Uint32> Drawn(SDL_Surface* surface)
+{
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, surface->w, surface->h, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);
+    SDL_BlitSurface(surface, nullptr, out, nullptr);
     std::vector<Uint32> pixels(static_cast<const Uint32*>(out->pixels),
-                               static_cast<const Uint32*>(out->pixels) + w * h);
-    SDL_DestroyRenderer(renderer);
+                               static_cast<const Uint32*>(out->pixels) + surface->w * surface->h);
     SDL_FreeSurface(out);
     return pixels;
 }
@@ -107,7 +127,14 @@ TEST_F(TextureCacheTest, PicturesLookAsSdlWouldMakeThem)
         SDL_QueryTexture(ours, &ourFormat, nullptr, nullptr, nullptr);
         SDL_QueryTexture(sdls, &sdlFormat, nullptr, nullptr, nullptr);
         EXPECT_EQ(SDL_GetPixelFormatName(ourFormat), std::string(SDL_GetPixelFormatName(sdlFormat))) << name;
-        EXPECT_TRUE(Drawn(ours) == Drawn(sdls)) << name << ": the same pixels";
+        const std::vector<Uint32> pixels = Drawn(renderer_, sdls);
+        EXPECT_TRUE(Drawn(renderer_, ours) == pixels) << name << ": the same pixels";
+        // Held as a surface, for drawing straight onto the renderer's surface.
+        SDL_Surface* held = Engine::Sdl::PictureSurface(renderer_, picture);
+        ASSERT_NE(held, nullptr) << name;
+        EXPECT_EQ(SDL_GetPixelFormatName(held->format->format), std::string(SDL_GetPixelFormatName(sdlFormat))) << name;
+        EXPECT_TRUE(Drawn(held) == pixels) << name << ": the same pixels as a surface";
+        SDL_FreeSurface(held);
         SDL_DestroyTexture(ours);
         SDL_DestroyTexture(sdls);
         SDL_FreeSurface(picture);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -8,9 +9,11 @@
 
 #include "Engine/Button.h"
 #include "Engine/CanvasScaler.h"
+#include "Engine/Image.h"
 #include "Engine/Quit.h"
 #include "Engine/Screen.h"
 #include "Engine/ScrollRect.h"
+#include "Engine/Sdl/Offscreen.h"
 #include "Engine/Sdl/Window.h"
 #include "SdlTestSupport.h"
 #include "XvfbChild.h"
@@ -153,6 +156,52 @@ TEST_F(WindowTest, AMovingLabelPresentsOnlyWhatItPaintedAndASubPixelStepNothing)
     EXPECT_LT(pixels / std::max(presents, 1LL), 530 * 30)
         << "a step sends about the band (520 x 22 pixels), not the window";
     EXPECT_EQ(sub.sent.presents, whole.sent.presents) << "steps of 0.04 pixels, 0.4 in all, change no pixel";
+    Engine::Screen::SetSize(1080, 1920);
+}
+
+// A translucent picture is drawn onto the window's own surface, also after a resize replaced it:
+// the window then shows what an offscreen frame of its size shows.
+TEST_F(WindowTest, ATranslucentPictureShowsAfterAResize)
+{
+    Engine::GameObject* canvas = Sample(3);
+    Engine::GameObject* node = Engine::GameObject::Create("Picture", canvas);
+    node->SetRectSize({900, 1200});
+    auto* picture = node->AddComponent<Engine::Image>();
+    picture->sprite = "Image/stage_gate";
+    picture->color = {1, 1, 1, 0.55f};
+    int largest = -1, shownW = 0, shownH = 0;
+    Engine::Sdl::WindowOptions options;
+    options.width = 540;
+    options.height = 960;
+    options.maxFrames = 100;
+    options.afterFrame = [&](Engine::Sdl::Window& w, int frame) {
+        if (frame == 2) w.Resize(432, 768);
+        if (frame < 3 || w.pixelWidth() != 432) return;
+        // The window is the only one open.
+        SDL_Window* window = nullptr;
+        for (Uint32 id = 1; !window && id < 10000; ++id) window = SDL_GetWindowFromID(id);
+        SDL_Surface* shown = window ? SDL_GetWindowSurface(window) : nullptr;
+        if (!shown) return w.Close();
+        Engine::Sdl::Offscreen offscreen(shown->w, shown->h);
+        offscreen.scene().SetRetained(true);
+        offscreen.Render();
+        const Engine::Texture2D expected = offscreen.Pixels();
+        shownW = shown->w, shownH = shown->h;
+        largest = 0;
+        for (int y = 0; y < shown->h; ++y)
+            for (int x = 0; x < shown->w; ++x) {
+                Uint8 r = 0, g = 0, b = 0;
+                SDL_GetRGB(static_cast<const Uint32*>(shown->pixels)[y * shown->pitch / 4 + x], shown->format, &r, &g,
+                           &b);
+                const Engine::Color32 e = expected.GetPixel(x, y);
+                largest = std::max({largest, std::abs(r - e.r), std::abs(g - e.g), std::abs(b - e.b)});
+            }
+        w.Close();
+    };
+    ASSERT_EQ(Engine::Sdl::RunWindow(options), 0);
+    EXPECT_EQ(shownW, 432);
+    EXPECT_EQ(shownH, 768);
+    EXPECT_EQ(largest, 0) << "the window shows the frame with its picture";
     Engine::Screen::SetSize(1080, 1920);
 }
 
