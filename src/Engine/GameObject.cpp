@@ -1,6 +1,7 @@
 #include "Engine/GameObject.h"
 
 #include <algorithm>
+#include <atomic>
 #include <limits>
 #include <stdexcept>
 
@@ -16,6 +17,13 @@ Vector2& RootSizeRef()
 {
     static Vector2 size{1080.0f, 1920.0f};
     return size;
+}
+
+// Templates may be built off the main thread.
+std::uint64_t NextStamp()
+{
+    static std::atomic<std::uint64_t> next{1};
+    return next.fetch_add(1, std::memory_order_relaxed);
 }
 
 float SafeDivide(float a, float b) { return b == 0.0f ? 0.0f : a / b; }
@@ -58,7 +66,7 @@ GameObject* FindActiveBelow(GameObject& node, std::string_view name)
 
 } // namespace
 
-GameObject::GameObject(std::string name) : name_(std::move(name)) {}
+GameObject::GameObject(std::string name) : name_(std::move(name)), componentStamp_(NextStamp()) {}
 
 GameObject::~GameObject() = default;
 
@@ -226,6 +234,7 @@ Component* GameObject::AddComponent(const ComponentType& type)
     component->type_ = &type;
     Component* raw = component.get();
     components_.push_back(std::move(component));
+    componentStamp_ = NextStamp();
     Lifecycle::Added(*raw);
     return raw;
 }

@@ -2,6 +2,7 @@
 // A scene object: a name, an active flag, an ordered list of children, a rectangle and
 // components. Objects live in a scene (as roots or below one) or, while a template or clone is
 // being built, in a detached tree that no lifecycle hook reaches until it is attached.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -104,6 +105,9 @@ public:
         return nullptr;
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // Changes whenever a component is added, and no two objects ever share one: a record kept
+    // by it never describes a changed object, nor a new one made where a freed one was.
+    std::uint64_t componentStamp() const { return componentStamp_; }
 
     // A deep copy: children, rectangles and components with their serialized fields; references
     // into the copied tree point at the copies. Placed under parent (or as a root of the active
@@ -144,6 +148,7 @@ private:
     bool activeSelf_ = true;
     bool destroyPending_ = false;
     bool destroying_ = false;
+    std::uint64_t componentStamp_; // beside the flags a layout reads anyway
     GameObject* parent_ = nullptr;
     Scene* scene_ = nullptr; // roots only
     RectTransform rect_;

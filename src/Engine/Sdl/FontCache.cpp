@@ -16,6 +16,12 @@
 #include "Engine/Log.h"
 
 namespace Engine::Sdl {
+namespace {
+
+// Sizes outside this range are either unreadable or would make huge glyph surfaces.
+constexpr std::int32_t MinSize = 4, MaxSize = 400;
+
+} // namespace
 
 FontCache::FontCache(std::string path) : path_(std::move(path))
 {
@@ -50,8 +56,7 @@ FontCache::~FontCache()
     if (bytes_) ::munmap(const_cast<char*>(bytes_), size_);
 }
 
-// Sizes outside this range are either unreadable or would make huge glyph surfaces.
-std::int32_t FontCache::Clamp(std::int32_t size) { return std::clamp(size, 4, 400); }
+std::int32_t FontCache::Clamp(std::int32_t size) { return std::clamp(size, MinSize, MaxSize); }
 
 TTF_Font* FontCache::Face(std::int32_t size, bool bold, bool italic)
 {
@@ -115,16 +120,26 @@ bool FontCache::MetricAdvance(char32_t cp, std::int32_t size, float& advance)
     return true;
 }
 
-float FontCache::LineHeight(std::int32_t size)
+const FontCache::LineMetrics& FontCache::Line(std::int32_t size)
 {
-    if (TTF_Font* face = Face(size, false, false)) return static_cast<float>(TTF_FontHeight(face));
-    return static_cast<float>(Clamp(size)) * 1.2f;
+    size = Clamp(size);
+    if (lines_.empty()) lines_.resize(static_cast<std::size_t>(MaxSize - MinSize + 1));
+    LineMetrics& line = lines_[static_cast<std::size_t>(size - MinSize)];
+    if (!line.known) {
+        line.known = true;
+        if (TTF_Font* face = Face(size, false, false)) {
+            line.ascent = static_cast<float>(TTF_FontAscent(face));
+            line.height = static_cast<float>(TTF_FontHeight(face));
+        } else {
+            line.ascent = static_cast<float>(size);
+            line.height = static_cast<float>(size) * 1.2f;
+        }
+    }
+    return line;
 }
 
-float FontCache::Ascent(std::int32_t size)
-{
-    if (TTF_Font* face = Face(size, false, false)) return static_cast<float>(TTF_FontAscent(face));
-    return static_cast<float>(Clamp(size));
-}
+float FontCache::LineHeight(std::int32_t size) { return Line(size).height; }
+
+float FontCache::Ascent(std::int32_t size) { return Line(size).ascent; }
 
 } // namespace Engine::Sdl

@@ -1,13 +1,16 @@
 #pragma once
 // The open faces of the game's font, one per style, sized as each use asks, and the advance of each
 // glyph (asked often while laying out, so remembered; a regular glyph's is read from the font's
-// metrics without loading the glyph). The font file is mapped into memory once;
-// every face opens on those bytes, and only the pages the faces read are ever loaded.
+// metrics without loading the glyph), and each size's ascent and line height (asked for every glyph
+// drawn: reading them off the face resized it, flushing its glyph cache, whenever two labels in a
+// row differed in size). The font file is mapped into memory once; every face opens on those
+// bytes, and only the pages the faces read are ever loaded.
 #include <cstdint>
 #include <map>
 #include <string>
 #include <tuple>
 #include <unordered_map>
+#include <vector>
 
 #include "Engine/Sdl/TextLayout.h"
 
@@ -38,6 +41,12 @@ private:
     // The advance SDL_ttf reports for a regular glyph with light hinting; false when the font
     // cannot tell it this way.
     bool MetricAdvance(char32_t cp, std::int32_t size, float& advance);
+    struct LineMetrics {
+        float ascent = 0.0f;
+        float height = 0.0f;
+        bool known = false;
+    };
+    const LineMetrics& Line(std::int32_t size);
 
     std::string path_;
     const char* bytes_ = nullptr;
@@ -52,6 +61,7 @@ private:
     FT_Face metrics_ = nullptr; // at metricsSize_
     std::int32_t metricsSize_ = 0;
     std::unordered_map<std::uint64_t, float> advances_;
+    std::vector<LineMetrics> lines_; // by size less the smallest
 };
 
 } // namespace Engine::Sdl

@@ -10,7 +10,17 @@ namespace {
 
 constexpr std::size_t MaxGlyphs = 8192;
 
+std::uint64_t NextSerial()
+{
+    static std::uint64_t next = 1;
+    return next++;
+}
+
 } // namespace
+
+GlyphCache::GlyphCache(SDL_Renderer* renderer, FontCache& fonts)
+    : renderer_(renderer), fonts_(fonts), serial_(NextSerial())
+{}
 
 GlyphCache::~GlyphCache() { Clear(); }
 
@@ -19,6 +29,7 @@ void GlyphCache::Clear()
     for (auto& [key, g] : glyphs_)
         if (g.texture) SDL_DestroyTexture(g.texture);
     glyphs_.clear();
+    serial_ = NextSerial();
 }
 
 const GlyphImage& GlyphCache::Get(char32_t cp, const TextStyle& style)

@@ -22,7 +22,7 @@ struct GlyphImage {
 
 class GlyphCache {
 public:
-    GlyphCache(SDL_Renderer* renderer, FontCache& fonts) : renderer_(renderer), fonts_(fonts) {}
+    GlyphCache(SDL_Renderer* renderer, FontCache& fonts);
     ~GlyphCache();
     GlyphCache(const GlyphCache&) = delete;
     GlyphCache& operator=(const GlyphCache&) = delete;
@@ -30,6 +30,9 @@ public:
     const GlyphImage& Get(char32_t cp, const TextStyle& style);
     void Clear();
     std::size_t size() const { return glyphs_.size(); }
+    // The images handed out stay valid while this is unchanged; no two caches share one, so a
+    // copy of an image kept with it is never taken for another cache's.
+    std::uint64_t serial() const { return serial_; }
 
 private:
     SDL_Renderer* renderer_;
@@ -46,6 +49,7 @@ private:
         }
     };
     std::unordered_map<Key, GlyphImage, KeyHash> glyphs_;
+    std::uint64_t serial_;
 };
 
 } // namespace Engine::Sdl

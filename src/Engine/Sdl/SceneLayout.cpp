@@ -10,11 +10,14 @@
 namespace Engine::Sdl {
 namespace {
 
+// Every few seconds of layouts, the records of nodes no longer laid out are let go.
+constexpr std::int64_t PruneEvery = 300;
+
 // Viewports are the scroll view's own object or, usually, a direct child of it.
-bool IsViewport(const GameObject& node)
+bool IsViewport(const GameObject& node, const NodeParts& parts, const NodeParts* parentParts)
 {
-    if (const auto* sr = node.GetComponent<ScrollRect>(); sr && (!sr->viewport || sr->viewport == &node)) return true;
-    const auto* sr = node.parent() ? node.parent()->GetComponent<ScrollRect>() : nullptr;
+    if (const auto* sr = parts.scroll; sr && (!sr->viewport || sr->viewport == &node)) return true;
+    const auto* sr = parentParts ? parentParts->scroll : nullptr;
     return sr && sr->viewport == &node;
 }
 
@@ -32,12 +35,13 @@ void SceneLayout::Build(Vector2 design)
     design_ = design;
     boxes_.clear();
     options_.reset();
+    if (++builds_ % PruneEvery == 0) parts_.Prune();
     for (GameObject* root : SceneManager::AllRoots())
-        Visit(*root, design, {0.5f, 0.5f}, {0.0f, 0.0f}, {1.0f, 1.0f}, std::nullopt);
+        Visit(*root, nullptr, design, {0.5f, 0.5f}, {0.0f, 0.0f}, {1.0f, 1.0f}, std::nullopt);
 }
 
-void SceneLayout::Visit(GameObject& node, Vector2 parentSize, Vector2 parentPivot, Vector2 origin, Vector2 scale,
-                        const std::optional<Box>& clip)
+void SceneLayout::Visit(GameObject& node, const NodeParts* parentParts, Vector2 parentSize, Vector2 parentPivot,
+                        Vector2 origin, Vector2 scale, const std::optional<Box>& clip)
 {
     if (!node.activeSelf()) return;
     const RectTransform& r = node.rect();
@@ -46,12 +50,13 @@ void SceneLayout::Visit(GameObject& node, Vector2 parentSize, Vector2 parentPivo
     const Vector2 pivot = origin + scale * local;
     const Vector2 s = scale * Vector2{r.localScale.x, r.localScale.y};
     const Box box{pivot.x - r.pivot.x * size.x * s.x, pivot.y - r.pivot.y * size.y * s.y, size.x * s.x, size.y * s.y};
-    boxes_.push_back({&node, box, clip, s, pivot});
+    const NodeParts& parts = parts_.Of(node, boxes_.size());
+    boxes_.push_back({&node, box, clip, s, pivot, &parts, parentParts});
 
     // A scroll view's viewport (the scroll view itself when it names none) clips what is inside.
     std::optional<Box> inner = clip;
-    if (IsViewport(node)) inner = clip ? clip->Intersect(box) : box;
-    for (int i = 0; i < node.childCount(); ++i) Visit(*node.GetChild(i), size, r.pivot, pivot, s, inner);
+    if (IsViewport(node, parts, parentParts)) inner = clip ? clip->Intersect(box) : box;
+    for (int i = 0; i < node.childCount(); ++i) Visit(*node.GetChild(i), &parts, size, r.pivot, pivot, s, inner);
 }
 
 const NodeBox* SceneLayout::Find(const GameObject* node) const
@@ -65,7 +70,7 @@ void SceneLayout::BuildOptionList(float itemHeight, int maxItems, int first)
 {
     options_.reset();
     for (const auto& b : boxes_) {
-        auto* dd = b.node->GetComponent<Dropdown>();
+        auto* dd = b.parts->dropdown;
         if (!dd || !dd->isExpanded() || !dd->isActiveAndEnabled()) continue;
         const int count = static_cast<int>(dd->options().size());
         const int shown = std::clamp(count, 0, std::max(maxItems, 1));

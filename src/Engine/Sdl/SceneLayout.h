@@ -4,9 +4,11 @@
 // origin at the centre of the design area. Children of a scroll view's viewport are clipped to
 // it. The renderer draws from this list and the input layer hit-tests against it, so both
 // always agree on what is where.
+#include <cstdint>
 #include <optional>
 #include <vector>
 
+#include "Engine/Sdl/NodeParts.h"
 #include "Engine/Vector.h"
 
 namespace Engine {
@@ -32,6 +34,9 @@ struct NodeBox {
     std::optional<Box> clip;   // drawing and hits are limited to this
     Vector2 scale{1.0f, 1.0f}; // world scale
     Vector2 pivot;             // world position of the pivot
+    // The node's components and its parent's (nullptr for a root), valid until the next layout.
+    const NodeParts* parts = nullptr;
+    const NodeParts* parentParts = nullptr;
 };
 
 // The open option list of an expanded dropdown, drawn over everything.
@@ -67,9 +72,11 @@ public:
     }
 
 private:
-    void Visit(GameObject& node, Vector2 parentSize, Vector2 parentPivot, Vector2 origin, Vector2 scale,
-               const std::optional<Box>& clip);
+    void Visit(GameObject& node, const NodeParts* parentParts, Vector2 parentSize, Vector2 parentPivot, Vector2 origin,
+               Vector2 scale, const std::optional<Box>& clip);
 
+    NodePartsCache parts_;
+    std::int64_t builds_ = 0;
     Vector2 design_;
     std::vector<NodeBox> boxes_;
     std::optional<OptionList> options_;

@@ -32,44 +32,38 @@ constexpr std::int64_t PruneEvery = 300;
 // Pixels a node's extent reaches past its box.
 constexpr int ExtentPad = 2;
 
-bool Disabled(const GameObject& node)
+bool Disabled(const NodeParts& parts)
 {
-    if (const auto* b = node.GetComponent<Button>()) return !b->interactable;
-    if (const auto* t = node.GetComponent<Toggle>()) return !t->interactable;
-    if (const auto* i = node.GetComponent<InputField>()) return !i->interactable;
-    if (const auto* d = node.GetComponent<Dropdown>()) return !d->interactable;
+    if (parts.button) return !parts.button->interactable;
+    if (parts.toggle) return !parts.toggle->interactable;
+    if (parts.field) return !parts.field->interactable;
+    if (parts.dropdown) return !parts.dropdown->interactable;
     return false;
 }
 
-// The input field that shows its value in this label.
-const InputField* FieldOf(const Text& text)
+// The input field that shows its value in this label: the label is the field's object or its
+// direct child.
+const InputField* FieldOf(const Text& text, const NodeBox& box)
 {
-    for (const GameObject* at = text.gameObject(); at; at = at->parent()) {
-        const auto* field = at->GetComponent<InputField>();
-        if (field && field->textComponent == &text) return field;
-        if (at != text.gameObject()) break; // the label is the field's object or its direct child
-    }
+    for (const NodeParts* at : {box.parts, box.parentParts})
+        if (at && at->field && at->field->textComponent == &text) return at->field;
     return nullptr;
 }
 
-bool HasMeshEffect(const GameObject& node)
+bool HasMeshEffect(const NodeParts& parts)
 {
-    for (const auto& c : node.components())
-        if (dynamic_cast<const IMeshEffect*>(c.get()) && c->isActiveAndEnabled()) return true;
-    return false;
+    return std::ranges::any_of(parts.effects,
+                               [](const NodeParts::Effect& e) { return e.component->isActiveAndEnabled(); });
 }
 
 // Whether the node draws a label and nothing else.
-bool LabelOnly(const GameObject& node)
+bool LabelOnly(const NodeParts& parts)
 {
     bool label = false;
-    for (const auto& c : node.components()) {
-        if (!c->enabled()) continue;
-        if (dynamic_cast<const Text*>(c.get())) label = true;
-        else if (dynamic_cast<const Image*>(c.get()) || dynamic_cast<const VideoPlayer*>(c.get()) ||
-                 dynamic_cast<const IMeshEffect*>(c.get()) || dynamic_cast<const InputField*>(c.get()) ||
-                 dynamic_cast<const Dropdown*>(c.get()))
-            return false;
+    for (const NodeParts::Part& p : parts.all) {
+        if (!p.component->enabled()) continue;
+        if (p.kind == PartKind::Text) label = true;
+        else if (p.kind != PartKind::Other) return false;
     }
     return label;
 }
@@ -218,12 +212,12 @@ void SceneRenderer::Paint(const SDL_Rect& damage)
 
 SDL_Rect SceneRenderer::Cover(const NodeBox& box, const PointerLook& look) const
 {
-    const auto* image = box.node->GetComponent<Image>();
-    if (!image || !image->enabled() || HasMeshEffect(*box.node)) return {};
+    const Image* image = box.parts->image;
+    if (!image || !image->enabled() || HasMeshEffect(*box.parts)) return {};
     const BoxStyle* style = theme_.StyleOf(image->sprite);
     if (!style && !image->sprite.empty()) return {};
     Color color = image->color;
-    if (Disabled(*box.node)) color = Multiply(color, theme_.disabledTint);
+    if (Disabled(*box.parts)) color = Multiply(color, theme_.disabledTint);
     else if (look.pressed == box.node) color = Multiply(color, theme_.pressedTint);
     if (ToSdl(style ? Multiply(style->fill, color) : color).a < 255) return {};
     // The pixels the software renderer fills: it truncates a rectangle's corner and size.
@@ -305,7 +299,7 @@ FrameState SceneRenderer::State() const
         const GameObject& node = *box.node;
         Digest d;
         d.Add(&node);
-        if (LabelOnly(node)) {
+        if (LabelOnly(*box.parts)) {
             // A label is drawn at whole pixels: a smaller move leaves its frame as it was.
             const PixelRect px = TextDrawer::Placed(box.rect, map_);
             d.Add(px.x);
@@ -320,39 +314,53 @@ FrameState SceneRenderer::State() const
         if (box.clip) d.Add(*box.clip);
         d.Add(box.scale.x);
         d.Add(box.scale.y);
-        d.Add(static_cast<std::uint64_t>(Disabled(node)) << 1 | static_cast<std::uint64_t>(look.pressed == &node));
+        d.Add(static_cast<std::uint64_t>(Disabled(*box.parts)) << 1 |
+              static_cast<std::uint64_t>(look.pressed == &node));
         // A label may overflow its box and a mesh effect may move its vertices: either may
         // touch anything its clip lets through.
         bool spills = false;
-        for (const auto& c : node.components()) {
+        for (const NodeParts::Part& part : box.parts->all) {
+            const Component* c = part.component;
             d.Add(static_cast<std::uint64_t>(c->enabled()));
             if (!c->enabled()) continue;
-            if (const auto* image = dynamic_cast<const Image*>(c.get())) {
+            switch (part.kind) {
+            case PartKind::Image: {
+                const auto* image = static_cast<const Image*>(c);
                 d.Add(image->sprite);
                 d.Add(image->color);
                 d.Add(static_cast<std::uint64_t>(image->keepProportions));
-            } else if (const auto* video = dynamic_cast<const VideoPlayer*>(c.get())) {
-                d.Add(video->frameSerial());
-            } else if (const auto* text = dynamic_cast<const Text*>(c.get())) {
+                break;
+            }
+            case PartKind::Video: d.Add(static_cast<const VideoPlayer*>(c)->frameSerial()); break;
+            case PartKind::Text: {
+                const auto* text = static_cast<const Text*>(c);
                 d.Add(text->text());
                 d.Add(text->color);
                 d.Add(static_cast<std::uint64_t>(text->fontSize) << 8 | static_cast<std::uint64_t>(text->alignment));
                 d.Add(static_cast<std::uint64_t>(text->wrap) << 1 | static_cast<std::uint64_t>(text->richText));
                 d.Add(text->lineSpacing);
                 // The label of the field being edited also shows its composition and caret.
-                if (const InputField* field = FieldOf(*text); field && field->isFocused()) {
+                if (const InputField* field = FieldOf(*text, box); field && field->isFocused()) {
                     d.Add(field->composition);
                     d.Add(static_cast<std::uint64_t>(field->caret()) << 1 |
                           static_cast<std::uint64_t>(std::fmod(Time::unscaledTime(), 1.0) < 0.5)); // the caret's blink
                 }
                 spills = true;
-            } else if (const auto* field = dynamic_cast<const InputField*>(c.get())) {
-                d.Add(static_cast<std::uint64_t>(field->isFocused())); // its border
-            } else if (const auto* dd = dynamic_cast<const Dropdown*>(c.get())) {
+                break;
+            }
+            case PartKind::Field: // its border
+                d.Add(static_cast<std::uint64_t>(static_cast<const InputField*>(c)->isFocused()));
+                break;
+            case PartKind::Dropdown: {
+                const auto* dd = static_cast<const Dropdown*>(c);
                 d.Add(static_cast<std::uint64_t>(dd->isExpanded()) << 32 | static_cast<std::uint32_t>(dd->value()));
-            } else if (dynamic_cast<const IMeshEffect*>(c.get())) {
-                d.Add(c.get());
+                break;
+            }
+            case PartKind::MeshEffect:
+                d.Add(c);
                 spills = true;
+                break;
+            case PartKind::Other: break;
             }
         }
         const Box reach = (spills     ? box.clip.value_or(area)
@@ -381,18 +389,18 @@ void SceneRenderer::DrawNode(const NodeBox& box, const PointerLook& look)
 {
     GameObject& node = *box.node;
     Color tint = Color::White();
-    if (Disabled(node)) tint = theme_.disabledTint;
+    const NodeParts& parts = *box.parts;
+    if (Disabled(parts)) tint = theme_.disabledTint;
     else if (look.pressed == &node) tint = theme_.pressedTint;
-    for (const auto& c : node.components()) {
-        if (!c->enabled()) continue;
-        if (auto* image = dynamic_cast<Image*>(c.get())) DrawImage(*image, box, tint);
-        else if (auto* video = dynamic_cast<VideoPlayer*>(c.get())) DrawVideo(*video, box);
-        else if (auto* text = dynamic_cast<Text*>(c.get())) DrawText(*text, box);
+    for (const NodeParts::Part& part : parts.all) {
+        if (!part.component->enabled()) continue;
+        if (part.kind == PartKind::Image) DrawImage(*static_cast<Image*>(part.component), box, tint);
+        else if (part.kind == PartKind::Video) DrawVideo(*static_cast<VideoPlayer*>(part.component), box);
+        else if (part.kind == PartKind::Text) DrawText(*static_cast<Text*>(part.component), box);
     }
-    if (const auto* field = node.GetComponent<InputField>(); field && field->isFocused())
+    if (const auto* field = parts.field; field && field->isFocused())
         DrawBorder(renderer_, map_.ToPixels(box.rect), theme_.focusBorder, std::max(2.0f, 3.0f * map_.scale()));
-    if (const auto* dd = node.GetComponent<Dropdown>(); dd && dd->isActiveAndEnabled())
-        DrawArrow(box, dd->isExpanded());
+    if (const auto* dd = parts.dropdown; dd && dd->isActiveAndEnabled()) DrawArrow(box, dd->isExpanded());
 }
 
 // The dropdown's mark at its right end: pointing down while closed, up while open.
@@ -413,10 +421,11 @@ TextureCache::Names SceneRenderer::ShownSprites() const
 {
     TextureCache::Names names;
     for (const NodeBox& box : layout_.boxes())
-        for (const auto& c : box.node->components())
-            if (const auto* image = dynamic_cast<const Image*>(c.get());
-                image && c->enabled() && !image->sprite.empty())
+        for (const NodeParts::Part& part : box.parts->all) {
+            if (part.kind != PartKind::Image || !part.component->enabled()) continue;
+            if (const auto* image = static_cast<const Image*>(part.component); !image->sprite.empty())
                 names.insert(image->sprite);
+        }
     return names;
 }
 
@@ -429,8 +438,8 @@ void SceneRenderer::DrawImage(Image& image, const NodeBox& box, const Color& tin
         return;
     }
     std::vector<IMeshEffect*> effects;
-    for (const auto& c : box.node->components())
-        if (auto* e = dynamic_cast<IMeshEffect*>(c.get()); e && c->isActiveAndEnabled()) effects.push_back(e);
+    for (const NodeParts::Effect& e : box.parts->effects)
+        if (e.component->isActiveAndEnabled()) effects.push_back(e.effect);
     // On a surface of our own the picture is held as a surface and blitted there.
     const auto shown = [this] { return ShownSprites(); };
     const bool blit = output_ && retained_ && effects.empty() && !image.sprite.empty();
@@ -515,7 +524,7 @@ void SceneRenderer::DrawText(Text& text, const NodeBox& box)
 {
     EditState edit;
     const EditState* editing = nullptr;
-    if (const InputField* field = FieldOf(text)) {
+    if (const InputField* field = FieldOf(text, box)) {
         if (field->isFocused()) {
             edit.composition = field->composition;
             edit.caretAt = field->caret();

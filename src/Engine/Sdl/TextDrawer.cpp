@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include <SDL.h>
 
+#include "Engine/GameObject.h"
 #include "Engine/SafeMath.h"
 #include "Engine/Sdl/Paint.h"
 
@@ -54,12 +56,15 @@ void TextDrawer::Rebuild(Entry& e, Text& text, float factor, const NodeBox& box,
         for (auto& r : runs)
             r.style.size = std::max(1, Velmora::Base::ToInt32(std::round(static_cast<float>(r.style.size) * factor)));
     }
+    e.imagesOf = 0;
     e.block = LayOut(std::move(runs), e.key.wrap && !e.key.field ? e.key.w : 0.0f, e.key.lineSpacing, e.key.pixelSize,
                      fonts_);
     const int row = Row(e.key.alignment), col = Column(e.key.alignment);
     e.top = row == 0 ? 0.0f : row == 1 ? (e.key.h - e.block.height) / 2.0f : e.key.h - e.block.height;
     e.lineX.clear();
     e.baseline.clear();
+    e.left = std::numeric_limits<float>::max();
+    e.right = std::numeric_limits<float>::lowest();
     for (const auto& line : e.block.lines) {
         // A field's line longer than its box starts at the left and scrolls.
         const bool scrolls = e.key.field && line.width > e.key.w;
@@ -72,6 +77,8 @@ void TextDrawer::Rebuild(Entry& e, Text& text, float factor, const NodeBox& box,
                                   .style.size));
         if (ascent == 0.0f) ascent = fonts_.Ascent(e.key.pixelSize);
         e.baseline.push_back(e.top + line.top + ascent);
+        e.left = std::min(e.left, e.lineX.back());
+        e.right = std::max(e.right, e.lineX.back() + line.width);
     }
 
     // Geometry in the label's local units: pixels back to design units, relative to the pivot.
@@ -98,29 +105,32 @@ void TextDrawer::Draw(SDL_Renderer* renderer, GlyphCache& glyphs, Text& text, co
 {
     const PixelRect px = Placed(box.rect, map);
     const float factor = map.scale() * box.scale.y;
-    Key key{text.text(),
-            edit ? edit->composition : std::string(),
-            edit ? edit->caretAt : 0,
-            edit != nullptr,
-            std::max(1, Velmora::Base::ToInt32(std::round(static_cast<float>(SizeOf(text, defaultSize_)) * factor))),
-            std::round(px.w),
-            std::round(px.h),
-            text.wrap,
-            text.richText,
-            text.lineSpacing,
-            text.color,
-            text.alignment};
+    const std::string_view composition = edit ? std::string_view(edit->composition) : std::string_view();
+    const Look look{
+        edit ? edit->caretAt : 0,
+        edit != nullptr,
+        std::max(1, Velmora::Base::ToInt32(std::round(static_cast<float>(SizeOf(text, defaultSize_)) * factor))),
+        std::round(px.w),
+        std::round(px.h),
+        text.wrap,
+        text.richText,
+        text.lineSpacing,
+        text.color,
+        text.alignment};
     auto [it, added] = entries_.try_emplace(&text);
     Entry& e = it->second;
-    if (added || e.alive.expired() || !(e.key == key)) {
+    if (added || e.owner != text.gameObject()->componentStamp() || !(static_cast<const Look&>(e.key) == look) ||
+        e.key.text != text.text() || e.key.composition != composition) {
         e.alive = text.AliveToken();
-        e.key = std::move(key);
+        e.owner = text.gameObject()->componentStamp();
+        e.key = {look, text.text(), std::string(composition)};
         Rebuild(e, text, factor, box, map);
     }
     e.boxX = px.x;
     const float caretW = std::max(2.0f, factor * 3.0f);
-    float caretX = e.lineX.empty() ? 0.0f : e.lineX[0];
+    float caretX = 0.0f;
     if (edit) {
+        caretX = e.lineX.empty() ? 0.0f : e.lineX[0];
         // The caret's column in the box before scrolling, then the scroll that keeps it inside.
         if (static_cast<std::size_t>(e.caretGlyph) < e.block.glyphs.size())
             caretX += e.block.glyphs[static_cast<std::size_t>(e.caretGlyph)].x;
@@ -144,31 +154,31 @@ void TextDrawer::Draw(SDL_Renderer* renderer, GlyphCache& glyphs, Text& text, co
         SDL_RenderSetClipRect(renderer, &inner);
     }
     const float shift = px.x - e.scroll;
-    // A label whose text lies wholly outside the part of the output being painted draws nothing.
+    // What is being painted: a label or glyph wholly outside it draws nothing.
+    SDL_Rect paint{};
+    const bool culls = SDL_RenderIsClipEnabled(renderer);
+    if (culls) SDL_RenderGetClipRect(renderer, &paint);
+    const SDL_FRect area{static_cast<float>(paint.x), static_cast<float>(paint.y), static_cast<float>(paint.w),
+                         static_cast<float>(paint.h)};
     if (!edit && clipped && !e.block.lines.empty()) {
-        SDL_Rect paint{};
-        SDL_RenderGetClipRect(renderer, &paint);
-        float left = e.lineX[0], right = e.lineX[0] + e.block.lines[0].width;
-        for (std::size_t i = 1; i < e.block.lines.size(); ++i) {
-            left = std::min(left, e.lineX[i]);
-            right = std::max(right, e.lineX[i] + e.block.lines[i].width);
-        }
         // A glyph's image may reach past its advance and line: a margin of the text's size.
         const float pad = static_cast<float>(e.key.pixelSize);
-        const SDL_FRect text{shift + left - pad, px.y + e.top - pad, right - left + 2.0f * pad,
+        const SDL_FRect text{shift + e.left - pad, px.y + e.top - pad, e.right - e.left + 2.0f * pad,
                              e.block.height + 2.0f * pad};
-        const SDL_FRect area{static_cast<float>(paint.x), static_cast<float>(paint.y), static_cast<float>(paint.w),
-                             static_cast<float>(paint.h)};
         if (!SDL_HasIntersectionF(&text, &area)) return;
     }
-    for (const auto& g : e.block.glyphs) {
+    for (std::size_t i = 0; i < e.block.glyphs.size(); ++i) {
+        const PlacedGlyph& g = e.block.glyphs[i];
         if (IsBlank(g.cp)) continue;
         const TextStyle& style = e.block.runs[static_cast<std::size_t>(g.run)].style;
-        const GlyphImage& image = glyphs.Get(g.cp, style);
+        const GlyphImage& image = ImageOf(e, glyphs, i);
         if (!image.texture) continue;
         const auto li = static_cast<std::size_t>(g.line);
         const SDL_FRect dst{shift + e.lineX[li] + g.x, px.y + e.baseline[li] - fonts_.Ascent(style.size),
                             static_cast<float>(image.w), static_cast<float>(image.h)};
+        // A pixel's margin for how the renderer rounds the corner.
+        const SDL_FRect reach{dst.x - 1.0f, dst.y - 1.0f, dst.w + 2.0f, dst.h + 2.0f};
+        if (culls && !e.IsComposition(g.run) && !SDL_HasIntersectionF(&reach, &area)) continue;
         SDL_SetTextureAlphaMod(image.texture, ToSdl(style.color).a);
         SDL_RenderCopyF(renderer, image.texture, nullptr, &dst);
         if (e.IsComposition(g.run)) {
@@ -186,6 +196,19 @@ void TextDrawer::Draw(SDL_Renderer* renderer, GlyphCache& glyphs, Text& text, co
         SDL_RenderFillRectF(renderer, &caret);
     }
     if (edit) SDL_RenderSetClipRect(renderer, clipped ? &outer : nullptr);
+}
+
+const GlyphImage& TextDrawer::ImageOf(Entry& e, GlyphCache& glyphs, std::size_t i)
+{
+    if (e.imagesOf == glyphs.serial() && e.images[i]) return *e.images[i];
+    const PlacedGlyph& g = e.block.glyphs[i];
+    const GlyphImage image = glyphs.Get(g.cp, e.block.runs[static_cast<std::size_t>(g.run)].style);
+    // Copies kept from another serial (or from before this fetch made the cache let go) are stale.
+    if (e.imagesOf != glyphs.serial()) {
+        e.images.assign(e.block.glyphs.size(), std::nullopt);
+        e.imagesOf = glyphs.serial();
+    }
+    return *(e.images[i] = image);
 }
 
 std::size_t TextDrawer::CharactersBefore(const Text& text, float pixelX) const

@@ -5,6 +5,7 @@
 // per drawn character, local units, y up), which link texts use for their hit areas.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -44,9 +45,9 @@ public:
     static PixelRect Placed(const Box& rect, const ScreenMap& map);
 
 private:
-    struct Key {
-        std::string text;
-        std::string composition;
+    // What a label's layout is built from. A label drawn again is compared with it in place, its
+    // text and composition uncopied.
+    struct Look {
         std::size_t caretAt = 0;
         bool field = false;
         std::int32_t pixelSize = 0;
@@ -55,23 +56,37 @@ private:
         float lineSpacing = 1.0f;
         Color color;
         TextAnchor alignment = TextAnchor::UpperLeft;
-        friend bool operator==(const Key&, const Key&) = default;
+        friend bool operator==(const Look&, const Look&) = default;
+    };
+    struct Key : Look {
+        std::string text;
+        std::string composition;
     };
     struct Entry {
-        std::weak_ptr<const void> alive;
+        std::weak_ptr<const void> alive; // whether the label still exists
+        // Whose label the entry is: its node's component stamp (a label made where a freed one
+        // was belongs to another), read without reaching the label's alive token.
+        std::uint64_t owner = 0;
         Key key;
         TextBlock block;
         std::vector<float> lineX;    // left end of each line in the box
         std::vector<float> baseline; // from the box's top
         float top = 0.0f;            // of the block in the box
+        float left = 0.0f;           // of the line reaching furthest left, in the box
+        float right = 0.0f;          // of the line reaching furthest right
         int compositionRun = -1;     // the run showing the composition, -1 when none
         int caretGlyph = 0;          // glyphs before the caret
         float scroll = 0.0f;         // pixels a field's line is shifted left
         float boxX = 0.0f;           // window pixel column of the box's left edge
+        // Each glyph's image once fetched, while the glyph cache's serial is imagesOf: a label
+        // drawn again finds its images without a lookup per glyph.
+        std::vector<std::optional<GlyphImage>> images;
+        std::uint64_t imagesOf = 0;
         bool IsComposition(int run) const { return run == compositionRun; }
     };
 
     void Rebuild(Entry& e, Text& text, float factor, const NodeBox& box, const ScreenMap& map);
+    static const GlyphImage& ImageOf(Entry& e, GlyphCache& glyphs, std::size_t i);
 
     FontCache& fonts_;
     std::int32_t defaultSize_;

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "Engine/Button.h"
 #include "Engine/GameObject.h"
 #include "Engine/Image.h"
 #include "Engine/InputField.h"
@@ -258,6 +259,60 @@ TEST_F(DamageTest, ALabelUnderAChangeIsDrawnAgainBeneathIt)
     target.Render();
     const Difference d = Compare(shown, target.Pixels());
     EXPECT_GT(d.count, 20) << "the caption's glyphs under the badge";
+}
+
+// A renderer keeps what it learned of each node's components: a node that gains one, or a node
+// made where a destroyed one was, is drawn as a renderer seeing it for the first time draws it.
+TEST_F(DamageTest, ANodeWhoseComponentsChangeIsDrawnAsNew)
+{
+    GameObject* stage = badge->parent();
+    const std::vector<std::pair<const char*, std::function<void()>>> steps{
+        {"badge gains a label",
+         [&] {
+             auto* label = badge->AddComponent<Engine::Text>();
+             label->fontSize = 40;
+             label->SetText("新");
+         }},
+        {"badge becomes a disabled button", [&] { badge->AddComponent<Engine::Button>()->interactable = false; }},
+        {"picture's image disabled", [&] { picture->SetEnabled(false); }},
+        {"caption destroyed, a fill made in its place",
+         [&] {
+             GameObject::DestroyImmediate(caption->gameObject());
+             caption = nullptr;
+             Node("Fill", stage, {120, 60}, {-300, 700}, {0.1f, 0.5f, 0.9f, 1.0f});
+         }},
+        {"fill destroyed, a label made in its place",
+         [&] {
+             GameObject::DestroyImmediate(stage->FindChild("Fill"));
+             caption = Label(stage, "Caption", {120, 60}, {-300, 700}, "第3天");
+         }},
+        {"popup's body runs past it",
+         [&] {
+             popup->FindChild("Body")->GetComponent<Engine::Text>()->SetText(
+                 "本月账单已到，请查收，逾期未缴将按日加收滞纳金");
+         }},
+        {"popup becomes a scroll view: its body is clipped to it", [&] { popup->AddComponent<Engine::ScrollRect>(); }},
+    };
+    // All draw pictures the same way; one is painted whole each time.
+    Engine::Sdl::Offscreen partial(540, 960), whole(540, 960);
+    partial.scene().SetRetained(true);
+    whole.scene().SetRetained(true);
+    partial.Render();
+    whole.Render();
+    for (const auto& [what, change] : steps) {
+        change();
+        partial.Render();
+        whole.scene().Invalidate();
+        whole.Render();
+        Engine::Sdl::Offscreen fresh(540, 960);
+        fresh.scene().SetRetained(true);
+        fresh.Render();
+        Difference d = Compare(partial.Pixels(), fresh.Pixels());
+        EXPECT_EQ(d.count, 0) << what << ", in part: differs in " << d.x0 << "," << d.y0 << " - " << d.x1 << ","
+                              << d.y1;
+        d = Compare(whole.Pixels(), fresh.Pixels());
+        EXPECT_EQ(d.count, 0) << what << ", whole: differs in " << d.x0 << "," << d.y0 << " - " << d.x1 << "," << d.y1;
+    }
 }
 
 } // namespace

@@ -5,14 +5,17 @@
 #include <filesystem>
 #include <string>
 
+#include <SDL.h>
 #include <SDL_ttf.h>
 
 #include "Engine/GameObject.h"
 #include "Engine/Sdl/Backend.h"
 #include "Engine/Sdl/FontCache.h"
 #include "Engine/Sdl/FontSource.h"
+#include "Engine/Sdl/GlyphCache.h"
 #include "Engine/Sdl/Offscreen.h"
 #include "Engine/Sdl/RichText.h"
+#include "Engine/Sdl/TextDrawer.h"
 #include "Engine/Sdl/TextLayout.h"
 #include "Engine/Settings.h"
 #include "Engine/Text.h"
@@ -280,6 +283,85 @@ TEST_F(MeasureTest, GeometryHasFourVerticesPerDrawnCharacterAndIsRebuiltOnlyOnCh
     target.Render();
     EXPECT_EQ(probe->built.size(), 2u);
     EXPECT_EQ(probe->built[1].vertices.size(), 8u);
+}
+
+// A label made where a destroyed one was, with the same text and look, is a label of its own: it
+// is given its geometry.
+TEST_F(MeasureTest, ALabelMadeWhereAnotherWasGetsItsGeometry)
+{
+    auto make = [] {
+        auto* probe = Engine::GameObject::Create("Link")->AddComponent<GeometryProbe>();
+        probe->gameObject()->SetRectSize({800, 100});
+        probe->SetText("隐私政策");
+        return probe;
+    };
+    Engine::Sdl::Offscreen target(540, 960);
+    GeometryProbe* first = make();
+    target.Render();
+    ASSERT_EQ(first->built.size(), 1u);
+    for (int i = 0; i < 4; ++i) {
+        Engine::GameObject::DestroyImmediate(first->gameObject());
+        first = make();
+        target.Render();
+        EXPECT_EQ(first->built.size(), 1u) << "label " << i + 2;
+    }
+}
+
+// Each size's ascent and line height are those of a face opened at that size, however the one
+// shared face was sized before they were asked (sizes out of range are those of the nearest).
+TEST_F(MeasureTest, LineMetricsAreThoseOfAFaceOpenedAtTheSize)
+{
+    const std::string path = Engine::Sdl::Backend::Current()->fonts()->path();
+    if (path.empty()) GTEST_SKIP() << "no font on this machine";
+    Engine::Sdl::FontCache fonts(path);
+    for (const auto& [size, opened] : {std::pair{30, 30}, {18, 18}, {48, 48}, {30, 30}, {2, 4}, {900, 400}}) {
+        ASSERT_NE(fonts.Face(size == 18 ? 48 : 18, false, false), nullptr);
+        TTF_Font* own = TTF_OpenFont(path.c_str(), opened);
+        ASSERT_NE(own, nullptr);
+        TTF_SetFontHinting(own, TTF_HINTING_LIGHT);
+        EXPECT_EQ(fonts.Ascent(size), static_cast<float>(TTF_FontAscent(own))) << size;
+        EXPECT_EQ(fonts.LineHeight(size), static_cast<float>(TTF_FontHeight(own))) << size;
+        TTF_CloseFont(own);
+    }
+}
+
+// A label keeps its glyphs' images between frames; once the glyph cache lets go of them, the
+// label fetches them again and draws as before.
+TEST_F(MeasureTest, ALabelDrawsAgainAfterTheGlyphCacheLetsGo)
+{
+    auto* label = Engine::GameObject::Create("Label")->AddComponent<Engine::Text>();
+    label->gameObject()->SetRectSize({400, 60});
+    label->color = {1, 1, 1, 1};
+    label->SetText("育才 Yucai");
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 200, 100, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_TRUE(surface && renderer);
+    Engine::Sdl::FontCache& fonts = *Engine::Sdl::Backend::Current()->fonts();
+    {
+        Engine::Sdl::GlyphCache glyphs(renderer, fonts);
+        Engine::Sdl::TextDrawer drawer(fonts, 30);
+        const Engine::Sdl::ScreenMap map({400, 200}, 200, 100, 0.5f);
+        Engine::Sdl::NodeBox box;
+        box.node = label->gameObject();
+        box.rect = {-200, -30, 400, 60};
+        auto draw = [&](bool text) {
+            SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+            SDL_RenderClear(renderer);
+            if (text) drawer.Draw(renderer, glyphs, *label, box, map, nullptr, {1, 1, 1, 1});
+            SDL_RenderFlush(renderer);
+            const auto* p = static_cast<const char*>(surface->pixels);
+            return std::string(p, p + static_cast<std::ptrdiff_t>(surface->pitch) * surface->h);
+        };
+        const std::string first = draw(true);
+        const std::size_t fetched = glyphs.size();
+        EXPECT_GT(fetched, 0u);
+        EXPECT_TRUE(first != draw(false)) << "the label drew";
+        glyphs.Clear();
+        EXPECT_TRUE(draw(true) == first) << "drawn as before";
+        EXPECT_EQ(glyphs.size(), fetched) << "its glyphs made again";
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
 }
 
 } // namespace
