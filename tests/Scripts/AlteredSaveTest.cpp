@@ -173,7 +173,9 @@ TEST_P(AlteredSaveRefusalTest, IsRefusedWithItsReasonAndTouchesNoSlot)
     EXPECT_FALSE(driver.IsActive("Canvas/StagePanel"));
     EXPECT_TRUE(Logged(c.reason)) << Lines();
     // Nothing of the refused game is kept.
-    if (StageManager::Instance) EXPECT_EQ(StageManager::Instance->SchoolInfo().Name(), "");
+    if (StageManager::Instance) {
+        EXPECT_EQ(StageManager::Instance->SchoolInfo().Name(), "");
+    }
     // The game runs on; no write of any slot follows.
     ASSERT_TRUE(driver.Click(std::string(Slots) + "WarnPanel/Box/Confirm"));
     driver.StepFrames(2);
