@@ -68,12 +68,15 @@ bool LabelOnly(const NodeParts& parts)
     return label;
 }
 
-// FNV-1a over the values a frame is drawn from.
+// A hash of the values a frame is drawn from.
 class Digest {
 public:
+    // A word at a time: one multiply, then the high half folded down so that the next multiply
+    // spreads every bit (byte-wise FNV took eight multiplies per value of every node, every frame).
     void Add(std::uint64_t v)
     {
-        for (int i = 0; i < 8; ++i, v >>= 8) h_ = (h_ ^ (v & 0xffu)) * 0x100000001b3ull;
+        h_ = (h_ ^ v) * 0x9e3779b97f4a7c15ull;
+        h_ ^= h_ >> 32;
     }
     void Add(float v) { Add(static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(v))); }
     void Add(const void* p) { Add(static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(p))); }
