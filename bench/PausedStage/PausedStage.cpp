@@ -14,8 +14,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "Engine/Application.h"
@@ -33,26 +31,10 @@
 #include "Scripts/ImageControl.h"
 #include "Scripts/StageManager.h"
 
+#include "../CpuTime.h"
 #include "../WindowShot.h"
 
 namespace {
-
-// Clock ticks of user and system time this process used.
-long long CpuTicks()
-{
-    std::ifstream in("/proc/self/stat");
-    std::string line;
-    std::getline(in, line);
-    // The fields after the command's closing parenthesis; utime and stime are the 12th and 13th.
-    std::istringstream rest(line.substr(line.rfind(')') + 2));
-    std::string field;
-    long long utime = 0, stime = 0;
-    for (int i = 1; i <= 13 && rest >> field; ++i) {
-        if (i == 12) utime = std::stoll(field);
-        if (i == 13) stime = std::stoll(field);
-    }
-    return utime + stime;
-}
 
 constexpr const char* Title = "Canvas/StartPanel/StartForm/";
 constexpr const char* Create = "Canvas/CreatePanel/CreateForm/";
@@ -111,7 +93,7 @@ int main(int argc, char** argv)
     bool paused = false;
     int settle = 0;
     Clock::time_point start;
-    long long ticks = 0;
+    double cpuStart = 0;
     Engine::Sdl::PresentCount sent;
     options.afterFrame = [&](Engine::Sdl::Window& window, int frame) {
         if (!paused) {
@@ -128,14 +110,14 @@ int main(int argc, char** argv)
         // A second for the menu to settle, then the measured span.
         if (++settle == 30) {
             start = Clock::now();
-            ticks = CpuTicks();
+            cpuStart = ProcessCpuSeconds();
             sent = window.presents();
             std::fprintf(stderr, "measuring\n"); // for a script sampling a reference over the same span
             return;
         }
         if (settle < 30 || Clock::now() - start < std::chrono::duration<double>(seconds)) return;
         const double wall = std::chrono::duration<double>(Clock::now() - start).count();
-        const double cpu = static_cast<double>(CpuTicks() - ticks) / static_cast<double>(::sysconf(_SC_CLK_TCK));
+        const double cpu = ProcessCpuSeconds() - cpuStart;
         const Engine::Sdl::PresentCount now = window.presents();
         const long long presents = now.presents - sent.presents, pixels = now.pixels - sent.pixels;
         std::printf("window %dx%d  seconds %.1f  cpu %.2f %%  presents %.1f/s  pixels per present %.0f (%.2f %% of the "

@@ -5,35 +5,13 @@
 // bench/PausedStage is run, with the same window size and span:
 //   xvfb-run -a -s "-screen 0 1280x2048x24" PresentFloor 20 1080 1920 [ticker]
 // ("ticker" leaves out the picture, as PausedStage's own "ticker" stops the slideshow).
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include <SDL.h>
 
-namespace {
-
-// Clock ticks of user and system time this process used.
-long long CpuTicks()
-{
-    std::ifstream in("/proc/self/stat");
-    std::string line;
-    std::getline(in, line);
-    std::istringstream rest(line.substr(line.rfind(')') + 2));
-    std::string field;
-    long long utime = 0, stime = 0;
-    for (int i = 1; i <= 13 && rest >> field; ++i) {
-        if (i == 12) utime = std::stoll(field);
-        if (i == 13) stime = std::stoll(field);
-    }
-    return utime + stime;
-}
-
-} // namespace
+#include "../CpuTime.h"
 
 int main(int argc, char** argv)
 {
@@ -56,7 +34,7 @@ int main(int argc, char** argv)
     const Uint32 frame = 1000 / 30, fade = 100;
     SDL_Event e;
     const Uint32 start = SDL_GetTicks();
-    const long long ticks = CpuTicks();
+    const double cpuStart = ProcessCpuSeconds();
     Uint32 next = start, nextFade = start;
     long long presents = 0, pixels = 0;
     while (SDL_GetTicks() - start < static_cast<Uint32>(seconds * 1000.0)) {
@@ -77,7 +55,7 @@ int main(int argc, char** argv)
         for (int i = 0; i < count; ++i) pixels += static_cast<long long>(rects[i].w) * rects[i].h;
     }
     const double wall = static_cast<double>(SDL_GetTicks() - start) / 1000.0;
-    const double cpu = static_cast<double>(CpuTicks() - ticks) / static_cast<double>(::sysconf(_SC_CLK_TCK));
+    const double cpu = ProcessCpuSeconds() - cpuStart;
     std::printf("floor %dx%d  seconds %.1f  cpu %.2f %%  presents %.1f/s  pixels per present %.0f\n", w, h, wall,
                 100.0 * cpu / wall, static_cast<double>(presents) / wall,
                 presents ? static_cast<double>(pixels) / static_cast<double>(presents) : 0.0);
