@@ -29,33 +29,25 @@ protected:
     void SetUp() override
     {
         World::SetUp();
-        GameObject* stage = Node("Stage", nullptr, {1080, 1920}, {0, 0}, {0.96f, 0.94f, 0.9f, 1.0f});
-        picture = Node("Picture", stage, {900, 1200}, {10, -150}, {1, 1, 1, 0.6f})->GetComponent<Engine::Image>();
+        GameObject* stage = SdlTest::ImageNode("Stage", nullptr, {1080, 1920}, {0, 0}, {0.96f, 0.94f, 0.9f, 1.0f});
+        picture = SdlTest::ImageNode("Picture", stage, {900, 1200}, {10, -150}, {1, 1, 1, 0.6f})
+                      ->GetComponent<Engine::Image>();
         picture->sprite = "Image/stage_dorm";
-        GameObject* band = Node("Ticker", stage, {1040, 44}, {0, 900}, {0.2f, 0.25f, 0.3f, 1.0f});
+        GameObject* band = SdlTest::ImageNode("Ticker", stage, {1040, 44}, {0, 900}, {0.2f, 0.25f, 0.3f, 1.0f});
         band->AddComponent<Engine::ScrollRect>();
         ticker = Label(band, "Label", {1600, 44}, {300, 0}, "快讯：育才中学新建宿舍楼落成，全体师生迁入新居");
         caption = Label(stage, "Caption", {120, 60}, {-300, 700}, "第1天");
-        badge = Node("Badge", stage, {120, 120}, {380, 700}, {0.8f, 0.2f, 0.2f, 1.0f});
-        GameObject* name = Node("Name", stage, {200, 50}, {-300, 500}, {1, 1, 1, 1});
+        badge = SdlTest::ImageNode("Badge", stage, {120, 120}, {380, 700}, {0.8f, 0.2f, 0.2f, 1.0f});
+        GameObject* name = SdlTest::ImageNode("Name", stage, {200, 50}, {-300, 500}, {1, 1, 1, 1});
         field = name->AddComponent<Engine::InputField>();
         field->textComponent = Label(name, "Text", {200, 50}, {0, 0}, "");
         field->textComponent->color = {0, 0, 0, 1};
-        Node("Veil", stage, {1080, 1920}, {0, 0}, {0, 0, 0, 0.45f});
-        popup = Node("Popup", stage, {640, 420}, {0, -300}, {1, 1, 1, 1});
+        SdlTest::ImageNode("Veil", stage, {1080, 1920}, {0, 0}, {0, 0, 0, 0.45f});
+        popup = SdlTest::ImageNode("Popup", stage, {640, 420}, {0, -300}, {1, 1, 1, 1});
         popup->GetComponent<Engine::Image>()->sprite = "Theme/panel";
         Label(popup, "Body", {560, 200}, {0, 40}, "本月账单已到，请查收");
     }
 
-    static GameObject* Node(const std::string& name, GameObject* parent, Engine::Vector2 size, Engine::Vector2 at,
-                            Engine::Color color)
-    {
-        GameObject* node = GameObject::Create(name, parent);
-        node->SetRectSize(size);
-        node->rect().anchoredPosition = at;
-        node->AddComponent<Engine::Image>()->color = color;
-        return node;
-    }
     static Engine::Text* Label(GameObject* parent, const std::string& name, Engine::Vector2 size, Engine::Vector2 at,
                                const std::string& text)
     {
@@ -279,7 +271,7 @@ TEST_F(DamageTest, ANodeWhoseComponentsChangeIsDrawnAsNew)
          [&] {
              GameObject::DestroyImmediate(caption->gameObject());
              caption = nullptr;
-             Node("Fill", stage, {120, 60}, {-300, 700}, {0.1f, 0.5f, 0.9f, 1.0f});
+             SdlTest::ImageNode("Fill", stage, {120, 60}, {-300, 700}, {0.1f, 0.5f, 0.9f, 1.0f});
          }},
         {"fill destroyed, a label made in its place",
          [&] {

@@ -31,29 +31,21 @@ protected:
         World::SetUp();
         GameObject* stage = GameObject::Create("Stage");
         stage->SetRectSize({1080, 1920});
-        Box(stage, "Back", {900, 1400}, {13.3f, 21.7f}, {0.3f, 0.5f, 0.7f, 1});
-        left = Box(stage, "Left", {500, 600}, {-250.6f, 300.2f}, {0.8f, 0.3f, 0.2f, 1});
-        veil = Box(stage, "Veil", {600, 500}, {-100.4f, 150.9f}, {0, 0, 0, 0.4f})->GetComponent<Engine::Image>();
-        panel = Box(stage, "Panel", {520, 480}, {120.7f, -80.3f}, {1, 1, 1, 1});
+        SdlTest::ImageNode("Back", stage, {900, 1400}, {13.3f, 21.7f}, {0.3f, 0.5f, 0.7f, 1});
+        left = SdlTest::ImageNode("Left", stage, {500, 600}, {-250.6f, 300.2f}, {0.8f, 0.3f, 0.2f, 1});
+        veil = SdlTest::ImageNode("Veil", stage, {600, 500}, {-100.4f, 150.9f}, {0, 0, 0, 0.4f})
+                   ->GetComponent<Engine::Image>();
+        panel = SdlTest::ImageNode("Panel", stage, {520, 480}, {120.7f, -80.3f}, {1, 1, 1, 1});
         panel->GetComponent<Engine::Image>()->sprite = "Theme/panel";
-        badge = Box(stage, "Badge", {90.5f, 70.3f}, {-140.1f, 150.2f}, {0.2f, 0.7f, 0.3f, 1}); // over the border
-        Box(stage, "Tile", {150, 150}, {-200.2f, 200.6f}, {0.9f, 0.8f, 0.1f, 1});
-        GameObject* view = Box(stage, "View", {400, 300}, {0.5f, -600.5f}, {0.9f, 0.9f, 0.6f, 1});
+        badge = SdlTest::ImageNode("Badge", stage, {90.5f, 70.3f}, {-140.1f, 150.2f},
+                                   {0.2f, 0.7f, 0.3f, 1}); // over the border
+        SdlTest::ImageNode("Tile", stage, {150, 150}, {-200.2f, 200.6f}, {0.9f, 0.8f, 0.1f, 1});
+        GameObject* view = SdlTest::ImageNode("View", stage, {400, 300}, {0.5f, -600.5f}, {0.9f, 0.9f, 0.6f, 1});
         view->AddComponent<Engine::ScrollRect>();
-        Box(view, "Inside", {600, 120}, {150.3f, 80.4f}, {0.1f, 0.6f, 0.3f, 1});
-        Box(view, "Glass", {200, 200}, {-100.2f, -50.7f}, {1, 1, 1, 0.5f});
-        Box(stage, "Dot", {0.6f, 0.6f}, {300.2f, 400.7f}, {1, 0, 0, 1});
-        Box(stage, "Haze", {300, 1000}, {350.5f, 0.3f}, {0.2f, 0.2f, 0.9f, 0.3f});
-    }
-
-    static GameObject* Box(GameObject* parent, const std::string& name, Engine::Vector2 size, Engine::Vector2 at,
-                           Engine::Color color)
-    {
-        GameObject* node = GameObject::Create(name, parent);
-        node->SetRectSize(size);
-        node->rect().anchoredPosition = at;
-        node->AddComponent<Engine::Image>()->color = color;
-        return node;
+        SdlTest::ImageNode("Inside", view, {600, 120}, {150.3f, 80.4f}, {0.1f, 0.6f, 0.3f, 1});
+        SdlTest::ImageNode("Glass", view, {200, 200}, {-100.2f, -50.7f}, {1, 1, 1, 0.5f});
+        SdlTest::ImageNode("Dot", stage, {0.6f, 0.6f}, {300.2f, 400.7f}, {1, 0, 0, 1});
+        SdlTest::ImageNode("Haze", stage, {300, 1000}, {350.5f, 0.3f}, {0.2f, 0.2f, 0.9f, 0.3f});
     }
 
     // Whole pixels touched by r.

@@ -15,6 +15,7 @@
 
 #include "Engine/Application.h"
 #include "Engine/GameObject.h"
+#include "Engine/Image.h"
 #include "Engine/Log.h"
 #include "Engine/Resources.h"
 #include "Engine/Sdl/Backend.h"
@@ -35,6 +36,17 @@ inline std::string ReadFile(const std::filesystem::path& p)
     std::ostringstream ss;
     ss << in.rdbuf();
     return ss.str();
+}
+
+// A node of the given size and place showing a plain fill of color.
+inline Engine::GameObject* ImageNode(const std::string& name, Engine::GameObject* parent, Engine::Vector2 size,
+                                     Engine::Vector2 at, Engine::Color color)
+{
+    Engine::GameObject* node = Engine::GameObject::Create(name, parent);
+    node->SetRectSize(size);
+    node->rect().anchoredPosition = at;
+    node->AddComponent<Engine::Image>()->color = color;
+    return node;
 }
 
 class World : public ::testing::Test {
