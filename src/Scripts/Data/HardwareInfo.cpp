@@ -229,8 +229,7 @@ bool HardwareInfo::Limits(const Conf::HardwareKind& kind)
 
 std::int32_t HardwareInfo::Places(const Conf::HardwareKind& kind, std::int32_t level, bool building) const
 {
-    const std::int32_t places = WrapMul(kind.capacity, GetHardHareCount(kind.kind, level, building));
-    return WrapSub(places, WrapMul(kind.capacity / 2, GetHardHareCount(kind.kind, level, HardwareState::Aging)));
+    return WrapMul(kind.capacity, GetHardHareCount(kind.kind, level, building));
 }
 
 std::int32_t HardwareInfo::CapacityOf(const Conf::HardwareKind& kind) const

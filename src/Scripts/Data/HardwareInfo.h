@@ -117,7 +117,7 @@ private:
     // The kind limits how many people it serves: required, with a positive capacity per item.
     static bool Limits(const Conf::HardwareKind& kind);
     // The places the kind's items at level hold, counting items under construction when building
-    // is true. An aged item holds half its places until it is renewed, for capacity and effects alike.
+    // is true. An aged item holds all of them: aging asks for renewal, it takes no places away.
     std::int32_t Places(const Conf::HardwareKind& kind, std::int32_t level, bool building) const;
     // Sum over the kind's configured levels of the places of items in every state.
     std::int32_t CapacityOf(const Conf::HardwareKind& kind) const;

@@ -144,9 +144,11 @@ TEST_F(HardwareInfoTest, CapacityIsThatOfTheScarcestLimitedKind)
     hardware.BuildHardware(1, 1);
     EXPECT_EQ(hardware.StudentCapacity(), 150);
     EXPECT_EQ(hardware.TeacherCapacity(), 20);
-    // An aged classroom holds half its places until it is renewed.
-    hardware.GetHardware(1, 1)->SetState(HardwareState::Aging);
-    EXPECT_EQ(hardware.StudentCapacity(), 125);
+    // Aged, being renewed or upgraded: every item holds its places.
+    for (const auto state : {HardwareState::Aging, HardwareState::Renew, HardwareState::Upgrade}) {
+        hardware.GetHardware(1, 1)->SetState(state);
+        EXPECT_EQ(hardware.StudentCapacity(), 150) << static_cast<int>(state);
+    }
     hardware.GetHardware(1, 1)->SetState(HardwareState::Normal);
     hardware.DestroyHardware(1, 1);
     hardware.DestroyHardware(1, 2);
@@ -163,9 +165,9 @@ TEST_F(HardwareInfoTest, EffectsServeThePeopleFromTheBestLevelDown)
     // Beyond the kind's total capacity people get nothing from it.
     hardware.DestroyHardware(3, 1);
     EXPECT_FLOAT_EQ(hardware.GetEffect(500), 20.0f * 30 / 100 + 10.0f * 60 / 100);
-    // An aged library serves half its places, as it holds half of them for the capacity.
+    // An aged library serves all its places.
     hardware.GetHardware(3, 2)->SetState(HardwareState::Aging);
-    EXPECT_FLOAT_EQ(hardware.GetEffect(500), 20.0f * 15 / 100 + 10.0f * 60 / 100);
+    EXPECT_FLOAT_EQ(hardware.GetEffect(500), 20.0f * 30 / 100 + 10.0f * 60 / 100);
     hardware.GetHardware(3, 2)->SetState(HardwareState::Normal);
     // A kind without a limit gives its best level in full, owned or not.
     EXPECT_FLOAT_EQ(hardware.GetEffect(501), 5.0f);
