@@ -187,7 +187,6 @@ private:
         if (name == "FirstTeachStart" || name == "SecondTeachStart") return PlanCourses();
         if (name == "LevelUp") ++_row.ups;
         if (name == "LevelDown") ++_row.downs;
-        if (name == "ExpendWarn") ++_row.warnings;
         if (name == "ExpendPay") return PayBill();
         if (name == "BuildAging" && _options.principal == Principal::Sensible) return Renew();
         PressChoice(name);

@@ -42,8 +42,6 @@ struct YearRow {
     // Popups whose text (figures aside) the player had not seen before.
     std::int32_t fresh = 0;
     std::int32_t popups = 0;
-    // Budget warnings ("ExpendWarn") shown, the day before a bill the cash does not cover.
-    std::int32_t warnings = 0;
     // Bills that the cash did not cover, so that the bill offered a loan (or the end).
     std::int32_t short_bills = 0;
 };

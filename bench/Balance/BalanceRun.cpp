@@ -16,11 +16,11 @@ std::string Wan(std::int64_t money) { return std::to_string(money / 10'000) + "�
 void PrintRow(const Balance::YearRow& r)
 {
     std::printf(
-        "%4d %10s %10s %3d %7d %5d %4d  %3d/%3d/%3d/%3d/%3d %3d %2d/%-2d %s %3d/%-3d %d/%d  %d/%d/%d/%d/%d/%d %d\n",
+        "%4d %10s %10s %3d %7d %5d %4d  %3d/%3d/%3d/%3d/%3d %3d %2d/%-2d %s %3d/%-3d %5d  %d/%d/%d/%d/%d/%d %d\n",
         r.year, Wan(r.money).c_str(), Wan(r.lowest).c_str(), r.level, r.prestige, r.students, r.teachers, r.admitted[0],
         r.admitted[1], r.admitted[2], r.admitted[3], r.admitted[4], r.loans, r.ups, r.downs,
-        r.bankrupt ? "BANKRUPT" : "-       ", r.fresh, r.popups, r.warnings, r.short_bills, r.parts[0], r.parts[1],
-        r.parts[2], r.parts[3], r.parts[4], r.parts[5], r.repute);
+        r.bankrupt ? "BANKRUPT" : "-       ", r.fresh, r.popups, r.short_bills, r.parts[0], r.parts[1], r.parts[2],
+        r.parts[3], r.parts[4], r.parts[5], r.repute);
 }
 
 struct Summary {
@@ -29,7 +29,6 @@ struct Summary {
     int maxLevel = 0;
     int downs = 0;
     int bankruptYear = 0;
-    int warnings = 0;   // budget warnings before the end
     int emptyYears = 0; // years with nothing new to read
     std::int64_t money = 0;
     std::int64_t money10 = 0; // at the end of year 10
@@ -43,7 +42,6 @@ Summary Summarise(const std::vector<Balance::YearRow>& rows)
         if (r.level >= 5 && !s.first5) s.first5 = r.year;
         s.maxLevel = std::max(s.maxLevel, r.level);
         s.downs += r.downs;
-        s.warnings += r.warnings;
         if (r.fresh == 0) ++s.emptyYears;
         if (r.bankrupt) s.bankruptYear = r.year;
         s.money = r.money;
@@ -99,13 +97,13 @@ int main(int argc, char** argv)
             if (!quiet) {
                 std::printf("\n%s, seed %d, tuition option %d\n", who, seed, tuition);
                 std::printf("year      money     lowest lvl prestige studs tchr  专科/二本/一本/重点/名校 loan up/dn "
-                            "bankrupt new/popups warn/short  prestige 师资/高考/硬件/竞赛/校友/声誉 repute\n");
+                            "bankrupt new/popups short  prestige 师资/高考/硬件/竞赛/校友/声誉 repute\n");
                 for (const auto& r : rows) PrintRow(r);
             }
-            std::printf("SUMMARY %s seed %d tuition %d: level6 %d level5 %d max %d downs %d bankrupt %d warnings %d "
+            std::printf("SUMMARY %s seed %d tuition %d: level6 %d level5 %d max %d downs %d bankrupt %d "
                         "empty-years %d money y10 %s money %s\n",
-                        who, seed, tuition, s.first6, s.first5, s.maxLevel, s.downs, s.bankruptYear, s.warnings,
-                        s.emptyYears, Wan(s.money10).c_str(), Wan(s.money).c_str());
+                        who, seed, tuition, s.first6, s.first5, s.maxLevel, s.downs, s.bankruptYear, s.emptyYears,
+                        Wan(s.money10).c_str(), Wan(s.money).c_str());
             if (!check) continue;
             // A game that stopped moving (a popup the principal cannot answer) ends its run early.
             if (!s.bankruptYear && static_cast<int>(rows.size()) < years)
@@ -117,7 +115,6 @@ int main(int argc, char** argv)
                 break;
             case Balance::Principal::Careless:
                 if (years >= 15 && (!s.bankruptYear || s.bankruptYear > 15)) fail(who, seed, "not bankrupt by year 15");
-                if (s.bankruptYear && s.warnings == 0) fail(who, seed, "went bankrupt without a budget warning");
                 break;
             case Balance::Principal::Passive:
                 if (s.maxLevel > 2) fail(who, seed, "passed level 2");

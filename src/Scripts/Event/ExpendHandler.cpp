@@ -74,8 +74,7 @@ ExpendWarnHandler::ExpendWarnHandler(Engine::GameObject* panel, Data::SchoolInfo
 void ExpendWarnHandler::OnHandle(EventInfo&)
 {
     _popup_control->SetTitle(_popup_msg->title);
-    _popup_control->SetContent(
-        Base::Format(_popup_msg->content, {Command::MonthBill::BilledMonth(_school_info.TimeManager())}));
+    _popup_control->SetContent(Base::Format(_popup_msg->content, {_school_info.TimeManager().CurrentMonth()}));
     _popup_control->SetButton(PopupButton::Left, _popup_msg->left, [this] { OnBudgetClick(); });
     _popup_control->SetButton(PopupButton::Middle, _popup_msg->middle, [this] { OnClick(); });
     _popup_control->SetButton(PopupButton::Right, _popup_msg->right, [this] { OnSponsorClick(); });

@@ -19,17 +19,6 @@ void ExpendAddTrigger::OnWork()
     Post("ExpendAdd", {{"level", SponsorControl::TopLevel}});
 }
 
-void ExpendWarnTrigger::OnWork()
-{
-    // Only a bill that is due is warned of. It pays only with more money than it asks (the same
-    // test as the bill's own), so a school that has no more is told before the bill comes and
-    // offers a loan or the end.
-    if (!_school_info.ExpendFlag()) return;
-    const std::int32_t month = Command::MonthBill::BilledMonth(_school_info.TimeManager());
-    if (_school_info.Money() > Command::MonthBill::Of(_school_info, month).Total()) return;
-    Post("ExpendWarn");
-}
-
 void ExpendPayTrigger::OnWork()
 {
     if (!_school_info.ExpendFlag()) return;

@@ -1,7 +1,7 @@
 #pragma once
 // The monthly money step: on its day "ExpendAdd" grants the month's automatic sponsorship (when
 // none was taken yet) and readies the bill, and "ExpendPay" posts the bill once it is ready.
-// "ExpendWarn", on its day between the two, warns when the money will not cover the coming bill.
+// "ExpendWarn" posts nothing; its event comes only from a saved queue.
 #include "Scripts/Event/UngatedTrigger.h"
 
 namespace Velmora::Event {
@@ -17,9 +17,6 @@ protected:
 class ExpendWarnTrigger : public UngatedTrigger {
 public:
     using UngatedTrigger::UngatedTrigger;
-
-protected:
-    void OnWork() override;
 };
 
 class ExpendPayTrigger : public UngatedTrigger {

@@ -256,8 +256,7 @@ TEST_F(ExpendHandlerTest, TheWarningOpensBudgetAndSponsorAboveItUntilAcknowledge
     stage->TimeManager().Init(1, 11, 2);
     Post("ExpendWarn");
     ASSERT_TRUE(Active("PopupPanel"));
-    EXPECT_NE(Text("PopupPanel/Dialog/Content").find("10月的账单"), std::string::npos)
-        << "the bill of the month just ended";
+    EXPECT_NE(Text("PopupPanel/Dialog/Content").find("11月的各项开支"), std::string::npos) << "the current month";
 
     ASSERT_TRUE(Click("PopupPanel/Dialog/Left"));
     EXPECT_TRUE(Active("BudgetPanel"));

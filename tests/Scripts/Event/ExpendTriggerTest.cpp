@@ -1,8 +1,5 @@
 #include "../FinanceFixture.h"
 #include "Scripts/Data/ActivityInfo.h"
-#include "Scripts/Data/HardwareInfo.h"
-#include "Scripts/Data/StudentInfo.h"
-#include "Scripts/Data/TeacherInfo.h"
 
 namespace {
 
@@ -85,15 +82,11 @@ TEST_F(ExpendTriggerTest, TheFoundingMonthBillsNothingAndTheNextBillsIt)
     EXPECT_TRUE(School().ExpendFlag());
     School().SetExpendFlag(false);
 
-    // July's bill comes in August, warned of by its month.
+    // July's bill comes in August.
     stage->TimeManager().Init(1, 7, 31);
     ASSERT_EQ(NextPopup(1), Title("ExpendAdd") + "@1");
     ASSERT_TRUE(Click("PopupPanel/Dialog/Middle"));
-    SetMoney(1);
-    ASSERT_EQ(NextPopup(1), Title("ExpendWarn") + "@2");
-    EXPECT_NE(Text("PopupPanel/Dialog/Content").find("7月的账单"), std::string::npos);
-    ASSERT_TRUE(Click("PopupPanel/Dialog/Middle"));
-    ASSERT_EQ(NextPopup(1), Title("ExpendPay") + "@3");
+    ASSERT_EQ(NextPopup(2), Title("ExpendPay") + "@3");
     EXPECT_NE(Text("PopupPanel/Dialog/Content").find("7月学生生活费"), std::string::npos);
 }
 
@@ -120,49 +113,31 @@ TEST_F(ExpendTriggerTest, SponsorshipTakenEarlierThisMonthReadiesTheBillAtOnce)
     EXPECT_FALSE(School().ExpendFlag());
 }
 
-TEST_F(ExpendTriggerTest, TheWarningComesOnlyWhenTheMoneyDoesNotExceedTheComingBill)
+TEST_F(ExpendTriggerTest, TheWarningTriggerPostsNothingEvenForABillTheMoneyDoesNotCover)
 {
     auto* warn = stage->EventProducer().GetEventTrigger("ExpendWarn");
     ASSERT_NE(warn, nullptr);
-    // On 2 March the coming bill is February's: its 3 class days, not March's 31, are lived.
-    Students().EnterEnroll();
-    ASSERT_TRUE(
-        Students().AppendStudent(0, Conf().StudentLevels.begin()->first, Velmora::Data::StudentSkill::None, 10));
-    Students().EnterNewYear();
     stage->TimeManager().Init(2, 3, 2);
-    ASSERT_EQ(Conf().SchoolMonths.Get(2)->grade_days.at(1), 3);
-    const std::int64_t bill = School().TeacherInfo().TotalWage() + School().HardwareInfo().GetKeepFee() +
-                              10 * 3 * Conf().SchoolParam("LiveFee");
-    const auto run = [&] {
+    for (const bool due : {false, true}) {
+        SCOPED_TRACE(due);
+        School().SetExpendFlag(due);
+        SetMoney(0);
         warn->Start();
         warn->Work();
         warn->Stop();
-        return Posted();
-    };
-    const std::vector<std::string> warned = {"ExpendWarn:0"};
-    SetMoney(bill);
-    EXPECT_TRUE(run().empty()) << "no bill is due yet";
-    School().SetExpendFlag(true);
-    // The bill pays only with more than it asks: money equal to it is warned like less.
-    for (const std::int64_t left : {bill + 1, bill, bill - 1}) {
-        SCOPED_TRACE(left);
-        SetMoney(left);
-        EXPECT_EQ(run(), left > bill ? std::vector<std::string>{} : warned);
+        EXPECT_TRUE(Posted().empty());
+        EXPECT_EQ(School().ExpendFlag(), due);
     }
-    EXPECT_TRUE(School().ExpendFlag()) << "the bill stays due";
 }
 
-TEST_F(ExpendTriggerTest, AShortSchoolIsWarnedTheDayBeforeItsBill)
+TEST_F(ExpendTriggerTest, AShortSchoolGetsItsBillUnwarned)
 {
     stage->TimeManager().Init(1, 11, 30);
     ASSERT_EQ(NextPopup(1), Title("ExpendAdd") + "@1");
     ASSERT_TRUE(Click("PopupPanel/Dialog/Middle"));
     SetMoney(1);
-    ASSERT_EQ(NextPopup(1), Title("ExpendWarn") + "@2");
-    EXPECT_NE(Text("PopupPanel/Dialog/Content").find("11月的账单"), std::string::npos)
-        << "the bill of the month just ended";
-    ASSERT_TRUE(Click("PopupPanel/Dialog/Middle"));
-    ASSERT_EQ(NextPopup(1), Title("ExpendPay") + "@3");
+    ASSERT_EQ(NextPopup(2), Title("ExpendPay") + "@3");
+    EXPECT_EQ(Text("PopupPanel/Dialog/Right/Label"), Conf().PopupMsgs.Get("ExpendPay")->spare1) << "the loan offer";
 }
 
 } // namespace
