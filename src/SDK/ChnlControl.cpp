@@ -182,11 +182,6 @@ bool ChnlControl::CanShr() const
     auto* s = Family<CtrlHandler>("ctrl");
     return s && s->CtrlData().CanShr();
 }
-bool ChnlControl::Reaches(std::string_view service) const
-{
-    const auto* s = Family<NetHandler>(service);
-    return s && !NetHandler::ServiceAddress(s->url).empty();
-}
 
 std::string ChnlControl::SaveUrl() const
 {

@@ -31,9 +31,6 @@ public:
     // Invokes a registered service; an unregistered one completes at once.
     void Call(const std::string& service, ServCallback back);
     ServHandler* Get(std::string_view service) const;
-    // True when the service is registered and has a web address to use: without one, a list
-    // service has nothing to show and a page service nothing to open.
-    bool Reaches(std::string_view service) const;
     // The country of entry overrides: the position service's when one is registered, else the
     // device's region.
     std::string Cnty() const;

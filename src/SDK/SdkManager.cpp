@@ -29,6 +29,7 @@ struct StepRecord {
     std::shared_ptr<const Velmora::Base::List> list;
     std::size_t index = 0;
     SdkManager::EndCallback end;
+    SdkManager::FaultCallback fault;
     std::size_t serv_count = 0;
     std::size_t serv_index = 0;
 };
@@ -61,20 +62,24 @@ void SdkManager::Init()
     chnl_ctrl_->Init(chnl);
 }
 
-void SdkManager::Load(EndCallback end) { Run("load", std::move(end)); }
+void SdkManager::Load(EndCallback end, FaultCallback fault) { Run("load", std::move(end), std::move(fault)); }
 
-void SdkManager::Work(EndCallback end) { Run("work", std::move(end)); }
+void SdkManager::Work(EndCallback end, FaultCallback fault) { Run("work", std::move(end), std::move(fault)); }
 
-void SdkManager::Run(const char* name, EndCallback end)
+void SdkManager::Run(const char* name, EndCallback end, FaultCallback fault)
 {
     const Velmora::Base::Value* list = Velmora::Base::Find(flow_args, name);
     if (!list || !list->is_array()) throw SdkError(std::string("sdk.flow: \"") + name + "\" is missing or not a list");
-    Exec(std::make_shared<const Velmora::Base::List>(*list), 0, [end = std::move(end)] {
-        if (end) end();
-    });
+    Exec(
+        std::make_shared<const Velmora::Base::List>(*list), 0,
+        [end = std::move(end)] {
+            if (end) end();
+        },
+        std::move(fault));
 }
 
-void SdkManager::Exec(std::shared_ptr<const Velmora::Base::List> list, std::size_t index, EndCallback end)
+void SdkManager::Exec(std::shared_ptr<const Velmora::Base::List> list, std::size_t index, EndCallback end,
+                      FaultCallback fault)
 {
     if (index >= list->size()) {
         end();
@@ -104,9 +109,16 @@ void SdkManager::Exec(std::shared_ptr<const Velmora::Base::List> list, std::size
     record->list = std::move(list);
     record->index = index;
     record->end = std::move(end);
+    record->fault = std::move(fault);
     record->serv_count = names.size();
     auto completed = [this, record] {
-        if (++record->serv_index == record->serv_count) Exec(record->list, record->index + 1, record->end);
+        if (++record->serv_index != record->serv_count) return;
+        try {
+            Exec(record->list, record->index + 1, record->end, record->fault);
+        } catch (const SdkError& ex) {
+            if (!record->fault) throw;
+            record->fault(ex.what());
+        }
     };
     ChnlControl& ctrl = *ChnlControl::Instance;
     for (const auto& name : names) {

@@ -7,6 +7,7 @@
 // holds the flow, which is how a forced update keeps the player out.
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "Scripts/Base/TableValue.h"
 
@@ -18,6 +19,9 @@ class SdkManager {
 public:
     enum class FlowType { Init = 1, Call = 2 };
     using EndCallback = std::function<void()>;
+    // Takes the reason of a fault that a later step met: it begins inside a service's completion,
+    // often long after Load or Work returned, where nobody else could stop start-up.
+    using FaultCallback = std::function<void(const std::string& reason)>;
 
     static SdkManager& Instance();
 
@@ -25,15 +29,17 @@ public:
     // the layer without flow or registry; a missing resource raises SdkError.
     void Init();
     // SdkError for a flow fault: no flow table, a missing list, a malformed step, a step with no
-    // services, or no registry to run a step on.
-    void Load(EndCallback end);
-    void Work(EndCallback end);
-    void Exec(std::shared_ptr<const Velmora::Base::List> list, std::size_t index, EndCallback end);
+    // services, no registry to run a step on, or a service that cannot run (its SdkError). A fault
+    // of the first step is raised out of the call; one of a later step goes to fault, and is
+    // raised out of the completion that began the step when there is none.
+    void Load(EndCallback end, FaultCallback fault = {});
+    void Work(EndCallback end, FaultCallback fault = {});
+    void Exec(std::shared_ptr<const Velmora::Base::List> list, std::size_t index, EndCallback end, FaultCallback fault);
 
     ChnlControl* chnl_ctrl() const { return chnl_ctrl_; }
 
 private:
-    void Run(const char* name, EndCallback end);
+    void Run(const char* name, EndCallback end, FaultCallback fault);
 
     Velmora::Base::Table flow_args;
     ChnlControl* chnl_ctrl_ = nullptr;

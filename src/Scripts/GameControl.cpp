@@ -86,9 +86,11 @@ void GameControl::Start()
 {
     if (!_ready) return;
     try {
-        Talvek::SDK::SdkManager::Instance().Work(nullptr);
+        Talvek::SDK::SdkManager::Instance().Work(nullptr, [this, alive = AliveToken()](const std::string& reason) {
+            if (!alive.expired()) ShowFailure(PlatformFailureTitle, reason);
+        });
     } catch (const std::exception& ex) {
-        ShowFailure("平台配置错误，游戏无法启动。", ex.what());
+        ShowFailure(PlatformFailureTitle, ex.what());
         return;
     }
     if (SoundControl::Instance) SoundControl::Instance->OrderMusic();

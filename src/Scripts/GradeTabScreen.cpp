@@ -21,9 +21,8 @@ void GradeTabScreen::ShowData()
     const GradeTabs::Choice first = GradeTabs::Build(
         UpPanel->GetChild(0), [this](std::int32_t grade, Engine::GameObject* tab) { OnButtonClick(grade, tab); });
     const bool none = first.tab == nullptr;
-    // Without a class the message alone tells it; the empty-list notice would only repeat it.
     MsgPanel->SetActive(none);
-    PromptPanel->SetActive(false);
+    PromptPanel->SetActive(none);
     ListControl->gameObject()->SetActive(!none);
     if (!none) OnButtonClick(first.grade, first.tab);
 }

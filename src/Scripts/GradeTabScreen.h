@@ -1,6 +1,6 @@
 #pragma once
 // A list screen with one tab per class (grades 3, 2, 1): pressing a tab lists that class's figures,
-// and one notice stands in for an empty list or for a school without classes.
+// and a notice stands in for an empty list or a school without classes.
 #include <cstdint>
 
 #include "Engine/Color.h"
@@ -13,9 +13,9 @@ class GameObject;
 class GradeTabScreen : public ListScreen {
 public:
     Engine::Color ChoseColor = Engine::Color::White();
-    // Tells that the chosen class has nothing to show.
+    // Tells that there is nothing to show.
     Engine::GameObject* PromptPanel = nullptr;
-    // Tells, instead of PromptPanel, that no class exists.
+    // Shown with PromptPanel when no class exists.
     Engine::GameObject* MsgPanel = nullptr;
     // Child 0 holds the tab buttons; the first three stand for grades 3, 2 and 1.
     Engine::GameObject* UpPanel = nullptr;

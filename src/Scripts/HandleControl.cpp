@@ -209,8 +209,11 @@ void HandleControl::OpenScreen(ScreenControl* screen)
 
 void HandleControl::OnRecomClick()
 {
-    auto* chnl = Reaching("rec", "RecomOffline");
-    if (!chnl) return;
+    auto* chnl = Talvek::SDK::ChnlControl::Instance;
+    if (!chnl) {
+        LogTool::Warn("HandleControl: no platform layer for the recommended games");
+        return;
+    }
     HidePanel();
     // The dialog may close after the stage is gone.
     chnl->CallRec([this, alive = AliveToken()] {
@@ -220,29 +223,14 @@ void HandleControl::OnRecomClick()
 
 void HandleControl::OnForumClick()
 {
-    auto* chnl = Reaching("frm", "ForumOffline");
-    if (!chnl) return;
-    chnl->CallFrm(nullptr);
-}
-
-Talvek::SDK::ChnlControl* HandleControl::Reaching(std::string_view service, const char* offline) const
-{
-    auto* chnl = Talvek::SDK::ChnlControl::Instance;
-    if (chnl && chnl->Reaches(service)) return chnl;
-    // Without a host the service has nothing to show; the player hears why instead of meeting an
-    // empty box or nothing at all.
-    AppendPrompt(Velmora::Conf::ConfManager::Instance().PromptKey(offline));
-    return nullptr;
+    if (auto* chnl = Talvek::SDK::ChnlControl::Instance) chnl->CallFrm(nullptr);
 }
 
 void HandleControl::OnSaveClick()
 {
     StageManager* stage = StageManager::Instance;
     if (!stage) return;
-    // The player hears that the save was taken; the upload's answer, if any, follows on the ticker.
-    if (stage->SaveData(false) && GameControl::Instance)
-        AppendPrompt(Velmora::Base::Format(Velmora::Conf::ConfManager::Instance().PromptKey("SaveDone"),
-                                           {GameControl::Instance->DataManager().GetIdent()}));
+    stage->SaveData(false);
     const Velmora::Data::SchoolInfo& school = stage->SchoolInfo();
     if (PlatformTool::IsIOS() || school.Check()) {
         ServerSave();

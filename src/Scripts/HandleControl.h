@@ -9,7 +9,6 @@
 #include <functional>
 #include <map>
 #include <string>
-#include <string_view>
 
 #include "Engine/Component.h"
 #include "Engine/Quit.h"
@@ -19,9 +18,6 @@ class Button;
 class FieldList;
 class GameObject;
 } // namespace Engine
-namespace Talvek::SDK {
-class ChnlControl;
-} // namespace Talvek::SDK
 class AchieveControl;
 class BudgetControl;
 class CorporControl;
@@ -146,9 +142,6 @@ private:
     void OnStateChange();
     void SetMenuButton(bool on);
     void AppendPrompt(const std::string& text) const;
-    // The channel when it reaches service; otherwise nullptr, and the ticker says (the prompt key
-    // offline) that it needs a network service.
-    Talvek::SDK::ChnlControl* Reaching(std::string_view service, const char* offline) const;
     // State Init, then the start panel.
     void LeaveGame();
     // Leaves the running game: with auto save on it is written first; otherwise, when ask, the

@@ -40,17 +40,26 @@ void LoadControl::OnVideoEnd()
         sdk.Init();
         // Without its registry the main scene would send the player straight back here.
         if (!Talvek::SDK::ChnlControl::Instance) throw Talvek::SDK::SdkError("the platform layer did not start");
-        sdk.Load([] { Engine::SceneManager::LoadScene("main"); });
+        sdk.Load([] { Engine::SceneManager::LoadScene("main"); },
+                 [this, alive = AliveToken()](const std::string& reason) {
+                     if (!alive.expired()) Fail(reason);
+                 });
     } catch (const std::exception& ex) {
-        ShowStartFailure(*this, LoadingText, "平台配置错误，游戏无法启动。", ex.what());
-        return;
+        Fail(ex.what());
     }
-    ShowLoading();
+    if (!failed) ShowLoading();
+}
+
+void LoadControl::Fail(const std::string& reason)
+{
+    failed = true;
+    ShowStartFailure(*this, LoadingText, PlatformFailureTitle, reason);
 }
 
 void LoadControl::ShowLoading()
 {
-    if (!LoadingText) return;
+    // The failure stays on screen until the program quits.
+    if (!LoadingText || failed) return;
     const std::string dots(static_cast<std::size_t>(show_index + 1), '.');
     LoadingText->SetText(dots + "Loading" + dots);
     show_index = show_index >= 4 ? 0 : show_index + 1;

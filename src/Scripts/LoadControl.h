@@ -2,6 +2,7 @@
 // The loading scene: plays the intro video, then starts the platform layer, runs the flow's
 // "load" steps and loads the main scene, animating "Loading" meanwhile.
 #include <cstdint>
+#include <string>
 
 #include "Engine/Component.h"
 
@@ -26,9 +27,12 @@ protected:
 
 private:
     void OnVideoEnd();
+    // The platform layer cannot start: the reason is shown until the program quits.
+    void Fail(const std::string& reason);
     // One step of the dot animation; repeats itself every 0.4 seconds.
     void ShowLoading();
 
     std::int32_t show_index = 0;
     bool started = false;
+    bool failed = false;
 };

@@ -9,10 +9,8 @@
 #include "Engine/GameObject.h"
 #include "Engine/Log.h"
 #include "Scripts/Base/ITimeManager.h"
-#include "Scripts/Base/TextFormat.h"
 #include "Scripts/Conf/ConfManager.h"
 #include "Scripts/Data/HardwareInfo.h"
-#include "Scripts/Data/PolicyInfo.h"
 #include "Scripts/Data/SavedForm.h"
 #include "Scripts/Data/SchoolInfo.h"
 #include "Scripts/Data/StudentInfo.h"
@@ -125,7 +123,6 @@ void StageManager::Subscribe()
             if (ShowControl) ShowControl->AppendPrompt(text, 1);
         },
         this);
-    school.PolicyInfo().OnPolicyStop.Add([this](std::int32_t id) { OnPolicyStop(id); }, this);
 }
 
 void StageManager::Register()
@@ -184,14 +181,6 @@ void StageManager::OnShcoolLevelChange(std::int32_t previous)
     info->SetName(previous < current ? "LevelUp" : "LevelDown");
     _event_manager->AppendEvent(std::move(info));
     if (ShowControl) ShowControl->RefreshSchool(_school_info->Prestige());
-}
-
-void StageManager::OnPolicyStop(std::int32_t id)
-{
-    if (!ShowControl) return;
-    const auto& conf = Velmora::Conf::ConfManager::Instance();
-    ShowControl->AppendPrompt(Velmora::Base::Format(conf.PromptKey("PolicyStop"), {conf.SchoolPolicy2s.Get(id)->name}),
-                              1);
 }
 
 void StageManager::RefreshTopBar(const std::string& name, std::int32_t year, std::int32_t month, std::int32_t day)

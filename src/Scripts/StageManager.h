@@ -95,8 +95,6 @@ private:
     void Subscribe();
     void OnDayChange();
     void OnShcoolLevelChange(std::int32_t previous);
-    // A timed policy ran out: the ticker tells the player, who may adopt it again.
-    void OnPolicyStop(std::int32_t id);
     // The top bar's figures after a game was started or restored.
     void RefreshTopBar(const std::string& name, std::int32_t year, std::int32_t month, std::int32_t day);
     void ShowGuide();

@@ -10,6 +10,8 @@ class Text;
 } // namespace Engine
 
 constexpr float StartFailureSeconds = 8.0f;
+// The player's line when the platform layer cannot start (SdkError).
+constexpr const char* PlatformFailureTitle = "平台配置错误，游戏无法启动。";
 
 // title is the player's line; detail names what failed (resource, row, key). text may be null.
 void ShowStartFailure(Engine::Component& owner, Engine::Text* text, const std::string& title,

@@ -116,9 +116,8 @@ TEST_F(ShippedData, PassesTheRegistryCheck)
 }
 
 // Per event: the values its handler formats into the content and the captions it binds
-// (L left, M middle, R right, S spare1 as a caption, Z spare1 as the wording for a count of none,
-// formatted with the same values, of which it may leave out the counts). Rows whose texts the
-// handler takes from elsewhere still carry texts; those must then show no placeholder.
+// (L left, M middle, R right, S spare1). Rows whose texts the handler takes from elsewhere
+// still carry texts; those must then show no placeholder.
 struct PopupUse {
     const char* key;
     int values;
@@ -136,11 +135,11 @@ const PopupUse kPopups[] = {
     {"TeacherRecom", 3, "LR"},     {"TeacherRetire", 5, "M"},       {"BuildAging", kRaw, "LR"},
     {"ThingAppear", kRaw, ""},     {"ThingResult", kRaw, ""},       {"StudyUpWork", 1, "M"},
     {"StudyDownWork", 1, "M"},     {"FirstTransferIn", 8, "LR"},    {"FirstTransferOut", 7, "M"},
-    {"SecondTransferIn", 9, "LR"}, {"SecondTransferOut", 8, "LMR"}, {"HighTestBegin", 7, "MZ"},
+    {"SecondTransferIn", 9, "LR"}, {"SecondTransferOut", 8, "LMR"}, {"HighTestBegin", 7, "M"},
     {"HighTestEnd", 2, "M"},       {"HighTestScore", 2, "M"},       {"HighTestResult", 2, "M"},
     {"HighTestFirst", 4, "LMR"},   {"HighTestElite", 3, "M"},       {"HighTestBonus", 1, "LMR"},
     {"HighTestSpread", 1, "LMR"},  {"OrganBonus", 1, "M"},          {"ActiveAsk", kRaw, ""},
-    {"ActiveHold", kRaw, ""},      {"ContestBegin", 5, "MZ"},       {"ContestEnd", 5, "M"},
+    {"ActiveHold", kRaw, ""},      {"ContestBegin", 5, "M"},        {"ContestEnd", 5, "M"},
     {"FixedSponsor", 3, "M"},      {"MedalIssue", 1, "M"},          {"StoryAppear", 1, "M"},
     {"ExpendAdd", 2, "M"},         {"ExpendWarn", 1, "LMR"},        {"ExpendPay", 7, "LRS"},
     {"Examine", kRaw, ""},         {"ExamineBonus", 2, "LMR"},
@@ -160,11 +159,7 @@ TEST_F(ShippedData, PopupTextsFitTheirHandlers)
         EXPECT_EQ(buttons.find('L') != std::string::npos, !msg.left.empty()) << "left caption";
         EXPECT_EQ(buttons.find('M') != std::string::npos, !msg.middle.empty()) << "middle caption";
         EXPECT_EQ(buttons.find('R') != std::string::npos, !msg.right.empty()) << "right caption";
-        const bool none_text = buttons.find('Z') != std::string::npos;
-        EXPECT_EQ(buttons.find('S') != std::string::npos || none_text, !msg.spare1.empty()) << "spare1";
-        if (none_text) {
-            EXPECT_EQ(FormatFault(msg.spare1, use.values, false), "") << msg.spare1;
-        }
+        EXPECT_EQ(buttons.find('S') != std::string::npos, !msg.spare1.empty()) << "spare1 caption";
         // An unknown clip still stops the music until the next one.
         EXPECT_TRUE(ClipShipped(msg.sound)) << "sound \"" << msg.sound << "\"";
     }
@@ -173,11 +168,10 @@ TEST_F(ShippedData, PopupTextsFitTheirHandlers)
 TEST_F(ShippedData, PromptTextsFitTheirReaders)
 {
     const std::pair<const char*, int> keys[] = {
-        {"MoneyLess", kRaw},   {"BudgetGood", 3},     {"BudgetBad", 2},     {"RankPrompt", 3},    {"RankShow", 1},
-        {"SaveDone", 1},       {"UploadPrompt1", 0},  {"UploadPrompt2", 0}, {"SeekDesc", 2},      {"SeekError1", 0},
-        {"SeekError2", 0},     {"PayError1", 0},      {"PayError3", 0},     {"SponsorError1", 0}, {"SponsorError2", 0},
-        {"SponsorSelect2", 1}, {"DisableSponsor", 0}, {"TeachGrowLess", 1}, {"TeacherWarn", 1},   {"HardwareWarn1", 1},
-        {"HardwareWarn2", 0},  {"PolicyStop", 1},     {"RecomOffline", 0},  {"ForumOffline", 0},
+        {"MoneyLess", kRaw},   {"BudgetGood", 3},    {"BudgetBad", 2},     {"RankPrompt", 3},    {"RankShow", 1},
+        {"UploadPrompt1", 0},  {"UploadPrompt2", 0}, {"SeekDesc", 2},      {"SeekError1", 0},    {"SeekError2", 0},
+        {"PayError1", 0},      {"PayError3", 0},     {"SponsorError1", 0}, {"SponsorError2", 0}, {"SponsorSelect2", 1},
+        {"DisableSponsor", 0}, {"TeachGrowLess", 1}, {"TeacherWarn", 1},   {"HardwareWarn1", 1}, {"HardwareWarn2", 0},
     };
     for (const auto& [key, values] : keys) {
         SCOPED_TRACE(key);

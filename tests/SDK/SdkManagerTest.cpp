@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "Engine/Resources.h"
 #include "Engine/Scene.h"
@@ -140,6 +142,24 @@ TEST_F(SdkManagerTest, MalformedFlowsRaiseAndNeverEnd)
         Start(flow);
         EXPECT_THROW(SdkManager::Instance().Load(Count(ended)), SdkError) << flow;
     }
+    EXPECT_EQ(ended, 0);
+}
+
+// A later step begins inside a service's completion, after Load returned: its fault goes to the
+// fault callback, or, without one, out of the completion that began it.
+TEST_F(SdkManagerTest, AFaultOfALaterStepGoesToTheFaultCallback)
+{
+    Start(R"({"load": [{"kind": 1, "servs": ["later"]}, {"kind": 1, "servs": []}]})");
+    std::vector<std::string> faults;
+    SdkManager::Instance().Load(Count(ended), [&](const std::string& reason) { faults.push_back(reason); });
+    EXPECT_TRUE(faults.empty());
+    SdkTest::LaterServ::Waiting().at(0)->Back();
+    ASSERT_EQ(faults.size(), 1u);
+    EXPECT_NE(faults[0].find("step 1"), std::string::npos) << faults[0];
+
+    SdkTest::LaterServ::Waiting().clear();
+    SdkManager::Instance().Load(Count(ended));
+    EXPECT_THROW(SdkTest::LaterServ::Waiting().at(0)->Back(), SdkError);
     EXPECT_EQ(ended, 0);
 }
 

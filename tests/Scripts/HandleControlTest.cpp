@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <deque>
 #include <string>
 #include <thread>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "Code/Tool/NetworkTool.h"
 #include "Engine/Button.h"
 #include "Engine/Device.h"
+#include "Engine/Files.h"
 #include "Engine/GameObject.h"
 #include "Engine/Sdl/Backend.h"
 #include "Engine/TestDriver.h"
@@ -31,6 +33,7 @@
 #include "Scripts/StageManager.h"
 #include "Scripts/TipsControl.h"
 #include "Scripts/WordControl.h"
+#include "UrlRecorder.h"
 #include "WordControlServer.h"
 
 namespace {
@@ -189,38 +192,34 @@ TEST_F(HandleControlTest, EveryEntryOpensItsScreenOverTheMenuAndClosingReturnsTo
     EXPECT_FALSE(AnyLogged(Engine::LogLevel::Error)) << Lines();
 }
 
-// Without a service host the forum and the recommended games have nothing to show: each says so
-// on the ticker and the menu stays as it was. With a host the recommended games hide the menu
-// until their dialog closes.
-TEST_F(HandleControlTest, RecommendedGamesAndTheForumNeedAServiceHost)
+// The recommended games hide the menu until their dialog closes, and without a list (no service
+// host) the dialog opens with no rows; the forum opens its page through the channel and leaves the
+// menu as it is. Neither speaks on the ticker.
+TEST_F(HandleControlTest, RecommendedGamesReturnToTheMenuAndTheForumKeepsIt)
 {
     Engine::Sdl::Backend::Start({.audio = false});
+    UrlRecorder opener(Engine::Files::DataDirectory() / "opened.txt");
     StartSchool(false);
     ASSERT_TRUE(Click(Menu + "MenuButton"));
     ASSERT_TRUE(Click(Menu + "MenuPanel/SystemButton"));
     const std::vector<bool> open = Panels();
-    const auto& conf = Velmora::Conf::ConfManager::Instance();
-    for (const auto& [entry, key] : {std::pair{"Forum", "ForumOffline"}, std::pair{"Recom", "RecomOffline"}}) {
-        ASSERT_TRUE(Click(Menu + "SystemPanel/" + entry));
-        EXPECT_EQ(OnTicker(conf.PromptKey(key)), 1) << entry;
-        EXPECT_EQ(Panels(), open) << entry;
-    }
-    EXPECT_EQ(driver.Find("RecForm"), nullptr) << "no empty box";
-    const std::string ticker = Stage + "TopBar/Ticker/Text";
-    for (int i = 0; i < 200 && driver.TextOf(ticker) != conf.PromptKey("ForumOffline"); ++i) driver.StepSeconds(0.25f);
-    driver.StepSeconds(1.5f);
-    RenderShot::Shoot("handle", "offline", {"StagePanel/TopBar/Ticker"});
-
-    Engine::Settings::SetString(Talvek::SDK::NetHandler::ServHostKey, "http://127.0.0.1:1");
+    const std::deque<std::string> ticker = ShowControl::Instance->Queue();
     ASSERT_TRUE(Click(Menu + "SystemPanel/Recom"));
     ASSERT_TRUE(driver.IsActive("RecForm"));
+    EXPECT_FALSE(driver.IsActive("RecForm/Body/View/Content/RecPage")) << "no rows";
     EXPECT_EQ(Panels(), (std::vector<bool>{false, false, false, false, false, false}));
     EXPECT_EQ(stage().State(), StageState::Pause);
-    driver.StepFrames(10);
+    RenderShot::Shoot("handle", "RecFormEmpty", {"RecForm"});
     ASSERT_TRUE(Click("RecForm/Body/Close")) << driver.refusal();
     driver.StepFrames(1);
     EXPECT_EQ(driver.Find("RecForm"), nullptr) << "the dialog is gone";
     EXPECT_EQ(Panels(), open);
+
+    Engine::Settings::SetString(Talvek::SDK::NetHandler::ServHostKey, "https://host.test");
+    ASSERT_TRUE(Click(Menu + "SystemPanel/Forum"));
+    EXPECT_EQ(opener.Opened(), "https://host.test/talvek/forum.html\n");
+    EXPECT_EQ(Panels(), open);
+    EXPECT_EQ(ShowControl::Instance->Queue(), ticker);
 }
 
 TEST_F(HandleControlTest, MenuButtonIsOffWhileAPopupTheGuideOrTheSponsorIsOnScreen)
@@ -513,11 +512,11 @@ protected:
 TEST_F(UploadTest, WithoutAHostTheSaveStillSucceedsAndNothingIsSent)
 {
     StartSchool(true);
+    const std::deque<std::string> ticker = ShowControl::Instance->Queue();
     Save();
     driver.StepFrames(10);
     EXPECT_TRUE(GameControl::Instance->DataManager().Get(1).has_value());
-    EXPECT_EQ(OnTicker(Velmora::Base::Format(Velmora::Conf::ConfManager::Instance().PromptKey("SaveDone"), {1})), 1)
-        << "the player is told the save was taken";
+    EXPECT_EQ(ShowControl::Instance->Queue(), ticker) << "the save says nothing on the ticker";
     EXPECT_TRUE(server.Requests().empty());
     EXPECT_FALSE(AnyLogged(Engine::LogLevel::Error)) << Lines();
 }

@@ -57,13 +57,13 @@ TEST_F(MainRoadRenderTest, StudentStateDrawsItsTabsAndFigures)
     ShootList("SstatePanel");
 }
 
-// A school without classes: one message on each of the two class screens.
-TEST_F(MainRoadRenderTest, ClassScreensWithoutClassesDrawOneMessage)
+// A school without classes: the message and the empty-list notice on each of the two class screens.
+TEST_F(MainRoadRenderTest, ClassScreensWithoutClassesDrawBothNotices)
 {
-    for (const char* panel : {"SstatePanel", "ScoursePanel"}) {
+    for (const std::string panel : {"SstatePanel", "ScoursePanel"}) {
         auto* screen = root->Find(panel)->GetComponent<ScreenControl>();
         screen->Show(nullptr);
-        RenderShot::Shoot("mainroad", std::string(panel) + "Empty", {std::string(panel) + "/Body/MsgPanel"});
+        RenderShot::Shoot("mainroad", panel + "Empty", {panel + "/Body/MsgPanel", panel + "/Body/PromptPanel"});
         screen->Hide();
     }
 }

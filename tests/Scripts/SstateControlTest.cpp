@@ -32,7 +32,7 @@ protected:
     {
         for (int i = 0; i < 3; ++i) EXPECT_FALSE(Active(Tab(i))) << i;
         EXPECT_TRUE(Active("SstatePanel/Body/MsgPanel"));
-        EXPECT_FALSE(Active("SstatePanel/Body/PromptPanel")) << "one empty message, not two";
+        EXPECT_TRUE(Active("SstatePanel/Body/PromptPanel"));
         EXPECT_FALSE(Active("SstatePanel/Body/View/Content"));
     }
 

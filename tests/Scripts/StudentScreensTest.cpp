@@ -45,7 +45,8 @@ TEST_F(StudentScreensTest, CourseOverviewShowsLessonsAndPressure)
 {
     Open("ScoursePanel");
     EXPECT_TRUE(Active("ScoursePanel/Body/MsgPanel")) << "no class yet";
-    EXPECT_FALSE(Active("ScoursePanel/Body/PromptPanel")) << "one empty message, not two";
+    EXPECT_TRUE(Active("ScoursePanel/Body/PromptPanel"));
+    EXPECT_FALSE(Active("ScoursePanel/Body/View/Content"));
     Classes({1});
     Open("ScoursePanel");
     EXPECT_TRUE(Active("ScoursePanel/Body/PromptPanel")) << "a class without a lesson plan";

@@ -1,12 +1,12 @@
 #include "SDK/Chnl/TlvAgrtHandler.h"
 
-#include <exception>
+#include <string>
 
 #include "Engine/GameObject.h"
 #include "Engine/Settings.h"
 #include "SDK/Base/NetHandler.h"
 #include "SDK/Chnl/AgrtForm.h"
-#include "SDK/Tool/LogTool.h"
+#include "SDK/SdkError.h"
 
 namespace Talvek::SDK {
 
@@ -31,12 +31,10 @@ void TlvAgrtHandler::Call()
     _agrt_form.Set(form);
     auto* agrt = form->GetComponent<AgrtForm>();
     if (!agrt) {
-        // A dialog nobody can agree to would hold start-up for good: the step completes, as the
-        // other services' do on a broken dialog, and nothing is stored, so it is asked again.
-        LogTool::Error("[TlvAgrtHandler] the agreement template has no AgrtForm");
+        // Nobody could agree to this dialog, and play must not begin without the consent: a
+        // damaged installation, which stops start-up as a faulty platform configuration does.
         _agrt_form.Close();
-        Back();
-        return;
+        throw SdkError(std::string(FormTemplate) + ": the agreement template has no AgrtForm");
     }
     agrt->AppendUrl("privacy", PrivUrl());
     agrt->AppendUrl("service", ServUrl());

@@ -14,6 +14,7 @@ public:
     static constexpr const char* FormTemplate = "Prefab/AgrtForm";
 
     void Init(const Velmora::Base::Table& args) override;
+    // SdkError, storing nothing, when the template has no AgrtForm.
     void Call() override;
     // The "sdk.chnl" addresses are paths on the service host (see NetHandler::ServiceAddress).
     std::string PrivUrl() const override;

@@ -56,7 +56,6 @@ void CheckPromptKeys(const ConfManager& conf, CheckReport& report)
         {"BudgetBad", 2},
         {"RankPrompt", 3},
         {"RankShow", 1},
-        {"SaveDone", 1},
         {"UploadPrompt1", 0},
         {"UploadPrompt2", 0},
         {"SeekDesc", 2},
@@ -72,9 +71,6 @@ void CheckPromptKeys(const ConfManager& conf, CheckReport& report)
         {"TeacherWarn", 1},
         {"HardwareWarn1", 1},
         {"HardwareWarn2", 0},
-        {"PolicyStop", 1},
-        {"RecomOffline", Unformatted},
-        {"ForumOffline", Unformatted},
     };
     for (const auto& [key, values] : keys) {
         const std::string* text = conf.PromptKeys.find(key);

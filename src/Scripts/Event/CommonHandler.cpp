@@ -15,9 +15,4 @@ void CommonHandler::OnFinish() { _popup_control->ResetButton(); }
 
 void CommonHandler::OnClick() { Finish(); }
 
-const std::string& CommonHandler::CountedContent(std::int32_t count) const
-{
-    return count < 1 && !_popup_msg->spare1.empty() ? _popup_msg->spare1 : _popup_msg->content;
-}
-
 } // namespace Velmora::Event

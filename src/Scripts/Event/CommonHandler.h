@@ -2,7 +2,6 @@
 // The handler every concrete handler derives from: by default the popup shows its row's title
 // and text unchanged with one Middle button that ends the event.
 #include <cstdint>
-#include <string>
 
 #include "Scripts/Event/EventHandler.h"
 
@@ -20,9 +19,6 @@ protected:
     // Clears the popup's buttons, error line and countdown for the next event.
     void OnFinish() override;
     virtual void OnClick();
-    // The row's text for a notice that counts `count` people: its `spare1` wording, when the row
-    // has one, for a count of none, so that the notice does not announce a nobody.
-    const std::string& CountedContent(std::int32_t count) const;
 };
 
 } // namespace Velmora::Event

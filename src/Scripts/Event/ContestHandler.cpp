@@ -44,7 +44,7 @@ void ContestBeginHandler::OnHandle(EventInfo& info)
     std::int32_t sum = 0;
     const std::string entrants = EntrantText(conf, sum);
     CommonHandler::OnHandle(info);
-    _popup_control->SetContent(Base::Format(CountedContent(sum), {first, second, conf.name, sum, entrants}));
+    _popup_control->SetContent(Base::Format(_popup_msg->content, {first, second, conf.name, sum, entrants}));
     _popup_control->SetClose([this] { OnClick(); }, kAutoClose);
 }
 

@@ -91,8 +91,8 @@ void HighTestBeginHandler::OnHandle(EventInfo&)
     const std::int32_t count = CalcCount(3, scount, acount);
     const std::string& s_name = Conf().StudentLevels.Get(Conf().SchoolParam("StudentSLevel"))->name;
     const std::string& a_name = Conf().StudentLevels.Get(Conf().SchoolParam("StudentALevel"))->name;
-    const std::string content = Base::Format(CountedContent(count), {YearBefore(_school_info), YearNow(_school_info),
-                                                                     count, s_name, scount, a_name, acount});
+    const std::string content = Base::Format(
+        _popup_msg->content, {YearBefore(_school_info), YearNow(_school_info), count, s_name, scount, a_name, acount});
     Notice(
         *_popup_control, *_popup_msg, content, [this] { OnClick(); }, true);
 }

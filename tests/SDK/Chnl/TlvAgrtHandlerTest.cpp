@@ -7,7 +7,6 @@
 #include <fstream>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "../../Scripts/OwnDataDirectory.h"
 #include "Engine/Application.h"
@@ -22,6 +21,7 @@
 #include "SDK/Base/NetHandler.h"
 #include "SDK/Chnl/AgrtForm.h"
 #include "SDK/Chnl/HyperLink.h"
+#include "SDK/SdkError.h"
 #include "Scripts/Base/TableValue.h"
 #include "Scripts/TitleFlowComponents.h"
 #include "UrlRecorder.h"
@@ -126,9 +126,9 @@ TEST_F(TlvAgrtHandlerTest, LinksOpenOnlyTheirOwnWebAddresses)
 namespace {
 
 // An agreement template whose root lacks the AgrtForm (here it sits on the dialog) can never be
-// agreed to: the step completes with the error logged instead of holding start-up, and nothing is
-// stored, so the next start asks again.
-TEST_F(TlvAgrtHandlerTest, TemplateWithoutItsFormCompletesWithTheErrorLogged)
+// agreed to: the service raises the platform layer's fault naming the template, never completes,
+// stores nothing and leaves no dialog behind.
+TEST_F(TlvAgrtHandlerTest, TemplateWithoutItsFormRaisesAndStoresNothing)
 {
     const std::filesystem::path root = Engine::Files::DataDirectory() / "res";
     std::filesystem::create_directories(root / "Prefab");
@@ -144,17 +144,16 @@ TEST_F(TlvAgrtHandlerTest, TemplateWithoutItsFormCompletesWithTheErrorLogged)
             if (c.value("type", "") == "Button" && c["fields"].contains("onClick"))
                 for (auto& call : c["fields"]["onClick"]) call["target"] = "Dialog";
     std::ofstream(root / "Prefab/AgrtForm.json") << form.dump();
-    std::vector<std::string> errors;
-    Engine::SetLogSink([&](Engine::LogLevel level, std::string_view line) {
-        if (level == Engine::LogLevel::Error) errors.emplace_back(line);
-    });
 
     Engine::Resources::SetRoot(root);
     TlvAgrtHandler& agrt = Start();
-    static_cast<Talvek::SDK::ServHandler&>(agrt).Call([this] { ++called; });
-    EXPECT_EQ(called, 1);
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].find("AgrtForm"), std::string::npos) << errors[0];
+    try {
+        static_cast<Talvek::SDK::ServHandler&>(agrt).Call([this] { ++called; });
+        ADD_FAILURE() << "no fault raised";
+    } catch (const Talvek::SDK::SdkError& ex) {
+        EXPECT_NE(std::string(ex.what()).find(TlvAgrtHandler::FormTemplate), std::string::npos) << ex.what();
+    }
+    EXPECT_EQ(called, 0);
     EXPECT_FALSE(Engine::Settings::HasKey("Agrt.Flag"));
     Engine::Application::Step(1.0f / 30);
     EXPECT_EQ(Engine::GameObject::FindActive("AgrtForm"), nullptr) << "the broken dialog is gone";

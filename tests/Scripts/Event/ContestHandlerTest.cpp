@@ -23,11 +23,10 @@ protected:
         return const_cast<StudentCtest&>(*ConfManager::Instance().StudentCtests.Get(id));
     }
     static std::string Grade(int key) { return ConfManager::Instance().StudentGrades.Get(key)->name; }
-    // The row's text, or its wording for nobody counted (spare1).
-    std::string Expected(const char* name, std::initializer_list<Velmora::Base::FormatArg> args, bool none = false)
+    std::string Expected(const char* name, std::initializer_list<Velmora::Base::FormatArg> args)
     {
-        const auto& row = *ConfManager::Instance().PopupMsgs.Get(name);
-        return "校长大人:\n\u3000\u3000" + Velmora::Base::Format(none ? row.spare1 : row.content, args);
+        return "校长大人:\n\u3000\u3000" +
+               Velmora::Base::Format(ConfManager::Instance().PopupMsgs.Get(name)->content, args);
     }
     void Skilled(int key, int count)
     {
@@ -38,7 +37,7 @@ protected:
     }
 };
 
-TEST_F(ContestHandlerTest, TheBeginNoticeCountsTheListedClassesSkilledStudentsOrSaysNoneEnterAndClosesByItself)
+TEST_F(ContestHandlerTest, TheBeginNoticeCountsTheListedClassesSkilledStudentsAndClosesByItself)
 {
     struct Case {
         int first, third;
@@ -64,8 +63,7 @@ TEST_F(ContestHandlerTest, TheBeginNoticeCountsTheListedClassesSkilledStudentsOr
         Class(3).HighTestEnd();
         const std::int64_t money = School().Money();
         Show("ContestBegin", {{"id", 1}});
-        // Nobody to enter: the notice says so in words rather than with a count of 0.
-        EXPECT_EQ(Content(), Expected("ContestBegin", {4, 5, Row(1).name, c.sum, c.entrants}, c.sum == 0));
+        EXPECT_EQ(Content(), Expected("ContestBegin", {4, 5, Row(1).name, c.sum, c.entrants}));
         EXPECT_GE(WaitClosed(), 4.9f);
         EXPECT_TRUE(Ended("ContestBegin"));
         EXPECT_EQ(School().Money(), money);

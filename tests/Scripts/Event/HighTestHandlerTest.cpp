@@ -80,18 +80,14 @@ TEST_F(HighTestHandlerTest, TheBeginNoticeCountsTheFinalClassAndItsTwoSingledOut
     EXPECT_EQ(Htest().State(), HTestState::In);
 }
 
-TEST_F(HighTestHandlerTest, WithoutAFinalClassTheBeginNoticeSaysSoInItsOwnWordsAndChangesNothing)
+TEST_F(HighTestHandlerTest, WithoutAFinalClassTheBeginNoticeShowsNobodyAndChangesNothing)
 {
     Classes({2});
     Post("HighTestBegin");
     const auto& levels = ConfManager::Instance().StudentLevels;
     const auto& conf = ConfManager::Instance();
-    const std::string& none = conf.PopupMsgs.Get("HighTestBegin")->spare1;
-    ASSERT_FALSE(none.empty());
-    EXPECT_EQ(Text(Content),
-              "校长大人:\n\u3000\u3000" +
-                  Velmora::Base::Format(none, {0, 1, 0, levels.Get(conf.SchoolParam("StudentSLevel"))->name, 0,
-                                               levels.Get(conf.SchoolParam("StudentALevel"))->name, 0}));
+    EXPECT_EQ(Text(Content), Row("HighTestBegin", {0, 1, 0, levels.Get(conf.SchoolParam("StudentSLevel"))->name, 0,
+                                                   levels.Get(conf.SchoolParam("StudentALevel"))->name, 0}));
     Answer(false);
     EXPECT_EQ(Class(2).HTestData().State(), HTestState::None);
 }
