@@ -2,7 +2,9 @@
 // exactly the values its reader passes, so no player ever sees a raw "{3}" or a missing figure.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <limits>
 #include <set>
 #include <sstream>
 #include <string>
@@ -366,6 +368,30 @@ TEST_F(ShippedData, WindowsFollowTheSchoolYear)
     const auto transfer = window("FirstTransfer");
     EXPECT_GT(MonthDay(transfer->begin_month, transfer->begin_day), MonthDay(second->begin_month, second->begin_day));
     EXPECT_LT(MonthDay(transfer->end_month, transfer->end_day), opening);
+}
+
+// The score screen labels each band by its two bounds, so the bands are closed; every score an
+// exam can draw (each score row widened by the largest mood shifts) must still fall in one.
+TEST_F(ShippedData, ScoreBandsHoldEveryScoreAnExamDraws)
+{
+    int lowest_shift = 0;
+    int highest_shift = 0;
+    for (const auto& [grade, rows] : Conf().StudentEmotns)
+        for (const auto& row : rows) {
+            lowest_shift = std::min(lowest_shift, row->down_change);
+            highest_shift = std::max(highest_shift, row->up_change);
+        }
+    int lowest = std::numeric_limits<int>::max();
+    int highest = std::numeric_limits<int>::min();
+    for (const auto& [level, rows] : Conf().ScoreRandoms)
+        for (const auto& row : rows) {
+            const int span = row->score_up - row->score_down;
+            lowest = std::min(lowest, row->score_down + span * lowest_shift / 100);
+            highest = std::max(highest, row->score_up + span * highest_shift / 100);
+        }
+    ASSERT_FALSE(Conf().StudentScores.empty());
+    EXPECT_LE(Conf().StudentScores.front()->down, lowest);
+    EXPECT_GE(Conf().StudentScores.back()->up, highest);
 }
 
 } // namespace
