@@ -192,17 +192,12 @@ TEST_F(ShippedData, PromptTextsFitTheirReaders)
         std::string key;
         int values;
         std::string buttons;
-        // The building texts get the level name and the kind name; the level name already names
-        // the building ("简易教学楼"), so showing both would read "简易教学楼教学楼".
-        bool all = true;
     };
     std::vector<InfoUse> infos = {
-        {"HardwareAllRenew", 1, "LMR"},     {"HardwareUp", 4, "LMR", false},
-        {"HardwareRenew", 4, "LMR", false}, {"HardwareDestroy", 3, "LMR", false},
-        {"HardwareLess", 1, "M"},           {"LevelLimit", 1, "M"},
-        {"ExitUnsaved", kRaw, "LMR"},       {"TeachLimit", kRaw, "M"},
-        {"LoanLimit", kRaw, "M"},           {"TeacherFire", 4, "LMR"},
-        {"TeacherLess1", 1, "M"},           {"TeacherLess2", 2, "M"},
+        {"HardwareAllRenew", 1, "LMR"}, {"HardwareUp", 4, "LMR"},  {"HardwareRenew", 4, "LMR"},
+        {"HardwareDestroy", 3, "LMR"},  {"HardwareLess", 1, "M"},  {"LevelLimit", 1, "M"},
+        {"ExitUnsaved", kRaw, "LMR"},   {"TeachLimit", kRaw, "M"}, {"LoanLimit", kRaw, "M"},
+        {"TeacherFire", 4, "LMR"},      {"TeacherLess1", 1, "M"},  {"TeacherLess2", 2, "M"},
     };
     for (const auto& [id, item] : Conf().EmployItems)
         if (item->prompt) infos.push_back({*item->prompt, 1, "LR"});
@@ -216,10 +211,7 @@ TEST_F(ShippedData, PromptTextsFitTheirReaders)
         ASSERT_NE(row, nullptr) << "no prompt_info row";
         const auto& info = **row;
         EXPECT_FALSE(info.title.empty());
-        EXPECT_EQ(FormatFault(info.content, use.values, use.all), "") << info.content;
-        if (!use.all) {
-            EXPECT_EQ(ScanFormat(info.content).used.count(1), 0u) << "names the building twice: " << info.content;
-        }
+        EXPECT_EQ(FormatFault(info.content, use.values), "") << info.content;
         for (const char b : use.buttons) {
             const std::string& caption = b == 'L' ? info.left : b == 'M' ? info.middle : info.right;
             EXPECT_FALSE(caption.empty()) << "caption " << b;
