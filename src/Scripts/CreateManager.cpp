@@ -28,13 +28,8 @@ void CreateManager::Awake()
     Instance = this;
     // The player sees the limit while typing; the check on confirming counts alike.
     if (NameInput) NameInput->characterLimit = static_cast<std::int32_t>(MaxNameUnits);
+    // Hidden only here: a notice stays until the next one replaces it.
     if (PromptText) PromptText->gameObject()->SetActive(false);
-    // The error line is about the name: it goes once the player edits the name (the screen's
-    // own clearing of a refused name keeps it).
-    if (NameInput)
-        NameInput->onValueChanged.AddListener([this](const std::string&) {
-            if (PromptText && NameInput->isFocused()) PromptText->gameObject()->SetActive(false);
-        });
 }
 
 // The panel is shown afresh for every creation, so each showing starts at the first step.

@@ -69,9 +69,8 @@ void GameControl::OnDestroy()
 void GameControl::ReadSettings()
 {
     _auto_save = !Engine::Settings::HasKey(AutoSaveKey) || Engine::Settings::GetInt(AutoSaveKey) == 1;
-    const std::int32_t speed = Engine::Settings::GetInt(GameSpeedKey, 1);
-    // A stored speed outside 1 and 2 (a hand-edited store) would stall or race the clock.
-    _game_speed = speed == 1 || speed == 2 ? speed : 1;
+    // Taken as stored; the stage counts a speed below 1 as 1, so no value can stall its clock.
+    _game_speed = Engine::Settings::GetInt(GameSpeedKey, 1);
     _agree_flag = Engine::Settings::GetInt(AgreeFlagKey, 0) == 1;
 }
 
@@ -168,10 +167,6 @@ void GameControl::SetAutoSave(bool flag)
 
 void GameControl::SetGameSpeed(std::int32_t speed)
 {
-    if (speed != 1 && speed != 2) {
-        LogTool::Warn("GameControl: refused game speed " + std::to_string(speed));
-        return;
-    }
     _game_speed = speed;
     Store(GameSpeedKey, speed);
     // A running game takes the new day length at once, keeping the part of a day already counted.

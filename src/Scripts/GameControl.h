@@ -51,7 +51,7 @@ public:
 
     // Each stores the value in the settings store and saves it.
     void SetAutoSave(bool flag);
-    // Only 1 and 2 are speeds; any other value is refused (logged) and the speed stays.
+    // The settings screen offers 1 and 2; a running game takes the new day length at once.
     void SetGameSpeed(std::int32_t speed);
     void SetAgreeFlag(bool flag);
     void SetDebugFlag(std::int32_t flag);

@@ -197,8 +197,8 @@ void HdetailControl::FillRightItem(Engine::GameObject* row, const HardwareData& 
 {
     const HardwareKind* kind = KindRow(data.Kind());
     const HardwareLevel* level = data.LevelRow();
-    // A level's name already names the building ("简易教学楼"); the kind's only stands in without one.
-    ListRows::SetCell(row, 0, level ? level->name : (kind ? kind->name : std::string()));
+    // An item whose level row is gone is named by its kind alone.
+    ListRows::SetCell(row, 0, kind && level ? kind->DisplayName(*level) : (kind ? kind->name : std::string()));
     Engine::GameObject* status = row->GetChild(1);
     Engine::Button* destroy = ButtonAt(row, 2);
     Engine::Button* action = ButtonAt(row, 3);

@@ -15,8 +15,7 @@ void HhelpControl::ShowItem(std::int32_t& index, float& height)
     for (const auto& [kind_id, kind] : Velmora::Conf::ConfManager::Instance().HardwareKinds)
         for (const auto& [level_id, level] : kind->HardwareLevels) {
             Engine::GameObject* row = Row(index, "Prefab/HhelpItem");
-            // A level's name is the building's whole name ("简易教学楼"), the kind's included.
-            SetCell(row, 0, level->name);
+            SetCell(row, 0, kind->DisplayName(*level));
             SetCell(row, 1, kind->capacity < 0 ? std::string("不限") : std::to_string(kind->capacity));
             SetCell(row, 2, kind->effect_name);
             ShowRow(row, index, height);

@@ -30,8 +30,7 @@ void HkeepControl::ShowItem(std::int32_t& index, float& height)
             const std::int32_t count = hardware.GetHardHareCount(kind_id, level_id, false);
             if (count <= 0) continue;
             Engine::GameObject* row = Row(index, "Prefab/HkeepItem");
-            // A level's name is the building's whole name ("简易教学楼"), the kind's included.
-            SetCell(row, 0, level->name);
+            SetCell(row, 0, kind->DisplayName(*level));
             SetCell(row, 1, std::to_string(count));
             SetCell(row, 2, CommonTool::ValueToCStr(Velmora::Base::WrapMul(count, level->keep_cost)));
             ShowRow(row, index, height);

@@ -1,7 +1,6 @@
 #include "Scripts/ScoreControl.h"
 
 #include <cstdint>
-#include <limits>
 #include <string>
 
 #include "Engine/ComponentType.h"
@@ -20,16 +19,7 @@ namespace {
 
 const Velmora::Data::StudentInfo& Students() { return StageManager::Instance->SchoolInfo().StudentInfo(); }
 
-// "down-up"; the outer bands of the table are open at the integer limits, which a player would
-// read as nonsense, so they show as "up以下" and "down以上".
-std::string BandLabel(std::int32_t down, std::int32_t up)
-{
-    if (down == std::numeric_limits<std::int32_t>::min() && up != std::numeric_limits<std::int32_t>::max())
-        return std::to_string(up) + "以下";
-    if (up == std::numeric_limits<std::int32_t>::max() && down != std::numeric_limits<std::int32_t>::min())
-        return std::to_string(down) + "以上";
-    return std::to_string(down) + "-" + std::to_string(up);
-}
+std::string BandLabel(std::int32_t down, std::int32_t up) { return std::to_string(down) + "-" + std::to_string(up); }
 
 } // namespace
 

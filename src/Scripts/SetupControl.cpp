@@ -6,7 +6,6 @@
 #include "Engine/ComponentType.h"
 #include "Engine/GameObject.h"
 #include "Engine/Image.h"
-#include "Engine/Log.h"
 #include "Engine/Text.h"
 #include "Scripts/GameControl.h"
 #include "Scripts/PolicyLinks.h"
@@ -88,10 +87,6 @@ void SetupControl::SaveCloseClick()
 void SetupControl::SpeedClick(std::int32_t speed)
 {
     if (!GameControl::Instance) return;
-    if (speed != kNormalSpeed && speed != kDoubleSpeed) {
-        Engine::Log(Engine::LogLevel::Warn, "SetupControl: refused game speed " + std::to_string(speed));
-        return;
-    }
     SetGameSpeed(speed);
     GameControl::Instance->SetGameSpeed(speed);
 }

@@ -2,7 +2,9 @@
 // exactly the values its reader passes, so no player ever sees a raw "{3}" or a missing figure.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <limits>
 #include <set>
 #include <sstream>
 #include <string>
@@ -184,17 +186,12 @@ TEST_F(ShippedData, PromptTextsFitTheirReaders)
         std::string key;
         int values;
         std::string buttons;
-        // The building texts get the level name and the kind name; the level name already names
-        // the building ("简易教学楼"), so showing both would read "简易教学楼教学楼".
-        bool all = true;
     };
     std::vector<InfoUse> infos = {
-        {"HardwareAllRenew", 1, "LMR"},     {"HardwareUp", 4, "LMR", false},
-        {"HardwareRenew", 4, "LMR", false}, {"HardwareDestroy", 3, "LMR", false},
-        {"HardwareLess", 1, "M"},           {"LevelLimit", 1, "M"},
-        {"ExitUnsaved", kRaw, "LMR"},       {"TeachLimit", kRaw, "M"},
-        {"LoanLimit", kRaw, "M"},           {"TeacherFire", 4, "LMR"},
-        {"TeacherLess1", 1, "M"},           {"TeacherLess2", 2, "M"},
+        {"HardwareAllRenew", 1, "LMR"}, {"HardwareUp", 4, "LMR"},  {"HardwareRenew", 4, "LMR"},
+        {"HardwareDestroy", 3, "LMR"},  {"HardwareLess", 1, "M"},  {"LevelLimit", 1, "M"},
+        {"ExitUnsaved", kRaw, "LMR"},   {"TeachLimit", kRaw, "M"}, {"LoanLimit", kRaw, "M"},
+        {"TeacherFire", 4, "LMR"},      {"TeacherLess1", 1, "M"},  {"TeacherLess2", 2, "M"},
     };
     for (const auto& [id, item] : Conf().EmployItems)
         if (item->prompt) infos.push_back({*item->prompt, 1, "LR"});
@@ -208,10 +205,7 @@ TEST_F(ShippedData, PromptTextsFitTheirReaders)
         ASSERT_NE(row, nullptr) << "no prompt_info row";
         const auto& info = **row;
         EXPECT_FALSE(info.title.empty());
-        EXPECT_EQ(FormatFault(info.content, use.values, use.all), "") << info.content;
-        if (!use.all) {
-            EXPECT_EQ(ScanFormat(info.content).used.count(1), 0u) << "names the building twice: " << info.content;
-        }
+        EXPECT_EQ(FormatFault(info.content, use.values), "") << info.content;
         for (const char b : use.buttons) {
             const std::string& caption = b == 'L' ? info.left : b == 'M' ? info.middle : info.right;
             EXPECT_FALSE(caption.empty()) << "caption " << b;
@@ -360,6 +354,30 @@ TEST_F(ShippedData, WindowsFollowTheSchoolYear)
     const auto transfer = window("FirstTransfer");
     EXPECT_GT(MonthDay(transfer->begin_month, transfer->begin_day), MonthDay(second->begin_month, second->begin_day));
     EXPECT_LT(MonthDay(transfer->end_month, transfer->end_day), opening);
+}
+
+// The score screen labels each band by its two bounds, so the bands are closed; every score an
+// exam can draw (each score row widened by the largest mood shifts) must still fall in one.
+TEST_F(ShippedData, ScoreBandsHoldEveryScoreAnExamDraws)
+{
+    int lowest_shift = 0;
+    int highest_shift = 0;
+    for (const auto& [grade, rows] : Conf().StudentEmotns)
+        for (const auto& row : rows) {
+            lowest_shift = std::min(lowest_shift, row->down_change);
+            highest_shift = std::max(highest_shift, row->up_change);
+        }
+    int lowest = std::numeric_limits<int>::max();
+    int highest = std::numeric_limits<int>::min();
+    for (const auto& [level, rows] : Conf().ScoreRandoms)
+        for (const auto& row : rows) {
+            const int span = row->score_up - row->score_down;
+            lowest = std::min(lowest, row->score_down + span * lowest_shift / 100);
+            highest = std::max(highest, row->score_up + span * highest_shift / 100);
+        }
+    ASSERT_FALSE(Conf().StudentScores.empty());
+    EXPECT_LE(Conf().StudentScores.front()->down, lowest);
+    EXPECT_GE(Conf().StudentScores.back()->up, highest);
 }
 
 } // namespace

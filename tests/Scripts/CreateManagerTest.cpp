@@ -113,6 +113,10 @@ TEST_F(CreateManagerTest, NameRulesInOrder)
         EXPECT_EQ(Notice(), c.notice);
         EXPECT_EQ(input->text(), c.left);
     }
+    // Editing the name keeps the last notice; only the next notice replaces it.
+    ASSERT_TRUE(input->Focus());
+    input->Insert("青");
+    EXPECT_EQ(Notice(), "名称不可用！");
     // The field itself stops at the longest name, counted in UTF-16 units.
     EXPECT_EQ(input->characterLimit, 4);
     input->SetText("青山绿水长");

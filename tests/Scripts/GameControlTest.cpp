@@ -76,7 +76,7 @@ TEST_F(GameControlTest, StoredSettingsReadWithTheirDefaults)
         bool wantAgree;
     };
     for (const Case& c : {Case{-1, -1, -1, true, 1, false}, Case{1, 2, 1, true, 2, true},
-                          Case{0, 3, 2, false, 1, false}, Case{2, 0, 0, false, 1, false}}) {
+                          Case{0, 3, 2, false, 3, false}, Case{2, 0, 0, false, 0, false}}) {
         Restart();
         Engine::Settings::DeleteAll();
         Engine::Settings::SetInt(kAgreementKey, 1);
@@ -89,27 +89,31 @@ TEST_F(GameControlTest, StoredSettingsReadWithTheirDefaults)
         Boot();
         ASSERT_NE(GameControl::Instance, nullptr);
         EXPECT_EQ(GameControl::Instance->AutoSave(), c.wantAuto) << c.autoSave;
+        // Any stored speed is taken as it is; the stage counts one below 1 as 1.
         EXPECT_EQ(GameControl::Instance->GameSpeed(), c.wantSpeed) << c.speed;
         EXPECT_EQ(GameControl::Instance->AgreeFlag(), c.wantAgree) << c.agree;
         EXPECT_EQ(GameControl::Instance->DebugFlag(), 5);
     }
 }
 
-TEST_F(GameControlTest, SettersStoreAndRefuseBadSpeeds)
+TEST_F(GameControlTest, SettersStoreTheirValues)
 {
     Boot();
     GameControl& game = *GameControl::Instance;
     game.SetPanel(Node("StagePanel"));
     game.SetAutoSave(false);
     game.SetAgreeFlag(true);
-    game.SetGameSpeed(2);
     game.SetGameSpeed(0);
     game.SetDebugFlag(1);
-    EXPECT_EQ(game.GameSpeed(), 2);
+    EXPECT_EQ(game.GameSpeed(), 0);
     ASSERT_TRUE(StageManager::Instance);
-    EXPECT_FLOAT_EQ(StageManager::Instance->TimeManager().DayLength(), StageManager::Instance->DayLength / 2)
-        << "the running stage takes the new speed";
-    Engine::Settings::Open(Engine::Files::DataDirectory() / "GameControlTest.SettersStoreAndRefuseBadSpeeds.db");
+    const float day = StageManager::Instance->DayLength;
+    EXPECT_FLOAT_EQ(StageManager::Instance->TimeManager().DayLength(), day) << "a speed below 1 counts as 1";
+    game.SetGameSpeed(3);
+    EXPECT_FLOAT_EQ(StageManager::Instance->TimeManager().DayLength(), day / 3) << "the running stage takes it";
+    game.SetGameSpeed(2);
+    EXPECT_FLOAT_EQ(StageManager::Instance->TimeManager().DayLength(), day / 2);
+    Engine::Settings::Open(Engine::Files::DataDirectory() / "GameControlTest.SettersStoreTheirValues.db");
     EXPECT_EQ(Engine::Settings::GetInt(GameControl::AutoSaveKey, -1), 0);
     EXPECT_EQ(Engine::Settings::GetInt(GameControl::AgreeFlagKey, -1), 1);
     EXPECT_EQ(Engine::Settings::GetInt(GameControl::GameSpeedKey, -1), 2);

@@ -84,9 +84,10 @@ TEST_F(HdetailControlTest, ItemsListAgedThenUpgradableThenTopThenBusy)
     Open();
     EXPECT_EQ(Seen(0), "简易教学楼||拆除|升级") << "the first kind is chosen on Show";
     Choose(Library);
-    const std::vector<std::string> expected = {
-        "图书馆||拆除|翻新",         "数字图书馆||拆除|翻新",    "阅览室||拆除|升级",       "文献中心||拆除|-",
-        "阅览室|建造中，剩余12天||", "图书馆|翻新中，剩余3天||", "阅览室|升级中，剩余7天||"};
+    const std::vector<std::string> expected = {"标准图书馆||拆除|翻新",         "数字图书馆||拆除|翻新",
+                                               "小型图书馆||拆除|升级",         "现代化图书馆||拆除|-",
+                                               "小型图书馆|建造中，剩余12天||", "标准图书馆|翻新中，剩余3天||",
+                                               "小型图书馆|升级中，剩余7天||"};
     ASSERT_EQ(Rows(ItemList).size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(Seen(static_cast<int>(i)), expected[i]) << i;
 
@@ -140,16 +141,16 @@ TEST_F(HdetailControlTest, RenewTakesTheCostAndRefreshesTheAgedCount)
     Choose(Library);
     const auto& level = Level(Library, 2);
     ASSERT_TRUE(Press("Body/RightView/Content/HdetailItem20/ActionButton"));
-    EXPECT_EQ(Text("HdetailPanel/Prompt/Dialog/Content"), "翻新图书馆需要" + CommonTool::ValueToCStr(level.renew_cost) +
-                                                              "，翻新后可以再用" + std::to_string(level.keep_year) +
-                                                              "年。是否翻新？");
+    EXPECT_EQ(Text("HdetailPanel/Prompt/Dialog/Content"),
+              "翻新标准图书馆需要" + CommonTool::ValueToCStr(level.renew_cost) + "，翻新后可以再用" +
+                  std::to_string(level.keep_year) + "年。是否翻新？");
     SetMoney(level.renew_cost + 5);
     ASSERT_TRUE(Press("Prompt/Dialog/Right"));
     EXPECT_EQ(School().Money(), 5);
     EXPECT_EQ(Hardware().GetHardware(Library, ident)->State(), HardwareState::Renew);
     EXPECT_EQ(Text("HdetailPanel/Body/AgingText"), "0");
     EXPECT_FALSE(Press("Body/RenewButton")) << "renew-all is disabled with nothing aged";
-    EXPECT_EQ(Seen(0), "图书馆|翻新中，剩余" + std::to_string(level.renew_day) + "天||");
+    EXPECT_EQ(Seen(0), "标准图书馆|翻新中，剩余" + std::to_string(level.renew_day) + "天||");
 }
 
 TEST_F(HdetailControlTest, TheLastFinishedItemOfARequiredKindStays)
@@ -239,7 +240,7 @@ protected:
 TEST_F(HdetailBatchTest, OffersTheUpgradableLevelsWithTheirCounts)
 {
     auto& drop = *driver.Node(std::string("Canvas/") + Batch + "LevelDrop").GetComponent<Engine::Dropdown>();
-    EXPECT_EQ(drop.options(), std::vector<std::string>{"阅览室"}) << "the top level is never offered";
+    EXPECT_EQ(drop.options(), std::vector<std::string>{"小型"}) << "the top level is never offered";
     EXPECT_EQ(Text(std::string(Batch) + "CountText"), "5");
     EXPECT_EQ(Text(std::string(Batch) + "CountInput"), "5");
     EXPECT_EQ(Text(std::string(Batch) + "CostText"), CommonTool::ValueToCStr(Level(Library, 1).upgrade_cost));

@@ -62,7 +62,7 @@ TEST_F(HardwareListsTest, ReferenceListsEveryLevelOfEveryKind)
     for (const auto& [kind, row] : Velmora::Conf::ConfManager::Instance().HardwareKinds)
         levels += row->HardwareLevels.size();
     ASSERT_EQ(rows.size(), levels);
-    // Each row names its building once, as the level names it: "图书馆", not "图书馆图书馆".
+    // Each row names its building once, the level's name before the kind's: "简易教学楼".
     EXPECT_EQ(rows[0], "简易教学楼|240|提供教室，提高各科学习效率");
     for (const std::string& text : rows) {
         const std::string name = text.substr(0, text.find('|'));

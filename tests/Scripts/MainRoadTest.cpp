@@ -156,7 +156,7 @@ TEST_F(MainRoadTest, ThreeYearsOfANewSchoolAsAPlayerPlaysIt)
     const std::string detail = Stage("HdetailPanel/");
     ASSERT_TRUE(hand.OpenFromMenu("建筑", "设施管理", Stage("HdetailPanel")));
     ASSERT_TRUE(hand.PressInRow(detail + "Body/LeftView/Content", "办公楼", "办公楼"));
-    ASSERT_TRUE(hand.PressInRow(detail + "Body/RightView/Content", "简易办公室", "升级"));
+    ASSERT_TRUE(hand.PressInRow(detail + "Body/RightView/Content", "简易办公楼", "升级"));
     ASSERT_TRUE(hand.Press(detail + "Prompt/Dialog/Right"));
     EXPECT_FALSE(hand.Shown(detail + "Prompt")) << hand.Read(detail + "Prompt/Dialog/Prompt");
     EXPECT_NE(hand.Row(detail + "Body/RightView/Content", "升级中，剩余30天"), "") << "the office is being upgraded";
@@ -213,7 +213,7 @@ TEST_F(MainRoadTest, ThreeYearsOfANewSchoolAsAPlayerPlaysIt)
     EXPECT_EQ(LoanOwed(), "0") << "twelve bills paid the loan back";
     EXPECT_EQ(LoanInForecast(), "0");
     ASSERT_TRUE(hand.OpenFromMenu("建筑", "建筑维护", Stage("HkeepPanel")));
-    EXPECT_NE(hand.Row(Stage("HkeepPanel/Body/View/Content"), "阅览室"), "") << "the library is finished and kept";
+    EXPECT_NE(hand.Row(Stage("HkeepPanel/Body/View/Content"), "小型图书馆"), "") << "the library is finished and kept";
     ASSERT_TRUE(hand.CloseScreen(Stage("HkeepPanel")));
 
     // --- Three school years: every class planned at each term; then the examination. ---

@@ -44,4 +44,17 @@ TEST_F(SchoolYearRenderTest, ContestAndRewardPopupsAndTheScoresDraw)
     EXPECT_FALSE(Active("PopupPanel"));
 }
 
+// The admissions notice names every university that took a student: the longest list, all of them.
+TEST_F(SchoolYearRenderTest, ALongEliteListDraws)
+{
+    Classes({3});
+    Class(3).HTestData().Set(4);
+    int n = 0;
+    for (const auto& [id, univ] : Velmora::Conf::ConfManager::Instance().StudentUnivs)
+        Class(3).HTestData().UnivDict()[id] = ++n;
+    Post("HighTestElite");
+    ASSERT_TRUE(Active("PopupPanel"));
+    Shoot("HighTestElite", "PopupPanel");
+}
+
 } // namespace

@@ -18,11 +18,10 @@ protected:
     bool TabShown(int tab) { return Active(std::string(Tabs) + "Tab" + std::to_string(tab)); }
     std::vector<std::string> Ranks() { return Rows("ScorePanel/Body/LeftView/Content"); }
     std::vector<std::string> Bands() { return Rows("ScorePanel/Body/RightView/Content"); }
-    // The band rows expected for counts by band id, every shipped band shown; the outer bands
-    // are open-ended.
+    // The band rows expected for counts by band id, every shipped band shown by its bounds.
     static std::vector<std::string> BandRows(const std::map<int, int>& counts)
     {
-        const char* const labels[] = {"299以下", "300-399", "400-499", "500-599", "600-699", "700以上"};
+        const char* const labels[] = {"0-299", "300-399", "400-499", "500-599", "600-699", "700-750"};
         std::vector<std::string> rows;
         int id = 1;
         for (const char* label : labels) {
@@ -45,6 +44,20 @@ protected:
         return std::next(ConfManager::Instance().StudentTests.begin(), index)->second->name;
     }
 };
+
+// A band is labelled by its two bounds as the table gives them, also one open at an integer limit.
+TEST_F(ScoreControlTest, EachBandReadsAsItsLowerAndUpperBound)
+{
+    using Velmora::Conf::StudentScore;
+    auto& scores = ConfManager::Instance().StudentScores;
+    scores = {std::make_shared<const StudentScore>(nlohmann::json{{"id", 1}, {"down", INT32_MIN}, {"up", 299}}),
+              std::make_shared<const StudentScore>(nlohmann::json{{"id", 2}, {"down", 300}, {"up", INT32_MAX}})};
+    Classes({3});
+    Class(3).HTestData().Set(1);
+    Class(3).HTestData().ScoreDict()[2] = 3;
+    Score().Show(true, nullptr);
+    EXPECT_EQ(Bands(), (std::vector<std::string>{"-2147483648-299|0", "300-2147483647|3"}));
+}
 
 TEST_F(ScoreControlTest, NationalModeShowsTheTakersBestScoresAndEveryBandAlsoAfterTheExamIsOver)
 {

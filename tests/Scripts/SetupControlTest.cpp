@@ -52,7 +52,8 @@ TEST_F(SetupControlTest, AutoSaveAndSpeedAreStoredAndTakeEffect)
     EXPECT_FLOAT_EQ(StageManager::Instance->TimeManager().DayLength(), StageManager::Instance->DayLength / 2)
         << "the running game takes the new day length";
     setup->SpeedClick(3);
-    EXPECT_EQ(game.GameSpeed(), 2) << "a speed the panel does not offer is refused";
+    EXPECT_EQ(game.GameSpeed(), 3) << "taken as given, though the panel offers only 1 and 2";
+    EXPECT_FLOAT_EQ(StageManager::Instance->TimeManager().DayLength(), StageManager::Instance->DayLength / 3);
     setup->OnCloseClick();
     setup->Show(nullptr);
     EXPECT_EQ(Tint(std::string(P) + "SpeedPanel/AddSpeedBtn"), setup->SpeedOnColor);
@@ -61,7 +62,7 @@ TEST_F(SetupControlTest, AutoSaveAndSpeedAreStoredAndTakeEffect)
     Engine::Settings::Open(Engine::Files::DataDirectory() /
                            "SetupControlTest.AutoSaveAndSpeedAreStoredAndTakeEffect.db");
     EXPECT_EQ(Engine::Settings::GetInt(GameControl::AutoSaveKey, -1), 1);
-    EXPECT_EQ(Engine::Settings::GetInt(GameControl::GameSpeedKey, -1), 2);
+    EXPECT_EQ(Engine::Settings::GetInt(GameControl::GameSpeedKey, -1), 3);
 }
 
 // Without a service host the policy buttons open the documents shipped with the game.

@@ -36,6 +36,10 @@ public:
         return l ? l->get() : nullptr;
     }
 
+    // What the screens call a building of level: the level's name followed by the kind's
+    // ("简易" + "教学楼").
+    std::string DisplayName(const HardwareLevel& level) const { return level.name + name; }
+
     int kind;                                        // kind id
     std::string name;                                // kind name
     int area;                                        // land one building takes

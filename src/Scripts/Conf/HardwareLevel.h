@@ -25,7 +25,7 @@ public:
 
     int kind;         // kind id
     int level;        // level id within the kind
-    std::string name; // the building's whole name, kind included ("简易教学楼")
+    std::string name; // level name, put before the kind's ("简易")
     int next_level;   // positive: can be upgraded (to level + 1)
     int build_cost;   // money to build one
     int keep_cost;    // monthly upkeep of one

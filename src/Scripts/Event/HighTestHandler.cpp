@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <limits>
 #include <stdexcept>
-#include <vector>
 
 #include "Engine/GameObject.h"
 #include "Scripts/AdmitControl.h"
@@ -202,19 +201,14 @@ HighTestEliteHandler::HighTestEliteHandler(Engine::GameObject* panel, Data::Scho
 std::string HighTestEliteHandler::GetAdmitMsg() const
 {
     static const std::string separator = "，";
-    // The notice closes after a few seconds: a long list names its first universities and the count.
-    constexpr std::size_t kShown = 5;
     const Data::HTestData& htest = FinalClass(_school_info).HTestData();
-    std::vector<std::string> entries;
+    std::string text;
     // The placement step enters universities in table order; walking the table keeps that order
     // and skips an id a saved game may hold that the table no longer has.
     for (const auto& [id, univ] : Conf().StudentUnivs) {
         const std::int32_t n = htest.GetUniv(id);
-        if (n > 0) entries.push_back(univ->name + std::to_string(n) + "人");
+        if (n > 0) text += (text.empty() ? std::string() : separator) + univ->name + std::to_string(n) + "人";
     }
-    std::string text;
-    for (std::size_t i = 0; i < entries.size() && i < kShown; ++i) text += (i ? separator : std::string()) + entries[i];
-    if (entries.size() > kShown) text += "等" + std::to_string(entries.size()) + "所院校";
     return text;
 }
 

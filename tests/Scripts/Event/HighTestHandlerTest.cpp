@@ -188,19 +188,19 @@ TEST_F(HighTestHandlerTest, TheEliteListNamesEachUniversityWithItsStudentsInTabl
     Answer(false);
 }
 
-TEST_F(HighTestHandlerTest, ALongEliteListNamesTheFirstFiveUniversitiesAndHowManyInAll)
+TEST_F(HighTestHandlerTest, ALongEliteListNamesEveryUniversity)
 {
     Classes({3});
     const auto& univs = ConfManager::Instance().StudentUnivs;
-    ASSERT_GE(univs.size(), 6u);
+    ASSERT_GE(univs.size(), 7u);
     std::string shown;
     std::size_t i = 0;
-    for (auto it = univs.begin(); i < 6; ++it, ++i) {
+    for (auto it = univs.begin(); i < 7; ++it, ++i) {
         Htest().UnivDict()[it->first] = 1;
-        if (i < 5) shown += (i ? "，" : "") + it->second->name + "1人";
+        shown += (i ? "，" : "") + it->second->name + "1人";
     }
     Post("HighTestElite");
-    EXPECT_EQ(Text(Content), Row("HighTestElite", {0, 1, shown + "等6所院校"}));
+    EXPECT_EQ(Text(Content), Row("HighTestElite", {0, 1, shown}));
     Answer(false);
 }
 
