@@ -61,7 +61,15 @@ void SdkManager::Init()
     chnl_ctrl_->Init(chnl);
 }
 
-void SdkManager::Load(EndCallback end) { Run("load", std::move(end)); }
+void SdkManager::Load(EndCallback end)
+{
+    // A slow host must not hold the loading screen: the flow's fetches share one bound wait.
+    if (ChnlControl::Instance) ChnlControl::Instance->OpenStartupBudget();
+    Run("load", [end = std::move(end)] {
+        if (ChnlControl::Instance) ChnlControl::Instance->CloseStartupBudget();
+        if (end) end();
+    });
+}
 
 void SdkManager::Work(EndCallback end) { Run("work", std::move(end)); }
 

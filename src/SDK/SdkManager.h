@@ -25,7 +25,8 @@ public:
     // the layer without flow or registry; a missing resource raises SdkError.
     void Init();
     // SdkError for a flow fault: no flow table, a missing list, a malformed step, a step with no
-    // services, or no registry to run a step on.
+    // services, or no registry to run a step on. The fetches of "load" share one wait for their
+    // host until the list ends (ChnlControl::OpenStartupBudget); those of "work" do not.
     void Load(EndCallback end);
     void Work(EndCallback end);
     void Exec(std::shared_ptr<const Velmora::Base::List> list, std::size_t index, EndCallback end);
