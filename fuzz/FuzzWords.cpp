@@ -1,5 +1,6 @@
-// The word filter's outside text: the downloaded word-list document, the list it carries and
-// the word-check reply, each read as the game reads it.
+// The word filter's outside text, each read by the game's own readers: the word-list document as
+// the platform's word service reads it (the name filter cuts its list the same way), the list it
+// carries, and the word-check reply as the name filter decides on it.
 #include <stdexcept>
 #include <string>
 
@@ -7,6 +8,7 @@
 #include "SDK/Chnl/WordDocument.h"
 #include "SDK/Chnl/WordSet.h"
 #include "Scripts/Base/TableValue.h"
+#include "Scripts/WordControl.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
@@ -18,20 +20,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const std::string_view text = Fuzz::Bytes(data, size);
     Talvek::SDK::WordSet set;
-    // A list that is not Base64 is refused with invalid_argument; the word control logs it.
-    auto add = [&set](std::string_view base64) {
-        try {
-            for (std::string& word : Talvek::SDK::WordDocument::Words(base64)) set.Add(std::move(word));
-        } catch (const std::invalid_argument&) {
-        }
-    };
-    if (const auto payload = Talvek::SDK::WordDocument::Payload(text)) add(*payload);
-    add(text);
+    // A document without a list, or a list that is not Base64, is refused with invalid_argument;
+    // the services log it and keep the words they had.
+    try {
+        for (std::string& word : Talvek::SDK::WordDocument::DocumentWords(text)) set.Add(std::move(word));
+    } catch (const std::invalid_argument&) {
+    }
+    try {
+        for (std::string& word : Talvek::SDK::WordDocument::Words(text)) set.Add(std::move(word));
+    } catch (const std::invalid_argument&) {
+    }
     set.FindIn("育才中学");
     try {
-        const Velmora::Base::Value reply = Velmora::Base::ParseJson(text);
-        (void)(reply.is_object() && !reply.empty());
-    } catch (const std::exception&) {
+        (void)WordControl::ReadCheckReply(text);
+    } catch (const Velmora::Base::ValueError&) {
     }
     return 0;
 }

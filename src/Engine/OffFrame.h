@@ -8,6 +8,7 @@
 // The work must touch nothing the main thread changes. A routine stopped while its work runs
 // waits for the work to end (the future's destructor does), so the work must be bounded.
 #include <chrono>
+#include <functional>
 #include <future>
 #include <utility>
 
@@ -15,10 +16,17 @@
 
 namespace Engine {
 
+// When set, runs on the worker before each work started from then on: tests hold the works there
+// to see that the frames go on without them. Set it on the main thread only.
+inline std::function<void()> OffFrameEntry;
+
 template <typename Work>
 auto OffFrame(Work work)
 {
-    return std::async(std::launch::async, std::move(work));
+    return std::async(std::launch::async, [work = std::move(work), entry = OffFrameEntry]() mutable {
+        if (entry) entry();
+        return work();
+    });
 }
 
 // Waits until the future's work has ended; the future must outlive the wait.

@@ -46,8 +46,9 @@ void ChnlControl::Awake()
 {
     Instance = this;
     servs.clear();
-    startup_budget = std::make_shared<FetchBudget>(NetHandler::StartupBound);
 }
+
+void ChnlControl::OpenStartupBudget() { startup_budget = std::make_shared<FetchBudget>(NetHandler::StartupBound); }
 
 void ChnlControl::OnDestroy()
 {

@@ -34,8 +34,12 @@ public:
     // The country of entry overrides: the position service's when one is registered, else the
     // device's region.
     std::string Cnty() const;
-    // The time this start's service fetches may wait for their host, all of them together.
-    FetchBudget& StartupBudget() { return *startup_budget; }
+    // While the "load" flow runs, its fetches share one wait for their host (NetHandler::
+    // StartupBound); the flow opens and closes it. None outside that flow: a later fetch, the
+    // "work" flow's included, has only its own time-out.
+    void OpenStartupBudget();
+    void CloseStartupBudget() { startup_budget.reset(); }
+    FetchBudget* StartupBudget() const { return startup_budget.get(); }
 
     std::int32_t Plat() const { return plat; }
     std::int32_t Chnl() const { return chnl; }

@@ -62,7 +62,18 @@ void SdkManager::Init()
     chnl_ctrl_->Init(chnl);
 }
 
-void SdkManager::Load(EndCallback end, FaultCallback fault) { Run("load", std::move(end), std::move(fault)); }
+void SdkManager::Load(EndCallback end, FaultCallback fault)
+{
+    // A slow host must not hold the loading screen: the flow's fetches share one bound wait.
+    if (ChnlControl::Instance) ChnlControl::Instance->OpenStartupBudget();
+    Run(
+        "load",
+        [end = std::move(end)] {
+            if (ChnlControl::Instance) ChnlControl::Instance->CloseStartupBudget();
+            if (end) end();
+        },
+        std::move(fault));
+}
 
 void SdkManager::Work(EndCallback end, FaultCallback fault) { Run("work", std::move(end), std::move(fault)); }
 

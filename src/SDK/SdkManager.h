@@ -31,7 +31,9 @@ public:
     // SdkError for a flow fault: no flow table, a missing list, a malformed step, a step with no
     // services, no registry to run a step on, or a service that cannot run (its SdkError). A fault
     // of the first step is raised out of the call; one of a later step goes to fault, and is
-    // raised out of the completion that began the step when there is none.
+    // raised out of the completion that began the step when there is none. The fetches of "load"
+    // share one wait for their host until the list ends (ChnlControl::OpenStartupBudget); those
+    // of "work" do not.
     void Load(EndCallback end, FaultCallback fault = {});
     void Work(EndCallback end, FaultCallback fault = {});
     void Exec(std::shared_ptr<const Velmora::Base::List> list, std::size_t index, EndCallback end, FaultCallback fault);

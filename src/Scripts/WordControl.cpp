@@ -217,31 +217,30 @@ void WordControl::AsyncCheck(const std::string& info, WordResult back, bool piny
     });
 }
 
+WordErcode WordControl::ReadCheckReply(std::string_view body)
+{
+    // The service answers an object (its members name what it found, {} when nothing) or, for a
+    // wrong device clock, a reply holding 1003; anything else is not an answer.
+    const Velmora::Base::Value reply = Velmora::Base::ParseReply(body);
+    if (reply.is_object()) return reply.empty() ? WordErcode::Success : WordErcode::ShieldWord;
+    if (body.find("1003") != std::string_view::npos) return WordErcode::TimeWrong;
+    throw Velmora::Base::ValueError("the word-check reply is neither an object nor a clock refusal");
+}
+
 void WordControl::Decide(const std::string& info, const WordResult& back, long status, bool completed,
                          const std::string& body) const
 {
     // The decision is made first and handed over once, outside the guard of the decode: a
     // callback that fails must not be called again with the local decision.
-    WordErcode code = WordErcode::Success;
-    bool remote = false;
+    std::optional<WordErcode> answer;
     if (completed && status == 200) {
         try {
-            // The service answers an object (its members name what it found, {} when nothing)
-            // or, for a wrong device clock, a reply holding 1003; anything else is not an answer.
-            const Velmora::Base::Value reply = Velmora::Base::ParseReply(body);
-            if (reply.is_object()) {
-                code = reply.empty() ? WordErcode::Success : WordErcode::ShieldWord;
-                remote = true;
-            } else if (body.find("1003") != std::string::npos) {
-                code = WordErcode::TimeWrong;
-                remote = true;
-            } else {
-                LogTool::Warn("WordControl: the word-check reply is neither an object nor a clock refusal");
-            }
+            answer = ReadCheckReply(body);
         } catch (const std::exception& ex) {
             LogTool::Error(std::string("WordControl: word-check reply not understood: ") + ex.what());
         }
     }
-    if (!remote) code = CheckWord(info) ? WordErcode::ShieldWord : WordErcode::Success;
-    if (back) back(code, remote);
+    const bool remote = answer.has_value();
+    if (!remote) answer = CheckWord(info) ? WordErcode::ShieldWord : WordErcode::Success;
+    if (back) back(*answer, remote);
 }

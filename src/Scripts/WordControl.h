@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "Engine/Component.h"
 #include "Engine/Routine.h"
@@ -54,6 +55,10 @@ public:
 
     const Talvek::SDK::WordSet& WordSet() const { return *_word_set; }
     const std::string& FilePath() const { return _file_path; }
+
+    // The word-check service's answer in a reply of status 200; ValueError when the reply is no
+    // answer (not JSON, or neither an object nor a clock refusal), and the local set decides.
+    static WordErcode ReadCheckReply(std::string_view body);
 
     // The cache file's date form, local time.
     static std::string DateText(std::time_t when);

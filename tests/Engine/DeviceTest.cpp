@@ -60,7 +60,10 @@ TEST(Device, ClockCanBeReplacedAndRestored)
     const std::tm utc = Engine::Device::UtcTime();
     EXPECT_EQ((std::tuple{utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday, utc.tm_hour}), (std::tuple{1971, 1, 1, 12}));
     Engine::Device::SetClock({});
-    EXPECT_LT(std::chrono::abs(Engine::Device::Now() - Clock::now()), std::chrono::seconds(5));
+    const Clock::time_point before = Clock::now();
+    const Clock::time_point now = Engine::Device::Now();
+    EXPECT_LE(before, now);
+    EXPECT_LE(now, Clock::now());
 }
 
 TEST(Device, VersionIsDotted)

@@ -113,20 +113,28 @@ TEST_F(HttpTest, BodyPastTheLimitFailsTheExchange)
     }
 }
 
-TEST_F(HttpTest, SlowReplyRunsOutOfTime)
+TEST_F(HttpTest, SlowReplyRunsOutOfItsOwnTime)
 {
-    Call call;
-    const auto start = std::chrono::steady_clock::now();
-    call.Get(server.Url("/slow"), 200ms);
-    ASSERT_TRUE(call.Wait());
-    const auto took = std::chrono::steady_clock::now() - start;
-    server.Release();
-    const Response& r = call.responses[0];
+    // Two requests the server holds, one with a short limit: it fails from its own limit while the
+    // server still holds both, and the other goes on until the server answers.
+    Call shortCall, longCall;
+    shortCall.Get(server.Url("/slow"), 200ms);
+    longCall.Get(server.Url("/slow"), 60s);
+    ASSERT_TRUE(shortCall.Wait());
+    EXPECT_EQ(server.SlowAnswered(), 0);
+    EXPECT_TRUE(longCall.responses.empty());
+    const Response& r = shortCall.responses[0];
     EXPECT_FALSE(r.completed);
     EXPECT_NE(r.error.find("imeout"), std::string::npos) << r.error;
     EXPECT_TRUE(r.body.empty());
-    EXPECT_GE(took, 200ms);
-    EXPECT_LT(took, 2s);
+    server.Release();
+    ASSERT_TRUE(longCall.Wait());
+    EXPECT_TRUE(longCall.responses[0].completed);
+    EXPECT_EQ(longCall.responses[0].body, "late");
+    // A time-out is not retried: the server took each request once at most.
+    EXPECT_GE(server.SlowTaken(), 1);
+    EXPECT_LE(server.SlowTaken(), 2);
+    EXPECT_EQ(shortCall.responses.size(), 1u);
 }
 
 TEST_F(HttpTest, NoCompletionOnceTheOwnerIsGone)

@@ -1,7 +1,7 @@
 #pragma once
 // A real HTTP peer on 127.0.0.1 for the request tests, on a free port, serving in a background
-// thread. "/slow" holds its reply until Release() (or three seconds), so tests can keep a request
-// in flight as long as they need.
+// thread. "/slow" holds its reply until Release() (the server releases it when it stops), so tests
+// can keep a request in flight as long as they need; it counts the requests it took and answered.
 #include <httplib.h>
 
 #include <atomic>
@@ -39,10 +39,10 @@ public:
             res.set_content(req.get_header_value("Content-Type") + "|" + req.body, "application/octet-stream");
         });
         server_.Get("/slow", [this](const httplib::Request&, httplib::Response& res) {
-            const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
-            while (!released_ && std::chrono::steady_clock::now() < until)
-                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            ++slowTaken_;
+            while (!released_) std::this_thread::sleep_for(std::chrono::milliseconds(5));
             res.set_content("late", "text/plain");
+            ++slowAnswered_;
         });
         // One request per connection, so that stopping never waits out an idle keep-alive.
         server_.set_keep_alive_max_count(1);
@@ -60,10 +60,14 @@ public:
 
     std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
     void Release() { released_ = true; }
+    int SlowTaken() const { return slowTaken_; }
+    int SlowAnswered() const { return slowAnswered_; }
 
 private:
     httplib::Server server_;
     std::atomic<bool> released_{false};
+    std::atomic<int> slowTaken_{0};
+    std::atomic<int> slowAnswered_{0};
     int port_ = 0;
     std::thread thread_;
 };

@@ -1,15 +1,20 @@
 // The game's own start against a service host that misbehaves: whatever it does, the title shows
-// within the start-up bound, and no reply it sends costs a frame more than 50 ms.
+// within the start-up bound, no reply it sends is read past its bounds, and a full word list is
+// read off the frame.
 #include <zlib.h>
 
-#include <algorithm>
 #include <chrono>
+#include <condition_variable>
 #include <filesystem>
+#include <memory>
+#include <mutex>
 #include <string>
 
+#include "BudgetClock.h"
 #include "Code/Tool/StorageTool.h"
 #include "Engine/Application.h"
 #include "Engine/GameObject.h"
+#include "Engine/OffFrame.h"
 #include "Engine/Scene.h"
 #include "Engine/SceneManager.h"
 #include "Engine/VideoPlayer.h"
@@ -22,7 +27,6 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 using Answer = WordControlServer::Reply;
 
@@ -30,6 +34,10 @@ using Answer = WordControlServer::Reply;
 const char* const StartPaths[] = {"/talvek/pos.php",          "/talvek/ctrl.json", "/talvek/upd.json",
                                   "/talvek/link.json",        "/talvek/rec.json",  "/vost/sponsor.php",
                                   "/qudao/kuaibao/words.json"};
+
+// The game time of one frame, which the start-up wait's clock also moves on when a test lets it.
+constexpr float FrameSeconds = 1.0f / 30;
+constexpr int FrameLimit = 3000;
 
 class HostileHostTest : public SdkTest::NetServiceTest {
 protected:
@@ -53,59 +61,61 @@ protected:
         const Engine::GameObject* title = Engine::GameObject::FindActive("Canvas/StartPanel");
         return title && title->activeInHierarchy();
     }
-    // One frame, timed. A frame that changes the scene loads the next one: not a reply's cost.
+    // One frame; the start-up wait's clock moves on with it when the test runs it.
     void Frame()
     {
-        const std::string scene = Engine::SceneManager::ActiveScene().name();
-        const auto start = Clock::now();
-        Engine::Application::Step(1.0f / 30);
-        const auto cost = std::chrono::duration_cast<milliseconds>(Clock::now() - start);
-        if (Engine::SceneManager::ActiveScene().name() == scene) worst = std::max(worst, cost);
+        Engine::Application::Step(FrameSeconds);
+        if (clockRuns)
+            clock.Advance(std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                std::chrono::duration<float>(FrameSeconds)));
         std::this_thread::sleep_for(milliseconds(2));
     }
-    // Plays the intro to its end and runs frames until the title shows or limit has passed; the
-    // time from the end of the intro.
-    Clock::duration StartGame(Clock::duration limit)
+    // Runs frames until done holds or the frame limit; the frames run.
+    template <typename Done>
+    int FramesUntil(Done done)
+    {
+        int frames = 0;
+        while (!done() && frames < FrameLimit) {
+            Frame();
+            ++frames;
+        }
+        return frames;
+    }
+    // Plays the intro to its end: the platform flow starts.
+    static void SkipIntro()
     {
         Engine::Application::Init("load");
-        // The loading scene's own first frames (its pictures) are no reply's cost.
-        for (int i = 0; i < 5; ++i) Engine::Application::Step(1.0f / 30);
+        for (int i = 0; i < 5; ++i) Engine::Application::Step(FrameSeconds);
         if (auto* canvas = Engine::GameObject::FindActive("Canvas"))
             if (auto* video = canvas->Find("Video"))
                 video->GetComponent<Engine::VideoPlayer>()->loopPointReached.Invoke();
-        const auto start = Clock::now();
-        while (!TitleShown() && Clock::now() - start < limit) Frame();
-        return Clock::now() - start;
     }
-
     // Starts the game with every address answered so, and runs until the fetches of the running
-    // start (updates, lists, sponsors, word list) have ended and until done.
-    template <typename Done>
-    void StartAgainst(Answer answer, Done done)
+    // start (updates, lists, sponsors, word list) have ended.
+    void StartAgainst(Answer answer)
     {
-        // Later than the first frames of each scene, whose pictures are no reply's cost.
         answer.delay = milliseconds(200);
         AnswerEvery(answer);
-        StartGame(std::chrono::seconds(30));
+        SkipIntro();
+        FramesUntil(TitleShown);
         ASSERT_TRUE(TitleShown());
-        const auto start = Clock::now();
-        while ((Engine::Http::Pending() > 0 || !done()) && Clock::now() - start < std::chrono::seconds(30)) Frame();
+        FramesUntil([] { return Engine::Http::Pending() == 0; });
         for (int i = 0; i < 10; ++i) Frame();
         EXPECT_EQ(Engine::Http::Pending(), 0u);
     }
+    // The log lines that hold text.
+    int Lines(const std::string& text) const
+    {
+        int n = 0;
+        for (const auto& [level, line] : logged) n += line.find(text) != std::string::npos;
+        return n;
+    }
 
-    milliseconds worst{0};
+    SdkTest::BudgetClock clock;
+    bool clockRuns = false;
 };
 
-// What a reply may cost a frame at most. The bound holds for the player's optimised build;
-// unoptimised, sanitised code runs several times slower.
-#ifdef NDEBUG
-constexpr milliseconds FrameBound{50};
-#else
-constexpr milliseconds FrameBound{200};
-#endif
-
-// The start-up bound covers every wait for the host; the scenes take a little on top.
+// The start-up bound covers every wait for the host; the scenes take a few frames on top.
 constexpr auto Slack = std::chrono::seconds(2);
 
 class SlowHostTest : public HostileHostTest, public ::testing::WithParamInterface<Answer> {};
@@ -115,9 +125,16 @@ TEST_P(SlowHostTest, TheTitleShowsWithinTheStartUpBound)
     Answer reply = GetParam();
     reply.body = R"({"data": {"pay_flag": 1, "ads_flag": 1, "shr_flag": 1, "save_url": "", "rank_url": ""}})";
     AnswerEvery(reply);
-    const Clock::duration took = StartGame(Talvek::SDK::NetHandler::StartupBound + 3 * Slack);
-    EXPECT_TRUE(TitleShown());
-    EXPECT_LT(took, Talvek::SDK::NetHandler::StartupBound + Slack);
+    SkipIntro();
+    clockRuns = true;
+    const int frames = FramesUntil(TitleShown);
+    ASSERT_TRUE(TitleShown());
+    EXPECT_LT(frames * FrameSeconds,
+              std::chrono::duration<float>(Talvek::SDK::NetHandler::StartupBound + Slack).count());
+    EXPECT_TRUE(Logged(Engine::LogLevel::Error, "start-up has waited"));
+    // The bound is the loading screen's: the main scene's own fetches are still sent.
+    FramesUntil([this] { return Requests("/talvek/upd.json") > 0; });
+    EXPECT_GE(Requests("/talvek/upd.json"), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(DripOrLate, SlowHostTest,
@@ -164,28 +181,98 @@ Answer GzipBomb()
 
 class LargeReplyTest : public HostileHostTest, public ::testing::WithParamInterface<Answer (*)()> {};
 
-TEST_P(LargeReplyTest, NoReplyCostsAFrameMoreThan50Ms)
+// Each reply is cut off at the bound of what its reader reads, as its bytes arrive: none is ever
+// taken whole onto the frame.
+TEST_P(LargeReplyTest, EveryReplyIsRefusedAtItsBound)
 {
-    StartAgainst(GetParam()(), [] { return true; });
+    StartAgainst(GetParam()());
     for (const char* path : StartPaths) EXPECT_GE(Requests(path), 1) << path;
-    EXPECT_LE(worst, FrameBound);
+    EXPECT_EQ(Lines("reply larger than"), static_cast<int>(server.Requests().size()));
 }
 
 INSTANTIATE_TEST_SUITE_P(NestedWideOrCompressed, LargeReplyTest, ::testing::Values(&Nested, &Wide, &GzipBomb));
 
-// A full list (close to a megabyte) costs a frame tens of milliseconds to read.
+// Holds every off-frame work at its start until the test lets it go.
+class HeldWorks {
+public:
+    HeldWorks()
+    {
+        Engine::OffFrameEntry = [state = state_] { state->Hold(); };
+    }
+    ~HeldWorks()
+    {
+        Engine::OffFrameEntry = {};
+        LetGo(1 << 30);
+    }
+    // The works that have begun.
+    int Begun() const
+    {
+        std::lock_guard lock(state_->mutex);
+        return state_->begun;
+    }
+    // The first count works may go on.
+    void LetGo(int count)
+    {
+        {
+            std::lock_guard lock(state_->mutex);
+            state_->allowed = count;
+        }
+        state_->changed.notify_all();
+    }
+
+private:
+    struct State {
+        std::mutex mutex;
+        std::condition_variable changed;
+        int begun = 0;
+        int allowed = 0;
+        void Hold()
+        {
+            std::unique_lock lock(mutex);
+            const int me = begun++;
+            // A frame that waited for its work would never let it go: the work then goes on after
+            // a minute, and the test sees its list taken while it was held.
+            changed.wait_for(lock, std::chrono::minutes(1), [&] { return allowed > me; });
+        }
+    };
+    std::shared_ptr<State> state_ = std::make_shared<State>();
+};
+
+// A full list (close to a megabyte) takes a frame tens of milliseconds to read: both word lists
+// read it on a worker while the frames go on, and take it in a later frame.
 TEST_F(HostileHostTest, AFullWordListIsTakenWithoutCostingAFrame)
 {
     std::string words;
     for (int i = 0; words.size() < 700000; ++i) words += (i ? "|" : "") + std::string("词") + std::to_string(i);
     const std::string doc = "{\"data\":\"" + Talvek::SDK::WordDocument::Encode(words) + "\"}";
     ASSERT_LE(doc.size(), Talvek::SDK::WordDocument::MaxBytes);
-    const auto listed = [] { return WordControl::Instance && WordControl::Instance->CheckWord("词78999"); };
-    StartAgainst({200, doc}, listed);
-    EXPECT_TRUE(listed());
-    std::string word;
-    EXPECT_TRUE(Talvek::SDK::ChnlControl::Instance->CheckWord("词78999", word));
-    EXPECT_LE(worst, FrameBound);
+    const auto platformListed = [] {
+        std::string word;
+        return Talvek::SDK::ChnlControl::Instance && Talvek::SDK::ChnlControl::Instance->CheckWord("词78999", word);
+    };
+    const auto gameListed = [] { return WordControl::Instance && WordControl::Instance->CheckWord("词78999"); };
+    HeldWorks held;
+    AnswerEvery({200, doc});
+    SkipIntro();
+
+    // The platform's list first: start-up waits for it, and the frames go on while it is read.
+    FramesUntil([&] { return held.Begun() == 1; });
+    ASSERT_EQ(held.Begun(), 1);
+    for (int i = 0; i < 10; ++i) Frame();
+    EXPECT_FALSE(platformListed());
+    EXPECT_FALSE(TitleShown());
+    held.LetGo(1);
+
+    // Then the game's own, once the title shows.
+    FramesUntil([&] { return TitleShown() && held.Begun() == 2; });
+    ASSERT_EQ(held.Begun(), 2);
+    EXPECT_TRUE(platformListed());
+    for (int i = 0; i < 10; ++i) Frame();
+    EXPECT_FALSE(gameListed());
+    held.LetGo(2);
+    FramesUntil(gameListed);
+    EXPECT_TRUE(gameListed());
+    EXPECT_TRUE(platformListed());
 }
 
 } // namespace

@@ -2,7 +2,6 @@
 // The web-backed services against a real HTTP peer on 127.0.0.1: the registry of game 7 on
 // channel 10002, the peer as the service host, replies by request path set per test, and the
 // desktop's opener replaced by a recorder.
-#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -28,10 +27,9 @@ protected:
         RegisterSdkComponents();
         ctrl->Init(Velmora::Base::ParseJson(R"({"plat": 3, "chnl": 10002, "game": 7})"));
         Engine::Settings::SetString(Talvek::SDK::NetHandler::ServHostKey, server.Url());
-        // A parameterised test's name holds a slash.
-        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::replace(name.begin(), name.end(), '/', '_');
-        opener.emplace(Engine::Files::DataDirectory() / (name + ".opened"));
+        opener.emplace(
+            Engine::Files::DataDirectory() /
+            FileName(::testing::UnitTest::GetInstance()->current_test_info()->name() + std::string(".opened")));
     }
     void TearDown() override
     {

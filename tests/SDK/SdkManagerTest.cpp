@@ -114,6 +114,24 @@ TEST_F(SdkManagerTest, NextStepWaitsForTheLastCompletion)
     EXPECT_EQ(ended, 1);
 }
 
+TEST_F(SdkManagerTest, TheLoadListAloneSharesAStartUpWait)
+{
+    Start(R"({"load": [{"kind": 1, "servs": ["later"]}], "work": [{"kind": 2, "servs": ["later"]}]})");
+    Talvek::SDK::ChnlControl& registry = *Talvek::SDK::ChnlControl::Instance;
+    EXPECT_EQ(registry.StartupBudget(), nullptr);
+    SdkManager::Instance().Load(Count(ended));
+    EXPECT_NE(registry.StartupBudget(), nullptr);
+    SdkTest::LaterServ::Waiting().at(0)->Back();
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(registry.StartupBudget(), nullptr);
+    // While the "work" list waits for its service, its fetches have their own time-outs only.
+    SdkManager::Instance().Work(Count(ended));
+    ASSERT_EQ(SdkTest::LaterServ::Waiting().size(), 2u);
+    EXPECT_EQ(registry.StartupBudget(), nullptr);
+    SdkTest::LaterServ::Waiting().at(1)->Back();
+    EXPECT_EQ(ended, 2);
+}
+
 TEST_F(SdkManagerTest, ServiceThatNeverCompletesHoldsTheFlow)
 {
     Start(R"({"load": [{"kind": 1, "servs": ["now", "never"]}, {"kind": 1, "servs": ["now2"]}]})");

@@ -2,6 +2,7 @@
 // Scripted platform services for the registry and flow tests: services that complete at once,
 // later (when the test says) or never, family services with data, a web-backed one, and a
 // component of the layer that is not a service. Each notes "<tag>.Init" / "<tag>.Call".
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -137,7 +138,7 @@ protected:
         });
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         Engine::Settings::Open(Engine::Files::DataDirectory() /
-                               (std::string(info->test_suite_name()) + "." + info->name() + ".db"));
+                               FileName(std::string(info->test_suite_name()) + "." + info->name() + ".db"));
         Engine::Settings::DeleteAll();
         sdk = Engine::GameObject::Create("SDK");
         ctrl = sdk->AddComponent<Talvek::SDK::ChnlControl>();
@@ -146,6 +147,13 @@ protected:
     {
         Engine::Application::Reset();
         Engine::SetLogSink({});
+    }
+
+    // A file name for a test's own file: a parameterised test's name holds slashes.
+    static std::string FileName(std::string name)
+    {
+        std::replace(name.begin(), name.end(), '/', '_');
+        return name;
     }
 
     bool Logged(Engine::LogLevel level, const std::string& text) const

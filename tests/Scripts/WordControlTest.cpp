@@ -197,6 +197,10 @@ TEST_F(WordControlTest, RemoteCheckFollowsTheReplyRules)
         {200, "null", milliseconds(0), "毒品", WordErcode::ShieldWord, false},
         {200, "[1, 2]", milliseconds(0), "青山", WordErcode::Success, false},
         {200, "not json 1003", milliseconds(0), "毒品", WordErcode::ShieldWord, false},
+        // The reply is read whole: bytes after the value are no answer.
+        {200, std::string("{}\0 approved", 12), milliseconds(0), "毒品", WordErcode::ShieldWord, false},
+        {200, "{} {\"毒品\": 1}", milliseconds(0), "毒品", WordErcode::ShieldWord, false},
+        {200, "{}\r\n", milliseconds(0), "毒品", WordErcode::Success, true},
         {500, "{\"x\":1}", milliseconds(0), "青山", WordErcode::Success, false},
         {200, "{}", milliseconds(1500), "毒品", WordErcode::ShieldWord, false},
     };

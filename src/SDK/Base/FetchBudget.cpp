@@ -3,6 +3,19 @@
 #include <algorithm>
 
 namespace Talvek::SDK {
+namespace {
+
+std::function<FetchBudget::Clock::time_point()>& Source()
+{
+    static std::function<FetchBudget::Clock::time_point()> source;
+    return source;
+}
+
+} // namespace
+
+void FetchBudget::SetClock(std::function<Clock::time_point()> clock) { Source() = std::move(clock); }
+
+FetchBudget::Clock::time_point FetchBudget::Now() { return Source() ? Source()() : Clock::now(); }
 
 FetchBudget::Lease FetchBudget::Begin()
 {
@@ -13,8 +26,9 @@ FetchBudget::Lease FetchBudget::Begin()
 
 void FetchBudget::Charge()
 {
-    const Clock::time_point now = Clock::now();
-    if (running_ > 0) left_ = std::max(Clock::duration::zero(), left_ - (now - since_));
+    const Clock::time_point now = Now();
+    // A clock put back (a test's) charges nothing rather than giving time back.
+    if (running_ > 0 && now > since_) left_ = std::max(Clock::duration::zero(), left_ - (now - since_));
     since_ = now;
 }
 

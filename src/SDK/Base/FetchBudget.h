@@ -1,10 +1,12 @@
 #pragma once
-// The time the platform services' fetches may hold start-up, all of them together. It runs down
-// only while at least one fetch is in flight, so a slow, drip-feeding or silent host holds
-// start-up for at most the bound however many steps fetch, and a dialog the player reads between
-// two steps costs none of it. A fetch begun once it has run out is not sent: it fails at once,
-// as it would for an unreachable host. Made shared (std::make_shared): each lease keeps it.
+// The time the fetches of the platform services' "load" flow may hold start-up, all of them
+// together. It runs down only while at least one fetch is in flight, so a slow, drip-feeding or
+// silent host holds start-up for at most the bound however many steps fetch, and a dialog the
+// player reads between two steps costs none of it. A fetch begun once it has run out is not sent,
+// and one in flight when it runs out is given up: both fail at once, as they would for an
+// unreachable host. Made shared (std::make_shared): each lease keeps it.
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -14,6 +16,9 @@ class FetchBudget : public std::enable_shared_from_this<FetchBudget> {
 public:
     using Clock = std::chrono::steady_clock;
 
+    // The clock every budget reads; tests replace it, an empty function restores the steady clock.
+    static void SetClock(std::function<Clock::time_point()> clock);
+
     // Held by a fetch while it is in flight; the budget runs down while any lease is held.
     class Lease {
     public:
@@ -22,6 +27,7 @@ public:
         ~Lease();
         // What is left of the budget now; zero once it has run out.
         std::chrono::milliseconds Left() const;
+        bool Spent() const { return Left() <= std::chrono::milliseconds::zero(); }
 
     private:
         friend class FetchBudget;
@@ -35,6 +41,7 @@ public:
     Lease Begin();
 
 private:
+    static Clock::time_point Now();
     // Charges the time since the last change while fetches were in flight.
     void Charge();
 

@@ -1,6 +1,5 @@
 #include "SDK/Base/NetHandler.h"
 
-#include <algorithm>
 #include <chrono>
 #include <exception>
 #include <memory>
@@ -42,6 +41,13 @@ std::string NetHandler::GameQuery(const std::string& address) const
 
 void NetHandler::Parse(const std::string&) {}
 
+void NetHandler::StartupSpent()
+{
+    LogTool::Error("Server Data Load Fail: start-up has waited its " + std::to_string(StartupBound.count()) +
+                   " s for the service host");
+    Back();
+}
+
 Engine::Routine NetHandler::Take(std::string data)
 {
     Parse(data);
@@ -62,22 +68,24 @@ Engine::Routine NetHandler::Get(std::string uri)
     request.timeout = Timeout;
     request.maxBody = MaxReply();
     std::optional<FetchBudget::Lease> waiting;
-    if (chnl_ctrl) {
-        waiting.emplace(chnl_ctrl->StartupBudget().Begin());
-        const std::chrono::milliseconds left = waiting->Left();
-        if (left <= std::chrono::milliseconds::zero()) {
-            LogTool::Error("Server Data Load Fail: start-up has waited its " + std::to_string(StartupBound.count()) +
-                           " s for the service host");
-            Back();
-            co_return;
-        }
-        request.timeout = std::min(Timeout, left);
+    if (FetchBudget* budget = chnl_ctrl ? chnl_ctrl->StartupBudget() : nullptr) waiting.emplace(budget->Begin());
+    const auto spent = [&waiting] { return waiting && waiting->Spent(); };
+    if (spent()) {
+        StartupSpent();
+        co_return;
     }
     auto reply = std::make_shared<std::optional<Engine::Http::Response>>();
-    Engine::Http::Send(std::move(request), AliveToken(), [reply](const Engine::Http::Response& r) { *reply = r; });
+    // The exchange goes on while this is held; letting it go gives the fetch up.
+    auto exchange = std::make_shared<char>();
+    Engine::Http::Send(std::move(request), exchange, [reply](const Engine::Http::Response& r) { *reply = r; });
     // A named awaiter: GCC 12 destroys a temporary in a co_await expression twice.
-    Engine::WaitUntil arrived{[reply] { return reply->has_value(); }};
+    Engine::WaitUntil arrived{[reply, spent] { return reply->has_value() || spent(); }};
     co_await arrived;
+    if (!reply->has_value()) {
+        exchange.reset();
+        StartupSpent();
+        co_return;
+    }
     waiting.reset(); // reading the reply is no wait for the host
     const Engine::Http::Response& response = **reply;
     if (!response.completed) {

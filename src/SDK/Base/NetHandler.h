@@ -24,7 +24,7 @@ public:
 
     // The limit on one fetch of the layer (documents and icons); tests shorten it.
     static std::chrono::milliseconds Timeout;
-    // How long the fetches of one start may wait for the host, all together (the registry's
+    // How long the fetches of the "load" flow may wait for the host, all together (the registry's
     // StartupBudget): the game is offline-first, and a slow host must not hold the loading screen.
     // Once it is spent a fetch fails at once, as if the host were unreachable.
     static constexpr std::chrono::seconds StartupBound{3};
@@ -42,6 +42,8 @@ protected:
     // The longest reply the service reads; a longer one fails the fetch as it arrives. A service
     // document of a few members by default.
     virtual std::size_t MaxReply() const { return 16 * 1024; }
+    // The fetch fails because the "load" flow's wait for the host is spent.
+    void StartupSpent();
     // Started by the implementation on its own component, normally at the end of its Init. With
     // no address it completes at once, as a failed fetch.
     Engine::Routine Get(std::string uri);

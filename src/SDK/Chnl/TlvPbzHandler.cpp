@@ -30,7 +30,7 @@ void TlvPbzHandler::Init(const Velmora::Base::Table& args)
 WordSet TlvPbzHandler::Read(const std::string& document)
 {
     WordSet words;
-    for (std::string& word : WordDocument::JsonWords(document)) words.Add(std::move(word));
+    for (std::string& word : WordDocument::DocumentWords(document)) words.Add(std::move(word));
     return words;
 }
 

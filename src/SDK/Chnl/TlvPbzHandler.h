@@ -15,9 +15,9 @@ class TlvPbzHandler : public PbzHandler {
 public:
     void Init(const Velmora::Base::Table& args) override;
     bool CheckWord(const std::string& info, std::string& word) override;
-    // Replaces the main list with the words of a word-list document. A document that cannot be
-    // read (not JSON, another shape, a list that is not Base64) is logged and leaves the list as
-    // it was: the words at hand are better than none.
+    // Replaces the main list with the words of a word-list document. A document from which no
+    // list can be read (no markers in order, a list that is not Base64) is logged and leaves the
+    // list as it was: a proxy's error page must not switch the filter off.
     void Parse(const std::string& data) override;
 
     const WordSet& exist_datas() const { return _exist_datas; }

@@ -4,7 +4,6 @@
 
 #include <stdexcept>
 
-#include "Scripts/Base/TableValue.h"
 #include "Scripts/Base/Utf.h"
 
 namespace Talvek::SDK::WordDocument {
@@ -35,10 +34,10 @@ std::optional<std::string> Payload(std::string_view document)
 {
     const std::size_t s = document.find(OpenMarker);
     const std::size_t e = document.find(CloseMarker);
-    if (s == std::string_view::npos || e == std::string_view::npos || s >= e) return std::nullopt;
+    if (s == std::string_view::npos || e == std::string_view::npos) return std::nullopt;
     const std::size_t from = s + OpenMarker.size();
-    // The markers may overlap (`data":"}`): an empty list then.
-    if (from > e) return std::string();
+    // Overlapping markers (`data":"}`) hold no list, not an empty one.
+    if (from > e) return std::nullopt;
     std::string out;
     const std::string_view body = document.substr(from, e - from);
     for (std::size_t i = 0; i < body.size(); ++i) {
@@ -63,17 +62,11 @@ std::vector<std::string> Words(std::string_view base64)
     return words;
 }
 
-std::vector<std::string> JsonWords(std::string_view document)
+std::vector<std::string> DocumentWords(std::string_view document)
 {
-    Velmora::Base::Value doc;
-    try {
-        doc = Velmora::Base::ParseReply(document);
-    } catch (const Velmora::Base::ValueError& ex) {
-        throw std::invalid_argument(std::string("the word list document is not readable: ") + ex.what());
-    }
-    const Velmora::Base::Value* data = Velmora::Base::Find(doc, "data");
-    if (!data || !data->is_string()) throw std::invalid_argument("the word list document has no \"data\" text");
-    return Words(data->get_ref<const std::string&>());
+    const std::optional<std::string> base64 = Payload(document);
+    if (!base64) throw std::invalid_argument("the word list document holds no list between its markers");
+    return Words(*base64);
 }
 
 std::string Encode(std::string_view bytes)

@@ -71,6 +71,15 @@ std::string TextOrFail(const Value& value, const char* type)
     return *text;
 }
 
+// nlohmann's lexer takes a NUL byte for the end of the input, so "{}" followed by a NUL and more
+// would read as {}. JSON has no raw NUL anywhere (a text escapes it), so one fails the parse and
+// the value is read over the whole text.
+void RefuseNul(std::string_view text)
+{
+    const std::size_t at = text.find('\0');
+    if (at != std::string_view::npos) throw ValueError("malformed JSON: a NUL byte at offset " + std::to_string(at));
+}
+
 } // namespace
 
 std::string DoubleText(double value) { return GeneralText(value, 15); }
@@ -220,6 +229,7 @@ std::string ValueToText(const Value& value) { return TextOrFail(value, "a text")
 
 Value ParseJson(std::string_view text)
 {
+    RefuseNul(text);
     try {
         return Value::parse(text.begin(), text.end());
     } catch (const nlohmann::json::exception& e) {
@@ -235,6 +245,7 @@ Value ParseReply(std::string_view text)
             throw ValueError("the reply nests deeper than " + std::to_string(ReplyDepth) + " levels");
         return true;
     };
+    RefuseNul(text);
     try {
         return Value::parse(text.begin(), text.end(), within);
     } catch (const nlohmann::json::exception& e) {

@@ -53,7 +53,8 @@ bool ValueToBool(const Value& value);
 // A text value as it stands, a number as its decimal text; null fails.
 std::string ValueToText(const Value& value);
 
-// Parses JSON text; raises ValueError with the parser's message on malformed input.
+// Parses JSON text over its whole length: anything but white space after the value (a NUL byte
+// included) fails. Raises ValueError with the parser's message on malformed input.
 Value ParseJson(std::string_view text);
 // The deepest nesting of arrays and objects a server's reply may have; the servers' documents
 // nest three deep.

@@ -13,6 +13,7 @@
 #include "Engine/Application.h"
 #include "Engine/Files.h"
 #include "Engine/GameObject.h"
+#include "Engine/Log.h"
 #include "Engine/Resources.h"
 #include "Engine/Settings.h"
 #include "SDK/Chnl/WordDocument.h"
@@ -35,6 +36,8 @@ TEST(WordDocumentTest, PayloadNeedsBothMarkersInOrder)
              {"noise data\":\"a\\/b\"} more \"}", "a/b"},
              {"\"}{\"data\":\"YWI=", std::nullopt},
              {"{\"data\":\"YWI=", std::nullopt},
+             {"{\"data\":\"}", std::nullopt},
+             {"{\"data\":\"\"}", ""},
              {"YWI=\"}", std::nullopt},
          }) {
         SCOPED_TRACE(c.doc);
@@ -71,6 +74,7 @@ protected:
     {
         Engine::Application::Reset();
         Engine::Resources::SetRoot(shipped);
+        Engine::SetLogSink({});
     }
     void Write(const std::string& name, const std::string& text) { std::ofstream(root / name) << text; }
     TlvPbzHandler& Start()
@@ -103,28 +107,45 @@ TEST_F(TlvPbzHandlerTest, MainListOrderThenExtraList)
     EXPECT_EQ(pbz.extra_datas().Words(), (std::vector<std::string>{"丙", "甲乙"}));
 }
 
-TEST_F(TlvPbzHandlerTest, OnlyAReadableDocumentReplacesTheMainList)
+TEST_F(TlvPbzHandlerTest, AnyTextHoldingTheMarkersReplacesTheMainList)
 {
     Write("words.json", Document("甲"));
     TlvPbzHandler& pbz = Start();
-    const auto main = [&pbz] { return pbz.exist_datas().Words(); };
-    pbz.Parse(Document("乙|乙|丁"));
-    EXPECT_EQ(main(), (std::vector<std::string>{"乙", "丁"}));
-    // Any JSON layout: blanks around the colon, the slash of the Base64 text escaped.
-    pbz.Parse("{ \"data\" : \"" + Doc::Encode("丿") + "\" }");
-    EXPECT_EQ(main(), (std::vector<std::string>{"丿"}));
-    pbz.Parse("{\"data\":\"5Li\\/\"}");
-    EXPECT_EQ(main(), (std::vector<std::string>{"丿"}));
+    const std::string list = Doc::Encode("乙||丁|乙");
+    // "丿" is 5Li/ in Base64: its slash may come escaped, as JSON writes it.
+    for (const auto& [doc, words] : std::vector<std::pair<std::string, std::vector<std::string>>>{
+             {Document("ab||cd"), {"ab", "cd"}},
+             {"{\"data\":\"5Li\\/\"}", {"丿"}},
+             {"noise data\":\"" + list + "\"} more \"}", {"乙", "丁"}},
+             {"back({\"code\":0,\"data\":\"" + list + "\"});", {"乙", "丁"}},
+             {"{\"result\":{\"data\":\"" + list + "\"}}", {"乙", "丁"}},
+             {Document("") + "\n<!-- cached -->", {}},
+         }) {
+        SCOPED_TRACE(doc);
+        pbz.Parse(Document("甲"));
+        pbz.Parse(doc);
+        EXPECT_EQ(pbz.exist_datas().Words(), words);
+    }
+}
+
+TEST_F(TlvPbzHandlerTest, ATextWithoutAListKeepsTheMainList)
+{
+    Write("words.json", Document("甲"));
+    TlvPbzHandler& pbz = Start();
+    std::string logged;
+    Engine::SetLogSink([&logged](Engine::LogLevel, std::string_view line) { logged += std::string(line) + "\n"; });
     for (const std::string& unreadable : {
-             "\"}{\"data\":\"" + Doc::Encode("甲") + "\"}", // the markers, but no JSON
-             std::string("{\"data\":\"@@@@\"}"),            // not Base64
-             std::string("{\"data\":[\"5Li/\"]}"),          // another shape
-             std::string("[\"5Li/\"]"),
-             std::string("{\"list\":\"5Li/\"}"),
+             "\"}{\"data\":\"" + Doc::Encode("乙") + "\"}", // the closing marker first
+             std::string("<html>502 Bad Gateway</html>"),
+             "{ \"data\" : \"" + Doc::Encode("乙") + "\" }", // blanks: no opening marker
+             std::string("{\"data\":\"}"),                   // the markers overlap
+             std::string("{\"data\":\"@@@@\"}"),             // not Base64
          }) {
         SCOPED_TRACE(unreadable);
+        logged.clear();
         pbz.Parse(unreadable);
-        EXPECT_EQ(main(), (std::vector<std::string>{"丿"}));
+        EXPECT_EQ(pbz.exist_datas().Words(), (std::vector<std::string>{"甲"}));
+        EXPECT_NE(logged.find("word list not read"), std::string::npos);
     }
 }
 
@@ -137,9 +158,9 @@ class PbzFetchTest : public SdkTest::NetServiceTest {};
 TEST_F(PbzFetchTest, TheServiceCompletesWithTheFetchedListOrTheShippedOne)
 {
     const char* const entry = R"({"hdlr": "TlvPbzHandler", "url": "/qudao/kuaibao/words.json"})";
-    const std::vector<std::string> shipped = Doc::JsonWords(*Engine::Resources::LoadText("words"));
+    const std::vector<std::string> shipped = Doc::DocumentWords(*Engine::Resources::LoadText("words"));
     ASSERT_FALSE(shipped.empty());
-    Reply("/qudao/kuaibao/words.json", "{\"data\": \"" + Doc::Encode("乙|丁") + "\"}");
+    Reply("/qudao/kuaibao/words.json", Document("乙|丁"));
     EXPECT_EQ(Start<TlvPbzHandler>("pbz", entry)->exist_datas().Words(), (std::vector<std::string>{"乙", "丁"}));
     Reply("/qudao/kuaibao/words.json", "[\"x\"]");
     EXPECT_EQ(Start<TlvPbzHandler>("pbz", entry)->exist_datas().Words(), shipped);

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "Scripts/Base/OrderedMap.h"
 #include "Scripts/Base/SafeMath.h"
@@ -169,10 +170,41 @@ TEST(ParseReply, RefusesNestingPastTheReplyDepth)
     EXPECT_THROW(ParseReply(nested(ReplyDepth + 1)), ValueError);
     EXPECT_THROW(ParseReply("{\"a\":" + nested(ReplyDepth) + "}"), ValueError);
     EXPECT_THROW(ParseReply("{\"a\":"), ValueError);
-    // Refused where the depth is passed, not after reading the rest.
-    const auto start = std::chrono::steady_clock::now();
-    EXPECT_THROW(ParseReply(nested(2u << 20)), ValueError);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(50));
+    // Refused where the depth is passed, not after reading the rest: the rest of these would
+    // fail as malformed, so the depth's own refusal shows that the parser stopped there.
+    for (const std::string& deep : {std::string(2u << 20, '['), std::string(ReplyDepth + 1, '[') + "\"open"}) {
+        try {
+            ParseReply(deep);
+            ADD_FAILURE() << "read " << deep.size() << " bytes of nesting";
+        } catch (const ValueError& e) {
+            EXPECT_NE(std::string(e.what()).find("nests deeper"), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST(ParseJson, TheValueMustFillTheWholeText)
+{
+    using namespace std::string_literals;
+    struct Case {
+        std::string text;
+        bool reads;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"{}\0x"s, false},
+             {"{}\0"s, false},
+             {"{\"a\":1}\0{\"b\":2}"s, false},
+             {"{} x", false},
+             {"{}{}", false},
+             {"[1] 2", false},
+             {" {} \t\r\n", true},
+             {"\"a\\u0000b\"", true},
+         }) {
+        SCOPED_TRACE(::testing::PrintToString(c.text));
+        for (Value (*parse)(std::string_view) : {&ParseJson, &ParseReply}) {
+            if (c.reads) EXPECT_NO_THROW(parse(c.text));
+            else EXPECT_THROW(parse(c.text), ValueError);
+        }
+    }
 }
 
 TEST(Format, PlaceholdersAndBadArguments)
