@@ -65,10 +65,6 @@ const Alteration kAlterations[] = {
          FirstLevel(g)["skilldict"] = Table{{"99", "12"}};
      },
      "student skill 99 is not known"},
-    {"UnknownQueuedEvent", [](Table& g) { g["eventmgr"]["uselist"][0]["name"] = "Nothing"; },
-     "queued event \"Nothing\" is not known"},
-    {"TriggerFlagThatIsNoFlag", [](Table& g) { g["eventpdr"]["flags"]["Enroll"] = "maybe"; },
-     "trigger flag \"Enroll\" is not a flag"},
     {"Month13", [](Table& g) { g["month"] = 13; }, "date 2-13-13 is not in the calendar"},
     {"Day99", [](Table& g) { g["day"] = 99; }, "date 2-10-99 is not in the calendar"},
     {"Year0", [](Table& g) { g["year"] = 0; }, "date 0-10-13 is not in the calendar"},
@@ -150,6 +146,31 @@ TEST_F(AlteredSaveTest, TheStoredGameItselfContinues)
     EXPECT_TRUE(driver.IsActive("Canvas/StagePanel")) << Lines();
     ASSERT_NE(StageManager::Instance, nullptr);
     EXPECT_EQ(StageManager::Instance->SchoolInfo().Name(), "育才中学");
+}
+
+// Two alterations the queue and the trigger registry take in their stride: the event no handler
+// takes is dropped with the queue's warning when its turn comes, and the trigger whose flag is no
+// boolean text stays idle.
+TEST_F(AlteredSaveTest, AnUnknownQueuedEventAndAFlagThatIsNoFlagStillLoad)
+{
+    Table game = StoredGame();
+    game["eventmgr"]["uselist"][0]["name"] = "Nothing";
+    game["eventpdr"]["flags"]["Enroll"] = "maybe";
+    game["eventpdr"]["flags"]["Examine"] = "true";
+    Engine::Settings::SetString("Data2", Cipher(game));
+
+    ASSERT_TRUE(driver.Click(std::string(Slots) + "ListPanel/Slot2/Continue"));
+    driver.StepFrames(2);
+    EXPECT_TRUE(driver.IsActive("Canvas/StagePanel")) << Lines();
+    ASSERT_NE(StageManager::Instance, nullptr);
+    EXPECT_EQ(StageManager::Instance->SchoolInfo().Name(), "育才中学");
+    EXPECT_FALSE(StageManager::Instance->EventProducer().GetEventTrigger("Enroll")->IsWork());
+    EXPECT_TRUE(StageManager::Instance->EventProducer().GetEventTrigger("Examine")->IsWork());
+    int warnings = 0;
+    for (const auto& [level, line] : logged)
+        warnings += level == Engine::LogLevel::Warn && line == "MsgManager:没有找到事件Nothing对应处理函数";
+    EXPECT_EQ(warnings, 1) << Lines();
+    EXPECT_EQ(StageManager::Instance->EventManager().QueueCount(), 0u);
 }
 
 class AlteredSaveRefusalTest : public AlteredSaveTest, public ::testing::WithParamInterface<Alteration> {};
