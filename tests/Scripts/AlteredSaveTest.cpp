@@ -68,6 +68,7 @@ const Alteration kAlterations[] = {
     {"Month13", [](Table& g) { g["month"] = 13; }, "date 2-13-13 is not in the calendar"},
     {"Day99", [](Table& g) { g["day"] = 99; }, "date 2-10-99 is not in the calendar"},
     {"Year0", [](Table& g) { g["year"] = 0; }, "date 0-10-13 is not in the calendar"},
+    {"YearPastTheCalendar", [](Table& g) { g["year"] = 214749; }, "date 214749-10-13 is not in the calendar"},
     {"MoneyAtThe64BitMinimum",
      [](Table& g) { g["school"]["money"] = std::to_string(std::numeric_limits<std::int64_t>::min()); },
      "school money -9223372036854775808 is not known"},
