@@ -10,6 +10,7 @@
 #include <iterator>
 #include <limits>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -46,12 +47,13 @@ std::string Cipher(const Table& game)
     return SecretTool::RijndaelEncrypt(Velmora::Base::WriteJson(game), ShippedKey);
 }
 
-// One alteration of the stored game and the reason its refusal gives.
+// One alteration of the stored game and the reason its refusal gives; or, for the auto slot, the
+// slot number its summary names instead.
 struct Alteration {
     const char* what;
     std::function<void(Table&)> alter;
     const char* reason;
-    bool autoSlot = false;
+    std::optional<std::int32_t> autoSlot = std::nullopt;
 };
 
 void PrintTo(const Alteration& alteration, std::ostream* out) { *out << alteration.what; }
@@ -89,7 +91,9 @@ const Alteration kAlterations[] = {
          buildings = List(Velmora::Data::SavedForm::kMaxSaveEntries + 1, buildings[0]);
      },
      "buildings hold 250001 entries"},
-    {"AutoSlotNamingSlot9", [](Table&) {}, "slot 9 is not listed", true},
+    {"AutoSlotNamingSlot0", [](Table&) {}, "slot 0 is not listed", 0},
+    {"AutoSlotNamingSlot4", [](Table&) {}, "slot 4 is not listed", 4},
+    {"AutoSlotNamingSlot9", [](Table&) {}, "slot 9 is not listed", 9},
 };
 
 class AlteredSaveTest : public ShellTest::ShellSceneTest {
@@ -185,7 +189,8 @@ TEST_P(AlteredSaveRefusalTest, IsRefusedWithItsReasonAndTouchesNoSlot)
     const char* altered = c.autoSlot ? "AutoData" : "Data2";
     std::map<std::string, std::string> expected = before;
     const std::string& autoData = before.at("AutoData");
-    expected[altered] = c.autoSlot ? "9 " + autoData.substr(autoData.find(' ') + 1) : Cipher(game);
+    expected[altered] =
+        c.autoSlot ? std::to_string(*c.autoSlot) + " " + autoData.substr(autoData.find(' ') + 1) : Cipher(game);
     Engine::Settings::SetString(altered, expected[altered]);
 
     ASSERT_TRUE(driver.Click(std::string(Slots) + (c.autoSlot ? "AutoPanel/Continue" : "ListPanel/Slot2/Continue")));
