@@ -1,13 +1,11 @@
 // One frame of the busiest kind of screen, a list of 30 rows of Chinese text, drawn by SDL's
 // software renderer into memory (what the headless backend and the capture do; an accelerated
-// window is faster). Measured at the default window size and at the full design size, beside the
-// frame of an empty scene of the same size (the clear and the background alone) as a reference;
-// the list frame's counter xEmpty is its time over the empty frame's of the same size and run.
+// window is faster). Measured at the default window size and at the full design size. Each list
+// frame is followed by a frame of the same scene with the list hidden (the clear and the
+// background alone), its reference, so that both are measured alternately in the same run on the
+// same machine: the counter empty_ms is the reference frame and xEmpty the list frame over it.
 #include <chrono>
-#include <cstdint>
-#include <cstdlib>
 #include <filesystem>
-#include <map>
 #include <string>
 
 #include <benchmark/benchmark.h>
@@ -21,10 +19,12 @@
 #include "Engine/Sdl/Offscreen.h"
 #include "Engine/Text.h"
 #include "Engine/VerticalLayoutGroup.h"
+#include "ScratchDirectory.h"
 
 namespace {
 
-void BuildList()
+// The list scene; its canvas is returned so that the list can be hidden.
+Engine::GameObject* BuildList()
 {
     using Engine::GameObject;
     GameObject* canvas = GameObject::Create("Canvas");
@@ -56,41 +56,57 @@ void BuildList()
                       "</color>");
     }
     layout->Arrange();
+    return canvas;
 }
 
-// The last measured time of an empty frame per output size, the list frame's reference.
-std::map<std::pair<std::int64_t, std::int64_t>, double>& EmptyFrames()
+template <typename F>
+double Seconds(F&& draw)
 {
-    static std::map<std::pair<std::int64_t, std::int64_t>, double> seconds;
-    return seconds;
+    const auto start = std::chrono::steady_clock::now();
+    draw();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-void RenderFrames(benchmark::State& state, bool list)
+void BM_RenderList(benchmark::State& state)
 {
-    ::setenv("VELMORA_DATA", (std::filesystem::temp_directory_path() / "velmora-bench").c_str(), 0);
     Engine::Resources::SetRoot(std::filesystem::path(VELMORA_SOURCE_DIR) / "res");
     Engine::Application::Reset();
     Engine::Sdl::Backend::Start({.audio = false});
-    if (list) BuildList();
+    Engine::GameObject* canvas = BuildList();
     {
         Engine::Sdl::Offscreen target(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-        target.Render(); // fills the glyph cache, as every frame after the first finds it filled
-        const auto start = std::chrono::steady_clock::now();
-        for (auto _ : state) target.Render();
-        const double frame = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
-                             static_cast<double>(state.iterations());
-        const auto size = std::pair{state.range(0), state.range(1)};
-        if (!list) EmptyFrames()[size] = frame;
-        else if (const auto empty = EmptyFrames().find(size); empty != EmptyFrames().end())
-            state.counters["xEmpty"] = frame / empty->second; // the list frame over an empty one
+        // Fills the glyph and picture caches, as every frame after the first finds them filled.
+        target.Render();
+        // The first frame after the list is shown again costs some 10% more than the next; a
+        // measured frame follows one drawn in the same state, as on a screen that stays up.
+        const auto steady = [&](bool shown) {
+            canvas->SetActive(shown);
+            target.Render();
+            return Seconds([&] { target.Render(); });
+        };
+        double list = 0, empty = 0;
+        for (auto _ : state) {
+            const double frame = steady(true);
+            empty += steady(false);
+            list += frame;
+            state.SetIterationTime(frame);
+        }
+        const double frames = static_cast<double>(state.iterations());
+        state.counters["empty_ms"] = empty / frames * 1000;
+        state.counters["xEmpty"] = list / empty;
     }
     Engine::Application::Reset();
 }
-void BM_RenderList(benchmark::State& state) { RenderFrames(state, true); }
-void BM_RenderEmpty(benchmark::State& state) { RenderFrames(state, false); }
-BENCHMARK(BM_RenderEmpty)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RenderList)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderList)->Args({540, 960})->Args({1080, 1920})->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    // The backend keeps its settings in the data directory: one of this run's own.
+    const ScratchDirectory scratch("velmora-render-bench");
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -4,7 +4,6 @@
 // the store first, as the game does after a restart. A save has
 // two figures: what the frame thread spends (pack and hand over) and the whole save until it is
 // on disk (the save worker's write included), measured side by side.
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -12,6 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include "DayClock.h"
+#include "ScratchDirectory.h"
 
 #include "Engine/Files.h"
 #include "Engine/Resources.h"
@@ -146,11 +146,9 @@ BENCHMARK(LoadSlot)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    // Saves go to a scratch data directory, never the player's.
-    const std::filesystem::path scratch = std::filesystem::temp_directory_path() / "velmora-saveload-bench";
-    std::filesystem::create_directories(scratch);
-    setenv("VELMORA_DATA", scratch.c_str(), 1);
-    StorePath() = scratch / "settings.db";
+    // Saves go to a data directory of this run's own, never the player's nor another run's.
+    const ScratchDirectory scratch("velmora-saveload-bench");
+    StorePath() = scratch.path() / "settings.db";
     Engine::Settings::Open(StorePath());
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -130,9 +130,7 @@ void EventManager::Init(const Table* table)
         if (!element.is_object()) continue;
         std::unique_ptr<EventInfo> info = AllocEvent();
         info->Init(&element);
-        // An event no handler takes would only be dropped when its turn came.
-        Velmora::Data::SavedForm::Require(GetEventHandler(info->Name()) != nullptr,
-                                          "queued event \"" + info->Name() + "\" is not known");
+        // An event no handler takes is dropped with its warning when its turn comes.
         AppendEvent(std::move(info));
     }
 }

@@ -158,8 +158,8 @@ void EventProducer::Init(const Table* table)
         if (!trigger) continue;
         const std::optional<std::string> text = Velmora::Base::TextForm(value);
         const std::optional<bool> flag = text ? Velmora::Base::ParseBool(*text) : std::nullopt;
-        Velmora::Data::SavedForm::Require(flag.has_value(), "trigger flag \"" + key + "\" is not a flag");
-        trigger->SetIsWork(*flag);
+        // A value that is no boolean text leaves the trigger idle.
+        trigger->SetIsWork(flag.value_or(false));
     }
 }
 

@@ -38,11 +38,13 @@ void TimeManager::IncreaseDay()
         DoDayChange();
         return;
     }
+    // The calendar ends with its last year: no later date has a code, nor would its save load.
+    if (_current_month >= 12 && _current_year >= Velmora::Base::kLastYear) return;
     _current_day = 1;
     // A restored date beyond December still turns the year rather than counting months on.
     if (_current_month >= 12) {
         _current_month = 1;
-        _current_year = WrapAdd(_current_year, 1);
+        _current_year = _current_year + 1;
         DoYearChange();
     } else {
         _current_month = _current_month + 1;

@@ -20,6 +20,7 @@ public:
     // Once per frame: outside state Work the part of a day already counted is dropped; time
     // beyond the day length is dropped too, never carried into the next day.
     void Work();
+    // The next day with its events; on the calendar's last day (Base::kLastYear) none passes.
     void IncreaseDay();
 
     // year * 10000 + month * 100 + day

@@ -10,6 +10,7 @@
 #include <iterator>
 #include <limits>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -46,12 +47,13 @@ std::string Cipher(const Table& game)
     return SecretTool::RijndaelEncrypt(Velmora::Base::WriteJson(game), ShippedKey);
 }
 
-// One alteration of the stored game and the reason its refusal gives.
+// One alteration of the stored game and the reason its refusal gives; or, for the auto slot, the
+// slot number its summary names instead.
 struct Alteration {
     const char* what;
     std::function<void(Table&)> alter;
     const char* reason;
-    bool autoSlot = false;
+    std::optional<std::int32_t> autoSlot = std::nullopt;
 };
 
 void PrintTo(const Alteration& alteration, std::ostream* out) { *out << alteration.what; }
@@ -65,13 +67,10 @@ const Alteration kAlterations[] = {
          FirstLevel(g)["skilldict"] = Table{{"99", "12"}};
      },
      "student skill 99 is not known"},
-    {"UnknownQueuedEvent", [](Table& g) { g["eventmgr"]["uselist"][0]["name"] = "Nothing"; },
-     "queued event \"Nothing\" is not known"},
-    {"TriggerFlagThatIsNoFlag", [](Table& g) { g["eventpdr"]["flags"]["Enroll"] = "maybe"; },
-     "trigger flag \"Enroll\" is not a flag"},
     {"Month13", [](Table& g) { g["month"] = 13; }, "date 2-13-13 is not in the calendar"},
     {"Day99", [](Table& g) { g["day"] = 99; }, "date 2-10-99 is not in the calendar"},
     {"Year0", [](Table& g) { g["year"] = 0; }, "date 0-10-13 is not in the calendar"},
+    {"YearPastTheCalendar", [](Table& g) { g["year"] = 214749; }, "date 214749-10-13 is not in the calendar"},
     {"MoneyAtThe64BitMinimum",
      [](Table& g) { g["school"]["money"] = std::to_string(std::numeric_limits<std::int64_t>::min()); },
      "school money -9223372036854775808 is not known"},
@@ -92,7 +91,9 @@ const Alteration kAlterations[] = {
          buildings = List(Velmora::Data::SavedForm::kMaxSaveEntries + 1, buildings[0]);
      },
      "buildings hold 250001 entries"},
-    {"AutoSlotNamingSlot9", [](Table&) {}, "slot 9 is not listed", true},
+    {"AutoSlotNamingSlot0", [](Table&) {}, "slot 0 is not listed", 0},
+    {"AutoSlotNamingSlot4", [](Table&) {}, "slot 4 is not listed", 4},
+    {"AutoSlotNamingSlot9", [](Table&) {}, "slot 9 is not listed", 9},
 };
 
 class AlteredSaveTest : public ShellTest::ShellSceneTest {
@@ -152,6 +153,31 @@ TEST_F(AlteredSaveTest, TheStoredGameItselfContinues)
     EXPECT_EQ(StageManager::Instance->SchoolInfo().Name(), "育才中学");
 }
 
+// Two alterations the queue and the trigger registry take in their stride: the event no handler
+// takes is dropped with the queue's warning when its turn comes, and the trigger whose flag is no
+// boolean text stays idle.
+TEST_F(AlteredSaveTest, AnUnknownQueuedEventAndAFlagThatIsNoFlagStillLoad)
+{
+    Table game = StoredGame();
+    game["eventmgr"]["uselist"][0]["name"] = "Nothing";
+    game["eventpdr"]["flags"]["Enroll"] = "maybe";
+    game["eventpdr"]["flags"]["Examine"] = "true";
+    Engine::Settings::SetString("Data2", Cipher(game));
+
+    ASSERT_TRUE(driver.Click(std::string(Slots) + "ListPanel/Slot2/Continue"));
+    driver.StepFrames(2);
+    EXPECT_TRUE(driver.IsActive("Canvas/StagePanel")) << Lines();
+    ASSERT_NE(StageManager::Instance, nullptr);
+    EXPECT_EQ(StageManager::Instance->SchoolInfo().Name(), "育才中学");
+    EXPECT_FALSE(StageManager::Instance->EventProducer().GetEventTrigger("Enroll")->IsWork());
+    EXPECT_TRUE(StageManager::Instance->EventProducer().GetEventTrigger("Examine")->IsWork());
+    int warnings = 0;
+    for (const auto& [level, line] : logged)
+        warnings += level == Engine::LogLevel::Warn && line == "MsgManager:没有找到事件Nothing对应处理函数";
+    EXPECT_EQ(warnings, 1) << Lines();
+    EXPECT_EQ(StageManager::Instance->EventManager().QueueCount(), 0u);
+}
+
 class AlteredSaveRefusalTest : public AlteredSaveTest, public ::testing::WithParamInterface<Alteration> {};
 
 TEST_P(AlteredSaveRefusalTest, IsRefusedWithItsReasonAndTouchesNoSlot)
@@ -163,7 +189,8 @@ TEST_P(AlteredSaveRefusalTest, IsRefusedWithItsReasonAndTouchesNoSlot)
     const char* altered = c.autoSlot ? "AutoData" : "Data2";
     std::map<std::string, std::string> expected = before;
     const std::string& autoData = before.at("AutoData");
-    expected[altered] = c.autoSlot ? "9 " + autoData.substr(autoData.find(' ') + 1) : Cipher(game);
+    expected[altered] =
+        c.autoSlot ? std::to_string(*c.autoSlot) + " " + autoData.substr(autoData.find(' ') + 1) : Cipher(game);
     Engine::Settings::SetString(altered, expected[altered]);
 
     ASSERT_TRUE(driver.Click(std::string(Slots) + (c.autoSlot ? "AutoPanel/Continue" : "ListPanel/Slot2/Continue")));

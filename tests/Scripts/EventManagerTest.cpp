@@ -168,7 +168,7 @@ TEST_F(EventManagerTest, DelocOfARecordNotOnScreenIsRefused)
 TEST_F(EventManagerTest, TheQueuePacksAndRestoresInOrder)
 {
     StageManager& stage = RunningStage();
-    for (const char* name : {"LevelUp", "LevelDown", "EnrollStart"}) AddHandler(stage, name);
+    AddHandler(stage, "LevelUp");
     for (const char* name : {"LevelUp", "LevelDown", "EnrollStart"}) Post(stage, name);
     Step(0.1f);
     const auto packed = ParseJson(Velmora::Base::WriteJson(stage.EventManager().Pack()));
@@ -185,10 +185,29 @@ TEST_F(EventManagerTest, TheQueuePacksAndRestoresInOrder)
         stage.EventManager().Init(&table);
         EXPECT_EQ(stage.EventManager().QueueCount(), 0u) << bad;
     }
-    // An event no handler takes is no event of this game.
-    const auto unknown =
-        ParseJson(R"({"uselist": [{"name": "LevelUp", "args": {}}, {"name": "Nothing", "args": {}}]})");
-    EXPECT_THROW(stage.EventManager().Init(&unknown), Velmora::Base::ValueError);
+}
+
+// A restored event that no handler takes waits its turn like any other and is then dropped with
+// the queue's warning; the events after it still show.
+TEST_F(EventManagerTest, ARestoredEventWithoutHandlerIsDroppedWhenItsTurnComes)
+{
+    StageManager& stage = RunningStage();
+    AddHandler(stage, "LevelUp");
+    const auto saved = ParseJson(R"({"uselist": [{"name": "Nothing", "args": {}}, {"name": "LevelUp", "args": {}},
+                                                 {"name": "Nothing", "args": {}}]})");
+    stage.EventManager().Init(&saved);
+    EXPECT_EQ(stage.EventManager().Pack(), saved) << "restored whole, in order";
+    EXPECT_EQ(Logged(LogLevel::Warn, "MsgManager:没有找到事件Nothing对应处理函数"), 0) << "not before its turn";
+
+    Step(0.1f);
+    EXPECT_EQ(Logged(LogLevel::Warn, "MsgManager:没有找到事件Nothing对应处理函数"), 1);
+    EXPECT_EQ(Title(), "LevelUp");
+    ASSERT_TRUE(driver.Click(MiddleButton));
+    Step(0.6f);
+    Step(0.1f);
+    EXPECT_EQ(Logged(LogLevel::Warn, "MsgManager:没有找到事件Nothing对应处理函数"), 2);
+    EXPECT_EQ(stage.State(), StageState::Work) << "the last one dropped in the same frame";
+    EXPECT_EQ(ParseJson(Velmora::Base::WriteJson(stage.EventManager().Pack())), ParseJson(R"({"uselist": []})"));
 }
 
 } // namespace

@@ -119,13 +119,18 @@ TEST_F(EventProducerTest, FlagsSaveAndRestoreWithoutHooks)
     EXPECT_TRUE(producer.GetEventTrigger("Winter")->IsWork());
     EXPECT_TRUE(journal.empty()) << "neither reset nor restore runs a hook";
 
-    const auto odd = ParseJson(R"({"flags": {"Spring": "TRUE", "Other": "True"}})");
+    // A value that is no boolean text leaves its trigger idle; the other flags still load.
+    const auto odd = ParseJson(R"({"flags": {"Winter": "maybe", "Spring": "TRUE", "Other": "True"}})");
     producer.Init(&odd);
     EXPECT_FALSE(producer.GetEventTrigger("Winter")->IsWork());
     EXPECT_TRUE(producer.GetEventTrigger("Spring")->IsWork());
     EXPECT_EQ(producer.GetEventTrigger("Other"), nullptr);
-    const auto noFlag = ParseJson(R"({"flags": {"Winter": "maybe"}})");
-    EXPECT_THROW(producer.Init(&noFlag), Velmora::Base::ValueError);
+    for (const char* value : {R"("")", "1", "null", R"({"x": 1})"}) {
+        const auto noFlag = ParseJson(std::string(R"({"flags": {"Winter": )") + value + R"(, "Spring": "true"}})");
+        producer.Init(&noFlag);
+        EXPECT_FALSE(producer.GetEventTrigger("Winter")->IsWork()) << value;
+        EXPECT_TRUE(producer.GetEventTrigger("Spring")->IsWork()) << value;
+    }
     producer.Init(nullptr);
     EXPECT_FALSE(producer.GetEventTrigger("Spring")->IsWork());
 }

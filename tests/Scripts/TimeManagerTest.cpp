@@ -1,5 +1,7 @@
 #include "StageFixture.h"
 
+#include "Scripts/Base/TableValue.h"
+#include "Scripts/SaveItem.h"
 #include "Scripts/TimeManager.h"
 
 namespace StageTest {
@@ -119,6 +121,30 @@ TEST_F(TimeManagerTest, ADateOutsideTheCalendarFindsItsWayBack)
     clock.Init(5, 6, 35);
     clock.IncreaseDay();
     EXPECT_EQ(clock.EncodeTime(), 50701);
+}
+
+// The calendar ends on the last day of its last year, the last date whose code fits 32 bits: the
+// clock stops there, and a game saved on it loads again.
+TEST_F(TimeManagerTest, TheClockStopsOnTheCalendarsLastDayAndItsSaveLoads)
+{
+    StageManager& stage = RunningStage();
+    TimeManager& clock = stage.TimeManager();
+    Journal events;
+    clock.OnYearChange().Add([&] { events.push_back("year"); });
+    clock.OnMonthChange().Add([&] { events.push_back("month"); });
+    clock.OnDayChange().Add([&] { events.push_back("day"); });
+    clock.Init(Velmora::Base::kLastYear, 12, 30);
+    Step(1.0f);
+    ASSERT_EQ(clock.EncodeTime(), 2147481231);
+    for (int day = 0; day < 3; ++day) Step(1.0f);
+    clock.IncreaseDay();
+    EXPECT_EQ(clock.EncodeTime(), 2147481231);
+    EXPECT_EQ(events, Journal{"day"}) << "no day passes after the last";
+
+    const Velmora::Base::Table saved = Velmora::Base::ParseJson(*stage.PackData().text);
+    stage.StartNew("另一所", false);
+    stage.StartOld(SaveItem(1, clock.CurrentYear(), 12, 31, "x"), saved);
+    EXPECT_EQ(DateOf(clock), 2147481231);
 }
 
 } // namespace

@@ -46,8 +46,11 @@ constexpr std::int32_t DaysInMonth(std::int32_t year, std::int32_t month)
     }
 }
 
-// The calendar's years run from 1 to the last whose dates still fit their 32-bit code.
-inline constexpr std::int32_t kLastYear = 214747;
+// The calendar's years run from 1 to the last whose dates all fit their 32-bit code: the clock
+// stops on its last day, and a save of any date up to it loads.
+inline constexpr std::int32_t kLastYear = 214748;
+static_assert(std::int64_t{kLastYear} * 10000 + 1231 <= INT32_MAX, "the last day's code fits 32 bits");
+static_assert((std::int64_t{kLastYear} + 1) * 10000 + 101 > INT32_MAX, "the next year's first day's does not");
 
 constexpr bool IsCalendarDate(std::int32_t year, std::int32_t month, std::int32_t day)
 {

@@ -33,10 +33,15 @@ Verdict SpendPublicity::Judge(const Data::SchoolInfo& school) const
 
 void SpendPublicity::Change(Data::SchoolInfo& school)
 {
-    const std::int64_t points = _money / Band(school)->money_point;
-    // Without a ceiling a large sum could pass the repute's range: it stops at the top.
-    school.IncreaseRepute(static_cast<std::int32_t>(
-        std::min<std::int64_t>(points, std::numeric_limits<std::int32_t>::max() - school.Repute())));
+    constexpr std::int64_t most_raise = std::numeric_limits<std::int32_t>::max();
+    // Without a ceiling a large sum could pass the repute's range: it stops at the top. From a
+    // repute below 0 the way there is longer than one raise holds.
+    std::int64_t rest = std::min(_money / Band(school)->money_point, most_raise - school.Repute());
+    while (rest > 0) {
+        const auto raise = static_cast<std::int32_t>(std::min(rest, most_raise));
+        school.IncreaseRepute(raise);
+        rest -= raise;
+    }
 }
 
 } // namespace Velmora::Command

@@ -4,6 +4,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,8 @@ struct Case {
     std::function<void(const SchoolInfo&)> changed = nullptr;
 };
 
+void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
+
 void Drain(SchoolTest&, SchoolInfo& school) { school.DecreaseMoney(school.Money() - 1000); }
 void Empty(SchoolTest&, SchoolInfo& school) { school.DecreaseMoney(school.Money()); }
 void Loan(SchoolTest&, SchoolInfo& school) { school.LoanStart(1200, 100); }
@@ -119,8 +122,16 @@ void TwoTeachers(SchoolTest&, SchoolInfo& s)
     s.TeacherInfo().AppendTeacher(1, 1, -30);
     s.TeacherInfo().SetTeachGrow(1, 250.0f);
 }
-// Repute 150, inside the band of 100 to 400 at 20 a point: 250 points, 5000, fit under its ceiling.
-void Repute150(SchoolTest&, SchoolInfo& s) { s.IncreaseRepute(100); }
+// The school's repute set to repute.
+Step ReputeAt(std::int32_t repute)
+{
+    return [repute](SchoolTest&, SchoolInfo& s) {
+        if (repute < s.Repute()) s.DecreaseRepute(s.Repute() - repute);
+        else s.IncreaseRepute(repute - s.Repute());
+    };
+}
+// Repute 150, inside the band of 100 to 450 at 20 a point: 250 points, 5000, fit under its ceiling of 400.
+void Repute150(SchoolTest& t, SchoolInfo& s) { ReputeAt(150)(t, s); }
 void Term(SchoolTest&, SchoolInfo& s) { s.TeachStart(false); }
 void TermWithClub(SchoolTest& t, SchoolInfo& s)
 {
@@ -301,6 +312,18 @@ std::vector<Case> Cases()
         // One point past the ceiling less the repute held, well under the ceiling less the band's floor.
         {"PublicityCeiling", Make<SpendPublicity>(std::int64_t{5020}), Refusal::CountError, 5020, Repute150},
         {"PublicityNegative", Make<SpendPublicity>(std::int64_t{-20}), Refusal::MoneyLess, -20},
+        // At the ceiling nothing more can be bought, and nothing may be spent; past it not even that.
+        {"PublicityNothingAtTheCeiling", Make<SpendPublicity>(std::int64_t{0}), "", 0, ReputeAt(400), nullptr,
+         [](const SchoolInfo& s) { EXPECT_EQ(s.Repute(), 400); }},
+        {"PublicityAPointAtTheCeiling", Make<SpendPublicity>(std::int64_t{20}), Refusal::CountError, 20, ReputeAt(400)},
+        {"PublicityNothingPastTheCeiling", Make<SpendPublicity>(std::int64_t{0}), Refusal::CountError, 0,
+         ReputeAt(410)},
+        // The band below 0 has no ceiling (0): any sum the school can pay buys its points.
+        {"PublicityWithoutACeiling", Make<SpendPublicity>(std::int64_t{20000}), "", 20000, ReputeAt(-100), nullptr,
+         [](const SchoolInfo& s) { EXPECT_EQ(s.Repute(), 1900); }},
+        {"PublicityPastTheTopWithoutACeiling", Make<SpendPublicity>(std::int64_t{30000000000}), "", 30000000000,
+         [](SchoolTest& t, SchoolInfo& s) { ReputeAt(-100)(t, s), s.IncreaseMoney(30000000000); }, nullptr,
+         [](const SchoolInfo& s) { EXPECT_EQ(s.Repute(), std::numeric_limits<std::int32_t>::max()); }},
         {"PublicityStale", Make<SpendPublicity>(std::int64_t{5000}), Refusal::CountError, 5000, Repute150,
          [](SchoolTest&, SchoolInfo& s) { s.IncreaseRepute(1); }},
 

@@ -292,7 +292,7 @@ TEST_F(SchoolLifecycleTest, PartsRunBeforeTheSchoolsOwnGrowthEachDay)
 
 TEST_F(SchoolLifecycleTest, ReputeBeyondTheOutermostBandsCountsAsThatBand)
 {
-    // Bands: -1000..-1 (prestige -20), 0..99 (0), 100..400 (80).
+    // Bands: -1000..-1 (prestige -20), 0..99 (0), 100..450 (80).
     school.IncreaseRepute(500);
     EXPECT_EQ(school.GetPrestige(PrestigeType::Repute), 80);
     EXPECT_EQ(school.GetScore(PrestigeType::Repute), 7);
