@@ -29,6 +29,7 @@
 #include "Engine/SaveWorker.h"
 #include "Engine/Settings.h"
 #include "Engine/Text.h"
+#include "ScratchDirectory.h"
 #include "Scripts/Conf/ConfManager.h"
 #include "Scripts/Data/SchoolInfo.h"
 #include "Scripts/Data/StudentInfo.h"
@@ -167,11 +168,8 @@ struct YearCost {
 void BM_ThirtyYearsWithAutoSave(benchmark::State& state)
 {
     using Clock = std::chrono::steady_clock;
-    const std::filesystem::path scratch = std::filesystem::temp_directory_path() / "velmora-thirty-years-bench";
-    std::filesystem::remove_all(scratch);
-    std::filesystem::create_directories(scratch);
-    setenv("VELMORA_DATA", scratch.c_str(), 1);
-    Engine::Settings::Open(scratch / "settings.db");
+    const ScratchDirectory scratch("velmora-thirty-years-bench");
+    Engine::Settings::Open(scratch.path() / "settings.db");
     // Per game played, its thirty whole calendar years.
     std::vector<std::vector<YearCost>> games;
     double longest = 0;
@@ -245,7 +243,6 @@ void BM_ThirtyYearsWithAutoSave(benchmark::State& state)
     state.counters["longest_frame_ms"] = longest * 1000.0;
     Engine::Application::Reset();
     Engine::SetLogSink({});
-    std::filesystem::remove_all(scratch);
 }
 
 } // namespace

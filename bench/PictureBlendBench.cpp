@@ -14,6 +14,7 @@
 #include "Engine/Sdl/ImageLibrary.h"
 #include "Engine/Sdl/PictureBlit.h"
 #include "Engine/Sdl/TextureCache.h"
+#include "ScratchDirectory.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ constexpr Uint8 Alpha = 153;
 
 void Blend(benchmark::State& state, bool ours)
 {
-    ::setenv("VELMORA_DATA", (std::filesystem::temp_directory_path() / "velmora-bench").c_str(), 0);
+    const ScratchDirectory scratch("velmora-blend-bench");
     Engine::Resources::SetRoot(std::filesystem::path(VELMORA_SOURCE_DIR) / "res");
     Engine::Application::Reset();
     Engine::Sdl::Backend::Start({.audio = false});
