@@ -26,17 +26,9 @@ namespace {
 constexpr const char* DefaultCheckKey = "T7kq2VwM9xLr4NbZ8cPd3HsY6fGj1aQe";
 constexpr const char* DefaultCacheKey = "hzqmvtrkdlwpxnbsyacfogeujiqmrtnv";
 
-// The local test ignores the letter case of ASCII letters: the words and the text are folded alike.
-std::string FoldAscii(std::string text)
-{
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return text;
-}
-
 void AddWords(Talvek::SDK::WordSet& set, const std::string& base64)
 {
-    for (std::string& word : Talvek::SDK::WordDocument::Words(base64)) set.Add(FoldAscii(std::move(word)));
+    for (std::string& word : Talvek::SDK::WordDocument::Words(base64)) set.Add(std::move(word));
 }
 
 // A word-list reply read off the frame thread.
@@ -195,7 +187,7 @@ Engine::Routine WordControl::TakeReply(std::string reply)
     }
 }
 
-bool WordControl::CheckWord(const std::string& info) const { return _word_set->FindIn(FoldAscii(info)) != nullptr; }
+bool WordControl::CheckWord(const std::string& info) const { return _word_set->FindIn(info) != nullptr; }
 
 void WordControl::AsyncCheck(const std::string& info, WordResult back, bool pinyin, std::int32_t level)
 {

@@ -278,12 +278,12 @@ TEST_F(WordControlTest, NoCheckHostDecidesLocallyAtOnce)
     EXPECT_EQ(Engine::Http::Pending(), 0u);
 }
 
-TEST_F(WordControlTest, TheLocalTestIgnoresTheCaseOfLatinLetters)
+TEST_F(WordControlTest, TheLocalTestIsAnOrdinalSubstringTest)
 {
     WriteCache(std::time(nullptr), "Fuck|毒品");
     WordControl& words = Make();
-    for (const char* name : {"fuck", "FuCk高中", "FUCK"}) EXPECT_TRUE(words.CheckWord(name)) << name;
-    EXPECT_FALSE(words.CheckWord("fuk"));
+    for (const char* name : {"Fuck", "xFuck高中", "青山毒品"}) EXPECT_TRUE(words.CheckWord(name)) << name;
+    for (const char* name : {"fuck", "FUCK", "Fuk", "毒"}) EXPECT_FALSE(words.CheckWord(name)) << name;
 }
 
 TEST_F(WordControlTest, AFailingCallbackIsCalledOnce)
