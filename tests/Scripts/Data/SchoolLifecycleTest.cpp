@@ -218,6 +218,29 @@ TEST_F(SchoolLifecycleTest, OneBudgetServesTheWholeSave)
     EXPECT_EQ(school.PackTable(), before);
 }
 
+// The stage opens the save's budget and the school reads its part under it: each entry is drawn
+// once, so a school of exactly the budget loads and one entry more is refused.
+TEST_F(SchoolLifecycleTest, EveryEntryOfTheSchoolIsDrawnOnceFromTheStagesBudget)
+{
+    // A school of staff alone, in three older groups (no births): one entry per group and one per
+    // teacher.
+    Table crafted{{"name", "青山中学"}, {"teacher", Table::object()}};
+    const int last = SavedForm::kMaxSaveEntries - 3 - 2 * SavedForm::kMaxCount;
+    for (const int extra : {0, 1}) {
+        SCOPED_TRACE(extra);
+        crafted["teacher"]["teacher"] = List{Table{{"level", 1}, {"subject", 1}, {"count", SavedForm::kMaxCount}},
+                                             Table{{"level", 1}, {"subject", 2}, {"count", SavedForm::kMaxCount}},
+                                             Table{{"level", 1}, {"subject", 3}, {"count", last + extra}}};
+        SaveBudget stage;
+        if (extra == 0) {
+            school.Init(&crafted);
+            EXPECT_EQ(school.TeacherInfo().TotalCount(), SavedForm::kMaxSaveEntries - 3);
+        } else {
+            EXPECT_THROW(school.Init(&crafted), Velmora::Base::ValueError);
+        }
+    }
+}
+
 TEST_F(SchoolLifecycleTest, NoTableLeavesNothingOfTheEarlierGame)
 {
     PlayToMidTerm();
