@@ -450,6 +450,8 @@ void SchoolInfo::LoadSaved(const Base::Table& saved)
     Load(*table, "teacher_feel", _teacher_feel);
     Load(*table, "organise_feel", _organise_feel);
     Load(*table, "expend_flag", _expend_flag);
+    // Games saved in the founding month once held a bill due there, for no month the school had.
+    _expend_flag = _expend_flag && Base::AnyMonthEnded(_time_manager.CurrentYear(), _time_manager.CurrentMonth());
     using SavedForm::SubTable;
     _activity_info->Init(SubTable(*table, "activity"));
     _course_info->Init(SubTable(*table, "course"));

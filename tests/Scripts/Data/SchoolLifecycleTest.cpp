@@ -243,6 +243,26 @@ TEST_F(SchoolLifecycleTest, EveryEntryOfTheSchoolIsDrawnOnceFromTheStagesBudget)
     }
 }
 
+// Games saved in the founding month once held a bill due there: with no month of the school's
+// ended there is nothing to bill, and the flag does not come back with the game.
+TEST_F(SchoolLifecycleTest, ABillFlagWithNoMonthToBillIsClearedOnLoad)
+{
+    school.Init("青山中学", true);
+    Table saved = school.PackTable();
+    saved["expend_flag"] = true;
+    struct Case {
+        int year, month, day;
+        bool kept;
+    };
+    for (const Case c : {Case{1, 7, 1, false}, Case{1, 7, 3, false}, Case{1, 7, 31, false}, Case{1, 8, 3, true},
+                         Case{2, 7, 2, true}}) {
+        SCOPED_TRACE(std::to_string(c.year) + "-" + std::to_string(c.month) + "-" + std::to_string(c.day));
+        clock.Set(c.year, c.month, c.day);
+        school.Init(&saved);
+        EXPECT_EQ(school.ExpendFlag(), c.kept);
+    }
+}
+
 TEST_F(SchoolLifecycleTest, NoTableLeavesNothingOfTheEarlierGame)
 {
     PlayToMidTerm();
