@@ -51,7 +51,8 @@ struct Alteration {
     const char* what;
     std::function<void(Table&)> alter;
     const char* reason;
-    bool autoSlot = false;
+    // For the auto slot: the slot number its data names instead of 2.
+    const char* autoSlot = nullptr;
 };
 
 void PrintTo(const Alteration& alteration, std::ostream* out) { *out << alteration.what; }
@@ -96,7 +97,8 @@ const Alteration kAlterations[] = {
      "teacher group hold 100000 entries, more than the save may hold"},
     {"SchoolNameOfMegabytes", [](Table& g) { g["school"]["name"] = std::string(DataManager::MaxStoredData, 'x'); },
      "bytes stored, more than a save may hold"},
-    {"AutoSlotNamingSlot9", [](Table&) {}, "slot 9 is not listed", true},
+    {"AutoSlotNamingSlot9", [](Table&) {}, "slot 9 is not listed", "9"},
+    {"AutoSlotNamingSlot0", [](Table&) {}, "slot 0 is not listed", "0"},
 };
 
 class AlteredSaveTest : public ShellTest::ShellSceneTest {
@@ -167,7 +169,8 @@ TEST_P(AlteredSaveRefusalTest, IsRefusedWithItsReasonAndTouchesNoSlot)
     const char* altered = c.autoSlot ? "AutoData" : "Data2";
     std::map<std::string, std::string> expected = before;
     const std::string& autoData = before.at("AutoData");
-    expected[altered] = c.autoSlot ? "9 " + autoData.substr(autoData.find(' ') + 1) : Cipher(game);
+    expected[altered] =
+        c.autoSlot ? std::string(c.autoSlot) + " " + autoData.substr(autoData.find(' ') + 1) : Cipher(game);
     Engine::Settings::SetString(altered, expected[altered]);
 
     ASSERT_TRUE(driver.Click(std::string(Slots) + (c.autoSlot ? "AutoPanel/Continue" : "ListPanel/Slot2/Continue")));
