@@ -1,12 +1,19 @@
 // The save reader as continuing a slot runs it: the input becomes slot 1's stored data (enciphered
-// with the built-in key, or taken as the cipher text itself when the first byte is odd), the slot
-// reader deciphers and parses it, and the stage restores the whole game from it (the date, the
-// school, the event queue and the trigger flags) and plays a few frames. A game the stage
-// restored saves again into a table it restores again; a refusal there is a finding.
+// with the built-in key, or taken as the cipher text itself when the first byte is odd) beside the
+// slot's summary, the slot reader deciphers and parses it, and the stage restores the whole game
+// from it (the date, the school, the event queue and the trigger flags) and plays a few frames. A
+// game the stage restored saves again into a table it restores again; a refusal there is a
+// finding. On exit the target reports how many inputs the stage restored ("games restored: n"),
+// which the corpus replay checks against its seeds: a target whose seeds are not restored reaches
+// nothing.
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <unistd.h>
+#include <unordered_set>
 
 #include "../tests/Support/StageCanvas.h"
 #include "Code/Tool/SecretTool.h"
@@ -24,6 +31,11 @@ namespace fs = std::filesystem;
 namespace {
 
 StageManager* stage = nullptr;
+const SaveItem summary(1, 1, 7, 1, "育才中学");
+// The inputs restored, told apart by their hash: libFuzzer runs an input again to look for a leak.
+std::unordered_set<std::size_t> restored;
+
+void ReportRestored() { std::fprintf(stderr, "games restored: %zu\n", restored.size()); }
 
 } // namespace
 
@@ -38,6 +50,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     Engine::Application::Reset();
     RegisterGameComponents();
     stage = StageCanvas::Build(0.000001f, 0.0f)->Find("Stage")->GetComponent<StageManager>();
+    // A slot without its summary is no save: the reader refuses it before its data.
+    Engine::Settings::SetString("Save1", summary.ToString());
+    std::atexit(ReportRestored);
     return 0;
 }
 
@@ -55,13 +70,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const SaveError&) {
         return 0;
     }
-    const SaveItem summary(1, 1, 7, 1, "育才中学");
     try {
         stage->StartOld(summary, game);
     } catch (const std::exception&) {
         // Refused whole: the slot screen shows the slot as unreadable.
         return 0;
     }
+    restored.insert(std::hash<std::string_view>()(Fuzz::Bytes(data, size)));
     const SavedGame again = stage->PackData();
     stage->StartOld(summary, Velmora::Base::ParseJson(*again.text));
     // Day hooks run guarded; what they raise is logged, so only crashes and hangs are findings.

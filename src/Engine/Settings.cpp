@@ -53,6 +53,16 @@ public:
         return it->second;
     }
 
+    std::optional<std::size_t> StringSize(std::string_view key)
+    {
+        const std::lock_guard lock(data_);
+        EnsureOpen();
+        const auto it = values_.find(key);
+        if (it == values_.end()) return std::nullopt;
+        const auto* text = std::get_if<std::string>(&it->second);
+        return text ? text->size() : 0;
+    }
+
     // All the changes become visible (and pending) together.
     void Set(Changes changes)
     {
@@ -241,6 +251,8 @@ std::string GetString(std::string_view key, std::string_view fallback)
     auto* text = entry ? std::get_if<std::string>(&*entry) : nullptr;
     return text ? std::move(*text) : std::string(fallback);
 }
+
+std::optional<std::size_t> StringSize(std::string_view key) { return TheStore().StringSize(key); }
 
 void SetInt(std::string_view key, std::int32_t value) { SetOne(key, Entry(value)); }
 

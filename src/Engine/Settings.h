@@ -3,8 +3,10 @@
 // game's data directory. Changes stay in memory until Save(), which writes them all in one
 // transaction, so a crash during a save leaves the previous values. Safe to use from several
 // threads (the save worker commits saved games while the frame thread reads).
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -17,6 +19,9 @@ namespace Engine::Settings {
 bool HasKey(std::string_view key);
 std::int32_t GetInt(std::string_view key, std::int32_t fallback = 0);
 std::string GetString(std::string_view key, std::string_view fallback = {});
+// The length of the string under key, without copying it; 0 for an integer key, nothing when the
+// key is absent.
+std::optional<std::size_t> StringSize(std::string_view key);
 void SetInt(std::string_view key, std::int32_t value);
 void SetString(std::string_view key, std::string_view value);
 // Sets every key at once: no save, from whichever thread, commits some of them without the rest.

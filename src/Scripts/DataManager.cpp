@@ -1,6 +1,8 @@
 #include "Scripts/DataManager.h"
 
 #include <exception>
+#include <filesystem>
+#include <system_error>
 
 #include "Code/Tool/SecretTool.h"
 #include "Code/Tool/StorageTool.h"
@@ -26,6 +28,24 @@ bool IsKey(const std::string& key)
     return true;
 }
 
+// Told before the text is read: one beyond the bound is never copied, deciphered or parsed.
+void RequireStoredSize(std::uintmax_t size, const std::string& key)
+{
+    if (size > DataManager::MaxStoredData)
+        throw SaveError("save \"" + key + "\" is unreadable: " + std::to_string(size) +
+                        " bytes stored, more than a save may hold");
+}
+
+// Nothing when the file is not there (or cannot be told).
+std::optional<std::uintmax_t> FileSize(const std::string& name)
+{
+    const std::optional<std::filesystem::path> path = Engine::Files::Resolve(name);
+    std::error_code error;
+    const std::uintmax_t size = path ? std::filesystem::file_size(*path, error) : 0;
+    if (!path || error) return std::nullopt;
+    return size;
+}
+
 void Describe(SaveItem& item, const SavedGame& game)
 {
     item.SetDate(game.year, game.month, game.day);
@@ -48,7 +68,12 @@ std::string DataManager::SaveKey()
 std::optional<SaveItem> DataManager::ReadItem(const std::string& key) const
 {
     Engine::SaveWorker::Wait();
-    if (!Engine::Settings::HasKey(key)) return std::nullopt;
+    const std::optional<std::size_t> size = Engine::Settings::StringSize(key);
+    if (!size) return std::nullopt;
+    if (*size > MaxStoredItem) {
+        LogTool::Error("DataManager: summary \"" + key + "\" of " + std::to_string(*size) + " bytes is no save's");
+        return std::nullopt;
+    }
     try {
         return SaveItem::Parse(Engine::Settings::GetString(key));
     } catch (const std::exception& ex) {
@@ -74,7 +99,11 @@ std::optional<SaveItem> DataManager::GetAuto()
 std::string DataManager::ReadStored(const std::string& key, const std::string& file) const
 {
     Engine::SaveWorker::Wait();
-    if (Engine::Settings::HasKey(key)) return Engine::Settings::GetString(key);
+    if (const std::optional<std::size_t> size = Engine::Settings::StringSize(key)) {
+        RequireStoredSize(*size, key);
+        return Engine::Settings::GetString(key);
+    }
+    if (const std::optional<std::uintmax_t> size = FileSize(file)) RequireStoredSize(*size, key);
     std::optional<std::string> text = Engine::Files::Read(file);
     if (!text) throw SaveError("save \"" + key + "\" not found");
     return *text;

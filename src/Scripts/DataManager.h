@@ -13,6 +13,7 @@
 // enciphered and written on the save worker (Engine::SaveWorker); reading a slot back waits for
 // the write. A slot that cannot be read, deciphered or parsed raises SaveError and leaves nothing
 // half-loaded.
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -48,6 +49,12 @@ public:
     static constexpr const char* SaveKeySetting = "DataManager.SaveKey";
     // The numbered slots 1 to SlotCount, as the slot screen lists them.
     static constexpr std::int32_t SlotCount = 3;
+    // The longest text a slot's data may be stored as. A school played for thirty years stores
+    // some 75 KB, and a game grows by some 2.5 KB a year; a text beyond this is no game's and is
+    // refused by its size, before it is read, deciphered or parsed on the frame thread.
+    static constexpr std::size_t MaxStoredData = std::size_t{2} << 20;
+    // The longest stored summary: a slot number, a date and a school name take some 100 bytes.
+    static constexpr std::size_t MaxStoredItem = std::size_t{4} << 10;
 
     DataManager();
 
@@ -55,7 +62,7 @@ public:
     void SetIdent(std::int32_t ident) { _save_ident = ident; }
 
     // The summary of a numbered slot or of the auto slot; nothing for an empty slot and for a
-    // summary that does not parse (logged).
+    // summary that does not parse or is longer than MaxStoredItem (logged).
     std::optional<SaveItem> Get(std::int32_t ident);
     std::optional<SaveItem> GetAuto();
 
@@ -78,7 +85,8 @@ public:
 private:
     static std::string SaveKey();
     std::string SlotFile(const std::string& name) const { return _data_path + name + ".txt"; }
-    // The stored text under key, else the file's content; SaveError when neither exists.
+    // The stored text under key, else the file's content; SaveError when neither exists and when
+    // the text is longer than MaxStoredData (told from its size, before it is read).
     std::string ReadStored(const std::string& key, const std::string& file) const;
     std::optional<SaveItem> ReadItem(const std::string& key) const;
     // Deciphers and parses the text, which must be a JSON object.

@@ -77,9 +77,13 @@ TEST_F(SettingsTest, ReadsSeePendingChangesAndKeepKindsApart)
     EXPECT_EQ(Settings::GetString("s"), "7");
     EXPECT_EQ(Settings::GetInt("missing", 3), 3);
     EXPECT_EQ(Settings::GetString("missing"), "");
+    EXPECT_EQ(Settings::StringSize("s"), 1u);
+    EXPECT_EQ(Settings::StringSize("n"), 0u);
+    EXPECT_EQ(Settings::StringSize("missing"), std::nullopt);
     // Replacing a value may change its kind.
     Settings::SetString("n", "now text");
     EXPECT_EQ(Settings::GetString("n"), "now text");
+    EXPECT_EQ(Settings::StringSize("n"), 8u);
     EXPECT_EQ(Settings::GetInt("n", -1), -1);
 }
 

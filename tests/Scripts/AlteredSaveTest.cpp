@@ -85,12 +85,16 @@ const Alteration kAlterations[] = {
          g["school"]["teacher"]["teacher"] = List{Table{{"level", 1}, {"subject", 1}, {"count", 50000000}}};
      },
      "teacher group count 50000000 is not within"},
-    {"MoreBuildingsThanASaveHolds",
+    {"MoreTeachersThanASaveHolds",
      [](Table& g) {
-         Table& buildings = g["school"]["hardware"]["hardware"];
-         buildings = List(Velmora::Data::SavedForm::kMaxSaveEntries + 1, buildings[0]);
+         const int most = Velmora::Data::SavedForm::kMaxCount;
+         g["school"]["teacher"]["teacher"] = List{Table{{"level", 1}, {"subject", 1}, {"count", most}},
+                                                  Table{{"level", 1}, {"subject", 2}, {"count", most}},
+                                                  Table{{"level", 1}, {"subject", 3}, {"count", most}}};
      },
-     "buildings hold 250001 entries"},
+     "teacher group hold 100000 entries, more than the save may hold"},
+    {"SchoolNameOfMegabytes", [](Table& g) { g["school"]["name"] = std::string(DataManager::MaxStoredData, 'x'); },
+     "bytes stored, more than a save may hold"},
     {"AutoSlotNamingSlot0", [](Table&) {}, "slot 0 is not listed", 0},
     {"AutoSlotNamingSlot4", [](Table&) {}, "slot 4 is not listed", 4},
     {"AutoSlotNamingSlot9", [](Table&) {}, "slot 9 is not listed", 9},

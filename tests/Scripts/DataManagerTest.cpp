@@ -397,6 +397,64 @@ TEST_F(DataManagerTest, UnreadableSlotsRaiseAndLeaveTheCurrentSlot)
     }
 }
 
+// Stored text beyond the bound is no game's: it is refused by its size, not deciphered, even when
+// it would decipher and parse (a game padded with a school name of megabytes); a text at the
+// bound loads.
+TEST_F(DataManagerTest, ASlotStoredBeyondTheBoundIsRefusedUnread)
+{
+    // The auto slot's text of n plain bytes: "3 ", then the cipher text (whole AES blocks, padding
+    // takes one more) in Base64. The numbered slot's is two bytes shorter.
+    const auto stored = [](std::size_t n) { return 2 + (16 * (n / 16 + 1) + 2) / 3 * 4; };
+    const std::size_t plain = WriteJson(Game(2)).size();
+    std::size_t padding = 0;
+    while (stored(plain + padding + 16) <= DataManager::MaxStoredData) padding += 16;
+    while (stored(plain + padding + 1) <= DataManager::MaxStoredData) ++padding;
+    // Two blocks more take both slots beyond the bound.
+    for (const std::size_t extra : {std::size_t{0}, std::size_t{32}}) {
+        SCOPED_TRACE(extra);
+        const Table game = Game(2, "青山中学", padding + extra);
+        {
+            DataManager writer;
+            writer.SetIdent(3);
+            ASSERT_TRUE(writer.SaveAuto(Packed(game)));
+            Engine::SaveWorker::Wait();
+        }
+        ASSERT_EQ(Engine::Settings::GetString("AutoData").size() > DataManager::MaxStoredData, extra > 0);
+        ASSERT_EQ(Engine::Settings::GetString("Data3").size() > DataManager::MaxStoredData, extra > 0);
+        for (const bool fromFile : {false, true}) {
+            SCOPED_TRACE(fromFile ? "file" : "store");
+            if (fromFile) {
+                Engine::Settings::DeleteKey("Data3");
+                Engine::Settings::DeleteKey("AutoData");
+            }
+            DataManager reader;
+            reader.SetIdent(9);
+            if (extra == 0) {
+                EXPECT_EQ(reader.Load(3), game);
+                EXPECT_EQ(reader.LoadAuto(), game);
+                continue;
+            }
+            for (const auto& load : {std::function<Table()>([&] { return reader.Load(3); }),
+                                     std::function<Table()>([&] { return reader.LoadAuto(); })}) {
+                try {
+                    load();
+                    ADD_FAILURE() << "loaded";
+                } catch (const SaveError& error) {
+                    EXPECT_NE(std::string(error.what()).find("more than a save may hold"), std::string::npos)
+                        << error.what();
+                }
+            }
+            EXPECT_EQ(reader.GetIdent(), 9);
+        }
+    }
+
+    // A summary far longer than any is an empty slot, as one that does not parse.
+    Engine::Settings::SetString("Save2", SaveItem(2, 1, 7, 1, std::string(DataManager::MaxStoredItem, 'x')).ToString());
+    logged.clear();
+    EXPECT_FALSE(DataManager().Get(2));
+    EXPECT_EQ(logged.size(), 1u);
+}
+
 TEST_F(DataManagerTest, KeySettingIsUsedWhenValidAndNeverLogged)
 {
     const std::string own = "ownKeyownKeyownKeyownKeyownKey12";

@@ -33,6 +33,13 @@ constexpr std::int32_t DateCode(std::int32_t year, std::int32_t month, std::int3
     return year * 10000 + month * 100 + day;
 }
 
+// Whether a month of the school's has ended by the first of this month: in the founding month
+// nothing is billed yet.
+constexpr bool AnyMonthEnded(std::int32_t year, std::int32_t month)
+{
+    return DateCode(year, month, 1) > DateCode(FoundingYear, FoundingMonth, 1);
+}
+
 // Days in a month of the game calendar (Gregorian leap years).
 constexpr std::int32_t DaysInMonth(std::int32_t year, std::int32_t month)
 {

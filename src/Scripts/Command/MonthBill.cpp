@@ -11,7 +11,7 @@ std::int32_t MonthBill::BilledMonth(const Base::ITimeManager& clock)
 {
     const std::int32_t year = clock.CurrentYear();
     const std::int32_t month = clock.CurrentMonth();
-    if (Base::DateCode(year, month, 1) <= Base::DateCode(Base::FoundingYear, Base::FoundingMonth, 1)) return 0;
+    if (!Base::AnyMonthEnded(year, month)) return 0;
     return month == 1 ? 12 : month - 1;
 }
 

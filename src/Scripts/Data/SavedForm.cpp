@@ -1,6 +1,7 @@
 #include "Scripts/Data/SavedForm.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "Engine/Log.h"
 
@@ -61,6 +62,10 @@ SaveBudget::~SaveBudget()
 {
     if (!_joined) current_save = nullptr;
 }
+
+BudgetPause::BudgetPause() : _paused(std::exchange(current_save, nullptr)) {}
+
+BudgetPause::~BudgetPause() { current_save = _paused; }
 
 void TakeEntries(std::size_t count, std::string_view what)
 {

@@ -43,6 +43,19 @@ private:
     std::int32_t _rest;
 };
 
+// While one is alive on this thread no budget is open: a form the game packed itself from a save
+// already read under the budget is read back without drawing its entries a second time.
+class BudgetPause {
+public:
+    BudgetPause();
+    ~BudgetPause();
+    BudgetPause(const BudgetPause&) = delete;
+    BudgetPause& operator=(const BudgetPause&) = delete;
+
+private:
+    SaveBudget* _paused;
+};
+
 // count entries of a saved list (or members of a saved table) named what, drawn from the save's
 // budget; when they do not fit, the save is refused. Nothing is drawn while no budget is open.
 void TakeEntries(std::size_t count, std::string_view what);

@@ -413,7 +413,7 @@ void SchoolInfo::Init(const Base::Table* table)
     }
     // Loaded into a fresh school first: a table that fails raises from there and leaves this one
     // exactly as it was. The fresh school's own saved form then replaces this one's state. All
-    // head counts of the save share one budget.
+    // head counts of the save share one budget, and each is drawn once: by the fresh school.
     DetachedClock clock(_time_manager);
     SchoolInfo fresh(clock);
     {
@@ -422,6 +422,7 @@ void SchoolInfo::Init(const Base::Table* table)
         // Only a school emptied (from no table) goes without a name.
         SavedForm::Require(!fresh._name.empty(), "school name is empty");
     }
+    SavedForm::BudgetPause drawn;
     LoadSaved(fresh.PackTable());
 }
 
@@ -449,6 +450,8 @@ void SchoolInfo::LoadSaved(const Base::Table& saved)
     Load(*table, "teacher_feel", _teacher_feel);
     Load(*table, "organise_feel", _organise_feel);
     Load(*table, "expend_flag", _expend_flag);
+    // Games saved in the founding month once held a bill due there, for no month the school had.
+    _expend_flag = _expend_flag && Base::AnyMonthEnded(_time_manager.CurrentYear(), _time_manager.CurrentMonth());
     using SavedForm::SubTable;
     _activity_info->Init(SubTable(*table, "activity"));
     _course_info->Init(SubTable(*table, "course"));

@@ -58,6 +58,26 @@ TEST_F(HardwareInfoTest, IdentifiersCountUpOverAllKindsAndNeverGoBack)
     EXPECT_FALSE(hardware.HaveAging(4));
 }
 
+// A save whose counter lies below a building's number (altered outside the game): the counter
+// comes back at the highest number in use, so the next build takes a new number and replaces none.
+TEST_F(HardwareInfoTest, ALoadedCounterIsAtLeastTheHighestNumberInUse)
+{
+    hardware.Init();
+    Table saved = hardware.PackTable();
+    saved["ident"] = 1;
+    hardware.Init(&saved);
+    EXPECT_EQ(hardware.BuildIdent(), 3);
+    ASSERT_TRUE(hardware.BuildHardware(1, 1));
+    EXPECT_EQ(hardware.BuildIdent(), 4);
+    EXPECT_EQ(hardware.GetHardHareCount(1, true), 3);
+    EXPECT_EQ(hardware.PackTable()["hardware"].size(), 4u);
+
+    // A counter above every number stays where it was.
+    saved["ident"] = 9;
+    hardware.Init(&saved);
+    EXPECT_EQ(hardware.BuildIdent(), 9);
+}
+
 TEST_F(HardwareInfoTest, ItemsBuildUpgradeAgeAndRenewDayByDay)
 {
     hardware.BuildHardware(3, 1);

@@ -266,7 +266,8 @@ TEST_F(SchoolInfoTest, SavedFormRoundTripsAndMissingKeysTakeResetValues)
     school.TeachStart(false);
     const Table saved = school.PackTable();
 
-    ModelTest::FakeClock other_clock;
+    // Loaded after the founding month, which has no bill to be due.
+    ModelTest::FakeClock other_clock(1, 8, 3);
     SchoolInfo loaded(other_clock);
     loaded.Init(&saved);
     EXPECT_EQ(loaded.PackTable(), saved);

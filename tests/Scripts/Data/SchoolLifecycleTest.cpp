@@ -159,6 +159,8 @@ TEST_F(SchoolLifecycleTest, ASaveNamingWhatTheTablesLackIsRefusedWhole)
         {"exam state", [](Table& t) { t["student"]["curdict"]["1"]["htest"]["state"] = 5; }},
         {"hardware state", [](Table& t) { t["hardware"]["hardware"][0]["state"] = 9; }},
         {"hardware kind", [](Table& t) { t["hardware"]["hardware"][0]["kind"] = 999; }},
+        {"building listed twice", [](Table& t) { t["hardware"]["hardware"].push_back(t["hardware"]["hardware"][0]); }},
+        {"building number in two kinds", [](Table& t) { t["hardware"]["hardware"][2]["ident"] = 1; }},
         {"school level", [](Table& t) { t["level"] = 9; }},
         {"student level", [](Table& t) { t["student"]["curdict"]["1"]["leveldict"][0]["level"] = 99; }},
         {"student skill", [](Table& t) { t["student"]["curdict"]["1"]["leveldict"][0]["skilldict"]["99"] = "1"; }},
@@ -216,6 +218,49 @@ TEST_F(SchoolLifecycleTest, OneBudgetServesTheWholeSave)
     crafted["teacher"]["teacher"] = groups;
     EXPECT_THROW(school.Init(&crafted), ValueError);
     EXPECT_EQ(school.PackTable(), before);
+}
+
+// The stage opens the save's budget and the school reads its part under it: each entry is drawn
+// once, so a school of exactly the budget loads and one entry more is refused.
+TEST_F(SchoolLifecycleTest, EveryEntryOfTheSchoolIsDrawnOnceFromTheStagesBudget)
+{
+    // A school of staff alone, in three older groups (no births): one entry per group and one per
+    // teacher.
+    Table crafted{{"name", "青山中学"}, {"teacher", Table::object()}};
+    const int last = SavedForm::kMaxSaveEntries - 3 - 2 * SavedForm::kMaxCount;
+    for (const int extra : {0, 1}) {
+        SCOPED_TRACE(extra);
+        crafted["teacher"]["teacher"] = List{Table{{"level", 1}, {"subject", 1}, {"count", SavedForm::kMaxCount}},
+                                             Table{{"level", 1}, {"subject", 2}, {"count", SavedForm::kMaxCount}},
+                                             Table{{"level", 1}, {"subject", 3}, {"count", last + extra}}};
+        SaveBudget stage;
+        if (extra == 0) {
+            school.Init(&crafted);
+            EXPECT_EQ(school.TeacherInfo().TotalCount(), SavedForm::kMaxSaveEntries - 3);
+        } else {
+            EXPECT_THROW(school.Init(&crafted), Velmora::Base::ValueError);
+        }
+    }
+}
+
+// Games saved in the founding month once held a bill due there: with no month of the school's
+// ended there is nothing to bill, and the flag does not come back with the game.
+TEST_F(SchoolLifecycleTest, ABillFlagWithNoMonthToBillIsClearedOnLoad)
+{
+    school.Init("青山中学", true);
+    Table saved = school.PackTable();
+    saved["expend_flag"] = true;
+    struct Case {
+        int year, month, day;
+        bool kept;
+    };
+    for (const Case c : {Case{1, 7, 1, false}, Case{1, 7, 3, false}, Case{1, 7, 31, false}, Case{1, 8, 3, true},
+                         Case{2, 7, 2, true}}) {
+        SCOPED_TRACE(std::to_string(c.year) + "-" + std::to_string(c.month) + "-" + std::to_string(c.day));
+        clock.Set(c.year, c.month, c.day);
+        school.Init(&saved);
+        EXPECT_EQ(school.ExpendFlag(), c.kept);
+    }
 }
 
 TEST_F(SchoolLifecycleTest, NoTableLeavesNothingOfTheEarlierGame)

@@ -1,5 +1,9 @@
 #include "../FinanceFixture.h"
 #include "Scripts/Data/ActivityInfo.h"
+#include "Scripts/Data/HardwareInfo.h"
+#include "Scripts/Data/StudentInfo.h"
+#include "Scripts/Data/TeacherInfo.h"
+#include "Scripts/SaveItem.h"
 
 namespace {
 
@@ -88,6 +92,21 @@ TEST_F(ExpendTriggerTest, TheFoundingMonthBillsNothingAndTheNextBillsIt)
     ASSERT_TRUE(Click("PopupPanel/Dialog/Middle"));
     ASSERT_EQ(NextPopup(2), Title("ExpendPay") + "@3");
     EXPECT_NE(Text("PopupPanel/Dialog/Content").find("7月学生生活费"), std::string::npos);
+}
+
+// Games saved early in the founding month by an earlier version hold a bill due there: loaded, the
+// flag is gone, and the month runs on without a bill that cannot be made.
+TEST_F(ExpendTriggerTest, AFoundingMonthSaveHoldingTheBillFlagLoadsWithoutIt)
+{
+    stage->TimeManager().Init(1, 7, 2);
+    School().SetExpendFlag(true);
+    const Velmora::Base::Table game = Velmora::Base::ParseJson(*stage->PackData().text);
+    ASSERT_TRUE(game["school"]["expend_flag"].get<bool>());
+    stage->StartOld(SaveItem(1, 1, 7, 2, "育才中学"), game);
+    EXPECT_FALSE(School().ExpendFlag());
+    EXPECT_EQ(NextPopup(5), "");
+    // The schedule rows of the triggers this fixture leaves out are logged every day.
+    for (const std::string& line : logged) EXPECT_EQ(line.find("failed"), std::string::npos) << line;
 }
 
 TEST_F(ExpendTriggerTest, SponsorshipTakenEarlierThisMonthReadiesTheBillAtOnce)
