@@ -164,6 +164,12 @@ void DataManager::Write(std::vector<SlotWrite> slots, std::shared_ptr<const std:
         std::vector<std::pair<std::string, std::string>> stored;
         for (const SlotWrite& slot : slots) {
             std::string text = slot.prefix + cipher;
+            // A text the loader would refuse by its size must not replace a game it can load.
+            if (text.size() > MaxStoredData) {
+                LogTool::Error("DataManager: " + slot.file + " would take " + std::to_string(text.size()) +
+                               " bytes, more than a save may hold; the slot keeps its old game");
+                continue;
+            }
             if (!Engine::Files::Write(slot.file, text)) {
                 LogTool::Error("DataManager: cannot write " + slot.file);
                 continue;

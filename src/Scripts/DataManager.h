@@ -73,8 +73,8 @@ public:
     Velmora::Base::Table LoadAuto();
 
     // Writes the game into the current numbered slot, or into that slot and the auto slot tagged
-    // with it. False when no slot is chosen; a write that fails later is logged and leaves the
-    // previous save intact.
+    // with it. False when no slot is chosen; a write that fails later, or whose text would be
+    // longer than MaxStoredData, is logged and leaves the previous save intact.
     bool Save(const SavedGame& game);
     bool SaveAuto(const SavedGame& game);
 

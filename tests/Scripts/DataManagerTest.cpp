@@ -413,11 +413,18 @@ TEST_F(DataManagerTest, ASlotStoredBeyondTheBoundIsRefusedUnread)
     for (const std::size_t extra : {std::size_t{0}, std::size_t{32}}) {
         SCOPED_TRACE(extra);
         const Table game = Game(2, "青山中学", padding + extra);
-        {
+        if (extra == 0) {
             DataManager writer;
             writer.SetIdent(3);
             ASSERT_TRUE(writer.SaveAuto(Packed(game)));
             Engine::SaveWorker::Wait();
+        } else {
+            // The game refuses to write such a text, so it is stored as another program would.
+            const std::string cipher = SecretTool::RijndaelEncrypt(WriteJson(game), ShippedKey);
+            Engine::Settings::SetString("Data3", cipher);
+            Engine::Settings::SetString("AutoData", "3 " + cipher);
+            std::ofstream(dir + "Save3.txt") << cipher;
+            std::ofstream(dir + "AutoSave.txt") << "3 " + cipher;
         }
         ASSERT_EQ(Engine::Settings::GetString("AutoData").size() > DataManager::MaxStoredData, extra > 0);
         ASSERT_EQ(Engine::Settings::GetString("Data3").size() > DataManager::MaxStoredData, extra > 0);
@@ -453,6 +460,26 @@ TEST_F(DataManagerTest, ASlotStoredBeyondTheBoundIsRefusedUnread)
     logged.clear();
     EXPECT_FALSE(DataManager().Get(2));
     EXPECT_EQ(logged.size(), 1u);
+}
+
+// A game whose text would be refused by its size when loaded is not written: both slots keep the
+// game they had, and the failure is logged.
+TEST_F(DataManagerTest, AGameBeyondTheBoundIsNotWrittenOverTheOldOne)
+{
+    DataManager writer;
+    writer.SetIdent(3);
+    ASSERT_TRUE(writer.SaveAuto(Packed(Game(1, "旧"))));
+    Engine::SaveWorker::Wait();
+    logged.clear();
+    ASSERT_TRUE(writer.SaveAuto(Packed(Game(2, "新", DataManager::MaxStoredData))));
+    Engine::SaveWorker::Wait();
+    EXPECT_EQ(logged.size(), 2u);
+
+    DataManager reader;
+    EXPECT_EQ(reader.Load(3)["year"], 1);
+    EXPECT_EQ(reader.Get(3)->Name(), "旧");
+    EXPECT_EQ(reader.LoadAuto()["year"], 1);
+    EXPECT_EQ(reader.GetAuto()->Name(), "旧");
 }
 
 TEST_F(DataManagerTest, KeySettingIsUsedWhenValidAndNeverLogged)
