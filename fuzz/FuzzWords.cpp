@@ -22,14 +22,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Talvek::SDK::WordSet set;
     // A document without a list, or a list that is not Base64, is refused with invalid_argument;
     // the services log it and keep the words they had.
-    try {
-        for (std::string& word : Talvek::SDK::WordDocument::DocumentWords(text)) set.Add(std::move(word));
-    } catch (const std::invalid_argument&) {
-    }
-    try {
-        for (std::string& word : Talvek::SDK::WordDocument::Words(text)) set.Add(std::move(word));
-    } catch (const std::invalid_argument&) {
-    }
+    const auto add = [&set, text](auto read) {
+        try {
+            for (std::string& word : read(text)) set.Add(std::move(word));
+        } catch (const std::invalid_argument&) {
+        }
+    };
+    add(Talvek::SDK::WordDocument::DocumentWords);
+    add(Talvek::SDK::WordDocument::Words);
     set.FindIn("育才中学");
     try {
         (void)WordControl::ReadCheckReply(text);

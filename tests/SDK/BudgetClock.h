@@ -18,8 +18,6 @@ public:
     BudgetClock& operator=(const BudgetClock&) = delete;
 
     void Advance(std::chrono::steady_clock::duration by) { now_ += by; }
-    // The time the clock has been moved on since it was set.
-    std::chrono::steady_clock::duration Elapsed() const { return now_ - Talvek::SDK::FetchBudget::Clock::time_point{}; }
 
 private:
     Talvek::SDK::FetchBudget::Clock::time_point now_{};
