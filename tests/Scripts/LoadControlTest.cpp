@@ -58,10 +58,6 @@ TEST_F(LoadControlTest, FaultyPlatformConfigurationIsShownAndQuits)
     }
 }
 
-} // namespace
-
-namespace {
-
 // A damaged installation: an agreement template that nobody could agree to. Start-up stops as on
 // a faulty platform configuration, whether the agreement step runs inside the load call or after
 // a service answered late, and the acceptance is not stored.
