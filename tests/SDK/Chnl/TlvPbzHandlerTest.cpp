@@ -128,7 +128,7 @@ TEST_F(TlvPbzHandlerTest, AnyTextHoldingTheMarkersReplacesTheMainList)
     }
 }
 
-TEST_F(TlvPbzHandlerTest, ATextWithoutAListKeepsTheMainList)
+TEST_F(TlvPbzHandlerTest, ATextWithoutAListEmptiesTheMainList)
 {
     Write("words.json", Document("甲"));
     TlvPbzHandler& pbz = Start();
@@ -142,9 +142,10 @@ TEST_F(TlvPbzHandlerTest, ATextWithoutAListKeepsTheMainList)
              std::string("{\"data\":\"@@@@\"}"),             // not Base64
          }) {
         SCOPED_TRACE(unreadable);
+        pbz.Parse(Document("甲"));
         logged.clear();
         pbz.Parse(unreadable);
-        EXPECT_EQ(pbz.exist_datas().Words(), (std::vector<std::string>{"甲"}));
+        EXPECT_EQ(pbz.exist_datas().Count(), 0u);
         EXPECT_NE(logged.find("word list not read"), std::string::npos);
     }
 }
@@ -153,17 +154,36 @@ TEST_F(TlvPbzHandlerTest, ATextWithoutAListKeepsTheMainList)
 
 namespace {
 
-class PbzFetchTest : public SdkTest::NetServiceTest {};
-
-TEST_F(PbzFetchTest, TheServiceCompletesWithTheFetchedListOrTheShippedOne)
-{
-    const char* const entry = R"({"hdlr": "TlvPbzHandler", "url": "/qudao/kuaibao/words.json"})";
+class PbzFetchTest : public SdkTest::NetServiceTest {
+protected:
+    // Serves body (with status) at the service's address, starts the service and gives its main list.
+    std::vector<std::string> Fetched(std::string body, int status = 200)
+    {
+        Reply("/qudao/kuaibao/words.json", std::move(body), status);
+        return Start<TlvPbzHandler>("pbz", R"({"hdlr": "TlvPbzHandler", "url": "/qudao/kuaibao/words.json"})")
+            ->exist_datas()
+            .Words();
+    }
     const std::vector<std::string> shipped = Doc::DocumentWords(*Engine::Resources::LoadText("words"));
+};
+
+TEST_F(PbzFetchTest, AnAnswerReplacesTheShippedListAndAFailureKeepsIt)
+{
     ASSERT_FALSE(shipped.empty());
-    Reply("/qudao/kuaibao/words.json", Document("乙|丁"));
-    EXPECT_EQ(Start<TlvPbzHandler>("pbz", entry)->exist_datas().Words(), (std::vector<std::string>{"乙", "丁"}));
-    Reply("/qudao/kuaibao/words.json", "[\"x\"]");
-    EXPECT_EQ(Start<TlvPbzHandler>("pbz", entry)->exist_datas().Words(), shipped);
+    struct Case {
+        std::string body;
+        int status;
+        std::vector<std::string> words;
+    };
+    for (const Case& c : std::vector<Case>{
+             {Document("乙|丁"), 200, {"乙", "丁"}},
+             {"[\"x\"]", 200, {}},
+             {"\"}{\"data\":\"" + Doc::Encode("乙") + "\"}", 200, {}},
+             {Document("乙"), 500, shipped},
+         }) {
+        SCOPED_TRACE(c.body);
+        EXPECT_EQ(Fetched(c.body, c.status), c.words);
+    }
     EXPECT_TRUE(Logged(Engine::LogLevel::Error, "word list not read"));
 }
 
