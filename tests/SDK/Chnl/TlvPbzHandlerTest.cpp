@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../../Scripts/OwnDataDirectory.h"
+#include "../../Scripts/WordControlDocuments.h"
 #include "../NetServiceFixture.h"
 #include "Engine/Application.h"
 #include "Engine/Files.h"
@@ -53,6 +54,25 @@ TEST(WordDocumentTest, WordsDropEmptyPieces)
     EXPECT_TRUE(Doc::Words("").empty());
     EXPECT_THROW(Doc::Words("a*b="), std::invalid_argument);
     EXPECT_THROW(Doc::Words("abc"), std::invalid_argument);
+}
+
+// Only standard Base64 is a list: a lenient decoder reads "====" or blanks as an empty one.
+TEST(WordDocumentTest, TheListMustBeStrictBase64)
+{
+    for (const auto& [list, words] : std::vector<std::pair<std::string, std::vector<std::string>>>{
+             {"QUJD", {"ABC"}},
+             {"QUI=", {"AB"}},
+             {"QQ==", {"A"}},
+             {"QR==", {"A"}}, // bits past the last byte are not looked at
+             {"", {}},
+         }) {
+        SCOPED_TRACE(list);
+        EXPECT_EQ(Doc::DocumentWords(WordDocs::Document(list)), words);
+    }
+    for (const std::string& list : WordDocs::NotBase64) {
+        SCOPED_TRACE(list);
+        EXPECT_THROW(Doc::DocumentWords(WordDocs::Document(list)), std::invalid_argument);
+    }
 }
 
 class TlvPbzHandlerTest : public ::testing::Test {
