@@ -1,7 +1,10 @@
 #pragma once
 // Word-list documents for the tests of both word readers (the name filter and the platform list).
+#include <cstddef>
 #include <string>
 #include <vector>
+
+#include "SDK/Chnl/WordDocument.h"
 
 namespace WordDocs {
 
@@ -12,5 +15,15 @@ inline const std::vector<std::string> NotBase64 = {
 };
 
 inline std::string Document(const std::string& list) { return "{\"data\":\"" + list + "\"}"; }
+
+// A document of exactly size bytes (16 or more) whose list holds word first, then one long word of
+// filler; blanks after the closing marker make up what a Base64 group cannot.
+inline std::string SizedDocument(std::size_t size, const std::string& word)
+{
+    const std::size_t room = size - Document("").size();
+    const std::size_t bytes = room / 4 * 3;
+    const std::string list = Talvek::SDK::WordDocument::Encode(word + "|" + std::string(bytes - word.size() - 1, 'x'));
+    return Document(list) + std::string(room - list.size(), ' ');
+}
 
 } // namespace WordDocs

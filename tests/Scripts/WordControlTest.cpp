@@ -221,6 +221,23 @@ TEST_F(WordListReplyTest, AListThatIsNotBase64LeavesTheCacheAndTheSetAsTheyWere)
     }
 }
 
+// The bound is a mebibyte: a reply that fills it is taken and cached; one byte more is refused as
+// it arrives.
+TEST_F(WordListReplyTest, AReplyAtTheBoundIsTakenAndOneByteMoreIsNot)
+{
+    for (const auto& [size, taken] : {std::pair<std::size_t, bool>{1048576, true}, {1048577, false}}) {
+        SCOPED_TRACE(size);
+        Engine::Files::Delete("Word.txt");
+        reply = WordDocs::SizedDocument(size, "甲");
+        ASSERT_EQ(reply.size(), size);
+        const WordControl& words = Restart([this](WordControl& w) {
+            return w.CheckWord("甲") || logged.find("reply larger than") != std::string::npos;
+        });
+        EXPECT_EQ(words.CheckWord("甲"), taken);
+        EXPECT_EQ(Engine::Files::Exists("Word.txt"), taken);
+    }
+}
+
 TEST_F(WordControlTest, RemoteCheckFollowsTheReplyRules)
 {
     struct Case {

@@ -207,4 +207,22 @@ TEST_F(PbzFetchTest, AnAnswerReplacesTheShippedListAndAFailureKeepsIt)
     EXPECT_TRUE(Logged(Engine::LogLevel::Error, "word list not read"));
 }
 
+// The reply bound is a mebibyte: a reply that fills it is read, one byte more fails the fetch.
+TEST_F(PbzFetchTest, AReplyAtTheBoundIsReadAndOneByteMoreFails)
+{
+    for (const auto& [size, taken] : {std::pair<std::size_t, bool>{1048576, true}, {1048577, false}}) {
+        SCOPED_TRACE(size);
+        std::string doc = WordDocs::SizedDocument(size, "甲");
+        ASSERT_EQ(doc.size(), size);
+        const std::vector<std::string> words = Fetched(std::move(doc));
+        // Compared whole, a list of the filler would print a mebibyte.
+        if (!taken) {
+            EXPECT_TRUE(words == shipped);
+            continue;
+        }
+        ASSERT_EQ(words.size(), 2u);
+        EXPECT_EQ(words.front(), "甲");
+    }
+}
+
 } // namespace
