@@ -20,8 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const std::string_view text = Fuzz::Bytes(data, size);
     Talvek::SDK::WordSet set;
-    // A document without a list, or a list that is not Base64, is refused with invalid_argument;
-    // the services log it and keep the words they had.
+    // A document without a list, or a list that is not Base64, is refused with invalid_argument,
+    // which both word readers log.
     const auto add = [&set, text](auto read) {
         try {
             for (std::string& word : read(text)) set.Add(std::move(word));

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <ostream>
 #include <string>
 
 #include "BudgetClock.h"
@@ -118,11 +119,21 @@ protected:
 // The start-up bound covers every wait for the host; the scenes take a few frames on top.
 constexpr auto Slack = std::chrono::seconds(2);
 
-class SlowHostTest : public HostileHostTest, public ::testing::WithParamInterface<Answer> {};
+// A test parameter under a name, which the test list shows instead of its bytes.
+template <typename T>
+struct Named {
+    const char* name;
+    T value;
+    friend void PrintTo(const Named& named, std::ostream* out) { *out << named.name; }
+};
+
+const auto ByName = [](const auto& info) { return std::string(info.param.name); };
+
+class SlowHostTest : public HostileHostTest, public ::testing::WithParamInterface<Named<Answer>> {};
 
 TEST_P(SlowHostTest, TheTitleShowsWithinTheStartUpBound)
 {
-    Answer reply = GetParam();
+    Answer reply = GetParam().value;
     reply.body = R"({"data": {"pay_flag": 1, "ads_flag": 1, "shr_flag": 1, "save_url": "", "rank_url": ""}})";
     AnswerEvery(reply);
     SkipIntro();
@@ -138,8 +149,10 @@ TEST_P(SlowHostTest, TheTitleShowsWithinTheStartUpBound)
 }
 
 INSTANTIATE_TEST_SUITE_P(DripOrLate, SlowHostTest,
-                         ::testing::Values(Answer{200, "", milliseconds(0), milliseconds(1000)}, // a byte a second
-                                           Answer{200, "", milliseconds(65000)}));
+                         ::testing::Values(Named<Answer>{"AByteASecond",
+                                                         {200, "", milliseconds(0), milliseconds(1000)}},
+                                           Named<Answer>{"AfterAMinute", {200, "", milliseconds(65000)}}),
+                         ByName);
 
 // The gzip form of bytes.
 std::string Gzip(const std::string& bytes)
@@ -179,18 +192,21 @@ Answer GzipBomb()
     return bomb;
 }
 
-class LargeReplyTest : public HostileHostTest, public ::testing::WithParamInterface<Answer (*)()> {};
+class LargeReplyTest : public HostileHostTest, public ::testing::WithParamInterface<Named<Answer (*)()>> {};
 
 // Each reply is cut off at the bound of what its reader reads, as its bytes arrive: none is ever
 // taken whole onto the frame.
 TEST_P(LargeReplyTest, EveryReplyIsRefusedAtItsBound)
 {
-    StartAgainst(GetParam()());
+    StartAgainst(GetParam().value());
     for (const char* path : StartPaths) EXPECT_GE(Requests(path), 1) << path;
     EXPECT_EQ(Lines("reply larger than"), static_cast<int>(server.Requests().size()));
 }
 
-INSTANTIATE_TEST_SUITE_P(NestedWideOrCompressed, LargeReplyTest, ::testing::Values(&Nested, &Wide, &GzipBomb));
+INSTANTIATE_TEST_SUITE_P(NestedWideOrCompressed, LargeReplyTest,
+                         ::testing::Values(Named<Answer (*)()>{"Nested", &Nested}, Named<Answer (*)()>{"Wide", &Wide},
+                                           Named<Answer (*)()>{"GzipBomb", &GzipBomb}),
+                         ByName);
 
 // Holds every off-frame work at its start until the test lets it go.
 class HeldWorks {

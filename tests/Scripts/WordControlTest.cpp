@@ -20,6 +20,7 @@
 #include "Engine/Settings.h"
 #include "OwnDataDirectory.h"
 #include "SDK/Chnl/WordDocument.h"
+#include "WordControlDocuments.h"
 #include "WordControlServer.h"
 
 namespace {
@@ -150,8 +151,10 @@ TEST_F(WordControlTest, UnreadableCacheIsStale)
     });
     Engine::Settings::SetString(WordControl::ListHostSetting, server.Url());
     const std::string today = WordControl::DateText(std::time(nullptr));
+    // A cache of today holding "====" was written by a build that took it for an empty list.
     for (const std::string& cache :
-         std::vector<std::string>{"garbage", today + " notcipher", today + " a b", "2026/13/40 x"}) {
+         std::vector<std::string>{"garbage", today + " notcipher", today + " a b", "2026/13/40 x",
+                                  today + " " + SecretTool::RijndaelEncrypt("====", CacheKey)}) {
         SCOPED_TRACE(cache);
         Engine::Application::Reset();
         Engine::Files::Write("Word.txt", cache);
@@ -174,6 +177,65 @@ TEST_F(WordControlTest, ReplyWithoutMarkersChangesNothing)
     RunUntil([] { return Engine::Http::Pending() == 0; });
     EXPECT_EQ(words.WordSet().Count(), 0u);
     EXPECT_FALSE(Engine::Files::Exists("Word.txt"));
+}
+
+// The list host answers every request with reply; nothing is shipped.
+class WordListReplyTest : public WordControlTest {
+protected:
+    void SetUp() override
+    {
+        WordControlTest::SetUp();
+        Engine::Resources::SetRoot(empty);
+        Engine::Settings::SetString(WordControl::ListHostSetting, server.Url());
+    }
+    // A new filter, its start run until until() holds.
+    template <typename F>
+    WordControl& Restart(F until)
+    {
+        Engine::Application::Reset();
+        logged.clear();
+        WordControl& words = Make();
+        RunUntil([&] { return until(words); });
+        return words;
+    }
+
+    std::string reply;
+    WordControlServer server{[this](const WordControlServer::Request&) {
+        return WordControlServer::Reply{200, reply};
+    }};
+};
+
+// Refused whole: a lenient decoder once took "====" for an empty list and cached it, and every
+// name passed the offline check until the cache went stale.
+TEST_F(WordListReplyTest, AListThatIsNotBase64LeavesTheCacheAndTheSetAsTheyWere)
+{
+    for (const std::string& list : WordDocs::NotBase64) {
+        SCOPED_TRACE(list);
+        reply = WordDocs::Document(list);
+        WriteCache(std::time(nullptr) - 6 * 86400, "旧词"); // stale: the list is fetched
+        const std::optional<std::string> cache = Engine::Files::Read("Word.txt");
+        const WordControl& words =
+            Restart([this](WordControl&) { return logged.find("not Base64") != std::string::npos; });
+        EXPECT_EQ(words.WordSet().Words(), std::vector<std::string>{"旧词"});
+        EXPECT_EQ(Engine::Files::Read("Word.txt"), cache);
+    }
+}
+
+// The bound is a mebibyte: a reply that fills it is taken and cached; one byte more is refused as
+// it arrives.
+TEST_F(WordListReplyTest, AReplyAtTheBoundIsTakenAndOneByteMoreIsNot)
+{
+    for (const auto& [size, taken] : {std::pair<std::size_t, bool>{1048576, true}, {1048577, false}}) {
+        SCOPED_TRACE(size);
+        Engine::Files::Delete("Word.txt");
+        reply = WordDocs::SizedDocument(size, "甲");
+        ASSERT_EQ(reply.size(), size);
+        const WordControl& words = Restart([this](WordControl& w) {
+            return w.CheckWord("甲") || logged.find("reply larger than") != std::string::npos;
+        });
+        EXPECT_EQ(words.CheckWord("甲"), taken);
+        EXPECT_EQ(Engine::Files::Exists("Word.txt"), taken);
+    }
 }
 
 TEST_F(WordControlTest, RemoteCheckFollowsTheReplyRules)

@@ -3,10 +3,13 @@
 #include <climits>
 #include <future>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include <openssl/evp.h>
 
+#include "Scripts/Base/Base64.h"
 #include "Scripts/Base/Utf.h"
 
 namespace {
@@ -54,28 +57,15 @@ bool RunCipher(std::string_view key, const unsigned char* in, std::size_t size, 
 
 bool IsBase64Blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
-bool IsBase64Digit(char c)
-{
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/';
-}
-
-Bytes DecodeBase64(std::string_view text)
+std::string DecodeBase64(std::string_view text)
 {
     std::string clean;
     clean.reserve(text.size());
     for (char c : text)
         if (!IsBase64Blank(c)) clean += c;
-    std::size_t padding = 0;
-    while (padding < 2 && padding < clean.size() && clean[clean.size() - 1 - padding] == '=') ++padding;
-    bool valid = clean.size() % 4 == 0;
-    for (std::size_t i = 0; valid && i < clean.size() - padding; ++i) valid = IsBase64Digit(clean[i]);
-    if (!valid) throw SecretError("SecretTool: cipher text is not Base64");
-    Bytes out(clean.size() / 4 * 3);
-    const int n = EVP_DecodeBlock(out.data(), BytesOf(clean), CheckedLength(clean.size()));
-    if (n < 0) throw SecretError("SecretTool: cipher text is not Base64");
-    // EVP_DecodeBlock counts the bytes that the padding stands in for.
-    out.resize(static_cast<std::size_t>(n) - padding);
-    return out;
+    std::optional<std::string> bytes = Velmora::Base::DecodeBase64(clean);
+    if (!bytes) throw SecretError("SecretTool: cipher text is not Base64");
+    return std::move(*bytes);
 }
 
 std::string EncodeBase64(const Bytes& bytes)
@@ -103,11 +93,11 @@ std::string SecretTool::RijndaelEncrypt(std::string_view data, std::string_view 
 std::string SecretTool::RijndaelDecrypt(std::string_view data, std::string_view key)
 {
     CipherFor(key);
-    const Bytes cipherBytes = DecodeBase64(data);
+    const std::string cipherBytes = DecodeBase64(data);
     if (cipherBytes.empty() || cipherBytes.size() % 16 != 0)
         throw SecretError("SecretTool: cipher text is not a whole number of blocks");
     Bytes plain;
-    if (!RunCipher(key, cipherBytes.data(), cipherBytes.size(), false, plain))
+    if (!RunCipher(key, BytesOf(cipherBytes), cipherBytes.size(), false, plain))
         throw SecretError("SecretTool: bad padding (wrong key or damaged text)");
     std::string text(plain.begin(), plain.end());
     // Every text this tool enciphers is valid UTF-8, so anything else is a wrong key whose last

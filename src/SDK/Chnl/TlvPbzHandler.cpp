@@ -36,10 +36,11 @@ WordSet TlvPbzHandler::Read(const std::string& document)
 
 void TlvPbzHandler::Replace(const std::function<WordSet()>& read)
 {
+    _exist_datas.Clear();
     try {
         _exist_datas = read();
     } catch (const std::exception& ex) {
-        LogTool::Error(std::string("[TlvPbzHandler] word list not read; the main list stays: ") + ex.what());
+        LogTool::Error(std::string("[TlvPbzHandler] word list not read; the main list is empty: ") + ex.what());
     }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The built-in word list service ("pbz"): a main list from the shipped resource "words", replaced
-// by the document fetched from its "url", and an extra list from the resource "extra" (one word a
-// line). CheckWord reports the first listed word that a text contains.
+// by the document fetched from its "url" when the host answers 200 (a failed fetch keeps the
+// shipped words), and an extra list from the resource "extra" (one word a line). CheckWord
+// reports the first listed word that a text contains.
 #include <functional>
 #include <string>
 
@@ -17,7 +18,7 @@ public:
     bool CheckWord(const std::string& info, std::string& word) override;
     // Replaces the main list with the words of a word-list document. A document from which no
     // list can be read (no markers in order, a list that is not Base64) is logged and leaves the
-    // list as it was: a proxy's error page must not switch the filter off.
+    // list empty; the game's name filter, WordControl, keeps its words on such a reply instead.
     void Parse(const std::string& data) override;
 
     const WordSet& exist_datas() const { return _exist_datas; }

@@ -3,7 +3,9 @@
 #include <openssl/evp.h>
 
 #include <stdexcept>
+#include <utility>
 
+#include "Scripts/Base/Base64.h"
 #include "Scripts/Base/Utf.h"
 
 namespace Talvek::SDK::WordDocument {
@@ -14,18 +16,9 @@ constexpr std::string_view CloseMarker = "\"}";
 
 std::string Decode(std::string_view text)
 {
-    if (text.size() % 4 != 0) throw std::invalid_argument("the word list is not Base64 (length)");
-    if (text.empty()) return {};
-    std::string out(text.size() / 4 * 3, '\0');
-    const int n = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(out.data()),
-                                  reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
-    if (n < 0) throw std::invalid_argument("the word list is not Base64");
-    // EVP_DecodeBlock counts the padding as data.
-    std::size_t pad = 0;
-    if (text.ends_with("==")) pad = 2;
-    else if (text.ends_with('=')) pad = 1;
-    out.resize(static_cast<std::size_t>(n) - pad);
-    return out;
+    std::optional<std::string> bytes = Velmora::Base::DecodeBase64(text);
+    if (!bytes) throw std::invalid_argument("the word list is not Base64");
+    return std::move(*bytes);
 }
 
 } // namespace

@@ -23,7 +23,8 @@ std::optional<std::string> Payload(std::string_view document);
 std::vector<std::string> DocumentWords(std::string_view document);
 
 // The non-empty words of a Base64 list text, in order. Invalid UTF-8 reads as U+FFFD.
-// Raises std::invalid_argument when the text is not Base64.
+// Raises std::invalid_argument when the text is not strict Base64 (Velmora::Base::DecodeBase64):
+// "====" or blanks are no empty list.
 std::vector<std::string> Words(std::string_view base64);
 
 // The Base64 form of raw bytes (to write a list).

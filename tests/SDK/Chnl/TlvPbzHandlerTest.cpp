@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../../Scripts/OwnDataDirectory.h"
+#include "../../Scripts/WordControlDocuments.h"
 #include "../NetServiceFixture.h"
 #include "Engine/Application.h"
 #include "Engine/Files.h"
@@ -53,6 +54,25 @@ TEST(WordDocumentTest, WordsDropEmptyPieces)
     EXPECT_TRUE(Doc::Words("").empty());
     EXPECT_THROW(Doc::Words("a*b="), std::invalid_argument);
     EXPECT_THROW(Doc::Words("abc"), std::invalid_argument);
+}
+
+// Only standard Base64 is a list: a lenient decoder reads "====" or blanks as an empty one.
+TEST(WordDocumentTest, TheListMustBeStrictBase64)
+{
+    for (const auto& [list, words] : std::vector<std::pair<std::string, std::vector<std::string>>>{
+             {"QUJD", {"ABC"}},
+             {"QUI=", {"AB"}},
+             {"QQ==", {"A"}},
+             {"QR==", {"A"}}, // bits past the last byte are not looked at
+             {"", {}},
+         }) {
+        SCOPED_TRACE(list);
+        EXPECT_EQ(Doc::DocumentWords(WordDocs::Document(list)), words);
+    }
+    for (const std::string& list : WordDocs::NotBase64) {
+        SCOPED_TRACE(list);
+        EXPECT_THROW(Doc::DocumentWords(WordDocs::Document(list)), std::invalid_argument);
+    }
 }
 
 class TlvPbzHandlerTest : public ::testing::Test {
@@ -128,7 +148,7 @@ TEST_F(TlvPbzHandlerTest, AnyTextHoldingTheMarkersReplacesTheMainList)
     }
 }
 
-TEST_F(TlvPbzHandlerTest, ATextWithoutAListKeepsTheMainList)
+TEST_F(TlvPbzHandlerTest, ATextWithoutAListEmptiesTheMainList)
 {
     Write("words.json", Document("甲"));
     TlvPbzHandler& pbz = Start();
@@ -142,9 +162,10 @@ TEST_F(TlvPbzHandlerTest, ATextWithoutAListKeepsTheMainList)
              std::string("{\"data\":\"@@@@\"}"),             // not Base64
          }) {
         SCOPED_TRACE(unreadable);
+        pbz.Parse(Document("甲"));
         logged.clear();
         pbz.Parse(unreadable);
-        EXPECT_EQ(pbz.exist_datas().Words(), (std::vector<std::string>{"甲"}));
+        EXPECT_EQ(pbz.exist_datas().Count(), 0u);
         EXPECT_NE(logged.find("word list not read"), std::string::npos);
     }
 }
@@ -153,18 +174,55 @@ TEST_F(TlvPbzHandlerTest, ATextWithoutAListKeepsTheMainList)
 
 namespace {
 
-class PbzFetchTest : public SdkTest::NetServiceTest {};
-
-TEST_F(PbzFetchTest, TheServiceCompletesWithTheFetchedListOrTheShippedOne)
-{
-    const char* const entry = R"({"hdlr": "TlvPbzHandler", "url": "/qudao/kuaibao/words.json"})";
+class PbzFetchTest : public SdkTest::NetServiceTest {
+protected:
+    // Serves body (with status) at the service's address, starts the service and gives its main list.
+    std::vector<std::string> Fetched(std::string body, int status = 200)
+    {
+        Reply("/qudao/kuaibao/words.json", std::move(body), status);
+        return Start<TlvPbzHandler>("pbz", R"({"hdlr": "TlvPbzHandler", "url": "/qudao/kuaibao/words.json"})")
+            ->exist_datas()
+            .Words();
+    }
     const std::vector<std::string> shipped = Doc::DocumentWords(*Engine::Resources::LoadText("words"));
+};
+
+TEST_F(PbzFetchTest, AnAnswerReplacesTheShippedListAndAFailureKeepsIt)
+{
     ASSERT_FALSE(shipped.empty());
-    Reply("/qudao/kuaibao/words.json", Document("乙|丁"));
-    EXPECT_EQ(Start<TlvPbzHandler>("pbz", entry)->exist_datas().Words(), (std::vector<std::string>{"乙", "丁"}));
-    Reply("/qudao/kuaibao/words.json", "[\"x\"]");
-    EXPECT_EQ(Start<TlvPbzHandler>("pbz", entry)->exist_datas().Words(), shipped);
+    struct Case {
+        std::string body;
+        int status;
+        std::vector<std::string> words;
+    };
+    for (const Case& c : std::vector<Case>{
+             {Document("乙|丁"), 200, {"乙", "丁"}},
+             {"[\"x\"]", 200, {}},
+             {"\"}{\"data\":\"" + Doc::Encode("乙") + "\"}", 200, {}},
+             {Document("乙"), 500, shipped},
+         }) {
+        SCOPED_TRACE(c.body);
+        EXPECT_EQ(Fetched(c.body, c.status), c.words);
+    }
     EXPECT_TRUE(Logged(Engine::LogLevel::Error, "word list not read"));
+}
+
+// The reply bound is a mebibyte: a reply that fills it is read, one byte more fails the fetch.
+TEST_F(PbzFetchTest, AReplyAtTheBoundIsReadAndOneByteMoreFails)
+{
+    for (const auto& [size, taken] : {std::pair<std::size_t, bool>{1048576, true}, {1048577, false}}) {
+        SCOPED_TRACE(size);
+        std::string doc = WordDocs::SizedDocument(size, "甲");
+        ASSERT_EQ(doc.size(), size);
+        const std::vector<std::string> words = Fetched(std::move(doc));
+        // Compared whole, a list of the filler would print a mebibyte.
+        if (!taken) {
+            EXPECT_TRUE(words == shipped);
+            continue;
+        }
+        ASSERT_EQ(words.size(), 2u);
+        EXPECT_EQ(words.front(), "甲");
+    }
 }
 
 } // namespace
