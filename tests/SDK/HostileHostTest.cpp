@@ -22,6 +22,7 @@
 #include "NetServiceFixture.h"
 #include "SDK/Base/NetHandler.h"
 #include "SDK/Chnl/WordDocument.h"
+#include "Scripts/Base/Base64.h"
 #include "Scripts/GameComponents.h"
 #include "Scripts/GameConfig.h"
 #include "Scripts/WordControl.h"
@@ -260,7 +261,7 @@ TEST_F(HostileHostTest, AFullWordListIsTakenWithoutCostingAFrame)
 {
     std::string words;
     for (int i = 0; words.size() < 700000; ++i) words += (i ? "|" : "") + std::string("词") + std::to_string(i);
-    const std::string doc = "{\"data\":\"" + Talvek::SDK::WordDocument::Encode(words) + "\"}";
+    const std::string doc = "{\"data\":\"" + Velmora::Base::EncodeBase64(words) + "\"}";
     ASSERT_LE(doc.size(), Talvek::SDK::WordDocument::MaxBytes);
     const auto platformListed = [] {
         std::string word;

@@ -5,8 +5,8 @@
 #include "Engine/TestDriver.h"
 #include "Engine/VideoPlayer.h"
 #include "NetServiceFixture.h"
-#include "SDK/Chnl/WordDocument.h"
 #include "SDK/SdkManager.h"
+#include "Scripts/Base/Base64.h"
 #include "Scripts/GameComponents.h"
 
 namespace {
@@ -59,7 +59,7 @@ TEST_F(ShippedFlowTest, StartUpRunsEveryServiceToTheEnd)
 // The game's own start: the loading scene runs the flow above, then the main scene shows the title.
 TEST_F(ShippedFlowTest, TheLoadSceneReachesTheTitleWithEveryServiceOnTheLocalHost)
 {
-    Reply("/qudao/kuaibao/words.json", R"({"data":")" + Talvek::SDK::WordDocument::Encode("赌博|诈骗") + R"("})");
+    Reply("/qudao/kuaibao/words.json", R"({"data":")" + Velmora::Base::EncodeBase64("赌博|诈骗") + R"("})");
     RegisterGameComponents();
     Engine::Application::Init("load");
     if (auto* canvas = Engine::GameObject::FindActive("Canvas"))

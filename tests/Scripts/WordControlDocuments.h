@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "SDK/Chnl/WordDocument.h"
+#include "Scripts/Base/Base64.h"
 
 namespace WordDocs {
 
@@ -22,7 +22,7 @@ inline std::string SizedDocument(std::size_t size, const std::string& word)
 {
     const std::size_t room = size - Document("").size();
     const std::size_t bytes = room / 4 * 3;
-    const std::string list = Talvek::SDK::WordDocument::Encode(word + "|" + std::string(bytes - word.size() - 1, 'x'));
+    const std::string list = Velmora::Base::EncodeBase64(word + "|" + std::string(bytes - word.size() - 1, 'x'));
     return Document(list) + std::string(room - list.size(), ' ');
 }
 

@@ -19,7 +19,7 @@
 #include "Engine/Resources.h"
 #include "Engine/Settings.h"
 #include "OwnDataDirectory.h"
-#include "SDK/Chnl/WordDocument.h"
+#include "Scripts/Base/Base64.h"
 #include "WordControlDocuments.h"
 #include "WordControlServer.h"
 
@@ -28,7 +28,7 @@ namespace {
 constexpr const char* CacheKey = "hzqmvtrkdlwpxnbsyacfogeujiqmrtnv";
 constexpr const char* CheckKey = "T7kq2VwM9xLr4NbZ8cPd3HsY6fGj1aQe";
 
-std::string ListText(const std::string& words) { return Talvek::SDK::WordDocument::Encode(words); }
+std::string ListText(const std::string& words) { return Velmora::Base::EncodeBase64(words); }
 
 class WordControlTest : public ::testing::Test {
 protected:

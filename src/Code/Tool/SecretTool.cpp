@@ -68,15 +68,6 @@ std::string DecodeBase64(std::string_view text)
     return std::move(*bytes);
 }
 
-std::string EncodeBase64(const Bytes& bytes)
-{
-    std::string out((bytes.size() + 2) / 3 * 4 + 1, '\0');
-    const int n =
-        EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()), bytes.data(), CheckedLength(bytes.size()));
-    out.resize(static_cast<std::size_t>(n));
-    return out;
-}
-
 } // namespace
 
 std::string SecretTool::RijndaelEncrypt(std::string_view data, std::string_view key)
@@ -87,7 +78,8 @@ std::string SecretTool::RijndaelEncrypt(std::string_view data, std::string_view 
     Bytes cipherBytes;
     if (!RunCipher(key, BytesOf(plain), plain.size(), true, cipherBytes))
         throw SecretError("SecretTool: encipher failed");
-    return EncodeBase64(cipherBytes);
+    return Velmora::Base::EncodeBase64(
+        std::string_view(reinterpret_cast<const char*>(cipherBytes.data()), cipherBytes.size()));
 }
 
 std::string SecretTool::RijndaelDecrypt(std::string_view data, std::string_view key)

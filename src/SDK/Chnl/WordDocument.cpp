@@ -1,7 +1,5 @@
 #include "SDK/Chnl/WordDocument.h"
 
-#include <openssl/evp.h>
-
 #include <stdexcept>
 #include <utility>
 
@@ -60,15 +58,6 @@ std::vector<std::string> DocumentWords(std::string_view document)
     const std::optional<std::string> base64 = Payload(document);
     if (!base64) throw std::invalid_argument("the word list document holds no list between its markers");
     return Words(*base64);
-}
-
-std::string Encode(std::string_view bytes)
-{
-    std::string out(4 * ((bytes.size() + 2) / 3) + 1, '\0');
-    const int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()),
-                                  reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()));
-    out.resize(static_cast<std::size_t>(n));
-    return out;
 }
 
 } // namespace Talvek::SDK::WordDocument

@@ -27,7 +27,4 @@ std::vector<std::string> DocumentWords(std::string_view document);
 // "====" or blanks are no empty list.
 std::vector<std::string> Words(std::string_view base64);
 
-// The Base64 form of raw bytes (to write a list).
-std::string Encode(std::string_view bytes);
-
 } // namespace Talvek::SDK::WordDocument

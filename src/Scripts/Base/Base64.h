@@ -1,7 +1,7 @@
 #pragma once
-// Strict Base64 reading for text from outside (the word lists, the cipher texts): a lenient
-// decoder takes "====" or a run of blanks as an empty text, and an empty word list switches the
-// name filter off.
+// Base64 for the word lists and the cipher texts. Reading is strict because the text comes from
+// outside: a lenient decoder takes "====" or a run of blanks as an empty text, and an empty word
+// list switches the name filter off.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,5 +13,8 @@ namespace Velmora::Base {
 // Nothing when the text is not so. Bits left over after the last byte are ignored, as standard
 // decoders do.
 std::optional<std::string> DecodeBase64(std::string_view text);
+
+// The standard Base64 text of bytes, padded, without line breaks.
+std::string EncodeBase64(std::string_view bytes);
 
 } // namespace Velmora::Base

@@ -18,13 +18,14 @@
 #include "Engine/Resources.h"
 #include "Engine/Settings.h"
 #include "SDK/Chnl/WordDocument.h"
+#include "Scripts/Base/Base64.h"
 
 namespace {
 
 using Talvek::SDK::TlvPbzHandler;
 namespace Doc = Talvek::SDK::WordDocument;
 
-std::string Document(const std::string& words) { return "{\"data\":\"" + Doc::Encode(words) + "\"}"; }
+std::string Document(const std::string& words) { return "{\"data\":\"" + Velmora::Base::EncodeBase64(words) + "\"}"; }
 
 TEST(WordDocumentTest, PayloadNeedsBothMarkersInOrder)
 {
@@ -48,9 +49,9 @@ TEST(WordDocumentTest, PayloadNeedsBothMarkersInOrder)
 
 TEST(WordDocumentTest, WordsDropEmptyPieces)
 {
-    EXPECT_EQ(Doc::Words(Doc::Encode("ab||cd")), (std::vector<std::string>{"ab", "cd"}));
-    EXPECT_EQ(Doc::Words(Doc::Encode("A||B|")), (std::vector<std::string>{"A", "B"}));
-    EXPECT_EQ(Doc::Words(Doc::Encode("坏词|x")), (std::vector<std::string>{"坏词", "x"}));
+    EXPECT_EQ(Doc::Words(Velmora::Base::EncodeBase64("ab||cd")), (std::vector<std::string>{"ab", "cd"}));
+    EXPECT_EQ(Doc::Words(Velmora::Base::EncodeBase64("A||B|")), (std::vector<std::string>{"A", "B"}));
+    EXPECT_EQ(Doc::Words(Velmora::Base::EncodeBase64("坏词|x")), (std::vector<std::string>{"坏词", "x"}));
     EXPECT_TRUE(Doc::Words("").empty());
     EXPECT_THROW(Doc::Words("a*b="), std::invalid_argument);
     EXPECT_THROW(Doc::Words("abc"), std::invalid_argument);
@@ -131,7 +132,7 @@ TEST_F(TlvPbzHandlerTest, AnyTextHoldingTheMarkersReplacesTheMainList)
 {
     Write("words.json", Document("甲"));
     TlvPbzHandler& pbz = Start();
-    const std::string list = Doc::Encode("乙||丁|乙");
+    const std::string list = Velmora::Base::EncodeBase64("乙||丁|乙");
     // "丿" is 5Li/ in Base64: its slash may come escaped, as JSON writes it.
     for (const auto& [doc, words] : std::vector<std::pair<std::string, std::vector<std::string>>>{
              {Document("ab||cd"), {"ab", "cd"}},
@@ -155,11 +156,11 @@ TEST_F(TlvPbzHandlerTest, ATextWithoutAListEmptiesTheMainList)
     std::string logged;
     Engine::SetLogSink([&logged](Engine::LogLevel, std::string_view line) { logged += std::string(line) + "\n"; });
     for (const std::string& unreadable : {
-             "\"}{\"data\":\"" + Doc::Encode("乙") + "\"}", // the closing marker first
+             "\"}{\"data\":\"" + Velmora::Base::EncodeBase64("乙") + "\"}", // the closing marker first
              std::string("<html>502 Bad Gateway</html>"),
-             "{ \"data\" : \"" + Doc::Encode("乙") + "\" }", // blanks: no opening marker
-             std::string("{\"data\":\"}"),                   // the markers overlap
-             std::string("{\"data\":\"@@@@\"}"),             // not Base64
+             "{ \"data\" : \"" + Velmora::Base::EncodeBase64("乙") + "\" }", // blanks: no opening marker
+             std::string("{\"data\":\"}"),                                   // the markers overlap
+             std::string("{\"data\":\"@@@@\"}"),                             // not Base64
          }) {
         SCOPED_TRACE(unreadable);
         pbz.Parse(Document("甲"));
@@ -198,7 +199,7 @@ TEST_F(PbzFetchTest, AnAnswerReplacesTheShippedListAndAFailureKeepsIt)
     for (const Case& c : std::vector<Case>{
              {Document("乙|丁"), 200, {"乙", "丁"}},
              {"[\"x\"]", 200, {}},
-             {"\"}{\"data\":\"" + Doc::Encode("乙") + "\"}", 200, {}},
+             {"\"}{\"data\":\"" + Velmora::Base::EncodeBase64("乙") + "\"}", 200, {}},
              {Document("乙"), 500, shipped},
          }) {
         SCOPED_TRACE(c.body);
