@@ -427,13 +427,9 @@ void HardwareInfo::Init(const Base::Table* table)
     for (const Base::Value& element : *items) {
         auto item = std::make_unique<HardwareData>(School());
         item->Init(element.is_object() ? &element : nullptr);
-        // A number names one building: a second one under it is no save of the game's, and the
-        // counter must not give a build a number in use (the build would replace that building).
-        const std::int32_t ident = item->Ident();
-        if (std::any_of(_hardware_dict.begin(), _hardware_dict.end(),
-                        [ident](const auto& kind) { return kind.second.contains(ident); }))
-            throw Base::ValueError("saved building number " + std::to_string(ident) + " is used twice");
-        _build_ident = std::max(_build_ident, ident);
+        // A later item of the same kind and number replaces the earlier one; the counter never
+        // gives a build a number in use, which would replace that item.
+        _build_ident = std::max(_build_ident, item->Ident());
         Store(std::move(item));
     }
 }

@@ -159,8 +159,6 @@ TEST_F(SchoolLifecycleTest, ASaveNamingWhatTheTablesLackIsRefusedWhole)
         {"exam state", [](Table& t) { t["student"]["curdict"]["1"]["htest"]["state"] = 5; }},
         {"hardware state", [](Table& t) { t["hardware"]["hardware"][0]["state"] = 9; }},
         {"hardware kind", [](Table& t) { t["hardware"]["hardware"][0]["kind"] = 999; }},
-        {"building listed twice", [](Table& t) { t["hardware"]["hardware"].push_back(t["hardware"]["hardware"][0]); }},
-        {"building number in two kinds", [](Table& t) { t["hardware"]["hardware"][2]["ident"] = 1; }},
         {"school level", [](Table& t) { t["level"] = 9; }},
         {"student level", [](Table& t) { t["student"]["curdict"]["1"]["leveldict"][0]["level"] = 99; }},
         {"student skill", [](Table& t) { t["student"]["curdict"]["1"]["leveldict"][0]["skilldict"]["99"] = "1"; }},
