@@ -111,6 +111,25 @@ TEST_F(HardwareInfoTest, ASavedNumberNamesOneItemPerKind)
     EXPECT_EQ(hardware.PackTable()["hardware"].size(), 5u);
 }
 
+// The counter names every build; at its top a build would wrap it to a number below 1.
+TEST_F(HardwareInfoTest, ABuildStopsWhenTheCounterCannotGrow)
+{
+    hardware.Init();
+    Table saved = hardware.PackTable();
+    saved["ident"] = 2147483646;
+    hardware.Init(&saved);
+    ASSERT_TRUE(hardware.BuildHardware(3, 1));
+    EXPECT_EQ(hardware.BuildIdent(), 2147483647);
+    ASSERT_NE(hardware.GetHardware(3, 2147483647), nullptr);
+
+    const Table top = hardware.PackTable();
+    EXPECT_FALSE(hardware.BuildHardware(1, 1));
+    EXPECT_EQ(hardware.PackTable(), top);
+    hardware.Init(&top);
+    EXPECT_FALSE(hardware.BuildHardware(3, 1));
+    EXPECT_EQ(hardware.PackTable(), top);
+}
+
 TEST_F(HardwareInfoTest, ItemsBuildUpgradeAgeAndRenewDayByDay)
 {
     hardware.BuildHardware(3, 1);
