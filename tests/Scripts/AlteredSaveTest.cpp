@@ -60,6 +60,13 @@ void PrintTo(const Alteration& alteration, std::ostream* out) { *out << alterati
 
 Table& FirstLevel(Table& game) { return game["school"]["student"]["curdict"]["1"]["leveldict"][0]; }
 
+void Date(Table& game, int year, int month, int day)
+{
+    game["year"] = year;
+    game["month"] = month;
+    game["day"] = day;
+}
+
 const Alteration kAlterations[] = {
     {"UnknownStudentLevel", [](Table& g) { FirstLevel(g)["level"] = 99; }, "student level 99 is not known"},
     {"UnknownStudentSkill",
@@ -70,6 +77,10 @@ const Alteration kAlterations[] = {
     {"Month13", [](Table& g) { g["month"] = 13; }, "date 2-13-13 is not in the calendar"},
     {"Day99", [](Table& g) { g["day"] = 99; }, "date 2-10-99 is not in the calendar"},
     {"Year0", [](Table& g) { g["year"] = 0; }, "date 0-10-13 is not in the calendar"},
+    {"February30", [](Table& g) { Date(g, 2, 2, 30); }, "date 2-2-30 is not in the calendar"},
+    {"April31", [](Table& g) { Date(g, 2, 4, 31); }, "date 2-4-31 is not in the calendar"},
+    {"February29OfYear3", [](Table& g) { Date(g, 3, 2, 29); }, "date 3-2-29 is not in the calendar"},
+    {"February29OfYear100", [](Table& g) { Date(g, 100, 2, 29); }, "date 100-2-29 is not in the calendar"},
     {"YearPastTheCalendar", [](Table& g) { g["year"] = 214749; }, "date 214749-10-13 is not in the calendar"},
     {"MoneyAtThe64BitMinimum",
      [](Table& g) { g["school"]["money"] = std::to_string(std::numeric_limits<std::int64_t>::min()); },
@@ -156,6 +167,26 @@ TEST_F(AlteredSaveTest, TheStoredGameItselfContinues)
     ASSERT_NE(StageManager::Instance, nullptr);
     EXPECT_EQ(StageManager::Instance->SchoolInfo().Name(), "育才中学");
 }
+
+// February 29 of a leap year, also of a century divisible by 400, is a day of the calendar.
+class LeapDayTest : public AlteredSaveTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(LeapDayTest, AGameSavedOnFebruary29Continues)
+{
+    const int year = GetParam();
+    Table game = StoredGame();
+    Date(game, year, 2, 29);
+    Engine::Settings::SetString("Data2", Cipher(game));
+    ASSERT_TRUE(driver.Click(std::string(Slots) + "ListPanel/Slot2/Continue"));
+    driver.StepFrames(1);
+    ASSERT_TRUE(driver.IsActive("Canvas/StagePanel")) << Lines();
+    const auto& clock = StageManager::Instance->TimeManager();
+    EXPECT_EQ(clock.CurrentYear(), year);
+    EXPECT_EQ(clock.CurrentMonth(), 2);
+    EXPECT_EQ(clock.CurrentDay(), 29);
+}
+
+INSTANTIATE_TEST_SUITE_P(Years, LeapDayTest, ::testing::Values(4, 400));
 
 // Two alterations the queue and the trigger registry take in their stride: the event no handler
 // takes is dropped with the queue's warning when its turn comes, and the trigger whose flag is no

@@ -402,6 +402,43 @@ TEST_F(DataManagerTest, UnreadableSlotsRaiseAndLeaveTheCurrentSlot)
 // bound loads.
 TEST_F(DataManagerTest, ASlotStoredBeyondTheBoundIsRefusedUnread)
 {
+    // Slot 3 and the auto slot (tagged 3), read from the store and then from their files: each
+    // gives game, or without one is refused by its size.
+    const auto expectReads = [&](const Table* game) {
+        for (const bool fromFile : {false, true}) {
+            SCOPED_TRACE(fromFile ? "file" : "store");
+            if (fromFile) {
+                Engine::Settings::DeleteKey("Data3");
+                Engine::Settings::DeleteKey("AutoData");
+            }
+            DataManager reader;
+            reader.SetIdent(9);
+            if (game != nullptr) {
+                EXPECT_EQ(reader.Load(3), *game);
+                EXPECT_EQ(reader.LoadAuto(), *game);
+                continue;
+            }
+            for (const auto& load : {std::function<Table()>([&] { return reader.Load(3); }),
+                                     std::function<Table()>([&] { return reader.LoadAuto(); })}) {
+                try {
+                    load();
+                    ADD_FAILURE() << "loaded";
+                } catch (const SaveError& error) {
+                    EXPECT_NE(std::string(error.what()).find("more than a save may hold"), std::string::npos)
+                        << error.what();
+                }
+            }
+            EXPECT_EQ(reader.GetIdent(), 9);
+        }
+    };
+    // Both slots' texts as another program would store them.
+    const auto store = [&](const std::string& numbered, const std::string& autoText) {
+        Engine::Settings::SetString("Data3", numbered);
+        Engine::Settings::SetString("AutoData", autoText);
+        std::ofstream(dir + "Save3.txt") << numbered;
+        std::ofstream(dir + "AutoSave.txt") << autoText;
+    };
+
     // The auto slot's text of n plain bytes: "3 ", then the cipher text (whole AES blocks, padding
     // takes one more) in Base64. The numbered slot's is two bytes shorter.
     const auto stored = [](std::size_t n) { return 2 + (16 * (n / 16 + 1) + 2) / 3 * 4; };
@@ -419,40 +456,26 @@ TEST_F(DataManagerTest, ASlotStoredBeyondTheBoundIsRefusedUnread)
             ASSERT_TRUE(writer.SaveAuto(Packed(game)));
             Engine::SaveWorker::Wait();
         } else {
-            // The game refuses to write such a text, so it is stored as another program would.
+            // The game refuses to write such a text.
             const std::string cipher = SecretTool::RijndaelEncrypt(WriteJson(game), ShippedKey);
-            Engine::Settings::SetString("Data3", cipher);
-            Engine::Settings::SetString("AutoData", "3 " + cipher);
-            std::ofstream(dir + "Save3.txt") << cipher;
-            std::ofstream(dir + "AutoSave.txt") << "3 " + cipher;
+            store(cipher, "3 " + cipher);
         }
         ASSERT_EQ(Engine::Settings::GetString("AutoData").size() > DataManager::MaxStoredData, extra > 0);
         ASSERT_EQ(Engine::Settings::GetString("Data3").size() > DataManager::MaxStoredData, extra > 0);
-        for (const bool fromFile : {false, true}) {
-            SCOPED_TRACE(fromFile ? "file" : "store");
-            if (fromFile) {
-                Engine::Settings::DeleteKey("Data3");
-                Engine::Settings::DeleteKey("AutoData");
-            }
-            DataManager reader;
-            reader.SetIdent(9);
-            if (extra == 0) {
-                EXPECT_EQ(reader.Load(3), game);
-                EXPECT_EQ(reader.LoadAuto(), game);
-                continue;
-            }
-            for (const auto& load : {std::function<Table()>([&] { return reader.Load(3); }),
-                                     std::function<Table()>([&] { return reader.LoadAuto(); })}) {
-                try {
-                    load();
-                    ADD_FAILURE() << "loaded";
-                } catch (const SaveError& error) {
-                    EXPECT_NE(std::string(error.what()).find("more than a save may hold"), std::string::npos)
-                        << error.what();
-                }
-            }
-            EXPECT_EQ(reader.GetIdent(), 9);
-        }
+        expectReads(extra == 0 ? &game : nullptr);
+    }
+
+    // A cipher text may hold line breaks: a game's text filled with them to exactly 2 MiB reads,
+    // one byte more is refused.
+    const Table game = Game(2);
+    const std::string cipher = SecretTool::RijndaelEncrypt(WriteJson(game), ShippedKey);
+    for (const std::size_t size : {std::size_t{2097152}, std::size_t{2097153}}) {
+        SCOPED_TRACE(size);
+        store(cipher + std::string(size - cipher.size(), '\n'),
+              "3 " + cipher + std::string(size - 2 - cipher.size(), '\n'));
+        ASSERT_EQ(Engine::Settings::GetString("Data3").size(), size);
+        ASSERT_EQ(Engine::Settings::GetString("AutoData").size(), size);
+        expectReads(size == 2097152 ? &game : nullptr);
     }
 
     // A summary far longer than any is an empty slot, as one that does not parse.
@@ -480,6 +503,50 @@ TEST_F(DataManagerTest, AGameBeyondTheBoundIsNotWrittenOverTheOldOne)
     EXPECT_EQ(reader.Get(3)->Name(), "旧");
     EXPECT_EQ(reader.LoadAuto()["year"], 1);
     EXPECT_EQ(reader.GetAuto()->Name(), "旧");
+}
+
+// The bound holds for the text a slot stores: the cipher text grows the game's by a third and
+// more, and the auto slot's starts with its slot number ("3 "). A game's text of 1572848 to
+// 1572863 bytes is stored in exactly 2 MiB, which the numbered slot holds and the auto slot,
+// two bytes longer, does not; one byte more of game takes both beyond the bound.
+TEST_F(DataManagerTest, TheWriteBoundMeasuresTheStoredTextWithItsSlotNumber)
+{
+    struct Case {
+        std::size_t plain;
+        std::size_t stored; // the numbered slot's text; the auto slot's is 2 bytes longer
+        bool numbered;
+        bool automatic;
+    };
+    const Case cases[] = {
+        {1572847, 2097132, true, true},
+        {1572848, 2097152, true, false},
+        {1572863, 2097152, true, false},
+        {1572864, 2097176, false, false},
+    };
+    const std::size_t base = WriteJson(Game(2, "新")).size();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.plain);
+        DataManager writer;
+        writer.SetIdent(3);
+        ASSERT_TRUE(writer.SaveAuto(Packed(Game(1, "旧"))));
+        const Table game = Game(2, "新", c.plain - base);
+        const SavedGame packed = Packed(game);
+        ASSERT_EQ(packed.text->size(), c.plain);
+        ASSERT_TRUE(writer.SaveAuto(packed));
+        Engine::SaveWorker::Wait();
+
+        DataManager reader;
+        if (c.numbered) {
+            EXPECT_EQ(Engine::Settings::GetString("Data3").size(), c.stored);
+        }
+        if (c.automatic) {
+            EXPECT_EQ(Engine::Settings::GetString("AutoData").size(), c.stored + 2);
+        }
+        EXPECT_EQ(reader.Load(3)["year"], c.numbered ? 2 : 1);
+        EXPECT_EQ(reader.Get(3)->Name(), c.numbered ? "新" : "旧");
+        EXPECT_EQ(reader.LoadAuto()["year"], c.automatic ? 2 : 1);
+        EXPECT_EQ(reader.GetAuto()->Name(), c.automatic ? "新" : "旧");
+    }
 }
 
 TEST_F(DataManagerTest, KeySettingIsUsedWhenValidAndNeverLogged)

@@ -19,7 +19,8 @@ Verdict BuildHardware::Judge(const Data::SchoolInfo& school) const
     const auto* kind = Conf::ConfManager::Instance().HardwareKinds.find(_kind);
     const Conf::HardwareLevel* level = kind ? (*kind)->GetLevel(_level) : nullptr;
     if (!level) return Verdict::Refuse(Refusal::DataError);
-    if (_count < 1 || _count > MaxCount) return Verdict::Refuse(Refusal::CountError);
+    if (_count < 1 || _count > MaxCount || _count > school.HardwareInfo().FreeIdents())
+        return Verdict::Refuse(Refusal::CountError);
     const std::int64_t cost = static_cast<std::int64_t>(level->build_cost) * _count;
     if (static_cast<std::int64_t>(RestArea(school)) < static_cast<std::int64_t>((*kind)->area) * _count)
         return Verdict::Refuse(Refusal::AreaLess, cost);

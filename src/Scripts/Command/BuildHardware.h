@@ -1,6 +1,6 @@
 #pragma once
 // Orders count new items of one kind and level: they take the kind's land each and are paid for
-// in full when ordered.
+// in full when ordered. An order the item counter has no numbers left for is a count error.
 #include <cstdint>
 
 #include "Scripts/Command/BatchCommand.h"

@@ -22,10 +22,14 @@ std::int32_t Rounded(float ratio) { return Base::ToInt32(static_cast<double>(rat
 
 // The ratio is the planned count over the expected intake. The plan screen caps the plan at the
 // expected intake, which is never below "EnrollMin", so a fraction never exceeds 1; an earlier
-// build saved the ratio in percent, which with the shipped intakes is always above 1.
+// build saved the ratio in percent, which with the shipped intakes is always above 1. No game
+// saved a ratio below 0 or above 100; refusing those keeps every ratio a load takes the same on
+// each later read (a percent read once is a fraction of at most 1).
 void LoadRatio(const Base::Table& table, float& ratio)
 {
     SavedForm::Load(table, "ratio", ratio);
+    SavedForm::Require(ratio >= 0.0f && ratio <= 100.0f,
+                       "enrolment ratio " + Base::FloatText(ratio) + " is not within [0, 100]");
     if (ratio > 1.0f) ratio = ratio / 100.0f;
 }
 

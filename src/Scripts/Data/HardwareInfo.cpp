@@ -1,6 +1,7 @@
 #include "Scripts/Data/HardwareInfo.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "Scripts/Base/SafeMath.h"
 #include "Scripts/Base/TextFormat.h"
@@ -320,10 +321,14 @@ HardwareData& HardwareInfo::Store(std::unique_ptr<HardwareData> item)
     return *slot;
 }
 
+std::int32_t HardwareInfo::FreeIdents() const { return std::numeric_limits<std::int32_t>::max() - _build_ident; }
+
 bool HardwareInfo::BuildHardware(std::int32_t kind, std::int32_t level)
 {
+    // A counter at its top would wrap to a number below 1.
+    if (FreeIdents() == 0) return false;
     const std::int32_t days = GetLevel(kind, level).build_day;
-    _build_ident = WrapAdd(_build_ident, 1);
+    ++_build_ident;
     Store(std::make_unique<HardwareData>(School(), _build_ident, kind, level, HardwareState::Build, days));
     return true;
 }
@@ -420,20 +425,19 @@ void HardwareInfo::Init(const Base::Table* table)
 {
     Reset();
     if (table == nullptr) return;
+    // The counter starts at 0 and gives numbers from 1 up.
     SavedForm::Load(*table, "ident", _build_ident);
+    SavedForm::Require(_build_ident >= 0, "hardware counter", _build_ident);
     const Base::List* items = SavedForm::SubList(*table, "hardware");
     if (items == nullptr) return;
     SavedForm::TakeEntries(items->size(), "buildings");
     for (const Base::Value& element : *items) {
         auto item = std::make_unique<HardwareData>(School());
         item->Init(element.is_object() ? &element : nullptr);
-        // A number names one building: a second one under it is no save of the game's, and the
-        // counter must not give a build a number in use (the build would replace that building).
-        const std::int32_t ident = item->Ident();
-        if (std::any_of(_hardware_dict.begin(), _hardware_dict.end(),
-                        [ident](const auto& kind) { return kind.second.contains(ident); }))
-            throw Base::ValueError("saved building number " + std::to_string(ident) + " is used twice");
-        _build_ident = std::max(_build_ident, ident);
+        SavedForm::Require(item->Ident() >= 1, "building number", item->Ident());
+        // A later item of the same kind and number replaces the earlier one; the counter never
+        // gives a build a number in use, which would replace that item.
+        _build_ident = std::max(_build_ident, item->Ident());
         Store(std::move(item));
     }
 }

@@ -66,6 +66,8 @@ public:
     explicit HardwareInfo(SchoolInfo& school) : CommonInfo(school) {}
 
     std::int32_t BuildIdent() const { return _build_ident; }
+    // How many more items the counter can number.
+    std::int32_t FreeIdents() const;
     const KindMap& HardwareDict() const { return _hardware_dict; }
 
     // Items not under construction.
@@ -93,7 +95,8 @@ public:
     void CollectEffects(EffectSums& sums) const;
 
     // The build, upgrade and renew orders take their days from the configured level rows; a kind
-    // or level the tables lack raises a configuration error.
+    // or level the tables lack raises a configuration error. A build is refused when the counter
+    // has no number left.
     bool BuildHardware(std::int32_t kind, std::int32_t level);
     bool DestroyHardware(std::int32_t kind, std::int32_t ident);
     bool UpgradeHardware(std::int32_t kind, std::int32_t ident);

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "CommandFixture.h"
+#include "Scripts/Base/TableValue.h"
 #include "Scripts/Command/BuildHardware.h"
 #include "Scripts/Command/BuyLand.h"
 #include "Scripts/Command/ChooseIncident.h"
@@ -149,6 +150,16 @@ void SecondOffice(SchoolTest&, SchoolInfo& s)
     s.HardwareInfo().GetHardware(2, 4)->SetState(HardwareState::Normal);
 }
 
+// The item counter loaded at last, as a save may hold it.
+Step CounterAt(std::int32_t last)
+{
+    return [last](SchoolTest&, SchoolInfo& s) {
+        Velmora::Base::Table saved = s.HardwareInfo().PackTable();
+        saved["ident"] = last;
+        s.HardwareInfo().Init(&saved);
+    };
+}
+
 std::vector<Case> Cases()
 {
     return {
@@ -164,6 +175,14 @@ std::vector<Case> Cases()
         {"BuildCountTooMany", Make<BuildHardware>(4, 1, BuildHardware::MaxCount + 1), Refusal::CountError},
         {"BuildUnknownLevel", Make<BuildHardware>(3, 7, 1), Refusal::DataError},
         {"BuildStale", Make<BuildHardware>(3, 1, 1), Refusal::MoneyLess, 10000, nullptr, Drain},
+        // The counter names one more item and no more.
+        {"BuildPastTheLastNumber", Make<BuildHardware>(3, 1, 2), Refusal::CountError, 0, CounterAt(2147483646)},
+        {"BuildTheLastNumber", Make<BuildHardware>(3, 1, 1), "", 10000, CounterAt(2147483646), nullptr,
+         [](const SchoolInfo& s) {
+             EXPECT_EQ(s.HardwareInfo().BuildIdent(), 2147483647);
+             EXPECT_NE(s.HardwareInfo().GetHardware(3, 2147483647), nullptr);
+         }},
+        {"BuildAtTheTopNumber", Make<BuildHardware>(3, 1, 1), Refusal::CountError, 0, CounterAt(2147483647)},
 
         {"LandAllowed", Make<BuyLand>(100), "", 10000, nullptr, nullptr,
          [](const SchoolInfo& s) { EXPECT_EQ(s.Area(), 200); }},

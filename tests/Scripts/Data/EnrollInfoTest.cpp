@@ -113,6 +113,41 @@ TEST_F(EnrollInfoTest, ARatioSavedInPercentReadsAsTheFraction)
     EXPECT_EQ(enroll.PackTable()["ratio"], 0.75f);
 }
 
+// A school's load reads its form twice (the save, then its own packed form), and every later
+// save and load reads it again: a ratio that loads must read the same each time. A fraction of at
+// most 1 is the game's, a percent of at most 100 an earlier build's; no game saved any other.
+TEST_F(EnrollInfoTest, ASavedRatioReadsTheSameOnEveryLoadOrRefusesTheSave)
+{
+    school.Init("青山中学", true);
+    Campaign(1000, 0, 0.6f);
+    enroll.StartEnroll(0, 1000, 50, 0.7f);
+    const Table before = school.PackTable();
+    struct Case {
+        double saved;
+        float read; // < 0: the save is refused
+    };
+    const Case cases[] = {{0.5, 0.5f}, {1, 1.0f}, {50, 0.5f},       {100, 1.0f}, {0, 0.0f},
+                          {100.5, -1}, {150, -1}, {2147483647, -1}, {-1, -1},    {-0.01, -1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.saved);
+        Table saved = before;
+        saved["enroll"]["ratio"] = c.saved;
+        saved["enroll"]["datas"]["1"]["ratio"] = c.saved;
+        if (c.read < 0) {
+            EXPECT_THROW(school.Init(&saved), Velmora::Base::ValueError);
+            EXPECT_EQ(school.PackTable(), before);
+            continue;
+        }
+        for (int load = 0; load < 3; ++load) {
+            school.Init(&saved);
+            EXPECT_EQ(enroll.PackTable()["ratio"].get<float>(), c.read) << load;
+            EXPECT_EQ(enroll.GradeEnroll(1)->RatioF(), c.read) << load;
+            saved = school.PackTable();
+        }
+        school.Init(&before);
+    }
+}
+
 TEST_F(EnrollInfoTest, TargetSizeIsCutBackByTheSharedShortfall)
 {
     EXPECT_EQ(enroll.GradeTarget(1, true), 0);

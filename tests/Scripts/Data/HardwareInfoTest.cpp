@@ -78,6 +78,58 @@ TEST_F(HardwareInfoTest, ALoadedCounterIsAtLeastTheHighestNumberInUse)
     EXPECT_EQ(hardware.BuildIdent(), 9);
 }
 
+// Items are kept by kind and number: a later element of the same kind and number replaces the
+// earlier one, and one of another kind under the same number stands beside it, each found by its
+// kind; the next build still takes a number no item has.
+TEST_F(HardwareInfoTest, ASavedNumberNamesOneItemPerKind)
+{
+    hardware.Init();
+    Table saved = hardware.PackTable();
+    Table later = saved["hardware"][0];
+    later["level"] = 2;
+    later["state"] = static_cast<int>(HardwareState::Aging);
+    saved["hardware"].push_back(later);
+    Table library = saved["hardware"][0];
+    library["kind"] = 3;
+    saved["hardware"].push_back(library);
+    saved["ident"] = 1;
+    hardware.Init(&saved);
+
+    EXPECT_EQ(hardware.GetHardHareCount(1, true), 2);
+    ASSERT_NE(hardware.GetHardware(1, 1), nullptr);
+    EXPECT_EQ(hardware.GetHardware(1, 1)->Level(), 2);
+    EXPECT_EQ(hardware.GetHardware(1, 1)->State(), HardwareState::Aging);
+    ASSERT_NE(hardware.GetHardware(3, 1), nullptr);
+    EXPECT_EQ(hardware.GetHardware(3, 1)->Kind(), 3);
+    EXPECT_EQ(hardware.GetHardware(3, 1)->Level(), 1);
+    EXPECT_EQ(hardware.PackTable()["hardware"].size(), 4u);
+
+    ASSERT_TRUE(hardware.BuildHardware(3, 1));
+    EXPECT_EQ(hardware.BuildIdent(), 4);
+    EXPECT_NE(hardware.GetHardware(3, 4), nullptr);
+    EXPECT_EQ(hardware.GetHardHareCount(3, true), 2);
+    EXPECT_EQ(hardware.PackTable()["hardware"].size(), 5u);
+}
+
+// The counter names every build; at its top a build would wrap it to a number below 1.
+TEST_F(HardwareInfoTest, ABuildStopsWhenTheCounterCannotGrow)
+{
+    hardware.Init();
+    Table saved = hardware.PackTable();
+    saved["ident"] = 2147483646;
+    hardware.Init(&saved);
+    ASSERT_TRUE(hardware.BuildHardware(3, 1));
+    EXPECT_EQ(hardware.BuildIdent(), 2147483647);
+    ASSERT_NE(hardware.GetHardware(3, 2147483647), nullptr);
+
+    const Table top = hardware.PackTable();
+    EXPECT_FALSE(hardware.BuildHardware(1, 1));
+    EXPECT_EQ(hardware.PackTable(), top);
+    hardware.Init(&top);
+    EXPECT_FALSE(hardware.BuildHardware(3, 1));
+    EXPECT_EQ(hardware.PackTable(), top);
+}
+
 TEST_F(HardwareInfoTest, ItemsBuildUpgradeAgeAndRenewDayByDay)
 {
     hardware.BuildHardware(3, 1);
