@@ -162,9 +162,7 @@ protected:
     void SetUp() override
     {
         ShellSceneTest::SetUp();
-        Engine::Settings::SetInt(GameControl::AgreeFlagKey, 1);
-        Boot();
-        ASSERT_NE(GameControl::Instance, nullptr) << Lines();
+        ASSERT_NO_FATAL_FAILURE(BootToTitle());
         GameControl::Instance->Create(1);
         ASSERT_TRUE(driver.Click(Box1 + "Yes")) << driver.refusal();
     }

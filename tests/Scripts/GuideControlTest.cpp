@@ -122,9 +122,7 @@ using ShippedGuideTest = ShellTest::ShellSceneTest;
 
 TEST_F(ShippedGuideTest, EveryStepDrawsBesideTheTopBar)
 {
-    Engine::Settings::SetInt(GameControl::AgreeFlagKey, 1);
-    Boot();
-    ASSERT_NE(GameControl::Instance, nullptr) << Lines();
+    ASSERT_NO_FATAL_FAILURE(BootToTitle());
     GameControl::Instance->Create(1);
     ASSERT_TRUE(StageEntry::Join("青山三四高中", false));
     Engine::Sdl::Backend::Start({.audio = false});

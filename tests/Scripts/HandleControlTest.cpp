@@ -48,9 +48,7 @@ protected:
     void SetUp() override
     {
         ShellSceneTest::SetUp();
-        Engine::Settings::SetInt(GameControl::AgreeFlagKey, 1);
-        Boot();
-        ASSERT_NE(GameControl::Instance, nullptr) << Lines();
+        ASSERT_NO_FATAL_FAILURE(BootToTitle());
     }
 
     // A new school in slot 1, past its guide, with the start date's events dropped: state Work.
