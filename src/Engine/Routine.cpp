@@ -62,9 +62,11 @@ detail::RoutineSlot& Suspend(Routine::Handle h, detail::WaitKind kind)
 
 void NextFrame::await_suspend(Routine::Handle h) const noexcept { Suspend(h, detail::WaitKind::Frame); }
 
-void WaitSeconds::await_suspend(Routine::Handle h) const noexcept
+void WaitSeconds::await_suspend(Routine::Handle h) noexcept
 {
-    Suspend(h, detail::WaitKind::Seconds).until = Time::time() + static_cast<double>(seconds);
+    auto& slot = Suspend(h, detail::WaitKind::Seconds);
+    slot.until = Time::time() + static_cast<double>(seconds);
+    slot.held = std::move(held);
 }
 
 void WaitUntil::await_suspend(Routine::Handle h) noexcept

@@ -82,11 +82,13 @@ struct NextFrame {
     void await_resume() const noexcept {}
 };
 
-// Waits at least this many seconds of scaled game time (and at least one frame).
+// Waits at least this many seconds of scaled game time (and at least one frame). The frames in
+// which held answers true do not count, so a held wait ends that much later.
 struct WaitSeconds {
     float seconds;
+    std::function<bool()> held = {};
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle h) const noexcept;
+    void await_suspend(Routine::Handle h) noexcept;
     void await_resume() const noexcept {}
 };
 
@@ -120,6 +122,8 @@ struct RoutineSlot {
     WaitKind wait = WaitKind::None;
     std::int64_t frame = 0;
     double until = 0.0;
+    // The seconds wait's hold.
+    std::function<bool()> held;
     std::function<bool()> predicate;
     bool running = false;
     bool stopRequested = false;

@@ -82,13 +82,15 @@ void StopSlot(detail::RoutineSlot& slot)
     slot.root.Reset();
 }
 
-bool Due(const detail::RoutineSlot& slot)
+bool Due(detail::RoutineSlot& slot)
 {
     if (slot.frame >= Time::frameCount()) return false;
     switch (slot.wait) {
     case detail::WaitKind::None:
     case detail::WaitKind::Frame: return true;
-    case detail::WaitKind::Seconds: return Time::time() + kDueMargin >= slot.until;
+    case detail::WaitKind::Seconds:
+        if (slot.held && slot.held()) slot.until += static_cast<double>(Time::deltaTime());
+        return Time::time() + kDueMargin >= slot.until;
     case detail::WaitKind::Until: return slot.predicate();
     case detail::WaitKind::EndOfFrame: return false;
     }
@@ -225,7 +227,7 @@ void Scheduler::RunDelayedCalls()
 
 void Scheduler::RunRoutines()
 {
-    ResumeWhere([](const detail::RoutineSlot& slot) { return Due(slot); });
+    ResumeWhere([](detail::RoutineSlot& slot) { return Due(slot); });
 }
 
 void Scheduler::RunEndOfFrame()

@@ -26,8 +26,6 @@ void CreateManager::Declare(Engine::FieldList& f)
 void CreateManager::Awake()
 {
     Instance = this;
-    // The player sees the limit while typing; the check on confirming counts alike.
-    if (NameInput) NameInput->characterLimit = static_cast<std::int32_t>(MaxNameUnits);
     // Hidden only here: a notice stays until the next one replaces it.
     if (PromptText) PromptText->gameObject()->SetActive(false);
 }

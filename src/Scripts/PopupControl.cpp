@@ -10,6 +10,7 @@
 #include "Engine/Text.h"
 #include "Scripts/Base/TextFormat.h"
 #include "Scripts/SoundControl.h"
+#include "Scripts/StageManager.h"
 
 namespace {
 
@@ -37,7 +38,15 @@ void PopupControl::Declare(Engine::FieldList& f)
     f.Add("DownTimer", &PopupControl::DownTimer);
 }
 
-void PopupControl::Awake() { ResetButton(); }
+void PopupControl::Awake()
+{
+    // While the stage is paused over the popup (the question before the window closes) nothing of
+    // the game moves, the countdown included: a popup must not close and act unread meanwhile.
+    if (DownTimer)
+        DownTimer->HoldWhile(
+            [] { return StageManager::Instance && StageManager::Instance->State() == StageState::Pause; });
+    ResetButton();
+}
 
 void PopupControl::SetTitle(const std::string& info) { SetText(TitleText, info); }
 

@@ -2,7 +2,8 @@
 // The shared event popup of the stage: title, body, up to three buttons, an error line and an
 // automatic close with a countdown line. Handlers fill it and reset it; one event uses it at a
 // time. A button press cancels a running countdown, and a countdown that runs out takes the
-// buttons away before its action runs, so a press and the automatic close never both apply.
+// buttons away before its action runs, so a press and the automatic close never both apply. The
+// countdown stands still while the stage is paused.
 #include <cstdint>
 #include <functional>
 #include <string>

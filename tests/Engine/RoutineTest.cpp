@@ -37,6 +37,12 @@ public:
         steps.push_back("inner done");
     }
 
+    Routine HeldSecond()
+    {
+        co_await WaitSeconds{1.0f, [this] { return held; }};
+        steps.push_back("done " + std::to_string(Time::frameCount()));
+    }
+
     Routine Forever()
     {
         while (true) {
@@ -61,6 +67,7 @@ public:
     }
 
     bool ready = false;
+    bool held = false;
     int ticks = 0;
 };
 
@@ -80,6 +87,18 @@ TEST_F(Routines, WaitsResumeAtTheRightFrames)
     Step(0.25f);
     EXPECT_EQ(h->steps, (Strings{"begin", "frame 1", "second 5", "ready 8", "inner", "inner done", "after inner 9",
                                  "end of frame"}));
+}
+
+TEST_F(Routines, HeldFramesDoNotCountTowardsATimedWait)
+{
+    Host* h = MakeHost();
+    h->StartCoroutine(h->HeldSecond());
+    // Frame length 0.25 s, frames 2 and 3 held: the one-second wait ends in frame 6, not 4.
+    for (int frame = 1; frame <= 6; ++frame) {
+        h->held = frame == 2 || frame == 3;
+        Step(0.25f);
+    }
+    EXPECT_EQ(h->steps, (Strings{"done 6"}));
 }
 
 TEST_F(Routines, StoppedByDeactivationAndDestructionButNotByDisabling)

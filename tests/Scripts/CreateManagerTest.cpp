@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Engine/Application.h"
@@ -11,9 +13,15 @@
 #include "Engine/Http.h"
 #include "Engine/InputField.h"
 #include "Engine/Log.h"
+#include "Engine/Sdl/Backend.h"
 #include "Engine/Settings.h"
+#include "Engine/TestDriver.h"
 #include "Engine/Text.h"
+#include "GameControlFixture.h"
 #include "OwnDataDirectory.h"
+#include "RenderShot.h"
+#include "Scripts/Data/SchoolInfo.h"
+#include "Scripts/GameControl.h"
 #include "Scripts/WordControl.h"
 #include "WordControlServer.h"
 
@@ -117,10 +125,6 @@ TEST_F(CreateManagerTest, NameRulesInOrder)
     ASSERT_TRUE(input->Focus());
     input->Insert("青");
     EXPECT_EQ(Notice(), "名称不可用！");
-    // The field itself stops at the longest name, counted in UTF-16 units.
-    EXPECT_EQ(input->characterLimit, 4);
-    input->SetText("青山绿水长");
-    EXPECT_EQ(input->text(), "青山绿水");
 }
 
 TEST_F(CreateManagerTest, ServiceRefusalsAndASecondPressWhileChecking)
@@ -150,6 +154,50 @@ TEST_F(CreateManagerTest, ServiceRefusalsAndASecondPressWhileChecking)
     settle();
     EXPECT_EQ(Notice(), "手机时间异常，请调整为正确北京时间！");
     EXPECT_EQ(input->text(), "青山");
+}
+
+// The creation screen of the real main scene, typed into and pressed as a player does.
+class CreateScreenTest : public ShellTest::ShellSceneTest {
+protected:
+    void SetUp() override
+    {
+        ShellSceneTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(BootToTitle());
+        GameControl::Instance->Create(1);
+        ASSERT_TRUE(driver.Click(Box1 + "Yes")) << driver.refusal();
+    }
+    // Types the name and presses the create button; true once the stage is shown.
+    bool Create(const std::string& name)
+    {
+        EXPECT_TRUE(driver.Type(Box3 + "Name", name)) << driver.refusal();
+        EXPECT_TRUE(driver.Click(Box3 + "Do")) << driver.refusal();
+        // A word check asked of the service waits for its answer, or for the local list.
+        for (int i = 0; i < 500 && CreateManager::Instance->Checking(); ++i) {
+            driver.StepFrames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        driver.StepFrames(1);
+        return driver.IsActive("Canvas/StagePanel");
+    }
+
+    const std::string Box1 = "Canvas/CreatePanel/CreateForm/Step1Panel/Box/";
+    const std::string Box3 = "Canvas/CreatePanel/CreateForm/Step3Panel/Box/";
+    Engine::TestDriver driver{1.0f / 30};
+};
+
+// Five characters are refused on pressing create, with the typed text left to edit; four make the
+// school.
+TEST_F(CreateScreenTest, FiveCharactersAreRefusedAndStayTypedFourAreTaken)
+{
+    EXPECT_FALSE(Create("青山三四五"));
+    EXPECT_EQ(driver.TextOf(Box3 + "Prompt"), "名称超过限制！");
+    EXPECT_EQ(driver.TextOf(Box3 + "Name"), "青山三四五");
+    EXPECT_TRUE(driver.IsActive(Box3));
+    Engine::Sdl::Backend::Start({.audio = false});
+    RenderShot::Shoot("create", "five-characters", {"CreatePanel"});
+
+    ASSERT_TRUE(Create("青山三四")) << driver.TextOf(Box3 + "Prompt") << Lines();
+    EXPECT_EQ(StageManager::Instance->SchoolInfo().Name(), "青山三四高中");
 }
 
 } // namespace

@@ -25,6 +25,7 @@
 #include "OwnDataDirectory.h"
 #include "Scripts/Event/IEventManager.h"
 #include "Scripts/GameComponents.h"
+#include "Scripts/GameControl.h"
 #include "Scripts/StageEntry.h"
 #include "Scripts/StageManager.h"
 
@@ -120,6 +121,14 @@ protected:
         for (int i = 0; i < 300 && Engine::SceneManager::ActiveScene().name() != "main"; ++i)
             Engine::Application::Step(1.0f / 30);
         Engine::Application::Step(1.0f / 30); // the main scene's first frame runs its start steps
+    }
+
+    // Boots to the title with the game's own agreement accepted, as a player who agreed before.
+    void BootToTitle()
+    {
+        Engine::Settings::SetInt(GameControl::AgreeFlagKey, 1);
+        Boot();
+        ASSERT_NE(GameControl::Instance, nullptr) << Lines();
     }
 
     // Joins the stage with a new school named name and closes its opening guide, dropping the

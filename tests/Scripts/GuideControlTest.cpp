@@ -8,8 +8,14 @@
 
 #include "Engine/Application.h"
 #include "Engine/GameObject.h"
+#include "Engine/Sdl/Backend.h"
+#include "Engine/TestDriver.h"
 #include "Engine/Text.h"
+#include "GameControlFixture.h"
+#include "RenderShot.h"
 #include "Scripts/Conf/ConfManager.h"
+#include "Scripts/GameControl.h"
+#include "Scripts/StageEntry.h"
 
 namespace {
 
@@ -108,6 +114,29 @@ TEST_F(GuideControlTest, FortyCharactersTakeTwoSeconds)
     Seconds(0.2f);
     EXPECT_FALSE(guide->Typing());
     EXPECT_EQ(text->text().size(), 40u);
+}
+
+// The shipped guide of a new school over the real stage, each step typed out and drawn beside the
+// top bar it speaks of, whose money is still 0: the money comes when the guide completes.
+using ShippedGuideTest = ShellTest::ShellSceneTest;
+
+TEST_F(ShippedGuideTest, EveryStepDrawsBesideTheTopBar)
+{
+    ASSERT_NO_FATAL_FAILURE(BootToTitle());
+    GameControl::Instance->Create(1);
+    ASSERT_TRUE(StageEntry::Join("青山三四高中", false));
+    Engine::Sdl::Backend::Start({.audio = false});
+    Engine::TestDriver driver;
+    const std::string guide = "Canvas/StagePanel/GuideForm";
+    int steps = 0;
+    while (driver.IsActive(guide) && steps < 20) {
+        ASSERT_TRUE(driver.Click(guide + "/Click")) << driver.refusal(); // the whole message at once
+        RenderShot::Shoot("guide", "step" + std::to_string(++steps), {"StagePanel/GuideForm", "StagePanel/TopBar"});
+        EXPECT_EQ(driver.TextOf("Canvas/StagePanel/TopBar/Money"), "0");
+        ASSERT_TRUE(driver.Click(guide + "/Click")) << driver.refusal();
+    }
+    EXPECT_EQ(steps, static_cast<int>(ConfManager::Instance().GuideMsgs.size()));
+    EXPECT_NE(driver.TextOf("Canvas/StagePanel/TopBar/Money"), "0");
 }
 
 } // namespace

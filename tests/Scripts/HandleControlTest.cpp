@@ -48,9 +48,7 @@ protected:
     void SetUp() override
     {
         ShellSceneTest::SetUp();
-        Engine::Settings::SetInt(GameControl::AgreeFlagKey, 1);
-        Boot();
-        ASSERT_NE(GameControl::Instance, nullptr) << Lines();
+        ASSERT_NO_FATAL_FAILURE(BootToTitle());
     }
 
     // A new school in slot 1, past its guide, with the start date's events dropped: state Work.
@@ -472,6 +470,57 @@ TEST_F(HandleControlTest, ClosingAsksOverAPopupAndEndsAtOnceOnTheTitle)
     Engine::Quit::Close(Engine::Quit::CloseKind::Window);
     EXPECT_TRUE(Engine::Quit::Requested());
     EXPECT_FALSE(Shown(Stage + "ExitPrompt"));
+}
+
+// A popup that closes by itself stands still while the window's close is asked about: its
+// countdown shows the seconds it had and its action does not run. A cancel returns to it, and it
+// closes after the seconds it had left; "保存并退出" writes the game with its event still to come.
+TEST_F(HandleControlTest, ACountingPopupWaitsWhileTheQuitIsAsked)
+{
+    Engine::Sdl::Backend::Start({.audio = false});
+    const std::string popup = Stage + "PopupPanel/Dialog/";
+    for (const std::string answer : {"Left", "Right"}) {
+        SCOPED_TRACE(answer);
+        Engine::Quit::Clear();
+        StartSchool(false);
+        GameControl::Instance->SetAutoSave(false);
+        const std::string money = driver.TextOf(Stage + "TopBar/Money");
+        const std::int64_t held_money = stage().SchoolInfo().Money();
+        auto sponsor = stage().EventManager().AllocEvent();
+        sponsor->SetName("FixedSponsor");
+        stage().EventManager().AppendEvent(std::move(sponsor));
+        driver.StepSeconds(1.5f);
+        ASSERT_EQ(driver.TextOf(popup + "Close"), "4秒后自动关闭");
+
+        Engine::Quit::Close(Engine::Quit::CloseKind::Window);
+        ASSERT_TRUE(Shown(Stage + "ExitPrompt"));
+        driver.StepSeconds(20.0f);
+        EXPECT_TRUE(Shown(Stage + "PopupPanel"));
+        EXPECT_EQ(driver.TextOf(popup + "Close"), "4秒后自动关闭");
+        EXPECT_EQ(driver.TextOf(Stage + "TopBar/Money"), money) << "the popup's action has not run";
+        if (answer == "Left") RenderShot::Shoot("handle", "close-over-countdown", {"StagePanel/ExitPrompt"});
+        ASSERT_TRUE(Click(Stage + "ExitPrompt/Dialog/" + answer)) << driver.refusal();
+        EXPECT_FALSE(Shown(Stage + "ExitPrompt"));
+
+        if (answer == "Left") {
+            EXPECT_FALSE(Engine::Quit::Requested());
+            EXPECT_EQ(stage().State(), StageState::Popup);
+            driver.StepSeconds(3.0f);
+            ASSERT_TRUE(Shown(Stage + "PopupPanel")) << "the countdown goes on from where it stood";
+            EXPECT_EQ(driver.TextOf(popup + "Close"), "1秒后自动关闭");
+            RenderShot::Shoot("handle", "countdown-after-cancel", {"StagePanel/PopupPanel"});
+            driver.StepSeconds(1.0f);
+            EXPECT_FALSE(Shown(Stage + "PopupPanel"));
+            EXPECT_NE(driver.TextOf(Stage + "TopBar/Money"), money) << "the sponsorship came when it closed";
+        } else {
+            EXPECT_TRUE(Engine::Quit::Requested());
+            Engine::SaveWorker::Wait();
+            Velmora::Base::Table saved = GameControl::Instance->DataManager().Load(1);
+            EXPECT_EQ(saved["school"]["money"], held_money);
+            ASSERT_FALSE(saved["eventmgr"]["uselist"].empty());
+            EXPECT_EQ(saved["eventmgr"]["uselist"][0]["name"], "FixedSponsor") << "its event is still to come";
+        }
+    }
 }
 
 // The score upload against a server on 127.0.0.1 that answers the word check and the upload.

@@ -98,6 +98,7 @@ const std::vector<Probe>& Probes()
          [] { return LongerOf(Longest("popup_msg", {"middle"}), Longest("thing_item", {"handle_middle"})); }},
         {"PopupForm", "Dialog/Right/Label",
          [] { return LongerOf(Longest("popup_msg", {"right"}), Longest("thing_item", {"handle_right"})); }},
+        {"GuideForm", "Box/Talk", [] { return Longest("guide_msg", {"msg"}); }},
         {"PromptForm", "Dialog/Content", [] { return Longest("prompt_info", {"content"}); }},
         {"PromptForm", "Dialog/Prompt", [] { return Cell("prompt_key", "MoneyLess", "value"); }},
         {"PromptForm", "Dialog/Title", [] { return Longest("prompt_info", {"title"}); }},

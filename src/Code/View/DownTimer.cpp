@@ -27,7 +27,7 @@ Engine::Routine DownTimer::Countdown(std::uint64_t run)
 {
     const std::int32_t inter_time = 1;
     if (_update_call) _update_call();
-    co_await Engine::WaitSeconds{static_cast<float>(inter_time)};
+    co_await Engine::WaitSeconds{static_cast<float>(inter_time), _held};
     while (true) {
         _curr_time += inter_time;
         if (_curr_time >= _total_time) {
@@ -36,7 +36,7 @@ Engine::Routine DownTimer::Countdown(std::uint64_t run)
             co_return;
         }
         if (_update_call) _update_call();
-        co_await Engine::WaitSeconds{static_cast<float>(inter_time)};
+        co_await Engine::WaitSeconds{static_cast<float>(inter_time), _held};
     }
 }
 

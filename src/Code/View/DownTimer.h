@@ -1,8 +1,9 @@
 #pragma once
 // A countdown in whole seconds of the frame clock, calling back on every tick and once at the
-// end. The event popup uses it for its automatic close.
+// end, standing still while its owner holds it. The event popup uses it for its automatic close.
 #include <cstdint>
 #include <functional>
+#include <utility>
 
 #include "Engine/Component.h"
 
@@ -16,6 +17,9 @@ public:
     void StopTimer();
     // Whole seconds left; -1 when idle.
     std::int32_t RestTime() const { return _total_time == -1 ? -1 : _total_time - _curr_time; }
+    // While held answers true the countdown stands still: its seconds pass only in the frames it
+    // is not held, so once let go it goes on with the time it had left.
+    void HoldWhile(std::function<bool()> held) { _held = std::move(held); }
 
 private:
     Engine::Routine Countdown(std::uint64_t run);
@@ -25,6 +29,7 @@ private:
     std::int32_t _curr_time = 0;
     std::function<void()> _update_call;
     std::function<void()> _finish_call;
+    std::function<bool()> _held;
     Engine::RoutineHandle _routine;
     // Numbers each started countdown, so that a finishing countdown whose finish call already
     // started the next one does not reset that one.

@@ -56,6 +56,25 @@ TEST_F(DownTimerTest, TicksEverySecondAndFinishesOnce)
     EXPECT_EQ(events, (Events{"u3", "u2", "u1", "f0", "u1", "f0"}));
 }
 
+// Held for ten seconds half a second before its second tick: it stands still, then goes on
+// with the half second it had left.
+TEST_F(DownTimerTest, AHeldCountdownStandsStillAndGoesOnWithTheTimeItHadLeft)
+{
+    bool held = false;
+    timer->HoldWhile([&] { return held; });
+    ASSERT_TRUE(Start(3));
+    Seconds(1.5f);
+    held = true;
+    Seconds(10.0f);
+    EXPECT_EQ(events, (Events{"u3", "u2"}));
+    EXPECT_EQ(timer->RestTime(), 2);
+    held = false;
+    Seconds(0.5f);
+    EXPECT_EQ(events, (Events{"u3", "u2", "u1"}));
+    Seconds(1.0f);
+    EXPECT_EQ(events, (Events{"u3", "u2", "u1", "f0"}));
+}
+
 TEST_F(DownTimerTest, RefusesNonPositiveLengths)
 {
     EXPECT_FALSE(Start(0));
