@@ -7,7 +7,7 @@
 void NameScreening::Screen(std::string_view typed, const std::string* current, std::weak_ptr<const void> alive)
 {
     if (_checking) return;
-    const std::string name = SchoolNameRule::Trim(typed);
+    const std::string name(typed);
     const SchoolNameRule rule = SchoolNameRule::Check(name, current);
     if (rule.message) {
         _hooks.notice(rule.message);

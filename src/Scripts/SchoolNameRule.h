@@ -1,7 +1,7 @@
 #pragma once
 // The checks a typed school name passes before it goes to the word filter, the same for creating
-// and renaming: blanks around it dropped, not empty, only characters of the basic plane, not the
-// current name, at most four UTF-16 units.
+// and renaming: not empty, only characters of the basic plane, not the current name, at most four
+// UTF-16 units. The name is checked and kept as typed.
 #include <string>
 #include <string_view>
 
@@ -11,8 +11,6 @@ struct SchoolNameRule {
     // The input is cleared with the refusal.
     bool clear = false;
 
-    // name: as Trim left it. current: the school's present name when renaming, nullptr when creating.
+    // name: as typed. current: the school's present name when renaming, nullptr when creating.
     static SchoolNameRule Check(std::string_view name, const std::string* current);
-    // Drops ASCII white space and the ideographic space around a typed name.
-    static std::string Trim(std::string_view typed);
 };

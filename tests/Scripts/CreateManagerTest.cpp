@@ -200,4 +200,16 @@ TEST_F(CreateScreenTest, FiveCharactersAreRefusedAndStayTypedFourAreTaken)
     EXPECT_EQ(StageManager::Instance->SchoolInfo().Name(), "青山三四高中");
 }
 
+// The name is checked and kept as typed: a blank after four characters makes five, and a blank
+// before the name stays in the school's name.
+TEST_F(CreateScreenTest, BlanksAroundTheNameCountAndStay)
+{
+    EXPECT_FALSE(Create("青山三四 "));
+    EXPECT_EQ(driver.TextOf(Box3 + "Prompt"), "名称超过限制！");
+    EXPECT_EQ(driver.TextOf(Box3 + "Name"), "青山三四 ");
+
+    ASSERT_TRUE(Create(" 青山")) << driver.TextOf(Box3 + "Prompt") << Lines();
+    EXPECT_EQ(StageManager::Instance->SchoolInfo().Name(), " 青山高中");
+}
+
 } // namespace

@@ -1,5 +1,9 @@
+#include <tuple>
+
 #include "Engine/InputField.h"
+#include "Engine/Sdl/Backend.h"
 #include "MainRoadFixture.h"
+#include "RenderShot.h"
 #include "Scripts/NameControl.h"
 #include "Scripts/StatusControl.h"
 #include "Scripts/WordControl.h"
@@ -75,21 +79,36 @@ TEST_F(StatusScreensTest, RenameChecksTheNameAndCostsRepute)
     ASSERT_TRUE(Click("StatusPanel/Body/NameButton"));
     EXPECT_EQ(Text(std::string(Name) + "EffectPrompt"), "名声下降" + std::to_string(cost));
     // typed, message (empty: renamed)
-    const std::pair<std::string, std::string> refused[] = {
-        {"  ", "请先输入名称！"},
-        {"育才\xF0\x9F\x98\x80", "名称不能包含表情！"},
-        {"一二三四五", "名称超过限制！"},
+    // typed, message, the input afterwards
+    const std::tuple<std::string, std::string, std::string> refused[] = {
+        {" \xE3\x80\x80", "请先输入名称！", " \xE3\x80\x80"},
+        {"育才\xF0\x9F\x98\x80", "名称不能包含表情！", ""},
+        {"一二三四五", "名称超过限制！", "一二三四五"},
+        // Taken whole, as typed: the field has no cap, and blanks count.
+        {"一二三四五六七八九十", "名称超过限制！", "一二三四五六七八九十"},
+        {"一二三四 ", "名称超过限制！", "一二三四 "},
+        {"\xE3\x80\x80一二三四", "名称超过限制！", "\xE3\x80\x80一二三四"},
     };
-    for (const auto& [typed, message] : refused) {
+    for (const auto& [typed, message, left] : refused) {
         Rename(typed);
         EXPECT_EQ(Message(), message) << typed;
+        EXPECT_EQ(driver.TextOf("Canvas/" + std::string(Name) + "NewInput"), left);
         EXPECT_EQ(School().Name(), old);
         EXPECT_EQ(School().Repute(), repute);
     }
-    Rename(" 一二三四\xE3\x80\x80");
-    EXPECT_FALSE(Active("StatusPanel/NamePanel")) << "blanks around the name are dropped before the checks";
-    EXPECT_EQ(School().Name(), "一二三四高中");
+    // The longest refused name, drawn in the dialog.
+    Rename("一二三四五六七八九十");
+    Engine::Sdl::Backend::Start({.audio = false});
+    RenderShot::Shoot("status", "rename-ten-characters", {"StatusPanel/NamePanel"});
+    Rename(" 一二三");
+    EXPECT_FALSE(Active("StatusPanel/NamePanel"));
+    EXPECT_EQ(School().Name(), " 一二三高中") << "the name is kept as typed";
     EXPECT_EQ(School().Repute(), repute - cost);
+    ASSERT_TRUE(Click("StatusPanel/Body/NameButton"));
+    Rename("一二三四");
+    EXPECT_FALSE(Active("StatusPanel/NamePanel"));
+    EXPECT_EQ(School().Name(), "一二三四高中");
+    EXPECT_EQ(School().Repute(), repute - 2 * cost);
     EXPECT_FALSE(School().Check()) << "the local list decided";
     EXPECT_EQ(Text("StatusPanel/Body/NameText"), "一二三四高中") << "the sheet refreshes on return";
 
@@ -97,7 +116,7 @@ TEST_F(StatusScreensTest, RenameChecksTheNameAndCostsRepute)
     ASSERT_TRUE(Click("StatusPanel/Body/NameButton"));
     Rename("一二三四");
     EXPECT_EQ(Message(), "名字没有变化！");
-    EXPECT_EQ(School().Repute(), repute - cost);
+    EXPECT_EQ(School().Repute(), repute - 2 * cost);
 }
 
 } // namespace
