@@ -9,9 +9,26 @@
 namespace WordDocs {
 
 // List texts that are not strict Base64; a lenient decoder takes some of them, as an empty list or
-// as some bytes.
+// as some bytes. Those with line breaks or tabs are of a length a group of four allows, so that
+// only the blanks refuse them.
 inline const std::vector<std::string> NotBase64 = {
-    "====", "    ", "@@@@", "QUJD\n", "QU=J", "=QUJ", "A===", "QUJD=", "Q", "QUI", "QU J", "QUJ\x80", "QU-_",
+    "====",
+    "    ",
+    "@@@@",
+    "QUJD\n",
+    "QU=J",
+    "=QUJ",
+    "A===",
+    "QUJD=",
+    "Q",
+    "QUI",
+    "QU J",
+    "QUJ\x80",
+    "QU-_",
+    "QUJD\r\n\r\n",
+    "QU\r\nJD\r\n",
+    "\tQUJDQU=",
+    "QUJDQUJD\n\n\n\n",
 };
 
 inline std::string Document(const std::string& list) { return "{\"data\":\"" + list + "\"}"; }

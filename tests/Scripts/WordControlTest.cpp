@@ -214,8 +214,12 @@ TEST_F(WordListReplyTest, AListThatIsNotBase64LeavesTheCacheAndTheSetAsTheyWere)
         reply = WordDocs::Document(list);
         WriteCache(std::time(nullptr) - 6 * 86400, "旧词"); // stale: the list is fetched
         const std::optional<std::string> cache = Engine::Files::Read("Word.txt");
+        const std::size_t asked = server.Requests().size();
         const WordControl& words =
             Restart([this](WordControl&) { return logged.find("not Base64") != std::string::npos; });
+        // The reply came and was judged, not merely never fetched.
+        EXPECT_EQ(server.Requests().size(), asked + 1);
+        EXPECT_NE(logged.find("not Base64"), std::string::npos) << logged;
         EXPECT_EQ(words.WordSet().Words(), std::vector<std::string>{"旧词"});
         EXPECT_EQ(Engine::Files::Read("Word.txt"), cache);
     }

@@ -19,10 +19,10 @@ protected:
     }
     void TearDown() override { Engine::Application::Reset(); }
 
-    // Half-second frames.
-    void Seconds(float s)
+    // Frames of frame seconds each (half a second unless given).
+    void Seconds(float s, float frame = 0.5f)
     {
-        for (int i = 0; i < Velmora::Base::ToInt32(s * 2.0f); ++i) Engine::Application::Step(0.5f);
+        for (int i = 0; i < Velmora::Base::ToInt32(s / frame); ++i) Engine::Application::Step(frame);
     }
     bool Start(int seconds)
     {
@@ -57,7 +57,7 @@ TEST_F(DownTimerTest, TicksEverySecondAndFinishesOnce)
 }
 
 // Held for ten seconds half a second before its second tick: it stands still, then goes on
-// with the half second it had left.
+// with the half second it had left, not a moment less (quarter-second frames show it).
 TEST_F(DownTimerTest, AHeldCountdownStandsStillAndGoesOnWithTheTimeItHadLeft)
 {
     bool held = false;
@@ -69,10 +69,30 @@ TEST_F(DownTimerTest, AHeldCountdownStandsStillAndGoesOnWithTheTimeItHadLeft)
     EXPECT_EQ(events, (Events{"u3", "u2"}));
     EXPECT_EQ(timer->RestTime(), 2);
     held = false;
-    Seconds(0.5f);
+    Seconds(0.25f, 0.25f);
+    EXPECT_EQ(events, (Events{"u3", "u2"})) << "a quarter of its half second left";
+    Seconds(0.25f, 0.25f);
     EXPECT_EQ(events, (Events{"u3", "u2", "u1"}));
-    Seconds(1.0f);
+    Seconds(0.75f, 0.25f);
+    EXPECT_EQ(events, (Events{"u3", "u2", "u1"}));
+    Seconds(0.25f, 0.25f);
     EXPECT_EQ(events, (Events{"u3", "u2", "u1", "f0"}));
+}
+
+// Held from before it starts: the first tick shows at once, and no second passes while held.
+TEST_F(DownTimerTest, ACountdownHeldFromItsStartDoesNotTick)
+{
+    bool held = true;
+    timer->HoldWhile([&] { return held; });
+    ASSERT_TRUE(Start(2));
+    Seconds(10.0f);
+    EXPECT_EQ(events, (Events{"u2"}));
+    EXPECT_EQ(timer->RestTime(), 2);
+    held = false;
+    Seconds(0.75f, 0.25f);
+    EXPECT_EQ(events, (Events{"u2"}));
+    Seconds(0.25f, 0.25f);
+    EXPECT_EQ(events, (Events{"u2", "u1"}));
 }
 
 TEST_F(DownTimerTest, RefusesNonPositiveLengths)
