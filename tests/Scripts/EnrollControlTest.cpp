@@ -60,11 +60,13 @@ TEST_F(EnrollControlTest, BadPlansAndMissingMoneyAreRefusedFree)
 {
     const int least = Conf().SchoolParam("EnrollMin");
     const std::string most = Text("EnrollPanel/Body/ActualText");
-    const std::string cases[] = {"", std::to_string(least - 1), std::to_string(std::stoi(most) + 1)};
+    // The last is taken whole and is no 32-bit number.
+    const std::string cases[] = {"", std::to_string(least - 1), std::to_string(std::stoi(most) + 1), "12345678901"};
     const std::string replies[] = {"请先输入计划招收人数！", "计划招收人数不能超出限制哦！",
-                                   "计划招收人数不能超出限制哦！"};
-    for (int i = 0; i < 3; ++i) {
+                                   "计划招收人数不能超出限制哦！", "计划招收人数不能超出限制哦！"};
+    for (int i = 0; i < 4; ++i) {
         ASSERT_TRUE(driver.Type("Canvas/EnrollPanel/Body/PlanInput", cases[i]));
+        EXPECT_EQ(Text("EnrollPanel/Body/PlanInput"), cases[i]);
         ASSERT_TRUE(Confirm());
         EXPECT_EQ(Prompt(), replies[i]) << "plan \"" << cases[i] << "\"";
         EXPECT_TRUE(Active("EnrollPanel/Body/PromptText"));

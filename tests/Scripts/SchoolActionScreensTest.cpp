@@ -95,6 +95,7 @@ TEST_F(SchoolActionScreensTest, PublicityBelowNothingOrPastTheCeilingIsRefused)
         const std::int64_t money = School().Money();
         const std::int32_t repute = School().Repute();
         ASSERT_TRUE(Type(body + "UseInput", typed));
+        EXPECT_EQ(Text(body + "UseInput"), typed) << "the field takes what is typed, however long";
         ASSERT_TRUE(Click(body + "ConfirmButton"));
         EXPECT_EQ(Line(body + "PromptText"), prompt);
         EXPECT_TRUE(Active("StatusPanel/SpreadPanel"));
