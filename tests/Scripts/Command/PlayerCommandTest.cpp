@@ -330,6 +330,18 @@ std::vector<Case> Cases()
         {"PromotePoints", [] { return std::make_unique<PromoteTeachers>(1, Level(1), 2); }, Refusal::CountError, 0,
          [](SchoolTest& t, SchoolInfo& s) { TwoTeachers(t, s), s.TeacherInfo().SetTeachGrow(1, 199.0f); }},
         {"PromoteTop", [] { return std::make_unique<PromoteTeachers>(1, Level(3), 1); }, Refusal::StateError},
+        // A negative cost divides negative points into promotions, each of which adds to the points.
+        {"PromoteNegativeCost", [] { return std::make_unique<PromoteTeachers>(1, Level(1), 2); }, "", 0,
+         [](SchoolTest& t, SchoolInfo& s) {
+             TwoTeachers(t, s);
+             s.TeacherInfo().SetTeachGrow(1, -250.0f);
+             t.Patch(Level(1).cost, -100);
+         },
+         nullptr,
+         [](const SchoolInfo& s) {
+             EXPECT_FLOAT_EQ(s.TeacherInfo().GetTeachGrow(1), -50.0f);
+             EXPECT_EQ(s.TeacherInfo().SubjectLevelCount(1, 2), 2);
+         }},
         {"PromoteStale", [] { return std::make_unique<PromoteTeachers>(1, Level(1), 2); }, Refusal::CountError, 0,
          TwoTeachers, [](SchoolTest&, SchoolInfo& s) { s.TeacherInfo().RemoveTeacher(1, 1); }},
 
