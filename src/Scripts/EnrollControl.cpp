@@ -134,12 +134,9 @@ void EnrollControl::OnConfirmClick()
     }
     // The plan over the expected intake; an intake of 0 counts as a full plan.
     const float ratio = _expect > 0 ? static_cast<float>(*plan) / static_cast<float>(_expect) : 1.0f;
-    const Velmora::Command::Verdict verdict =
-        Velmora::Command::StartEnrol(Spend(), Charge(), *plan, ratio).Apply(School());
-    if (!verdict) {
-        SetPrompt(verdict.refusal == Velmora::Command::Refusal::MoneyLess
-                      ? ConfManager::Instance().PromptKey(verdict.refusal)
-                      : std::string("数据错误！"));
+    // The plan is refused only by the money rule for its spend (a negative spend included).
+    if (!Velmora::Command::StartEnrol(Spend(), Charge(), *plan, ratio).Apply(School())) {
+        SetPrompt(ConfManager::Instance().PromptKey(Velmora::Command::Refusal::MoneyLess));
         return;
     }
     OnCloseClick();

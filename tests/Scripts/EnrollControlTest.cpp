@@ -90,6 +90,18 @@ TEST_F(EnrollControlTest, BadPlansAndMissingMoneyAreRefusedFree)
     EXPECT_EQ(School().EnrollInfo().PlanCount(), least);
 }
 
+TEST_F(EnrollControlTest, ASpendBelowNothingIsRefusedByTheMoneyRule)
+{
+    // The tables load afresh for each test.
+    const_cast<Velmora::Conf::EnrollSpend&>(*Conf().EnrollSpends.Get(1).front()).spend = -1000;
+    const std::int64_t money = School().Money();
+    ASSERT_TRUE(Confirm());
+    EXPECT_EQ(Prompt(), Conf().PromptKey("MoneyLess"));
+    EXPECT_EQ(School().Money(), money);
+    EXPECT_FALSE(School().EnrollInfo().EnrollFlag());
+    EXPECT_EQ(closed, 0);
+}
+
 TEST_F(EnrollControlTest, TuitionTableUsesTheChargeShownWhenOpened)
 {
     ASSERT_TRUE(driver.Choose("Canvas/EnrollPanel/Body/ChargeDrop", 1));

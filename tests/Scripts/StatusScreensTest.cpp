@@ -119,4 +119,17 @@ TEST_F(StatusScreensTest, RenameChecksTheNameAndCostsRepute)
     EXPECT_EQ(School().Repute(), repute - 2 * cost);
 }
 
+TEST_F(StatusScreensTest, ANegativeRenameCostRenamesAndLeavesTheRepute)
+{
+    // The tables load afresh for each test.
+    *ConfManager::Instance().SchoolParams.find("NameRepute") = -5;
+    const std::int32_t repute = School().Repute();
+    ASSERT_TRUE(Click("StatusPanel/Body/NameButton"));
+    EXPECT_EQ(Text(std::string(Name) + "EffectPrompt"), "名声下降-5");
+    Rename("青山");
+    EXPECT_FALSE(Active("StatusPanel/NamePanel"));
+    EXPECT_EQ(School().Name(), "青山高中");
+    EXPECT_EQ(School().Repute(), repute);
+}
+
 } // namespace

@@ -7,11 +7,13 @@ namespace Velmora::Command {
 
 Verdict BuyLand::Judge(const Data::SchoolInfo&) const
 {
+    // A step the table lacks, or one with a negative price, is the expansion screen's data error.
     const int* price = Conf::ConfManager::Instance().SchoolAreas.find(_area);
-    if (!price || *price < 0 || _area <= 0) return Verdict::Refuse(Refusal::DataError);
+    if (!price || *price < 0) return Verdict::Refuse(Refusal::DataError);
     return Verdict::Allow(*price);
 }
 
+// A step of no land or less is paid for and adds nothing: IncreaseArea refuses it.
 void BuyLand::Change(Data::SchoolInfo& school) { school.IncreaseArea(_area); }
 
 } // namespace Velmora::Command

@@ -5,11 +5,7 @@
 
 namespace Velmora::Command {
 
-Verdict HireCandidate::Judge(const Data::SchoolInfo&) const
-{
-    if (_candidate.price < 0) return Verdict::Refuse(Refusal::DataError);
-    return Verdict::Allow(_candidate.price);
-}
+Verdict HireCandidate::Judge(const Data::SchoolInfo&) const { return Verdict::Allow(_candidate.price); }
 
 void HireCandidate::Change(Data::SchoolInfo& school)
 {

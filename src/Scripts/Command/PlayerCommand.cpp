@@ -9,8 +9,8 @@ Verdict PlayerCommand::Check(const Data::SchoolInfo& school) const
     Verdict verdict = Judge(school);
     if (!verdict) return verdict;
     if (_quote && *_quote != verdict.cost) return Verdict::Refuse(Refusal::PriceChanged, verdict.cost);
-    if (verdict.cost < 0) return Verdict::Refuse(Refusal::DataError, verdict.cost);
-    if (school.Money() < verdict.cost) return Verdict::Refuse(Refusal::MoneyLess, verdict.cost);
+    // As DecreaseMoney answers: a negative cost is refused like one the school cannot pay.
+    if (verdict.cost < 0 || school.Money() < verdict.cost) return Verdict::Refuse(Refusal::MoneyLess, verdict.cost);
     return verdict;
 }
 

@@ -12,7 +12,8 @@ constexpr const char* kSuffix = "高中";
 
 Verdict RenameSchool::Judge(const Data::SchoolInfo& school) const
 {
-    if (_name.empty() || _repute_cost < 0) return Verdict::Refuse(Refusal::DataError);
+    // The naming screen asks for a name first; an empty one would leave the school named by its suffix.
+    if (_name.empty()) return Verdict::Refuse(Refusal::DataError);
     if (_name + kSuffix == school.Name()) return Verdict::Refuse(Refusal::StateError);
     return Verdict::Allow();
 }
@@ -20,6 +21,7 @@ Verdict RenameSchool::Judge(const Data::SchoolInfo& school) const
 void RenameSchool::Change(Data::SchoolInfo& school)
 {
     school.ChangeName(_name + kSuffix);
+    // A negative cost takes nothing: DecreaseRepute refuses it.
     school.DecreaseRepute(_repute_cost);
     school.SetCheck(_checked);
 }

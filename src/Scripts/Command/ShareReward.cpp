@@ -18,10 +18,11 @@ const Conf::SchoolLevel* LevelRow(const Data::SchoolInfo& school)
 
 Verdict ShareReward::Judge(const Data::SchoolInfo& school) const
 {
-    const Conf::SchoolLevel* row = LevelRow(school);
-    return row && row->share_add >= 0 ? Verdict::Allow() : Verdict::Refuse(Refusal::DataError);
+    // Change reads the reward from the level's row.
+    return LevelRow(school) ? Verdict::Allow() : Verdict::Refuse(Refusal::DataError);
 }
 
+// A negative reward adds nothing: IncreaseRepute refuses it.
 void ShareReward::Change(Data::SchoolInfo& school) { school.IncreaseRepute(LevelRow(school)->share_add); }
 
 } // namespace Velmora::Command

@@ -23,11 +23,10 @@ std::optional<std::int64_t> SpendPublicity::MostMoney(const Data::SchoolInfo& sc
 Verdict SpendPublicity::Judge(const Data::SchoolInfo& school) const
 {
     const Conf::SchoolRepute* band = Band(school);
-    if (!band || band->money_point <= 0) return Verdict::Refuse(Refusal::DataError, _money);
+    // Change divides by the band's price; a negative price buys a negative raise, which adds nothing.
+    if (!band || band->money_point == 0) return Verdict::Refuse(Refusal::DataError, _money);
     const std::optional<std::int64_t> most = MostMoney(school, *band);
     if (most && _money > *most) return Verdict::Refuse(Refusal::CountError, _money);
-    // No sum below nothing can be paid.
-    if (_money < 0) return Verdict::Refuse(Refusal::MoneyLess, _money);
     return Verdict::Allow(_money);
 }
 

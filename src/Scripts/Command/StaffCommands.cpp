@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Scripts/Base/SafeMath.h"
 #include "Scripts/Conf/ConfManager.h"
 #include "Scripts/Conf/TeachSubject.h"
 #include "Scripts/Conf/TeacherLevel.h"
@@ -21,9 +22,9 @@ std::int32_t PromoteTeachers::Points(const Data::SchoolInfo& school, std::int32_
 std::int32_t PromoteTeachers::Most(const Data::SchoolInfo& school, std::int32_t subject,
                                    const Conf::TeacherLevel& level)
 {
-    if (level.cost <= 0) return 0;
-    const std::int32_t points = std::max(0, Points(school, subject));
-    return std::min(school.TeacherInfo().SubjectLevelCount(subject, level.level), points / level.cost);
+    // A cost of 0 promotes nobody; the 32-bit quotient wraps where it would overflow.
+    return std::min(school.TeacherInfo().SubjectLevelCount(subject, level.level),
+                    Base::WrapDiv(Points(school, subject), level.cost));
 }
 
 Verdict PromoteTeachers::Judge(const Data::SchoolInfo& school) const

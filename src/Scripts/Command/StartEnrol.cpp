@@ -5,11 +5,7 @@
 
 namespace Velmora::Command {
 
-Verdict StartEnrol::Judge(const Data::SchoolInfo&) const
-{
-    if (_spend < 0 || _plan < 0) return Verdict::Refuse(Refusal::DataError);
-    return Verdict::Allow(_spend);
-}
+Verdict StartEnrol::Judge(const Data::SchoolInfo&) const { return Verdict::Allow(_spend); }
 
 void StartEnrol::Change(Data::SchoolInfo& school) { school.EnrollInfo().StartEnroll(_spend, _charge, _plan, _ratio); }
 

@@ -43,7 +43,7 @@ public:
     int kind;                                        // kind id
     std::string name;                                // kind name
     int area;                                        // land one building takes
-    int capacity;                                    // people one building serves; <= 0: no limit
+    int capacity;                                    // people one building serves; < 0: no limit
     int must;                                        // non-zero: the last building cannot be torn down
     std::string effect_name;                         // what the kind does, for the help screen
     int effect_key;                                  // display key figure (not an effect id)

@@ -224,8 +224,8 @@ std::int32_t HardwareInfo::CalcPrestige() const
 
 bool HardwareInfo::Limits(const Conf::HardwareKind& kind)
 {
-    // A capacity of 0 or less means the kind serves without limit, so it never runs short.
-    return kind.must != 0 && kind.capacity > 0;
+    // A negative capacity serves without limit; a capacity of 0 holds nobody.
+    return kind.must != 0 && kind.capacity >= 0;
 }
 
 std::int32_t HardwareInfo::Places(const Conf::HardwareKind& kind, std::int32_t level, bool building) const
@@ -267,6 +267,8 @@ void HardwareInfo::ForShares(std::int32_t people, Fn fn) const
         std::int32_t rest = people;
         for (auto it = kind->Levels.rbegin(); it != kind->Levels.rend(); ++it) {
             const Conf::HardwareLevel& row = *kind->HardwareLevels.Get(*it);
+            // Nobody to share it among, or a kind of no places per item (0 included, unlike the
+            // capacity counts): its last listed level counts in full, owned or not.
             if (people == 0 || kind->capacity <= 0) {
                 fn(row, EffectShare{});
                 break;

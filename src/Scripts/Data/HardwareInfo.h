@@ -117,7 +117,7 @@ public:
     PromptEvent OnHardwarePrompt;
 
 private:
-    // The kind limits how many people it serves: required, with a positive capacity per item.
+    // The kind limits how many people it serves: required, with a capacity per item of 0 or more.
     static bool Limits(const Conf::HardwareKind& kind);
     // The places the kind's items at level hold, counting items under construction when building
     // is true. An aged item holds all of them: aging asks for renewal, it takes no places away.

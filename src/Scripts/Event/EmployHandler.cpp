@@ -57,9 +57,9 @@ void EmployWorkHandler::OnStateClick() { _state_control->Show(nullptr); }
 
 void EmployWorkHandler::OnEmployClick()
 {
-    const Command::Verdict verdict = Command::HireCandidate(Offered()).Apply(_school_info);
-    if (verdict.refusal == Command::Refusal::MoneyLess) {
-        _popup_control->SetPrompt(Conf().PromptKey(verdict.refusal));
+    // A hire is refused only by the money rule (a negative price included).
+    if (!Command::HireCandidate(Offered()).Apply(_school_info)) {
+        _popup_control->SetPrompt(Conf().PromptKey(Command::Refusal::MoneyLess));
         return;
     }
     Finish();

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "Engine/GameObject.h"
-#include "Engine/Log.h"
 #include "Scripts/Base/CommonTool.h"
 #include "Scripts/Base/TextFormat.h"
 #include "Scripts/BudgetControl.h"
@@ -133,14 +132,11 @@ void ExpendPayHandler::OnPayClick()
         OnResetCall();
         return;
     }
-    if (verdict.refusal == Command::Refusal::MoneyLess) {
-        _popup_control->SetPrompt(Conf().PromptKey(verdict.refusal));
-        return;
-    }
+    // PayBill's data error, a month outside 1 to 12, cannot come: the bill on screen was worked
+    // out for this month. So only the money rule refuses it, a total below nothing included. A
+    // bill ends only paid or in bankruptcy: a refused one stays on screen.
     if (!verdict) {
-        // A bill ends only paid or in bankruptcy: one that cannot be charged stays on screen.
-        Engine::Log(Engine::LogLevel::Error,
-                    "monthly bill of " + std::to_string(_total_cost) + " refused: " + verdict.refusal);
+        _popup_control->SetPrompt(Conf().PromptKey(Command::Refusal::MoneyLess));
         return;
     }
     Finish();

@@ -4,9 +4,8 @@
 #include <utility>
 
 #include "Engine/GameObject.h"
-#include "Engine/Log.h"
 #include "Scripts/BudgetControl.h"
-#include "Scripts/Command/PlayerCommand.h"
+#include "Scripts/Command/PaidOffer.h"
 #include "Scripts/Conf/ConfManager.h"
 #include "Scripts/PopupControl.h"
 
@@ -32,15 +31,12 @@ void PaidOfferHandler::SetOffer(const std::string& content, std::function<void()
     _popup_control->SetButton(PopupButton::Right, _popup_msg->right, std::move(pay));
 }
 
-void PaidOfferHandler::Pay(Command::PlayerCommand& offer)
+void PaidOfferHandler::Pay(Command::PaidOffer& offer)
 {
-    const Command::Verdict verdict = offer.Apply(_school_info);
-    if (verdict.refusal == Command::Refusal::MoneyLess) {
+    if (!offer.Apply(_school_info)) {
         _popup_control->SetPrompt(Conf::ConfManager::Instance().PromptKey(Command::Refusal::MoneyLess));
         return;
     }
-    if (!verdict)
-        Engine::Log(Engine::LogLevel::Error, "paid offer " + _popup_msg->title + " refused: " + verdict.refusal);
     Finish();
 }
 

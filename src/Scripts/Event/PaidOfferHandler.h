@@ -9,7 +9,7 @@
 class BudgetControl;
 
 namespace Velmora::Command {
-class PlayerCommand;
+class PaidOffer;
 }
 
 namespace Velmora::Event {
@@ -23,9 +23,9 @@ protected:
     void OnBudgetClick();
     // The popup row's title and captions around content.
     void SetOffer(const std::string& content, std::function<void()> decline, std::function<void()> pay);
-    // Applies the offer and ends the event. Without enough money the popup says so and stays for
-    // another choice; any other refusal is logged and ends the event, as the choice cannot succeed.
-    void Pay(Command::PlayerCommand& offer);
+    // Applies the offer and ends the event. An offer is refused only by the money rule (a negative
+    // price included): the popup says so and stays for another choice.
+    void Pay(Command::PaidOffer& offer);
 
     BudgetControl* _budget_control;
 };

@@ -2,6 +2,7 @@
 // A small running school on the model's test tables, and a snapshot of everything a command may
 // change, so that a refusal can be shown to have changed nothing.
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <tuple>
 #include <utility>
@@ -79,6 +80,13 @@ protected:
     {
         school.HardwareInfo().GetHardware(kind, ident)->SetState(HardwareState::Aging);
     }
+
+public:
+    // Sets a field of a loaded table row until the test ends.
+    void Patch(const std::int32_t& field, std::int32_t value) { patches.emplace_back(field, value); }
+
+private:
+    std::deque<ModelTest::ScopedRowValue<std::int32_t>> patches;
 };
 
 } // namespace CommandTest

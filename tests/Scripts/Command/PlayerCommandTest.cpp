@@ -92,6 +92,13 @@ const Velmora::Conf::SchoolPolicy& Routine()
 {
     return *Velmora::Conf::ConfManager::Instance().SchoolPolicys.Get(1).Get(1);
 }
+// Level 1's share reward set to reward for the test.
+Step ShareAdd(std::int32_t reward)
+{
+    return [reward](SchoolTest& t, SchoolInfo&) {
+        t.Patch(Velmora::Conf::ConfManager::Instance().SchoolLevels.Get(1)->share_add, reward);
+    };
+}
 
 // A command on a table row, looked up when it is made (the tables are loaded by then).
 template <typename C, typename Row>
@@ -188,6 +195,13 @@ std::vector<Case> Cases()
          [](const SchoolInfo& s) { EXPECT_EQ(s.Area(), 200); }},
         {"LandMoney", Make<BuyLand>(500), Refusal::MoneyLess, 40000, Drain},
         {"LandUnknown", Make<BuyLand>(123), Refusal::DataError},
+        {"LandNegativePrice", Make<BuyLand>(500), Refusal::DataError, 0,
+         [](SchoolTest& t, SchoolInfo&) {
+             t.Patch(*Velmora::Conf::ConfManager::Instance().SchoolAreas.find(500), -1);
+         }},
+        // A step of -50 is paid for and adds no land, nor takes any.
+        {"LandOfNoArea", Make<BuyLand>(-50), "", 500, nullptr, nullptr,
+         [](const SchoolInfo& s) { EXPECT_EQ(s.Area(), 100); }},
         {"LandStale", Make<BuyLand>(100), Refusal::MoneyLess, 10000, nullptr, Drain},
 
         // Level 1 lends 100000 for 10 repute; one year at 5% repays 105000 in twelve.
@@ -207,7 +221,13 @@ std::vector<Case> Cases()
         {"OfferAllowed", Make<PaidOffer>(std::int64_t{20000}, 5), "", 20000, nullptr, nullptr,
          [](const SchoolInfo& s) { EXPECT_EQ(s.Repute(), 55); }},
         {"OfferMoney", Make<PaidOffer>(std::int64_t{60000}, 5), Refusal::MoneyLess, 60000},
-        {"OfferNegativePrice", Make<PaidOffer>(std::int64_t{-5}, 5), Refusal::DataError, -5},
+        // The money rule refuses a negative payment; a negative gain of repute adds nothing.
+        {"OfferNegativePrice", Make<PaidOffer>(std::int64_t{-5}, 5), Refusal::MoneyLess, -5},
+        {"OfferNegativeRepute", Make<PaidOffer>(std::int64_t{100}, OfferGain{-5, 3, 0}), "", 100, nullptr, nullptr,
+         [](const SchoolInfo& s) {
+             EXPECT_EQ(s.Repute(), 50);
+             EXPECT_EQ(s.StudentFeel(), 3);
+         }},
         {"OfferStale", Make<PaidOffer>(std::int64_t{20000}, 5), Refusal::MoneyLess, 20000, nullptr, Drain},
         {"OfferFeel", Make<PaidOffer>(std::int64_t{100}, OfferGain{0, 3, -2}), "", 100, nullptr, nullptr,
          [](const SchoolInfo& s) {
@@ -268,17 +288,20 @@ std::vector<Case> Cases()
         {"HireGroup", Make<HireCandidate>(Candidate{4, 1, 1, 0, true, 3, 0}), "", 0, nullptr, nullptr,
          [](const SchoolInfo& s) { EXPECT_EQ(s.TeacherInfo().TotalCount(), Teachers() + 3); }},
         {"HireMoney", Make<HireCandidate>(Candidate{1, 1, 1, -30, false, 0, 2000}), Refusal::MoneyLess, 2000, Drain},
-        {"HireNegativePrice", Make<HireCandidate>(Candidate{1, 1, 1, -30, false, 0, -1}), Refusal::DataError},
+        {"HireNegativePrice", Make<HireCandidate>(Candidate{1, 1, 1, -30, false, 0, -1}), Refusal::MoneyLess, -1},
         {"HireStale", Make<HireCandidate>(Candidate{1, 1, 1, -30, false, 0, 2000}), Refusal::MoneyLess, 2000, nullptr,
          Empty},
 
         {"ReceiveAllowed", Make<Receive>(std::int64_t{700}), "", 0, nullptr, nullptr,
          [](const SchoolInfo& s) { EXPECT_EQ(s.Money(), 50700); }},
-        {"ReceiveNegative", Make<Receive>(std::int64_t{-700}), Refusal::DataError},
+        // Income below nothing adds nothing.
+        {"ReceiveNegative", Make<Receive>(std::int64_t{-700}), ""},
 
-        // Level 1 shares for 5 repute.
+        // Level 1 shares for 5 repute; a negative reward adds nothing.
         {"ShareAllowed", Make<ShareReward>(), "", 0, nullptr, nullptr,
          [](const SchoolInfo& s) { EXPECT_EQ(s.Repute(), 55); }},
+        {"ShareNegative", Make<ShareReward>(), "", 0, ShareAdd(-5), nullptr,
+         [](const SchoolInfo& s) { EXPECT_EQ(s.Repute(), 50); }},
 
         {"BatchAllowed", Make<UpgradeHardwareBatch>(1, 1, 2), "", 10000, nullptr, nullptr,
          [](const SchoolInfo& s) { EXPECT_EQ(s.HardwareInfo().GetHardHareCount(1, 1, HardwareState::Upgrade), 2); }},
@@ -307,6 +330,18 @@ std::vector<Case> Cases()
         {"PromotePoints", [] { return std::make_unique<PromoteTeachers>(1, Level(1), 2); }, Refusal::CountError, 0,
          [](SchoolTest& t, SchoolInfo& s) { TwoTeachers(t, s), s.TeacherInfo().SetTeachGrow(1, 199.0f); }},
         {"PromoteTop", [] { return std::make_unique<PromoteTeachers>(1, Level(3), 1); }, Refusal::StateError},
+        // A negative cost divides negative points into promotions, each of which adds to the points.
+        {"PromoteNegativeCost", [] { return std::make_unique<PromoteTeachers>(1, Level(1), 2); }, "", 0,
+         [](SchoolTest& t, SchoolInfo& s) {
+             TwoTeachers(t, s);
+             s.TeacherInfo().SetTeachGrow(1, -250.0f);
+             t.Patch(Level(1).cost, -100);
+         },
+         nullptr,
+         [](const SchoolInfo& s) {
+             EXPECT_FLOAT_EQ(s.TeacherInfo().GetTeachGrow(1), -50.0f);
+             EXPECT_EQ(s.TeacherInfo().SubjectLevelCount(1, 2), 2);
+         }},
         {"PromoteStale", [] { return std::make_unique<PromoteTeachers>(1, Level(1), 2); }, Refusal::CountError, 0,
          TwoTeachers, [](SchoolTest&, SchoolInfo& s) { s.TeacherInfo().RemoveTeacher(1, 1); }},
 
@@ -331,6 +366,13 @@ std::vector<Case> Cases()
         // One point past the ceiling less the repute held, well under the ceiling less the band's floor.
         {"PublicityCeiling", Make<SpendPublicity>(std::int64_t{5020}), Refusal::CountError, 5020, Repute150},
         {"PublicityNegative", Make<SpendPublicity>(std::int64_t{-20}), Refusal::MoneyLess, -20},
+        // A band of negative price per point: the money is paid for a negative raise, which adds nothing.
+        {"PublicityNegativePrice", Make<SpendPublicity>(std::int64_t{1000}), "", 1000,
+         [](SchoolTest& t, SchoolInfo& s) {
+             ReputeAt(-100)(t, s);
+             t.Patch(Velmora::Conf::ConfManager::Instance().SchoolReputes.front()->money_point, -10);
+         },
+         nullptr, [](const SchoolInfo& s) { EXPECT_EQ(s.Repute(), -100); }},
         // At the ceiling nothing more can be bought, and nothing may be spent; past it not even that.
         {"PublicityNothingAtTheCeiling", Make<SpendPublicity>(std::int64_t{0}), "", 0, ReputeAt(400), nullptr,
          [](const SchoolInfo& s) { EXPECT_EQ(s.Repute(), 400); }},
@@ -387,6 +429,12 @@ std::vector<Case> Cases()
         {"RenameSame", Make<RenameSchool>(std::string("青山"), 5, true), Refusal::StateError, 0,
          [](SchoolTest&, SchoolInfo& s) { s.ChangeName("青山高中"); }},
         {"RenameEmpty", Make<RenameSchool>(std::string(), 5, true), Refusal::DataError},
+        // A negative cost takes no repute, and the school is renamed.
+        {"RenameNegativeCost", Make<RenameSchool>(std::string("青山"), -5, false), "", 0, nullptr, nullptr,
+         [](const SchoolInfo& s) {
+             EXPECT_EQ(s.Name(), "青山高中");
+             EXPECT_EQ(s.Repute(), 50);
+         }},
         {"RenameStale", Make<RenameSchool>(std::string("青山"), 5, true), Refusal::StateError, 0, nullptr,
          [](SchoolTest&, SchoolInfo& s) { s.ChangeName("青山高中"); }},
 
@@ -421,7 +469,10 @@ std::vector<Case> Cases()
              EXPECT_EQ(s.EnrollInfo().PlanCount(), 120);
          }},
         {"EnrolMoney", Make<StartEnrol>(3000, 2, 120, 0.5f), Refusal::MoneyLess, 3000, Drain},
-        {"EnrolNegativePlan", Make<StartEnrol>(3000, 2, -1, 0.5f), Refusal::DataError},
+        // A plan below nothing starts a campaign that takes nobody; a negative spend is refused by the money rule.
+        {"EnrolNegativePlan", Make<StartEnrol>(3000, 2, -1, 0.5f), "", 3000, nullptr, nullptr,
+         [](const SchoolInfo& s) { EXPECT_EQ(s.EnrollInfo().PlanCount(), -1); }},
+        {"EnrolNegativeSpend", Make<StartEnrol>(-3000, 2, 120, 0.5f), Refusal::MoneyLess, -3000},
         {"EnrolStale", Make<StartEnrol>(3000, 2, 120, 0.5f), Refusal::MoneyLess, 3000, nullptr, Drain},
     };
 }

@@ -16,8 +16,8 @@ namespace {
 
 // Fixture kinds: 1 classrooms (capacity 50, required, keep 10 years), 2 offices (capacity 20, the
 // teachers' kind), 3 a library (capacity 30, levels 1 and 2 with effect 500 worth 10 and 20;
-// build 3, upgrade 2, renew 4 days, keep 5 years), 4 a sports ground (required, capacity 0,
-// effect 501 worth 5). A new game starts with two classrooms and one office.
+// build 3, upgrade 2, renew 4 days, keep 5 years), 4 a sports ground (required, capacity -1: no
+// limit; effect 501 worth 5). A new game starts with two classrooms and one office.
 class HardwareInfoTest : public ModelTest::ModelTestBase {
 protected:
     SchoolInfo school{clock};
@@ -226,6 +226,25 @@ TEST_F(HardwareInfoTest, CapacityIsThatOfTheScarcestLimitedKind)
     hardware.DestroyHardware(1, 2);
     hardware.DestroyHardware(1, 4);
     EXPECT_EQ(hardware.StudentCapacity(), 0);
+}
+
+TEST_F(HardwareInfoTest, ARequiredKindOfCapacityZeroHoldsNobody)
+{
+    hardware.Init();
+    const auto& kinds = Velmora::Conf::ConfManager::Instance().HardwareKinds;
+    const ModelTest::ScopedRowValue ground(kinds.Get(4)->capacity, 0);
+    const ModelTest::ScopedRowValue office(kinds.Get(2)->capacity, 0);
+    // The school has no sports ground, and its office gives no places whatever it holds.
+    EXPECT_EQ(hardware.StudentCapacity(), 0);
+    EXPECT_EQ(hardware.TeacherCapacity(), 0);
+    std::vector<std::string> prompts;
+    hardware.OnHardwarePrompt.Add([&](const std::string& text) { prompts.push_back(text); });
+    Students(1);
+    school.TeacherInfo().AppendTeacher(1, 1, -20);
+    hardware.MonthHandle();
+    EXPECT_EQ(prompts, (std::vector<std::string>{"办公室数量不足", "操场数量不足"}));
+    // Only the effects take a kind of no places as serving everybody.
+    EXPECT_FLOAT_EQ(hardware.GetEffect(501), 5.0f);
 }
 
 TEST_F(HardwareInfoTest, EffectsServeThePeopleFromTheBestLevelDown)

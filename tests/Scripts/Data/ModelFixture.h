@@ -55,6 +55,21 @@ inline void LoadSchoolConfig()
     (void)loaded;
 }
 
+// A field of a loaded table row set for one scope. The tables are loaded once for the whole
+// program, so the old value comes back when the scope ends.
+template <typename T>
+class ScopedRowValue {
+public:
+    ScopedRowValue(const T& field, T value) : _field(const_cast<T&>(field)), _old(_field) { _field = value; }
+    ~ScopedRowValue() { _field = _old; }
+    ScopedRowValue(const ScopedRowValue&) = delete;
+    ScopedRowValue& operator=(const ScopedRowValue&) = delete;
+
+private:
+    T& _field;
+    T _old;
+};
+
 // A fixture with the configuration loaded, a clock at 1 July of year 1 and scripted draws.
 class ModelTestBase : public ::testing::Test {
 protected:

@@ -24,6 +24,22 @@ protected:
     }
     std::int32_t Teachers() { return School().TeacherInfo().TotalCount(); }
     bool Cooling(int id) { return !School().TeacherInfo().CanEmploy(id); }
+    // Hires the paid offer name (cost plus a fee of 15000, on channel) with money held, expecting
+    // the money rule's refusal: nothing taken or added, the offer still open.
+    void RefusedHire(const std::string& name, int channel, std::int64_t money, int cost)
+    {
+        SetMoney(money);
+        Show(name, {{"level", 3}, {"subject", 1}, {"birth", 1980}, {"wage", 5500}, {"cost", cost}, {"fee", 15000}});
+        const std::int32_t before = Teachers();
+        ASSERT_TRUE(Click("PopupPanel/Dialog/Right"));
+        EXPECT_EQ(Text("PopupPanel/Dialog/Prompt"), Velmora::Conf::ConfManager::Instance().PromptKey("MoneyLess"));
+        EXPECT_TRUE(Active("PopupPanel/Dialog/Prompt"));
+        EXPECT_EQ(School().Money(), money);
+        EXPECT_EQ(Teachers(), before);
+        EXPECT_FALSE(Cooling(channel));
+        EXPECT_TRUE(Active("PopupPanel"));
+        EXPECT_EQ(stage->State(), StageState::Popup);
+    }
 };
 
 TEST_F(EmployHandlerTest, PaidHireTakesCostPlusFeeExactly)
@@ -46,18 +62,8 @@ TEST_F(EmployHandlerTest, PaidHireTakesCostPlusFeeExactly)
 
 TEST_F(EmployHandlerTest, PaidHireWithoutTheMoneyChangesNothingAndStaysOpen)
 {
-    SetMoney(44999);
-    Show("HeadEmployWork",
-         {{"level", 3}, {"subject", 1}, {"birth", 1980}, {"wage", 5500}, {"cost", 30000}, {"fee", 15000}});
+    RefusedHire("HeadEmployWork", 3, 44999, 30000);
     const std::int32_t before = Teachers();
-    ASSERT_TRUE(Click("PopupPanel/Dialog/Right"));
-    EXPECT_EQ(Text("PopupPanel/Dialog/Prompt"), Velmora::Conf::ConfManager::Instance().PromptKey("MoneyLess"));
-    EXPECT_TRUE(Active("PopupPanel/Dialog/Prompt"));
-    EXPECT_EQ(School().Money(), 44999);
-    EXPECT_EQ(Teachers(), before);
-    EXPECT_FALSE(Cooling(3));
-    EXPECT_TRUE(Active("PopupPanel"));
-    EXPECT_EQ(stage->State(), StageState::Popup);
 
     // The staffing screen opens over the offer and closes back to it, cooldown untouched.
     ASSERT_TRUE(Click("PopupPanel/Dialog/Middle"));
@@ -71,6 +77,11 @@ TEST_F(EmployHandlerTest, PaidHireWithoutTheMoneyChangesNothingAndStaysOpen)
     EXPECT_TRUE(Cooling(3));
     EXPECT_EQ(Teachers(), before);
     EXPECT_FALSE(Active("PopupPanel"));
+}
+
+TEST_F(EmployHandlerTest, APriceBelowNothingIsRefusedAsAPaymentAndStaysOpen)
+{
+    RefusedHire("IntiEmployWork", 4, 100000, -30000);
 }
 
 TEST_F(EmployHandlerTest, OfferWithoutBirthHiresTheAgeItShowed)

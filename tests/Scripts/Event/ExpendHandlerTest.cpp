@@ -181,7 +181,7 @@ TEST_F(ExpendHandlerTest, PaymentThatNoLongerFitsIsRefusedAndTheBillStays)
     EXPECT_TRUE(School().ExpendFlag());
 }
 
-TEST_F(ExpendHandlerTest, ABillThatCannotBeChargedIsLoggedAndStaysPayable)
+TEST_F(ExpendHandlerTest, ABillBelowNothingIsRefusedByTheMoneyRuleAndStaysPayable)
 {
     // A loan gone wrong in the data: its negative instalment makes the total below nothing.
     School().LoanStart(-1'000'000, -1'000'000);
@@ -191,14 +191,9 @@ TEST_F(ExpendHandlerTest, ABillThatCannotBeChargedIsLoggedAndStaysPayable)
     ASSERT_TRUE(Click(Right));
     EXPECT_TRUE(Active("PopupPanel"));
     EXPECT_EQ(stage->State(), StageState::Popup);
+    EXPECT_EQ(Text("PopupPanel/Dialog/Prompt"), Conf().PromptKey("MoneyLess"));
     EXPECT_TRUE(School().ExpendFlag());
     EXPECT_EQ(School().Money(), 100);
-    EXPECT_EQ(std::count_if(logged.begin(), logged.end(),
-                            [](const std::string& line) {
-                                return line.find("monthly bill") != std::string::npos &&
-                                       line.find("DataError") != std::string::npos;
-                            }),
-              1);
 
     // Once the figures are sound again the same bill is paid.
     School().LoanStart(0, 0);

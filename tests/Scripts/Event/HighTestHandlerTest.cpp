@@ -251,6 +251,36 @@ TEST_F(HighTestHandlerTest, TheTopScorerOfferShowsTheBestScoreAndPaysForRepute)
     EXPECT_EQ(School().Repute(), repute + row.first_repute);
 }
 
+// A negative price is a payment the money rule refuses; a negative repute gain is paid for and adds nothing.
+TEST_F(HighTestHandlerTest, TheTopScorerOfferTakesNegativeFiguresAsTheMoneyAndReputeRulesDo)
+{
+    auto& conf = ConfManager::Instance();
+    auto offer = [&](int money, int repute) {
+        SetRow<Velmora::Conf::HtestSpread>(conf.HtestSpreads, {{"first_money", money},
+                                                               {"first_repute", repute},
+                                                               {"admit_money", 0},
+                                                               {"admit_repute", 0},
+                                                               {"admits", nlohmann::json::array()},
+                                                               {"reputes", nlohmann::json::array()}});
+    };
+    Classes({3});
+    Htest().ScoreRank() = {731};
+    SetMoney(1000);
+    const std::int32_t repute = School().Repute();
+    offer(-100, 5);
+    Post("HighTestFirst");
+    ASSERT_TRUE(Click("PopupPanel/Dialog/Right"));
+    EXPECT_TRUE(Active("PopupPanel"));
+    EXPECT_EQ(Text("PopupPanel/Dialog/Prompt"), conf.PromptKey("MoneyLess"));
+    EXPECT_EQ(School().Money(), 1000);
+    // The offer reads its row again when Right is pressed.
+    offer(100, -5);
+    ASSERT_TRUE(Click("PopupPanel/Dialog/Right"));
+    EXPECT_FALSE(Active("PopupPanel"));
+    EXPECT_EQ(School().Money(), 900);
+    EXPECT_EQ(School().Repute(), repute);
+}
+
 TEST_F(HighTestHandlerTest, TheBonusOfferAddsTheTopScorerShareForStudentsOnly)
 {
     const auto& row = *ConfManager::Instance().HtestBonuss.Get(School().Level());
