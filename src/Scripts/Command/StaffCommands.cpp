@@ -14,9 +14,9 @@ namespace Velmora::Command {
 
 std::int32_t PromoteTeachers::Points(const Data::SchoolInfo& school, std::int32_t subject)
 {
-    const float points = school.TeacherInfo().GetTeachGrow(subject);
-    // Truncated toward zero; points past the integer range count as its top.
-    return points >= 2147483520.0f ? 2147483647 : static_cast<std::int32_t>(points);
+    // Truncated toward zero; points past the integer range, either way, count as its end (a
+    // plain conversion of those is undefined).
+    return Base::ToInt32(school.TeacherInfo().GetTeachGrow(subject));
 }
 
 std::int32_t PromoteTeachers::Most(const Data::SchoolInfo& school, std::int32_t subject,

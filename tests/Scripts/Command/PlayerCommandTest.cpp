@@ -342,6 +342,14 @@ std::vector<Case> Cases()
              EXPECT_FLOAT_EQ(s.TeacherInfo().GetTeachGrow(1), -50.0f);
              EXPECT_EQ(s.TeacherInfo().SubjectLevelCount(1, 2), 2);
          }},
+        // Points far below the integer range count as its bottom.
+        {"PromotePointsBelowTheRange", [] { return std::make_unique<PromoteTeachers>(1, Level(1), 2); }, "", 0,
+         [](SchoolTest& t, SchoolInfo& s) {
+             TwoTeachers(t, s);
+             s.TeacherInfo().SetTeachGrow(1, -3.0e9f);
+             t.Patch(Level(1).cost, -100);
+         },
+         nullptr, [](const SchoolInfo& s) { EXPECT_EQ(s.TeacherInfo().SubjectLevelCount(1, 2), 2); }},
         {"PromoteStale", [] { return std::make_unique<PromoteTeachers>(1, Level(1), 2); }, Refusal::CountError, 0,
          TwoTeachers, [](SchoolTest&, SchoolInfo& s) { s.TeacherInfo().RemoveTeacher(1, 1); }},
 
