@@ -8,6 +8,7 @@
 #include "ModelFixture.h"
 #include "Scripts/Base/SafeMath.h"
 #include "Scripts/Data/GradeInfo.h"
+#include "Scripts/Data/SavedForm.h"
 #include "Scripts/Data/SchoolInfo.h"
 #include "Scripts/Data/StudentInfo.h"
 
@@ -67,6 +68,20 @@ TEST_F(GradeInfoTest, ALevelRecordTakesANegativeSkillCountAsSaved)
     EXPECT_FALSE(data.ChangeStudent(StudentSkill::None, StudentSkill::Math, 1));
     EXPECT_TRUE(data.AppendStudent(StudentSkill::None, 1));
     EXPECT_EQ(data.PackTable(), Table::parse(R"({"count":6,"level":1,"skilldict":{"0":"-2147483647","2":"3"}})"));
+}
+
+// Why a saved skill count stays within a place's bound: a move of students takes as many of a
+// skill as its count says, whatever the level holds, and the exams draw a score for each student
+// of the level they go to. Beyond the bound that level would hold more than any place may.
+TEST_F(GradeInfoTest, AMoveTakesAsManyAsTheSkillCountSays)
+{
+    const std::int32_t most = Velmora::Data::SavedForm::kMaxCount;
+    const Table saved =
+        Table::parse(R"({"leveldict":[{"count":1,"level":1,"skilldict":{"0":")" + std::to_string(most) + R"("}}]})");
+    grade.Init(&saved);
+    EXPECT_EQ(grade.TotalCount(), 1);
+    EXPECT_TRUE(grade.UpgradeStudent(1, 2, StudentSkill::None, most));
+    EXPECT_EQ(grade.GetLevelCount(2), most);
 }
 
 TEST_F(GradeInfoTest, StudyGrowthIsCreditedPerLevelAndPooledByItsStudents)
