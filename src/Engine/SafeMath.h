@@ -33,19 +33,30 @@ constexpr std::int32_t WrapMod(std::int32_t a, std::int32_t b)
     return a % b;
 }
 
-constexpr std::int32_t SatAdd(std::int32_t a, std::int32_t b)
+// A 64-bit result brought into 32 bits at the nearest end of the range.
+constexpr std::int32_t SatNarrow(std::int64_t r)
 {
-    const std::int64_t r = static_cast<std::int64_t>(a) + b;
     if (r > std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
     if (r < std::numeric_limits<std::int32_t>::min()) return std::numeric_limits<std::int32_t>::min();
     return static_cast<std::int32_t>(r);
 }
+
+constexpr std::int32_t SatAdd(std::int32_t a, std::int32_t b) { return SatNarrow(static_cast<std::int64_t>(a) + b); }
+constexpr std::int32_t SatSub(std::int32_t a, std::int32_t b) { return SatNarrow(static_cast<std::int64_t>(a) - b); }
 
 constexpr std::int64_t SatAdd64(std::int64_t a, std::int64_t b)
 {
     std::int64_t r = 0;
     if (__builtin_add_overflow(a, b, &r))
         return b > 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
+    return r;
+}
+
+constexpr std::int64_t SatSub64(std::int64_t a, std::int64_t b)
+{
+    std::int64_t r = 0;
+    if (__builtin_sub_overflow(a, b, &r))
+        return b < 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
     return r;
 }
 

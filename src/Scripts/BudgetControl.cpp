@@ -97,8 +97,10 @@ void BudgetControl::ShowData(std::int32_t& index, float& height)
     }
     if (!short_noted) {
         const bool crossed = !months.empty() && months.back().first == 1;
+        // Saturated: a saved instalment below 0 makes the total negative beside money near the top.
         PromptText->SetText(Velmora::Base::Format(
-            conf.PromptKey("BudgetGood"), {crossed ? "明" : "今", last, CommonTool::ValueToCStr(cash - total)}));
+            conf.PromptKey("BudgetGood"),
+            {crossed ? "明" : "今", last, CommonTool::ValueToCStr(Velmora::Base::SatSub64(cash, total))}));
     }
 }
 

@@ -264,12 +264,13 @@ void StageManager::StartOld(const SaveItem& data, const Table& table)
         // Every head count and list entry of the game draws from one budget.
         Velmora::Data::SavedForm::SaveBudget budget;
         const auto date = SavedDate(table).value_or(std::array<std::int32_t, 3>{data.Year(), data.Month(), data.Day()});
+        // Only a day of the calendar has its month's rows (bills, study days) and a 32-bit code.
         Velmora::Data::SavedForm::Require(Velmora::Base::IsCalendarDate(date[0], date[1], date[2]),
                                           "date " + std::to_string(date[0]) + "-" + std::to_string(date[1]) + "-" +
                                               std::to_string(date[2]) + " is not in the calendar");
         _time_manager->Init(date[0], date[1], date[2]);
-        // A game table without its school is no save of this game.
-        if (!SubTable(table, "school")) throw Velmora::Base::ValueError("the saved game holds no school");
+        // A member that is missing or no object is passed on as nothing: without its school the
+        // game goes on with an empty one, without its queue or flags with none queued or running.
         _school_info->Init(SubTable(table, "school"));
         _event_manager->Init(SubTable(table, "eventmgr"));
         _event_producer->Init(SubTable(table, "eventpdr"));

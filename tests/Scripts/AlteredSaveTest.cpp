@@ -1,6 +1,8 @@
-// Saves altered outside the game, continued from the slot screen of the running shell: each is
-// refused as unreadable with the slot screen's warning and its reason logged, the game stays on
-// the title, nothing of it is loaded, and every stored slot keeps its very bytes.
+// Saves altered outside the game, continued from the slot screen of the running shell. One that
+// would make the game fail is refused as unreadable with the slot screen's warning and its reason
+// logged, the game stays on the title, nothing of it is loaded, and every stored slot keeps its
+// very bytes. One holding values that no rule reaches but the game can take plays on with them,
+// is saved from the menu and continued again.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -21,7 +23,9 @@
 #include "Engine/TestDriver.h"
 #include "GameControlFixture.h"
 #include "OwnDataDirectory.h"
+#include "PlayerHand.h"
 #include "Scripts/Base/TableValue.h"
+#include "Scripts/Conf/ConfManager.h"
 #include "Scripts/Data/SavedForm.h"
 #include "Scripts/Data/SchoolInfo.h"
 #include "Scripts/DataManager.h"
@@ -68,12 +72,11 @@ void Date(Table& game, int year, int month, int day)
 }
 
 const Alteration kAlterations[] = {
-    {"UnknownStudentLevel", [](Table& g) { FirstLevel(g)["level"] = 99; }, "student level 99 is not known"},
-    {"UnknownStudentSkill",
+    {"SkillCountBeyondAPlacesBound",
      [](Table& g) {
-         FirstLevel(g)["skilldict"] = Table{{"99", "12"}};
+         FirstLevel(g)["skilldict"] = Table{{"2", "100001"}};
      },
-     "student skill 99 is not known"},
+     "student skill count 100001 is not known"},
     {"Month13", [](Table& g) { g["month"] = 13; }, "date 2-13-13 is not in the calendar"},
     {"Day99", [](Table& g) { g["day"] = 99; }, "date 2-10-99 is not in the calendar"},
     {"Year0", [](Table& g) { g["year"] = 0; }, "date 0-10-13 is not in the calendar"},
@@ -82,13 +85,6 @@ const Alteration kAlterations[] = {
     {"February29OfYear3", [](Table& g) { Date(g, 3, 2, 29); }, "date 3-2-29 is not in the calendar"},
     {"February29OfYear100", [](Table& g) { Date(g, 100, 2, 29); }, "date 100-2-29 is not in the calendar"},
     {"YearPastTheCalendar", [](Table& g) { g["year"] = 214749; }, "date 214749-10-13 is not in the calendar"},
-    {"MoneyAtThe64BitMinimum",
-     [](Table& g) { g["school"]["money"] = std::to_string(std::numeric_limits<std::int64_t>::min()); },
-     "school money -9223372036854775808 is not known"},
-    {"MoneyFarBelowZero", [](Table& g) { g["school"]["money"] = -1000000000000LL; },
-     "school money -1000000000000 is not known"},
-    {"NegativeArea", [](Table& g) { g["school"]["area"] = -5; }, "school area -5 is not known"},
-    {"EmptySchoolName", [](Table& g) { g["school"]["name"] = ""; }, "school name is empty"},
     {"TwoBillionStudents", [](Table& g) { FirstLevel(g)["count"] = 2000000000; },
      "class 2 count 2000000000 is not within"},
     {"FiftyMillionTeachers",
@@ -246,5 +242,99 @@ TEST_P(AlteredSaveRefusalTest, IsRefusedWithItsReasonAndTouchesNoSlot)
 
 INSTANTIATE_TEST_SUITE_P(Cases, AlteredSaveRefusalTest, ::testing::ValuesIn(kAlterations),
                          [](const ::testing::TestParamInfo<Alteration>& info) { return std::string(info.param.what); });
+
+// One alteration of the stored game that the game takes, and what the restored game then holds.
+struct Taken {
+    const char* what;
+    std::function<void(Table&)> alter;
+    std::function<void(const Table& restored)> check;
+};
+
+void PrintTo(const Taken& taken, std::ostream* out) { *out << taken.what; }
+
+// The value at the pointer replaced, and held as saved by the restored game.
+Taken Kept(const char* what, const char* at, const Table& value)
+{
+    const Table::json_pointer where(at);
+    return {what, [=](Table& g) { g[where] = value; },
+            [=](const Table& restored) { EXPECT_EQ(restored.at(where), value); }};
+}
+
+// An area below "AreaInit" comes back raised by it.
+Taken Area(const char* what, std::int32_t area)
+{
+    return {what, [=](Table& g) { g["school"]["area"] = area; },
+            [=](const Table& restored) {
+                const std::int32_t init = Velmora::Conf::ConfManager::Instance().SchoolParam("AreaInit");
+                EXPECT_EQ(restored.at("school").at("area"), static_cast<std::int64_t>(area) + init);
+            }};
+}
+
+const Taken kTaken[] = {
+    {"SchoolMissing", [](Table& g) { g.erase("school"); },
+     [](const Table& restored) {
+         const Table& school = restored.at("school");
+         EXPECT_EQ(school.at("name"), "");
+         EXPECT_EQ(school.at("guide"), false);
+         EXPECT_EQ(school.at("hardware").at("hardware"), List::array());
+     }},
+    Kept("EmptySchoolName", "/school/name", ""),
+    Kept("MoneyAtThe64BitMinimum", "/school/money", std::numeric_limits<std::int64_t>::min()),
+    Kept("MoneyFarBelowZero", "/school/money", -1000000000000LL),
+    Area("NegativeArea", -5),
+    Area("AreaAtThe32BitMinimum", std::numeric_limits<std::int32_t>::min()),
+    Kept("UnknownStudentLevel", "/school/student/curdict/1/leveldict/1/level", 99),
+    Kept("UnknownStudentSkill", "/school/student/curdict/1/leveldict/0/skilldict/99", "12"),
+    Kept("NegativeSkillCount", "/school/student/curdict/1/leveldict/0/skilldict/2", "-12"),
+    {"ClassKeyOutsideTheSchool",
+     [](Table& g) { g["school"]["student"]["curdict"]["7"] = g["school"]["student"]["curdict"]["1"]; },
+     [](const Table& restored) {
+         const Table& classes = restored.at("school").at("student").at("curdict");
+         EXPECT_EQ(classes.at("7"), classes.at("1"));
+     }},
+    Kept("ExamStateOutsideTheStates", "/school/student/curdict/1/htest/state", 5),
+    Kept("NegativeAdmissions", "/school/student/curdict/1/htest/admitdict", Table{{"1", "-3"}}),
+    Kept("HardwareStateOutsideTheStates", "/school/hardware/hardware/0/state", 9),
+    Kept("BuildingNumberBelowOne", "/school/hardware/hardware/0/ident", -1),
+    Kept("NegativeEnrolmentRatio", "/school/enroll/ratio", -0.5),
+};
+
+class AlteredSaveTakenTest : public AlteredSaveTest, public ::testing::WithParamInterface<Taken> {};
+
+TEST_P(AlteredSaveTakenTest, PlaysOnIsSavedAndContinuesAgain)
+{
+    const Taken& c = GetParam();
+    Table game = StoredGame();
+    c.alter(game);
+    Engine::Settings::SetString("Data2", Cipher(game));
+    ASSERT_TRUE(driver.Click(std::string(Slots) + "ListPanel/Slot2/Continue"));
+    driver.StepFrames(1);
+    ASSERT_TRUE(driver.IsActive("Canvas/StagePanel")) << Lines();
+    c.check(Velmora::Base::ParseJson(*StageManager::Instance->PackData().text));
+
+    Player::PlayerHand hand(driver);
+    // A frugal principal, who declines every paid offer: playing on asks for no money.
+    hand.reserve = std::numeric_limits<std::int64_t>::max();
+    ASSERT_TRUE(hand.PlayUntil({2, 10, 20}));
+    ASSERT_TRUE(hand.PressInMenu("系统", "保存游戏"));
+    const Player::Date saved = hand.Today();
+    const std::string name = StageManager::Instance->SchoolInfo().Name();
+    ASSERT_TRUE(hand.PressInMenu("系统", "退出游戏"));
+    if (hand.Shown("Canvas/StagePanel/ExitPrompt")) {
+        ASSERT_TRUE(hand.PressCaption("Canvas/StagePanel/ExitPrompt/Dialog", "直接退出"));
+    }
+    ASSERT_TRUE(hand.WaitShown("Canvas/StartPanel/StartForm/StartButton"));
+    ASSERT_TRUE(hand.Press("Canvas/StartPanel/StartForm/StartButton"));
+    EXPECT_EQ(hand.Read(std::string(Slots) + "ListPanel/Slot2/Name"), name);
+    ASSERT_TRUE(hand.Press(std::string(Slots) + "ListPanel/Slot2/Continue"));
+    ASSERT_TRUE(hand.WaitShown("Canvas/StagePanel/TopBar"));
+    EXPECT_EQ(hand.SchoolName(), name);
+    EXPECT_EQ(hand.Today(), saved);
+    ASSERT_TRUE(hand.PlayUntil({2, 10, 27}));
+    EXPECT_FALSE(AnyLogged(Engine::LogLevel::Error)) << Lines();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AlteredSaveTakenTest, ::testing::ValuesIn(kTaken),
+                         [](const ::testing::TestParamInfo<Taken>& info) { return std::string(info.param.what); });
 
 } // namespace

@@ -1,4 +1,7 @@
 #include "Scripts/BudgetControl.h"
+
+#include <limits>
+
 #include "MainRoadFixture.h"
 #include "Scripts/Base/CommonTool.h"
 #include "Scripts/Base/TextFormat.h"
@@ -64,6 +67,19 @@ TEST_F(BudgetControlTest, AutumnRunsIntoNextYearAndNamesTheFirstShortMonth)
     EXPECT_EQ(std::vector<std::string>(loan.begin(), loan.begin() + 6),
               (std::vector<std::string>{"300", "300", "300", "100", "0", "0"}));
     EXPECT_EQ(Verdict().find("不计收入，按目前的开支测算，学校资金足够支付本月到明年8月的各项开支"), 0u) << Verdict();
+}
+
+// A saved instalment below 0 makes the months' costs a gain; beside money at the 64-bit top the
+// balance left stays at the top instead of overflowing.
+TEST_F(BudgetControlTest, TheBalanceLeftStopsAtTheTopOfTheMoney)
+{
+    SetMoney(std::numeric_limits<std::int64_t>::max());
+    School().LoanStart(0, -2'000'000'000);
+    Open();
+    EXPECT_EQ(Verdict(),
+              Velmora::Base::Format(
+                  Conf().PromptKey("BudgetGood"),
+                  {"今", 8, Velmora::Base::CommonTool::ValueToCStr(std::numeric_limits<std::int64_t>::max())}));
 }
 
 } // namespace

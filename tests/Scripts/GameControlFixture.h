@@ -4,6 +4,7 @@
 // captured.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -73,7 +74,10 @@ protected:
         });
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         const std::string name = std::string(info->test_suite_name()) + "." + info->name();
-        Engine::Settings::Open(Engine::Files::DataDirectory() / (name + ".db"));
+        // One file in the test's own folder, also for a parameterised test, whose name holds slashes.
+        std::string store = name;
+        std::replace(store.begin(), store.end(), '/', '.');
+        Engine::Settings::Open(Engine::Files::DataDirectory() / (store + ".db"));
         Engine::Settings::DeleteAll();
         // Boot past the platform's agreement dialog; the title-flow tests clear this to meet it.
         Engine::Settings::SetInt(kAgreementKey, 1);

@@ -1,6 +1,10 @@
 #include "Scripts/HbuildControl.h"
+
+#include <limits>
+
 #include "MainRoadFixture.h"
 #include "Scripts/Data/HardwareInfo.h"
+#include "Scripts/SaveItem.h"
 
 namespace {
 
@@ -81,6 +85,26 @@ TEST_F(HbuildControlTest, BuyingLandAddsTheChosenStep)
     ASSERT_TRUE(Click("HbuildPanel/ExpendPanel/Box/EConfirmButton"));
     EXPECT_EQ(Text("HbuildPanel/ExpendPanel/Box/EPromptText"), "扩建费用不足！");
     EXPECT_EQ(Rest(), rest + area);
+}
+
+// A school saved with its land far below 0 is restored with it (raised by "AreaInit"), and its
+// buildings may take more than that: the land to spare stops at the 32-bit minimum instead of
+// wrapping round to plenty, so nothing can be built.
+TEST_F(HbuildControlTest, LandFarBelowZeroLeavesNoneToBuildOn)
+{
+    Velmora::Base::Table saved = Velmora::Base::ParseJson(*stage->PackData().text);
+    saved["school"]["area"] = std::numeric_limits<std::int32_t>::min();
+    for (int ident = 100; ident < 110; ++ident)
+        saved["school"]["hardware"]["hardware"].push_back(
+            {{"days", 0}, {"ident", ident}, {"kind", 5}, {"level", 1}, {"state", 1}, {"year", 1}});
+    stage->StartOld(SaveItem(1, 1, 7, 1, "育才中学"), saved);
+    ASSERT_GT(School().HardwareInfo().GetUseArea(), Velmora::Conf::ConfManager::Instance().SchoolParam("AreaInit"));
+    root->Find("HbuildPanel")->GetComponent<HbuildControl>()->Show(nullptr);
+    EXPECT_EQ(Rest(), std::numeric_limits<std::int32_t>::min());
+    SetMoney(100'000'000);
+    Order("1");
+    EXPECT_EQ(Refusal(), "学校面积不够！");
+    EXPECT_EQ(School().HardwareInfo().GetHardHareCount(5, true), 10);
 }
 
 } // namespace

@@ -11,7 +11,8 @@ namespace Velmora::Command {
 
 std::int32_t BuildHardware::RestArea(const Data::SchoolInfo& school)
 {
-    return Base::WrapSub(school.Area(), school.HardwareInfo().GetUseArea());
+    // Saturated: a saved area far below 0 must not wrap round to land to spare.
+    return Base::SatSub(school.Area(), school.HardwareInfo().GetUseArea());
 }
 
 Verdict BuildHardware::Judge(const Data::SchoolInfo& school) const

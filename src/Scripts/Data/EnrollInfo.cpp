@@ -22,14 +22,14 @@ std::int32_t Rounded(float ratio) { return Base::ToInt32(static_cast<double>(rat
 
 // The ratio is the planned count over the expected intake. The plan screen caps the plan at the
 // expected intake, which is never below "EnrollMin", so a fraction never exceeds 1; an earlier
-// build saved the ratio in percent, which with the shipped intakes is always above 1. No game
-// saved a ratio below 0 or above 100; refusing those keeps every ratio a load takes the same on
-// each later read (a percent read once is a fraction of at most 1).
+// build saved the ratio in percent, which with the shipped intakes is always above 1. A load reads
+// its form twice, so a percent above 100 would be divided on each read and drift over later saves
+// (150 read as 0.015): it is refused. Any ratio up to 100 reads the same on every later load (a
+// percent read once is a fraction of at most 1), one below 0 as saved.
 void LoadRatio(const Base::Table& table, float& ratio)
 {
     SavedForm::Load(table, "ratio", ratio);
-    SavedForm::Require(ratio >= 0.0f && ratio <= 100.0f,
-                       "enrolment ratio " + Base::FloatText(ratio) + " is not within [0, 100]");
+    SavedForm::Require(ratio <= 100.0f, "enrolment ratio " + Base::FloatText(ratio) + " is above 100");
     if (ratio > 1.0f) ratio = ratio / 100.0f;
 }
 

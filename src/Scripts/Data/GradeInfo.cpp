@@ -126,20 +126,19 @@ void HTestData::Init(const Base::Table* table)
     if (table == nullptr) return;
     SavedForm::Load(*table, "year", _year);
     SavedForm::Load(*table, "first", _first);
+    // Any other state stays as saved: the class then neither grows nor counts as past its exam.
     std::int32_t state = static_cast<std::int32_t>(_state);
     SavedForm::Load(*table, "state", state);
-    SavedForm::Require(state >= static_cast<std::int32_t>(HTestState::None) &&
-                           state <= static_cast<std::int32_t>(HTestState::Over),
-                       "exam state", state);
     _state = static_cast<HTestState>(state);
     DecodeRank(*table, _score_rank);
     DecodeMap(*table, "scoredict", _score_dict);
     // A saved object keeps no member order; restored levels enumerate by level.
-    // Placement runs once per admitted student, so the saved counts are bounded.
+    // Placement runs once per admitted student, so the saved counts are bounded; a count below 1
+    // places nobody and is taken as saved.
     std::map<std::int32_t, std::int32_t> admits;
     DecodeMap(*table, "admitdict", admits);
     SavedForm::SavedCounts counts("admissions");
-    for (const auto& [level, count] : admits) _admit_dict.set(level, counts.Take(count));
+    for (const auto& [level, count] : admits) _admit_dict.set(level, count > 0 ? counts.Take(count) : count);
     DecodeMap(*table, "univdict", _univ_dict);
 }
 

@@ -82,15 +82,13 @@ void HardwareData::Init(const Base::Table* table)
     Load(*table, "kind", _kind);
     Load(*table, "ident", _ident);
     Load(*table, "level", _level);
+    // Any other state stays as saved: no step moves it, and its days count down to 0.
     std::int32_t state = static_cast<std::int32_t>(_state);
     Load(*table, "state", state);
-    SavedForm::Require(state >= static_cast<std::int32_t>(HardwareState::Normal) &&
-                           state <= static_cast<std::int32_t>(HardwareState::Renew),
-                       "hardware state", state);
+    _state = static_cast<HardwareState>(state);
     // The day steps and the bills read the item's level row.
     SavedForm::Require(FindLevel(_kind, _level) != nullptr, "hardware kind and level",
                        static_cast<std::int64_t>(_kind) * 1000 + _level);
-    _state = static_cast<HardwareState>(state);
     if (Base::Find(*table, "year") != nullptr) Load(*table, "year", _year);
     else _year = School().TimeManager().CurrentYear();
 }
@@ -323,7 +321,10 @@ HardwareData& HardwareInfo::Store(std::unique_ptr<HardwareData> item)
     return *slot;
 }
 
-std::int32_t HardwareInfo::FreeIdents() const { return std::numeric_limits<std::int32_t>::max() - _build_ident; }
+std::int32_t HardwareInfo::FreeIdents() const
+{
+    return Base::SatSub(std::numeric_limits<std::int32_t>::max(), _build_ident);
+}
 
 bool HardwareInfo::BuildHardware(std::int32_t kind, std::int32_t level)
 {
@@ -427,16 +428,13 @@ void HardwareInfo::Init(const Base::Table* table)
 {
     Reset();
     if (table == nullptr) return;
-    // The counter starts at 0 and gives numbers from 1 up.
     SavedForm::Load(*table, "ident", _build_ident);
-    SavedForm::Require(_build_ident >= 0, "hardware counter", _build_ident);
     const Base::List* items = SavedForm::SubList(*table, "hardware");
     if (items == nullptr) return;
     SavedForm::TakeEntries(items->size(), "buildings");
     for (const Base::Value& element : *items) {
         auto item = std::make_unique<HardwareData>(School());
         item->Init(element.is_object() ? &element : nullptr);
-        SavedForm::Require(item->Ident() >= 1, "building number", item->Ident());
         // A later item of the same kind and number replaces the earlier one; the counter never
         // gives a build a number in use, which would replace that item.
         _build_ident = std::max(_build_ident, item->Ident());

@@ -66,7 +66,8 @@ public:
     explicit HardwareInfo(SchoolInfo& school) : CommonInfo(school) {}
 
     std::int32_t BuildIdent() const { return _build_ident; }
-    // How many more items the counter can number.
+    // How many more items the counter can number (from a counter below 0, still at most the
+    // 32-bit maximum).
     std::int32_t FreeIdents() const;
     const KindMap& HardwareDict() const { return _hardware_dict; }
 

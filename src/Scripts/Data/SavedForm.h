@@ -84,9 +84,9 @@ private:
     std::int32_t _rest;
 };
 
-// A saved value that names a table row, a state or a kind the game must know, or that the rules
-// keep within bounds: when it is not known (not within them) the save is broken and the load
-// fails naming it (Base::ValueError).
+// A saved value that the game could not take without failing (a table row it must find, a bound
+// its loops need): when it is not known (not within the bound) the save is refused and the load
+// fails naming it (Base::ValueError). Any other value is taken as saved.
 void Require(bool known, std::string_view what, std::int64_t value);
 // The same for a value that is no number: the reason says what is wrong with it.
 void Require(bool sound, std::string_view reason);

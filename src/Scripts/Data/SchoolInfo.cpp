@@ -419,8 +419,6 @@ void SchoolInfo::Init(const Base::Table* table)
     {
         SavedForm::SaveBudget budget;
         fresh.LoadSaved(*table);
-        // Only a school emptied (from no table) goes without a name.
-        SavedForm::Require(!fresh._name.empty(), "school name is empty");
     }
     SavedForm::BudgetPause drawn;
     LoadSaved(fresh.PackTable());
@@ -432,11 +430,11 @@ void SchoolInfo::LoadSaved(const Base::Table& saved)
     const Base::Table* table = &saved;
     using SavedForm::Load;
     Load(*table, "area", _area);
-    SavedForm::Require(_area >= 0, "school area", _area);
     Load(*table, "name", _name);
     Load(*table, "money", _money);
-    SavedForm::Require(_money >= kLeastMoney, "school money", _money);
     Load(*table, "level", _level);
+    // Fees, the level's offers and screens (loans, the game-over page) look up its row: without one
+    // each of them would fail.
     SavedForm::RequireRow(Conf().SchoolLevels, _level, "school level");
     Load(*table, "break", _break);
     Load(*table, "check", _check);

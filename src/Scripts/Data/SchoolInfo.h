@@ -28,10 +28,6 @@ struct DayEffects;
 
 class SchoolInfo : public BasicInfo {
 public:
-    // The least money the rules reach: a cost is taken only from money that covers it, and a gain
-    // saturates at the 64-bit maximum. A save holding less is refused.
-    static constexpr std::int64_t kLeastMoney = 0;
-
     // The clock must outlive the school: the parts unsubscribe from it when they are destroyed.
     explicit SchoolInfo(Base::ITimeManager& manager);
     ~SchoolInfo() override;

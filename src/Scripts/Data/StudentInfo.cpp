@@ -70,8 +70,11 @@ bool StudentData::ChangeStudent(StudentSkill src_skill, StudentSkill tar_skill, 
 void StudentData::TakeCounts(SavedForm::SavedCounts& counts)
 {
     _count = counts.Take(_count);
-    for (const auto& [skill, n] : _skill_dict)
-        SavedForm::Require(n >= 0 && n <= SavedForm::kMaxCount, "student skill count", n);
+    // A study move or an incident takes as many of a skill into the next level as the skill's
+    // count says, whatever the level holds: beyond a place's bound that level would make the exams
+    // draw a score for each of them (unbounded time) and its count would wrap. A count below 0
+    // gives no student to move or draw.
+    for (const auto& [skill, n] : _skill_dict) SavedForm::Require(n <= SavedForm::kMaxCount, "student skill count", n);
 }
 
 void StudentData::Init(const Base::Table* table)
@@ -79,14 +82,10 @@ void StudentData::Init(const Base::Table* table)
     if (table == nullptr) return;
     _skill_dict.clear();
     SavedForm::Load(*table, "count", _count);
+    // A level or skill the tables lack is taken as saved: the steps that walk the tables' levels
+    // and skills pass its students over, and they count in their class.
     SavedForm::Load(*table, "level", _level);
-    SavedForm::RequireRow(Conf().StudentLevels, _level, "student level");
     SavedForm::Decode(SavedForm::SubTable(*table, "skilldict"), _skill_dict, "student skills");
-    // The skills the game has; the skill table numbers them alike.
-    for (const auto& [skill, n] : _skill_dict)
-        SavedForm::Require(skill >= static_cast<std::int32_t>(StudentSkill::None) &&
-                               skill <= static_cast<std::int32_t>(StudentSkill::Act),
-                           "student skill", skill);
 }
 
 void StudentData::Pack(Base::JsonWriter& out) const
@@ -617,9 +616,8 @@ void StudentInfo::Init(const Base::Table* table)
         for (const auto& [key, value] : cur->items()) {
             const auto grade_key = Base::ParseInt32(key);
             if (!grade_key) throw Base::ValueError("saved class key \"" + key + "\" is not an integer");
-            // Only keys 0 to 3 ever move on to graduation; another would stay at school for ever.
-            if (*grade_key < GradeType::Grade0 || *grade_key > GradeType::Grade3)
-                throw Base::ValueError("saved class key \"" + key + "\" is not a class of the school");
+            // A key other than 0 to 3 is taken as saved: that class neither grows nor moves up, and
+            // counts among the students.
             _cur_grade_dict.insert_or_assign(*grade_key, LoadGrade(value));
         }
     }

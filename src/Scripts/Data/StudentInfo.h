@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 
+#include "Scripts/Base/SafeMath.h"
 #include "Scripts/Conf/Containers.h"
 #include "Scripts/Data/BasicInfo.h"
 #include "Scripts/Data/CommonInfo.h"
@@ -34,7 +35,7 @@ public:
     std::int32_t Count() const { return _count; }
     void SetCount(std::int32_t count) { _count = count; }
     std::int32_t CommonCount() const { return GetStudent(StudentSkill::None); }
-    std::int32_t SkillCount() const { return _count - CommonCount(); }
+    std::int32_t SkillCount() const { return Base::WrapSub(_count, CommonCount()); }
     // Skill number -> students; entries that fall to 0 stay.
     const std::map<std::int32_t, std::int32_t>& SkillDict() const { return _skill_dict; }
 
@@ -42,8 +43,8 @@ public:
     bool AppendStudent(StudentSkill skill, std::int32_t count);
     bool RemoveStudent(StudentSkill skill, std::int32_t count);
     bool ChangeStudent(StudentSkill src_skill, StudentSkill tar_skill, std::int32_t count);
-    // After a load: the count taken from the class's counts, no skill entry negative or beyond
-    // any place's bound (else the save is refused).
+    // After a load: the count taken from the class's counts, no skill entry beyond a place's
+    // bound (else the save is refused).
     void TakeCounts(SavedForm::SavedCounts& counts);
 
     void Init() override {}

@@ -1,4 +1,5 @@
 #include <map>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -115,7 +116,8 @@ TEST_F(EnrollInfoTest, ARatioSavedInPercentReadsAsTheFraction)
 
 // A school's load reads its form twice (the save, then its own packed form), and every later
 // save and load reads it again: a ratio that loads must read the same each time. A fraction of at
-// most 1 is the game's, a percent of at most 100 an earlier build's; no game saved any other.
+// most 1 is the game's, a percent of at most 100 an earlier build's; one below 0 reads as saved. A
+// percent above 100 would be divided on every read.
 TEST_F(EnrollInfoTest, ASavedRatioReadsTheSameOnEveryLoadOrRefusesTheSave)
 {
     school.Init("青山中学", true);
@@ -124,24 +126,33 @@ TEST_F(EnrollInfoTest, ASavedRatioReadsTheSameOnEveryLoadOrRefusesTheSave)
     const Table before = school.PackTable();
     struct Case {
         double saved;
-        float read; // < 0: the save is refused
+        std::optional<float> read; // none: the save is refused
     };
-    const Case cases[] = {{0.5, 0.5f}, {1, 1.0f}, {50, 0.5f},       {100, 1.0f}, {0, 0.0f},
-                          {100.5, -1}, {150, -1}, {2147483647, -1}, {-1, -1},    {-0.01, -1}};
+    const Case cases[] = {{0.5, 0.5f},
+                          {1, 1.0f},
+                          {50, 0.5f},
+                          {100, 1.0f},
+                          {0, 0.0f},
+                          {-1, -1.0f},
+                          {-0.01, -0.01f},
+                          {-150, -150.0f},
+                          {100.5, std::nullopt},
+                          {150, std::nullopt},
+                          {2147483647, std::nullopt}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.saved);
         Table saved = before;
         saved["enroll"]["ratio"] = c.saved;
         saved["enroll"]["datas"]["1"]["ratio"] = c.saved;
-        if (c.read < 0) {
+        if (!c.read) {
             EXPECT_THROW(school.Init(&saved), Velmora::Base::ValueError);
             EXPECT_EQ(school.PackTable(), before);
             continue;
         }
         for (int load = 0; load < 3; ++load) {
             school.Init(&saved);
-            EXPECT_EQ(enroll.PackTable()["ratio"].get<float>(), c.read) << load;
-            EXPECT_EQ(enroll.GradeEnroll(1)->RatioF(), c.read) << load;
+            EXPECT_EQ(enroll.PackTable()["ratio"].get<float>(), *c.read) << load;
+            EXPECT_EQ(enroll.GradeEnroll(1)->RatioF(), *c.read) << load;
             saved = school.PackTable();
         }
         school.Init(&before);

@@ -1,3 +1,4 @@
+#include <limits>
 #include <map>
 #include <utility>
 #include <vector>
@@ -5,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "ModelFixture.h"
+#include "Scripts/Base/SafeMath.h"
 #include "Scripts/Data/GradeInfo.h"
+#include "Scripts/Data/SavedForm.h"
 #include "Scripts/Data/SchoolInfo.h"
 #include "Scripts/Data/StudentInfo.h"
 
@@ -49,6 +52,36 @@ TEST_F(GradeInfoTest, StudentChangesAreRefusedWholeAndKeepTheirRecords)
     EXPECT_EQ(grade.GetLevelCount(2), 2);
     EXPECT_EQ(grade.GetSkillCount(StudentSkill::None), 5);
     EXPECT_EQ(grade.TotalCount(), 6);
+}
+
+// A skill count below 0 (altered outside the game) is taken as saved: no change takes students
+// from it, and the students with a skill are the count less it, in 32-bit arithmetic.
+TEST_F(GradeInfoTest, ALevelRecordTakesANegativeSkillCountAsSaved)
+{
+    const Table saved =
+        Table::parse(R"({"leveldict":[{"count":5,"level":1,"skilldict":{"0":"-2147483648","2":"3"}}]})");
+    grade.Init(&saved);
+    StudentData data = grade.LevelDict().at(1);
+    EXPECT_EQ(data.CommonCount(), std::numeric_limits<std::int32_t>::min());
+    EXPECT_EQ(data.SkillCount(), Velmora::Base::WrapSub(5, std::numeric_limits<std::int32_t>::min()));
+    EXPECT_FALSE(data.RemoveStudent(StudentSkill::None, 1));
+    EXPECT_FALSE(data.ChangeStudent(StudentSkill::None, StudentSkill::Math, 1));
+    EXPECT_TRUE(data.AppendStudent(StudentSkill::None, 1));
+    EXPECT_EQ(data.PackTable(), Table::parse(R"({"count":6,"level":1,"skilldict":{"0":"-2147483647","2":"3"}})"));
+}
+
+// Why a saved skill count stays within a place's bound: a move of students takes as many of a
+// skill as its count says, whatever the level holds, and the exams draw a score for each student
+// of the level they go to. Beyond the bound that level would hold more than any place may.
+TEST_F(GradeInfoTest, AMoveTakesAsManyAsTheSkillCountSays)
+{
+    const std::int32_t most = Velmora::Data::SavedForm::kMaxCount;
+    const Table saved =
+        Table::parse(R"({"leveldict":[{"count":1,"level":1,"skilldict":{"0":")" + std::to_string(most) + R"("}}]})");
+    grade.Init(&saved);
+    EXPECT_EQ(grade.TotalCount(), 1);
+    EXPECT_TRUE(grade.UpgradeStudent(1, 2, StudentSkill::None, most));
+    EXPECT_EQ(grade.GetLevelCount(2), most);
 }
 
 TEST_F(GradeInfoTest, StudyGrowthIsCreditedPerLevelAndPooledByItsStudents)

@@ -1,3 +1,4 @@
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -128,6 +129,62 @@ TEST_F(HardwareInfoTest, ABuildStopsWhenTheCounterCannotGrow)
     hardware.Init(&top);
     EXPECT_FALSE(hardware.BuildHardware(3, 1));
     EXPECT_EQ(hardware.PackTable(), top);
+}
+
+// Numbers the game never gives, saved outside it, are taken as saved: items numbered 0 or below
+// are found by kind and number, a counter below 0 still rises to the highest number in use and
+// otherwise numbers the next builds from where it stands, and the numbers it has left are at most
+// the 32-bit maximum.
+TEST_F(HardwareInfoTest, NumbersAndCountersBelowOneLoadAsSaved)
+{
+    hardware.Init();
+    Table saved = hardware.PackTable();
+    saved["hardware"][0]["ident"] = 0;
+    saved["hardware"][1]["ident"] = -3;
+    saved["hardware"][2]["ident"] = -9;
+    saved["ident"] = -7;
+    hardware.Init(&saved);
+    EXPECT_EQ(hardware.BuildIdent(), 0);
+    ASSERT_NE(hardware.GetHardware(1, 0), nullptr);
+    ASSERT_NE(hardware.GetHardware(1, -3), nullptr);
+    ASSERT_NE(hardware.GetHardware(2, -9), nullptr);
+    ASSERT_TRUE(hardware.BuildHardware(3, 1));
+    EXPECT_NE(hardware.GetHardware(3, 1), nullptr);
+    const Table again = hardware.PackTable();
+    hardware.Init(&again);
+    EXPECT_EQ(hardware.PackTable(), again);
+
+    for (const std::int32_t counter : {-7, std::numeric_limits<std::int32_t>::min()}) {
+        SCOPED_TRACE(counter);
+        const Table bare = {{"ident", counter}, {"hardware", Velmora::Base::List::array()}};
+        hardware.Init(&bare);
+        EXPECT_EQ(hardware.BuildIdent(), counter);
+        EXPECT_EQ(hardware.FreeIdents(), std::numeric_limits<std::int32_t>::max());
+        ASSERT_TRUE(hardware.BuildHardware(3, 1));
+        EXPECT_NE(hardware.GetHardware(3, counter + 1), nullptr);
+        EXPECT_EQ(hardware.PackTable()["ident"], counter + 1);
+    }
+}
+
+// A state the game does not name stays as saved: no day step moves it on, its days run out, it
+// works and costs upkeep, and neither an upgrade nor a renewal takes it.
+TEST_F(HardwareInfoTest, AnItemInAStateTheGameDoesNotNameKeepsIt)
+{
+    hardware.Init();
+    const std::int32_t upkeep = hardware.GetKeepFee();
+    Table saved = hardware.PackTable();
+    saved["hardware"][0]["state"] = 9;
+    saved["hardware"][0]["days"] = 2;
+    hardware.Init(&saved);
+    const HardwareData& item = *hardware.GetHardware(1, 1);
+    clock.Days(3);
+    EXPECT_EQ(static_cast<int>(item.State()), 9);
+    EXPECT_EQ(item.Days(), 0);
+    EXPECT_EQ(hardware.GetKeepFee(), upkeep);
+    EXPECT_EQ(hardware.GetTotalCount(), 3);
+    EXPECT_FALSE(hardware.UpgradeHardware(1, 1));
+    EXPECT_FALSE(hardware.RenewHardware(1, 1));
+    EXPECT_EQ(hardware.PackTable()["hardware"][0]["state"], 9);
 }
 
 TEST_F(HardwareInfoTest, ItemsBuildUpgradeAgeAndRenewDayByDay)

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
@@ -156,18 +157,11 @@ TEST_F(SchoolLifecycleTest, ASaveNamingWhatTheTablesLackIsRefusedWhole)
          [](Table& t) {
              t["course"]["1"] = Table{{"99", "3"}};
          }},
-        {"exam state", [](Table& t) { t["student"]["curdict"]["1"]["htest"]["state"] = 5; }},
-        {"hardware state", [](Table& t) { t["hardware"]["hardware"][0]["state"] = 9; }},
         {"hardware kind", [](Table& t) { t["hardware"]["hardware"][0]["kind"] = 999; }},
-        {"building number 0", [](Table& t) { t["hardware"]["hardware"][0]["ident"] = 0; }},
-        {"building number -1", [](Table& t) { t["hardware"]["hardware"][0]["ident"] = -1; }},
-        {"hardware counter -1", [](Table& t) { t["hardware"]["ident"] = -1; }},
         {"school level", [](Table& t) { t["level"] = 9; }},
-        {"student level", [](Table& t) { t["student"]["curdict"]["1"]["leveldict"][0]["level"] = 99; }},
-        {"student skill", [](Table& t) { t["student"]["curdict"]["1"]["leveldict"][0]["skilldict"]["99"] = "1"; }},
         {"class count", [](Table& t) { t["student"]["curdict"]["1"]["leveldict"][0]["count"] = 2000000000; }},
-        {"negative skill count",
-         [](Table& t) { t["student"]["curdict"]["1"]["leveldict"][0]["skilldict"]["0"] = "-40"; }},
+        {"skill count beyond a place's bound",
+         [](Table& t) { t["student"]["curdict"]["1"]["leveldict"][0]["skilldict"]["0"] = "100001"; }},
         {"admissions",
          [](Table& t) {
              t["student"]["curdict"]["1"]["htest"]["admitdict"] = Table{{"1", "2000000000"}};
@@ -176,10 +170,6 @@ TEST_F(SchoolLifecycleTest, ASaveNamingWhatTheTablesLackIsRefusedWhole)
          [](Table& t) {
              t["teacher"]["teacher"].push_back(Table{{"level", 1}, {"subject", 9}, {"count", 2000000000}});
          }},
-        {"stray class key", [](Table& t) { t["student"]["curdict"]["7"] = t["student"]["curdict"]["1"]; }},
-        {"money below the least", [](Table& t) { t["money"] = SchoolInfo::kLeastMoney - 1; }},
-        {"negative area", [](Table& t) { t["area"] = -1; }},
-        {"empty name", [](Table& t) { t["name"] = ""; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -188,6 +178,103 @@ TEST_F(SchoolLifecycleTest, ASaveNamingWhatTheTablesLackIsRefusedWhole)
         ASSERT_NE(broken, before);
         EXPECT_THROW(school.Init(&broken), Velmora::Base::ValueError);
         EXPECT_EQ(school.PackTable(), before);
+    }
+}
+
+// The school year from a running term on, as the simulation drives the model: the term's days
+// with their growth and month hooks, each month the figures that the bills, transfers and random
+// events read; a regular exam, a contest and the medal draws; the move up at the next school year,
+// then the final class's national exam, placed once from its saved results (as after a save
+// between its scores and its placement) and once anew. Gives the figures read on the way.
+std::vector<std::int64_t> PlayAYear(SchoolInfo& school, ModelTest::FakeClock& clock)
+{
+    const auto& conf = Velmora::Conf::ConfManager::Instance();
+    StudentInfo& students = school.StudentInfo();
+    std::vector<std::int64_t> figures;
+    auto read = [&] {
+        figures.insert(figures.end(),
+                       {school.GetLiveFee(clock.CurrentMonth()), school.GetMoney(MoneyType::Type1),
+                        school.HardwareInfo().GetKeepFee(), school.HardwareInfo().StudentCapacity(),
+                        school.EnrollInfo().GradeTarget(1, true), school.EnrollInfo().GradePlan(2),
+                        school.GetValue(ValueType::StudentStudy, 1, 1), school.GetValue(ValueType::StudentQualt, 2, 1),
+                        school.CalcScore(), students.GenerateDonate(), students.ExpectCount()});
+    };
+    for (int month = 0; month < 12; ++month) {
+        clock.Days(30);
+        read();
+    }
+    students.GenerateScore(1, clock.CurrentYear());
+    const auto& contest = *conf.StudentCtests.Get(1);
+    for (const std::int32_t grade : contest.grades)
+        if (GradeInfo* info = students.GetGradeInfo(grade, false))
+            info->CTestData().AddCount(contest.id, students.GenerateCtest(grade, contest));
+    for (const auto& [id, medal] : conf.StudentMedals) figures.push_back(students.GenerateMedal(*medal));
+    school.TeachStop();
+    school.TeachStart(true);
+    if (GradeInfo* top = students.GetGradeInfo(GradeType::Grade3, false)) {
+        top->HighTestBegin();
+        figures.push_back(top->GenerateUniv());
+        top->GenerateScore(clock.CurrentYear());
+        figures.push_back(top->GenerateUniv());
+        top->HighTestEnd();
+    }
+    school.CalcPrestige();
+    read();
+    return figures;
+}
+
+// Values that no rule of the game reaches but a save may hold, each taken as it stands: the
+// school loads it, saves it and loads the save unchanged, and that school and the one loaded
+// from its save play the same year, whose end saves and loads again.
+TEST_F(SchoolLifecycleTest, ValuesNoRuleReachesLoadAsSavedAndPlayAYear)
+{
+    PlayToMidTerm();
+    const Table before = school.PackTable();
+    struct Case {
+        const char* what;
+        const char* at;
+        Table value;
+    };
+    const Case cases[] = {
+        {"empty name", "/name", ""},
+        {"money at the 64-bit minimum", "/money", std::numeric_limits<std::int64_t>::min()},
+        {"area at the 32-bit minimum", "/area", std::numeric_limits<std::int32_t>::min()},
+        {"exam state", "/student/curdict/2/htest/state", 5},
+        {"negative admissions", "/student/curdict/2/htest/admitdict", Table{{"1", "-3"}}},
+        {"student level", "/student/curdict/1/leveldict/0/level", 99},
+        {"student skill", "/student/curdict/1/leveldict/0/skilldict/99", "1"},
+        {"negative skill count", "/student/curdict/2/leveldict/1/skilldict/2", "-40"},
+        {"stray class key", "/student/curdict/7", before["student"]["curdict"]["1"]},
+        {"negative enrolment ratio", "/enroll/datas/1/ratio", -0.5},
+        {"hardware state", "/hardware/hardware/0/state", 9},
+        {"building number 0", "/hardware/hardware/0/ident", 0},
+        {"building number -1", "/hardware/hardware/0/ident", -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Table::json_pointer at(c.at);
+        Table altered = before;
+        altered[at] = c.value;
+        clock.Set(2, 9, 11);
+        bool loaded = false;
+        EXPECT_NO_THROW({
+            school.Init(&altered);
+            loaded = true;
+        });
+        if (!loaded) continue;
+        const Table saved = school.PackTable();
+        EXPECT_EQ(saved[at], c.value);
+
+        ModelTest::FakeClock other_clock(2, 9, 11);
+        SchoolInfo other(other_clock);
+        other.Init(&saved);
+        EXPECT_EQ(other.PackTable(), saved);
+        const std::vector<std::int64_t> played = PlayAYear(other, other_clock);
+        EXPECT_EQ(PlayAYear(school, clock), played);
+        const Table later = other.PackTable();
+        EXPECT_EQ(school.PackTable(), later);
+        school.Init(&later);
+        EXPECT_EQ(school.PackTable(), later);
     }
 }
 

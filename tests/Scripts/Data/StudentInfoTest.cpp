@@ -97,6 +97,27 @@ TEST_F(StudentInfoTest, NewYearMovesEachClassUpAndGraduatesTheTop)
     EXPECT_EQ(students.GetHisQualt(), 132);
 }
 
+// A class saved under a key the school never gives (altered outside the game) is taken as saved:
+// it counts among the students, but neither grows (a growing class's study points fall by the
+// level's balance each day) nor moves up a year, and it saves under its key again.
+TEST_F(StudentInfoTest, AClassUnderAKeyOutsideTheSchoolStaysUnderIt)
+{
+    const Table table =
+        Table::parse(R"({"curdict":{"7":{"index":1,"leveldict":[{"count":4,"level":1,"skilldict":{"0":"4"}}]}}})");
+    students.Init(&table);
+    EXPECT_EQ(students.TotalCount1(), 4);
+    school.TeachStart(true);
+    clock.Days(2);
+    ASSERT_NE(students.GetGradeInfo(7, true), nullptr);
+    EXPECT_EQ(students.GetGradeInfo(7, true)->GetTotalStudy(1), 0.0f);
+    EXPECT_EQ(students.CurDict().size(), 1u);
+    EXPECT_TRUE(students.HisDict().empty());
+    const Table saved = students.PackTable();
+    SchoolInfo other(clock);
+    other.StudentInfo().Init(&saved);
+    EXPECT_EQ(other.StudentInfo().PackTable(), saved);
+}
+
 TEST_F(StudentInfoTest, DailyGrowthOfATwoLevelClass)
 {
     GradeInfo& grade = ClassAfter(1, 10, 4);
