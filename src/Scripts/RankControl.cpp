@@ -1,6 +1,5 @@
 #include "Scripts/RankControl.h"
 
-#include <algorithm>
 #include <chrono>
 #include <exception>
 
@@ -101,10 +100,11 @@ RankControl::RankReply RankControl::ReadReply(std::string_view data)
     if (!list.is_array()) throw ValueError("\"rank_list\" of the ranking reply is not an array");
     if (list.empty()) return out;
     out.rank = Velmora::Base::ValueToInt32(Member(reply, "rank", "the ranking reply"));
-    // Every shown row is read before anything is shown, so a bad one leaves no half list.
-    const std::size_t count = std::min(list.size(), MaxRows);
-    out.rows.reserve(count);
-    for (std::size_t i = 0; i < count; ++i) out.rows.push_back(ReadRow(list[i], i));
+    // Every row is read before anything is shown, so a bad one anywhere leaves no half list.
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        RankRow row = ReadRow(list[i], i);
+        if (out.rows.size() < MaxRows) out.rows.push_back(std::move(row));
+    }
     return out;
 }
 

@@ -19,10 +19,14 @@ class Text;
 
 class RankControl : public ListScreen {
 public:
-    // Rows shown at most; the rest of a longer list is not read.
+    // Rows shown at most. Every row of a longer list is read, so a bad one anywhere fails the
+    // reply, but only these are shown: each shown row adds to every frame of the screen, and the
+    // longest list a reply within MaxReplyBytes carries (some 1,500 rows) made the screen's still
+    // frame cost some 47 times, and the frame that fills it some 20 times, what a 30-row list's
+    // does (bench/RankListBench).
     static constexpr std::size_t MaxRows = 100;
-    // A longer reply is refused unread (the request stops as it arrives): a full list of MaxRows
-    // rows takes a few kilobytes.
+    // A longer reply is refused unread (the request stops as it arrives): a list of MaxRows rows
+    // takes a few kilobytes.
     static constexpr std::size_t MaxReplyBytes = 64 * 1024;
     // Characters of a school name shown; a longer name is cut and ends in "…".
     static constexpr std::size_t MaxNameChars = 8;

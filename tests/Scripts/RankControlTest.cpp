@@ -231,15 +231,19 @@ TEST_F(RankControlTest, UnreachableServerGivesTheFailureDisplay)
     EXPECT_TRUE(ShowsFailure());
 }
 
-TEST_F(RankControlTest, LongListShowsItsFirstHundredRowsOnly)
+TEST_F(RankControlTest, ALongListShowsItsFirstRowsAndABadRowAnywhereFailsIt)
 {
-    std::vector<std::string> rows(RankControl::MaxRows, Row("\"甲\"", "300", "1", "10101"));
-    // Rows past the shown ones are not read.
-    rows.push_back("\"bad\"");
+    std::vector<std::string> rows(1000, Row("\"甲\"", "300", "1", "10101"));
+    rows[RankControl::MaxRows - 1] = Row("\"乙\"", "0", "2", "20101");
     Open({200, Ranking("0", "1", rows)});
     const std::vector<std::string> shown = Rows();
     ASSERT_EQ(shown.size(), RankControl::MaxRows);
-    EXPECT_EQ(shown.back(), "100|甲|县重点中学|1|1-1-1");
+    EXPECT_EQ(shown.back(), "100|乙|乡镇中学|2|2-1-1");
+
+    // Rows past the shown ones are read all the same.
+    rows.back() = "\"bad\"";
+    Open({200, Ranking("0", "1", rows)});
+    EXPECT_TRUE(ShowsFailure());
 }
 
 TEST_F(RankControlTest, WithoutAServerHostTheFailureShowsAtOnceAndNothingIsSent)
