@@ -1,9 +1,8 @@
-// One frame of the ranking screen of a running game, over a list of 30 rows and over the longest
-// list a reply within the screen's byte bound can carry (rows of the fewest bytes a row can take):
-// the frame step alone (update and layout) and the step with the whole frame drawn by SDL's
-// software renderer into memory, while the list scrolls so that every frame draws anew; and the
-// frame that takes the reply and fills the list from the row template (fill_ms). The reply
-// comes from a local peer through the screen's own request, as a server's would.
+// One frame of the ranking screen of a running game, over a list of 30 rows, of 100 and of the
+// longest list a reply within the screen's byte bound can carry (rows of the fewest bytes a row
+// can take; the screen shows RankControl::MaxRows of them), in three modes (FrameMode), and the
+// frame that takes the reply and fills the list from the row template (fill_ms). The reply comes
+// from a local peer through the screen's own request, as a server's would.
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
@@ -98,7 +97,7 @@ void BM_RankListFrame(benchmark::State& state)
     double fill = 0;
     Engine::GameObject* panel = StageToRanking(server, fill);
     Engine::GameObject* content = panel ? panel->Find("Body/View/Content") : nullptr;
-    if (!content || content->childCount() < static_cast<int>(rows)) {
+    if (!content || content->childCount() < static_cast<int>(std::min(rows, RankControl::MaxRows))) {
         state.SkipWithError("the ranking did not show its rows");
         Engine::Application::Reset();
         Engine::Sdl::Backend::Stop();

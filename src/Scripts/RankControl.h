@@ -23,7 +23,7 @@ public:
     // reply, but only these are shown: each shown row adds to every frame of the screen, and the
     // longest list a reply within MaxReplyBytes carries (some 1,500 rows) made the screen's still
     // frame cost some 47 times, and the frame that fills it some 20 times, what a 30-row list's
-    // does (bench/RankListBench).
+    // does (bench/RankListBench, run with every row shown).
     static constexpr std::size_t MaxRows = 100;
     // A longer reply is refused unread (the request stops as it arrives): a list of MaxRows rows
     // takes a few kilobytes.
