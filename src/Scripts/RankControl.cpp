@@ -22,7 +22,8 @@ using Velmora::Base::Member;
 using Velmora::Base::Value;
 using Velmora::Base::ValueError;
 
-// The name as one short line: control characters become blanks, a long name is cut.
+// The name within its cell: control characters become blanks (a line break would take it past its
+// row as a long name would), a long name is cut.
 std::string ShownName(const std::string& name)
 {
     std::vector<char32_t> chars = Velmora::Base::CodePoints(name);

@@ -28,8 +28,10 @@ public:
     // A longer reply is refused unread (the request stops as it arrives): a list of MaxRows rows
     // takes a few kilobytes.
     static constexpr std::size_t MaxReplyBytes = 64 * 1024;
-    // Characters of a school name shown; a longer name is cut and ends in "…".
-    static constexpr std::size_t MaxNameChars = 8;
+    // Characters of a school name shown, the two lines its cell holds; a longer name is cut and
+    // ends in "…", because it would wrap past its row and cover the names of the rows beside it.
+    // The names the game writes are far shorter.
+    static constexpr std::size_t MaxNameChars = 16;
 
     // Shown instead of the list when no ranking could be got; its text is the template's.
     Engine::Text* PromptText = nullptr;

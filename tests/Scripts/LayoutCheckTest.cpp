@@ -107,7 +107,7 @@ const std::vector<Probe>& Probes()
         {"PromptForm", "Dialog/Right/Label", [] { return Longest("prompt_info", {"right"}); }},
         {"RankPanel", "Body/RankText", [] { return std::string("我的排名：-2147483648"); }},
         {"RankItem", "Cell0", [] { return std::string("100"); }},
-        {"RankItem", "Cell1", [] { return std::string("韦尔莫拉第一高中…"); }},
+        {"RankItem", "Cell1", [] { return std::string("韦尔莫拉第一实验高中韦尔莫拉第…"); }},
         {"RankItem", "Cell2", [] { return Longest("school_level", {"name"}); }},
         {"RankItem", "Cell3", [] { return std::string("-2147483648"); }},
         {"RankItem", "Cell4", [] { return std::string("9999-12-31"); }},

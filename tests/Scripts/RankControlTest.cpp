@@ -124,7 +124,7 @@ TEST_F(RankControlTest, RankedListShowsEachSchoolAndTheOwnRank)
     Open({200, Ranking("\"0\"", "7", kThree)});
     const std::vector<std::string> expected = {
         "1|育才中学|乡镇中学|1200|3-9-1",
-        "2|韦尔莫拉第一实…|县重点中学|980|2012-12-31",
+        "2|韦尔莫拉第一实验中学|县重点中学|980|2012-12-31",
         "3|12345|百年名校|-5|1-1-1",
     };
     EXPECT_EQ(Rows(), expected);
@@ -140,6 +140,20 @@ TEST_F(RankControlTest, RankedListShowsEachSchoolAndTheOwnRank)
     ASSERT_TRUE(driver.Click(std::string(Panel) + "/Body/CloseButton"));
     EXPECT_FALSE(driver.IsActive(Panel));
     EXPECT_EQ(closed, 1);
+}
+
+TEST_F(RankControlTest, ANameIsShownWholeAsFarAsItsCellHoldsIt)
+{
+    const std::string sixteen = "一二三四五六七八九十一二三四五六";
+    Open({200, Ranking("0", "1",
+                       {Row("\"" + sixteen + "\"", "0", "1", "1"), Row("\"" + sixteen + "七\"", "0", "1", "1"),
+                        Row("\"甲\\n乙\\t丙\\u0001丁\"", "0", "1", "1")})});
+    const std::vector<std::string> expected = {
+        "1|" + sixteen + "|乡镇中学|1|0-0-1",
+        "2|一二三四五六七八九十一二三四五…|乡镇中学|1|0-0-1",
+        "3|甲 乙 丙 丁|乡镇中学|1|0-0-1",
+    };
+    EXPECT_EQ(Rows(), expected);
 }
 
 TEST_F(RankControlTest, EmptyListLeavesTheScreenAsItWas)
@@ -284,7 +298,9 @@ TEST_F(RankControlTest, RankingAndFailureDraw)
 {
     Engine::Sdl::Backend::Start({.audio = false});
     std::vector<std::string> rows = kThree;
-    for (int i = 0; i < 9; ++i)
+    // The longest name shown, on the two lines of its cell.
+    rows.push_back(Row("\"韦尔莫拉第一实验高中韦尔莫拉第一实验高中\"", "1900", "950", "50612"));
+    for (int i = 0; i < 8; ++i)
         rows.push_back(Row("\"第" + std::to_string(i + 2) + "中学\"", std::to_string(3400 - i * 400),
                            std::to_string(900 - i * 50), "50612"));
     Open({200, Ranking("0", "12", rows)});
