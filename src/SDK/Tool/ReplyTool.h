@@ -11,7 +11,9 @@
 
 namespace Talvek::SDK::ReplyTool {
 
-// Rows read from one list reply at most; a longer list is cut there (and logged by the caller).
+// Rows read from one list reply at most; a longer list is cut there (and logged by the caller):
+// each row shown downloads its icon (up to IconLoad's MaxIconBytes) at once, and the two thousand
+// rows a reply of MaxListBytes can carry would fetch a gigabyte together.
 inline constexpr std::size_t MaxRows = 64;
 // The longest list reply read: MaxRows rows of a few short texts each, with room to spare.
 inline constexpr std::size_t MaxListBytes = 64 * 1024;
