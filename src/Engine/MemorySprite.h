@@ -1,7 +1,8 @@
 #pragma once
 // A picture decoded from file bytes held in memory (a downloaded icon), drawn by an Image whose
 // sprite is the handle's name. The presentation backend installs the decoder; without one, or
-// for bytes that are not a PNG or JPEG within MaxSide pixels each way, nothing is made.
+// for bytes that are not a PNG or JPEG within MaxSide pixels each way, nothing is made: a few
+// hundred kilobytes of compressed file can unpack into gigabytes of pixels.
 #include <cstdint>
 #include <memory>
 #include <optional>
