@@ -145,8 +145,8 @@ bool SchoolInfo::IncreaseMoney(std::int64_t money)
 
 bool SchoolInfo::DecreaseMoney(std::int64_t money)
 {
-    if (money < 0 || _money < money) return false;
     if (money == 0) return true;
+    if (money < 0 || _money < money) return false;
     _money -= money;
     OnMoneyChange.Raise(_money);
     return true;

@@ -1,3 +1,5 @@
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -98,6 +100,23 @@ TEST_F(SchoolInfoTest, MoneyReputeAndAreaGuards)
         EXPECT_EQ(result, c.result);
         EXPECT_EQ(after, c.after);
         EXPECT_EQ(seen, c.events);
+    }
+}
+
+// A save may hold money below 0: a payment of nothing still goes through, any other is refused.
+TEST_F(SchoolInfoTest, MoneyBelowZeroPaysNothingButACostOfNothing)
+{
+    for (const std::int64_t money : {std::int64_t{-1}, std::numeric_limits<std::int64_t>::min()}) {
+        SCOPED_TRACE(money);
+        Table saved = school.PackTable();
+        saved["money"] = money;
+        school.Init(&saved);
+        Record();
+        EXPECT_TRUE(school.DecreaseMoney(0));
+        EXPECT_FALSE(school.DecreaseMoney(1));
+        EXPECT_FALSE(school.DecreaseMoney(-1));
+        EXPECT_EQ(school.Money(), money);
+        EXPECT_TRUE(events.empty());
     }
 }
 
