@@ -250,7 +250,8 @@ void SchoolInfo::PayLoanFee()
 {
     if (_month_loan == 0) return;
     if (_month_loan < _rest_loan) {
-        _rest_loan -= _month_loan;
+        // Saturated: a saved instalment below 0 raises the rest, which may already be near the top.
+        _rest_loan = Base::SatSub(_rest_loan, _month_loan);
         return;
     }
     _rest_loan = 0;

@@ -106,7 +106,8 @@ void ExpendPayHandler::OnHandle(EventInfo&)
     using Base::CommonTool;
     const std::int32_t month = Command::MonthBill::BilledMonth(_school_info.TimeManager());
     const Command::MonthBill bill = Command::MonthBill::Of(_school_info, month);
-    _total_cost = bill.Total();
+    // What paying takes, so that the popup, the sheet and the payment agree.
+    _total_cost = bill.Due();
     _popup_control->SetTitle(_popup_msg->title);
     _popup_control->SetContent(
         Base::Format(_popup_msg->content, {CommonTool::ValueToCStr(bill.wages), CommonTool::ValueToCStr(bill.upkeep),
@@ -133,8 +134,8 @@ void ExpendPayHandler::OnPayClick()
         return;
     }
     // PayBill's data error, a month outside 1 to 12, cannot come: the bill on screen was worked
-    // out for this month. So only the money rule refuses it, a total below nothing included. A
-    // bill ends only paid or in bankruptcy: a refused one stays on screen.
+    // out for this month. So only the money rule refuses it, for money that no longer covers the
+    // bill. A bill ends only paid or in bankruptcy: a refused one stays on screen.
     if (!verdict) {
         _popup_control->SetPrompt(Conf().PromptKey(Command::Refusal::MoneyLess));
         return;

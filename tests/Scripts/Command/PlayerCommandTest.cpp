@@ -166,6 +166,8 @@ Step MoneyAt(std::int64_t money)
         s.Init(&saved);
     };
 }
+// A loan whose instalment from a save is below 0, enough to take the July bill below nothing.
+void NegativeInstalment(SchoolTest&, SchoolInfo& school) { school.LoanStart(-10000, -10000); }
 
 // The item counter loaded at last, as a save may hold it.
 Step CounterAt(std::int32_t last)
@@ -290,6 +292,15 @@ std::vector<Case> Cases()
         {"BillLoanPaid", Make<PayBill>(7), "", 3400, Loan, nullptr,
          [](const SchoolInfo& s) { EXPECT_EQ(s.RestLoan(), 1100); }},
         {"BillStale", Quoted(Make<PayBill>(7), 3300), Refusal::PriceChanged, 3400, nullptr, Loan},
+        // A total below nothing is paid as nothing, whatever the money; the instalment is booked,
+        // and this one, all that is owed, ends the loan.
+        {"BillBelowNothing", Quoted(Make<PayBill>(7), 0), "", 0, NegativeInstalment, nullptr,
+         [](const SchoolInfo& s) {
+             EXPECT_FALSE(s.ExpendFlag());
+             EXPECT_TRUE(s.CanLoan());
+         }},
+        {"BillBelowNothingWithMoneyBelowNothing", Make<PayBill>(7), "", 0,
+         [](SchoolTest& t, SchoolInfo& s) { MoneyAt(-1)(t, s), NegativeInstalment(t, s); }},
         {"BillWithMoneyBelowNothing", Make<PayBill>(7), Refusal::MoneyLess, 3300, MoneyAt(-1)},
 
         {"IncidentPaid", Make<ChooseIncident>(1, 500, 1), "", 500},

@@ -192,6 +192,23 @@ TEST_F(SchoolInfoTest, LoanIsRepaidInInstalmentsAndTheLastOneTakesTheRest)
     EXPECT_EQ(completed, 1);
 }
 
+// An instalment below 0, as a save may hold it, raises what is owed, up to the top of its range; one
+// that reaches the rest ends the loan.
+TEST_F(SchoolInfoTest, AnInstalmentBelowZeroRaisesTheRestUpToItsTop)
+{
+    int completed = 0;
+    school.OnLoanCompleted.Add([&] { ++completed; });
+    school.LoanStart(std::numeric_limits<std::int32_t>::max() - 1, -5);
+    school.PayLoanFee();
+    EXPECT_EQ(school.RestLoan(), std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(school.MonthLoan(), -5);
+    school.LoanStart(-1000, -1000);
+    school.PayLoanFee();
+    EXPECT_EQ(school.RestLoan(), 0);
+    EXPECT_EQ(school.MonthLoan(), 0);
+    EXPECT_EQ(completed, 1);
+}
+
 TEST_F(SchoolInfoTest, CalcPrestigeStoresPrestigeThenLevelAndReportsThePreviousLevel)
 {
     Record();
