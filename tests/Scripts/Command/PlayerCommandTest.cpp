@@ -359,6 +359,9 @@ std::vector<Case> Cases()
         {"PromotePoints", [] { return std::make_unique<PromoteTeachers>(1, Level(1), 2); }, Refusal::CountError, 0,
          [](SchoolTest& t, SchoolInfo& s) { TwoTeachers(t, s), s.TeacherInfo().SetTeachGrow(1, 199.0f); }},
         {"PromoteTop", [] { return std::make_unique<PromoteTeachers>(1, Level(3), 1); }, Refusal::StateError},
+        // A cost of 0 promotes nobody, however many points there are.
+        {"PromoteAtNoCost", [] { return std::make_unique<PromoteTeachers>(1, Level(1), 1); }, Refusal::CountError, 0,
+         [](SchoolTest& t, SchoolInfo& s) { TwoTeachers(t, s), t.Patch(Level(1).cost, 0); }},
         // A negative cost divides negative points into promotions, each of which adds to the points.
         {"PromoteNegativeCost", [] { return std::make_unique<PromoteTeachers>(1, Level(1), 2); }, "", 0,
          [](SchoolTest& t, SchoolInfo& s) {
