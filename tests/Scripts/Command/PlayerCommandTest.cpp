@@ -255,7 +255,9 @@ std::vector<Case> Cases()
         {"HoldAllowed", Make<HoldActivity>(1, std::int64_t{3000}), "", 3000, nullptr, nullptr,
          [](const SchoolInfo& s) { EXPECT_EQ(s.ActivityInfo().GetActive(1), Velmora::Data::ActivityHold::Hold); }},
         {"HoldMoney", Make<HoldActivity>(1, std::int64_t{3000}), Refusal::MoneyLess, 3000, Drain},
-        {"HoldUnknown", Make<HoldActivity>(9, std::int64_t{3000}), Refusal::DataError},
+        // Funding reads no row of the activity: one the tables lack is funded as any other.
+        {"HoldUnknown", Make<HoldActivity>(9, std::int64_t{3000}), "", 3000, nullptr, nullptr,
+         [](const SchoolInfo& s) { EXPECT_EQ(s.ActivityInfo().GetActive(9), Velmora::Data::ActivityHold::Hold); }},
         {"HoldStale", Make<HoldActivity>(1, std::int64_t{3000}), Refusal::MoneyLess, 3000, nullptr, Drain},
 
         {"UpgradeAllowed", Make<UpgradeHardware>(1, 1), "", 5000, nullptr, nullptr,
