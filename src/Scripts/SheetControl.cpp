@@ -30,8 +30,7 @@ void SheetControl::ShowData(std::int32_t month, std::int32_t& index, float& heig
     TitleText->SetText(std::to_string(month) + "月支出");
     const Velmora::Command::MonthBill bill =
         Velmora::Command::MonthBill::Of(StageManager::Instance->SchoolInfo(), month);
-    // The bill's total as paying takes it: the same as the popup's.
-    ShowItem(index, "总计", bill.Due(), height);
+    ShowItem(index, "总计", bill.Total(), height);
     ShowItem(index + 1, "教师工资", bill.wages, height);
     ShowItem(index + 2, "维护费用", bill.upkeep, height);
     ShowItem(index + 3, "生活费用", bill.living, height);

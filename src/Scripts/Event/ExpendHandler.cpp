@@ -106,8 +106,7 @@ void ExpendPayHandler::OnHandle(EventInfo&)
     using Base::CommonTool;
     const std::int32_t month = Command::MonthBill::BilledMonth(_school_info.TimeManager());
     const Command::MonthBill bill = Command::MonthBill::Of(_school_info, month);
-    // What paying takes, so that the popup, the sheet and the payment agree.
-    _total_cost = bill.Due();
+    _total_cost = bill.Total();
     _popup_control->SetTitle(_popup_msg->title);
     _popup_control->SetContent(
         Base::Format(_popup_msg->content, {CommonTool::ValueToCStr(bill.wages), CommonTool::ValueToCStr(bill.upkeep),
@@ -126,8 +125,9 @@ void ExpendPayHandler::OnSheetClick(std::int32_t month) { _sheet_control->Show(m
 void ExpendPayHandler::OnPayClick()
 {
     Command::PayBill bill(Command::MonthBill::BilledMonth(_school_info.TimeManager()));
-    // Charged as shown: a bill whose figures changed since is shown again with the new total.
-    bill.Quote(_total_cost);
+    // Charged as shown: a bill whose figures changed since is shown again with the new total. A
+    // total below 0 is paid as nothing.
+    bill.Quote(Command::MonthBill::Payable(_total_cost));
     const Command::Verdict verdict = bill.Apply(_school_info);
     if (verdict.refusal == Command::Refusal::PriceChanged) {
         OnResetCall();

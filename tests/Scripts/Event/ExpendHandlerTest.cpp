@@ -181,32 +181,35 @@ TEST_F(ExpendHandlerTest, PaymentThatNoLongerFitsIsRefusedAndTheBillStays)
     EXPECT_TRUE(School().ExpendFlag());
 }
 
-// A loan gone wrong in a save: its instalment below 0 takes the bill below nothing. Such a bill
-// is paid as nothing, shown so in the popup and the sheet, and ends as paid with its instalment
-// booked as it stands.
+// A loan gone wrong in a save: its instalment below 0 takes the bill below nothing. The popup and
+// the sheet show the bill as it adds up; any money above that total pays it, none at all included,
+// as nothing, and the bill ends as paid with its instalment booked as it stands.
 TEST_F(ExpendHandlerTest, ABillBelowNothingIsPaidAsNothingAndEnds)
 {
     constexpr std::int64_t instalment = -1'000'000;
-    using Velmora::Base::CommonTool;
-    School().LoanStart(2'000'000, instalment);
-    SetMoney(100);
-    ShowBill();
-    EXPECT_NE(Text("PopupPanel/Dialog/Content").find("贷款还款" + CommonTool::ValueToCStr(instalment) + "，合计0。"),
-              std::string::npos)
-        << Text("PopupPanel/Dialog/Content");
-    ASSERT_TRUE(Click("PopupPanel/Dialog/Left"));
-    const auto sheet = Rows("SheetPanel/Body/View/Content");
-    ASSERT_EQ(sheet.size(), 5u);
-    EXPECT_EQ(sheet.front(), "总计|0");
-    EXPECT_EQ(sheet.back(), "归还贷款|" + CommonTool::ValueToCStr(instalment));
-    ASSERT_TRUE(Click("SheetPanel/Body/CloseButton"));
+    const std::string total = std::to_string(kWages + kUpkeep + instalment);
+    for (const std::int64_t money : {std::int64_t{100}, std::int64_t{0}}) {
+        SCOPED_TRACE(money);
+        School().LoanStart(2'000'000, instalment);
+        SetMoney(money);
+        ShowBill();
+        EXPECT_NE(Text("PopupPanel/Dialog/Content").find("贷款还款" + std::to_string(instalment) + "，合计" + total),
+                  std::string::npos)
+            << Text("PopupPanel/Dialog/Content");
+        ASSERT_TRUE(Click("PopupPanel/Dialog/Left"));
+        const auto sheet = Rows("SheetPanel/Body/View/Content");
+        ASSERT_EQ(sheet.size(), 5u);
+        EXPECT_EQ(sheet.front(), "总计|" + total);
+        EXPECT_EQ(sheet.back(), "归还贷款|" + std::to_string(instalment));
+        ASSERT_TRUE(Click("SheetPanel/Body/CloseButton"));
 
-    ASSERT_EQ(RightCaption(), Row("ExpendPay").right);
-    ASSERT_TRUE(Click(Right));
-    EXPECT_FALSE(Active("PopupPanel"));
-    EXPECT_FALSE(School().ExpendFlag());
-    EXPECT_EQ(School().Money(), 100) << "nothing is paid";
-    EXPECT_EQ(School().RestLoan(), 3'000'000);
+        ASSERT_EQ(RightCaption(), Row("ExpendPay").right);
+        ASSERT_TRUE(Click(Right));
+        EXPECT_FALSE(Active("PopupPanel"));
+        EXPECT_FALSE(School().ExpendFlag());
+        EXPECT_EQ(School().Money(), money) << "nothing is paid";
+        EXPECT_EQ(School().RestLoan(), 3'000'000);
+    }
 }
 
 TEST_F(ExpendHandlerTest, SponsorshipIsPaidOnAcknowledgementOrAfterFiveSeconds)
