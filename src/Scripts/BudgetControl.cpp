@@ -10,6 +10,7 @@
 #include "Scripts/Base/CommonTool.h"
 #include "Scripts/Base/SafeMath.h"
 #include "Scripts/Base/TextFormat.h"
+#include "Scripts/Command/MonthBill.h"
 #include "Scripts/Conf/ConfManager.h"
 #include "Scripts/Data/HardwareInfo.h"
 #include "Scripts/Data/SchoolInfo.h"
@@ -85,7 +86,8 @@ void BudgetControl::ShowData(std::int32_t& index, float& height)
             instalment_text = CommonTool::ValueToCStr(owed);
         }
         repaid = WrapAdd(repaid, instalment);
-        total += wages + upkeep + living + instalment;
+        // Each month's bill as paying it will take: nothing for one below 0.
+        total += Velmora::Command::MonthBill{wages, upkeep, living, instalment}.Due();
         const char* word = next ? "明" : "今";
         if (total > cash && !short_noted) {
             PromptText->SetText(Velmora::Base::Format(conf.PromptKey("BudgetBad"), {word, month}));
@@ -97,10 +99,9 @@ void BudgetControl::ShowData(std::int32_t& index, float& height)
     }
     if (!short_noted) {
         const bool crossed = !months.empty() && months.back().first == 1;
-        // Saturated: a saved instalment below 0 makes the total negative beside money near the top.
+        // No month ran short, so the total, never below 0, is at most the cash: the balance fits.
         PromptText->SetText(Velmora::Base::Format(
-            conf.PromptKey("BudgetGood"),
-            {crossed ? "明" : "今", last, CommonTool::ValueToCStr(Velmora::Base::SatSub64(cash, total))}));
+            conf.PromptKey("BudgetGood"), {crossed ? "明" : "今", last, CommonTool::ValueToCStr(cash - total)}));
     }
 }
 

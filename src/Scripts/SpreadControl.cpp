@@ -74,13 +74,9 @@ void SpreadControl::OnConfirmClick()
         return;
     }
     const std::optional<std::int64_t> units = Velmora::Base::ParseInt64(typed);
-    // An amount past what 64 bits hold in yuan is past every ceiling too, or below nothing.
-    if (units && *units < std::numeric_limits<std::int64_t>::min() / kUnit) {
-        ShowPrompt("宣传费用不足！");
-        return;
-    }
-    if (!units || *units > std::numeric_limits<std::int64_t>::max() / kUnit) {
-        ShowPrompt("金额超过最大限制！");
+    if (!units || *units < std::numeric_limits<std::int64_t>::min() / kUnit ||
+        *units > std::numeric_limits<std::int64_t>::max() / kUnit) {
+        ShowPrompt(PastTheMoneyRange(typed));
         return;
     }
     SpendPublicity command(*units * kUnit);
@@ -90,6 +86,16 @@ void SpreadControl::OnConfirmClick()
         return;
     }
     OnCloseClick();
+}
+
+const char* SpreadControl::PastTheMoneyRange(const std::string& typed)
+{
+    // Below nothing, no money pays it. Above, it is past the band's ceiling when there is one;
+    // without one it is more than any school can hold, which the money rule refuses.
+    if (typed.find('-') != std::string::npos) return "宣传费用不足！";
+    const Velmora::Data::SchoolInfo& school = StageManager::Instance->SchoolInfo();
+    const Velmora::Conf::SchoolRepute* band = SpendPublicity::Band(school);
+    return band && !SpendPublicity::MostMoney(school, *band) ? "宣传费用不足！" : "金额超过最大限制！";
 }
 
 void SpreadControl::OnBudgetClick() { BudgetControl->Show(nullptr); }

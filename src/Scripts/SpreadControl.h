@@ -1,6 +1,8 @@
 #pragma once
 // The publicity dialog: money, entered in units of 10,000, buys repute at the price of the
 // school's repute band, up to the band's ceiling.
+#include <string>
+
 #include "Scripts/ScreenControl.h"
 
 namespace Engine {
@@ -30,5 +32,7 @@ protected:
     void ShowData() override;
 
 private:
+    // The refusal of a typed amount whose yuan are past what 64 bits hold.
+    static const char* PastTheMoneyRange(const std::string& typed);
     void ShowPrompt(const char* msg);
 };

@@ -29,6 +29,7 @@
 #include "Scripts/Data/SavedForm.h"
 #include "Scripts/Data/SchoolInfo.h"
 #include "Scripts/DataManager.h"
+#include "Scripts/Event/ExpendHandler.h"
 #include "Scripts/GameControl.h"
 #include "Scripts/StageManager.h"
 
@@ -336,5 +337,64 @@ TEST_P(AlteredSaveTakenTest, PlaysOnIsSavedAndContinuesAgain)
 
 INSTANTIATE_TEST_SUITE_P(Cases, AlteredSaveTakenTest, ::testing::ValuesIn(kTaken),
                          [](const ::testing::TestParamInfo<Taken>& info) { return std::string(info.param.what); });
+
+// Money below 0 from a save, with no loan running: each bill still has a way on. The first, which
+// the money does not exceed, offers a loan that the loan screen grants; the bill is then paid, or,
+// where the loan does not lift the money above it, ends in bankruptcy while the loan runs.
+struct BelowNothing {
+    const char* what;
+    std::int64_t money;
+    bool paid; // the loan lifts the money above the bills
+};
+
+void PrintTo(const BelowNothing& c, std::ostream* out) { *out << c.what; }
+
+class AlteredSaveMoneyTest : public AlteredSaveTest, public ::testing::WithParamInterface<BelowNothing> {};
+
+TEST_P(AlteredSaveMoneyTest, TheBillsFindAWayOn)
+{
+    const BelowNothing& c = GetParam();
+    Table game = StoredGame();
+    game["school"]["money"] = c.money;
+    game["school"]["rest_loan"] = 0;
+    game["school"]["month_loan"] = 0;
+    Engine::Settings::SetString("Data2", Cipher(game));
+    ASSERT_TRUE(driver.Click(std::string(Slots) + "ListPanel/Slot2/Continue"));
+    driver.StepFrames(1);
+    ASSERT_TRUE(driver.IsActive("Canvas/StagePanel")) << Lines();
+
+    Player::PlayerHand hand(driver);
+    hand.reserve = std::numeric_limits<std::int64_t>::max();
+    const std::string bill = "Canvas/StagePanel/PopupPanel/Dialog";
+    const std::string loan = "Canvas/StagePanel/LoanPanel";
+    ASSERT_TRUE(hand.PlayUntilPopup("月度账单"));
+    EXPECT_EQ(hand.Today(), (Player::Date{2, 11, 3}));
+    ASSERT_TRUE(hand.PressCaption(bill, "申请贷款"));
+    ASSERT_TRUE(hand.Shown(loan));
+    ASSERT_TRUE(hand.Press(loan + "/Body/ConfirmButton"));
+    ASSERT_FALSE(hand.Shown(loan)) << "the loan was refused: " << hand.Read(loan + "/Body/PromptText");
+    const Velmora::Data::SchoolInfo& school = StageManager::Instance->SchoolInfo();
+    EXPECT_GT(school.RestLoan(), 0);
+    if (!c.paid) {
+        ASSERT_TRUE(hand.PressCaption(bill, Velmora::Event::ExpendPayHandler::BreakCaption));
+        EXPECT_TRUE(hand.Shown("Canvas/StagePanel/OverPanel"));
+        EXPECT_TRUE(school.Break());
+        return;
+    }
+    ASSERT_TRUE(hand.PressCaption(bill, "支付"));
+    const std::int32_t owed = school.RestLoan();
+    ASSERT_TRUE(hand.PlayUntilPopup("月度账单"));
+    EXPECT_EQ(hand.Today(), (Player::Date{2, 12, 3}));
+    ASSERT_TRUE(hand.PressCaption(bill, "支付"));
+    EXPECT_EQ(school.RestLoan(), owed - school.MonthLoan()) << "the loan runs on";
+    ASSERT_TRUE(hand.PlayUntil({2, 12, 10}));
+    EXPECT_FALSE(AnyLogged(Engine::LogLevel::Error)) << Lines();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AlteredSaveMoneyTest,
+    ::testing::Values(BelowNothing{"MoneyOneBelowZero", -1, true},
+                      BelowNothing{"MoneyAtThe64BitMinimum", std::numeric_limits<std::int64_t>::min(), false}),
+    [](const ::testing::TestParamInfo<BelowNothing>& info) { return std::string(info.param.what); });
 
 } // namespace

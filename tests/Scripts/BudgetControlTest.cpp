@@ -69,17 +69,18 @@ TEST_F(BudgetControlTest, AutumnRunsIntoNextYearAndNamesTheFirstShortMonth)
     EXPECT_EQ(Verdict().find("不计收入，按目前的开支测算，学校资金足够支付本月到明年8月的各项开支"), 0u) << Verdict();
 }
 
-// A saved instalment below 0 makes the months' costs a gain; beside money at the 64-bit top the
-// balance left stays at the top instead of overflowing.
-TEST_F(BudgetControlTest, TheBalanceLeftStopsAtTheTopOfTheMoney)
+// A saved instalment below 0 takes each month's bill below nothing, which the bill pays as
+// nothing: the forecast counts no gain from it, beside money at the 64-bit top as beside any.
+TEST_F(BudgetControlTest, AMonthBelowNothingCountsAsNothing)
 {
-    SetMoney(std::numeric_limits<std::int64_t>::max());
     School().LoanStart(0, -2'000'000'000);
-    Open();
-    EXPECT_EQ(Verdict(),
-              Velmora::Base::Format(
-                  Conf().PromptKey("BudgetGood"),
-                  {"今", 8, Velmora::Base::CommonTool::ValueToCStr(std::numeric_limits<std::int64_t>::max())}));
+    for (const std::int64_t money : {std::int64_t{1'000'000}, std::numeric_limits<std::int64_t>::max()}) {
+        SCOPED_TRACE(money);
+        SetMoney(money);
+        Open();
+        EXPECT_EQ(Verdict(), Velmora::Base::Format(Conf().PromptKey("BudgetGood"),
+                                                   {"今", 8, Velmora::Base::CommonTool::ValueToCStr(money)}));
+    }
 }
 
 } // namespace

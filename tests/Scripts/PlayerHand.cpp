@@ -410,6 +410,22 @@ std::string PlayerHand::OnTop() const
     return ::testing::AssertionSuccess();
 }
 
+::testing::AssertionResult PlayerHand::PlayUntilPopup(const std::string& title, float seconds)
+{
+    auto closed = CloseMenu();
+    if (!closed) return closed;
+    const std::string dialog = std::string(Stage) + "PopupPanel/Dialog";
+    const double until = Engine::Time::time() + seconds;
+    while (!Shown(dialog) || Read(dialog + "/Title") != title) {
+        if (Engine::Time::time() >= until)
+            return ::testing::AssertionFailure() << "no popup \"" << title << "\" within " << seconds << " s; at "
+                                                 << Today().Text() << ", on top: " << OnTop();
+        auto stepped = Step();
+        if (!stepped) return stepped;
+    }
+    return ::testing::AssertionSuccess();
+}
+
 ::testing::AssertionResult PlayerHand::DaysPerSecond(int days, double& rate)
 {
     auto closed = CloseMenu();

@@ -88,6 +88,9 @@ public:
     ::testing::AssertionResult Settle(float seconds = 30.0f);
     // Plays with the menu closed, answering every popup, until the top bar shows the date.
     ::testing::AssertionResult PlayUntil(const Date& date);
+    // Plays as PlayUntil, until a popup titled title is shown, which is left unanswered; at most
+    // the given game seconds.
+    ::testing::AssertionResult PlayUntilPopup(const std::string& title, float seconds = 600.0f);
     // Game days the top bar counts per second of free play: the median over the given number of
     // days that began and ended with nothing on top.
     ::testing::AssertionResult DaysPerSecond(int days, double& rate);

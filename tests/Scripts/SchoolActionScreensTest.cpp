@@ -1,6 +1,7 @@
 #include "MainRoadFixture.h"
 
 #include <deque>
+#include <limits>
 #include <string>
 
 #include "Engine/Prefab.h"
@@ -107,6 +108,22 @@ TEST_F(SchoolActionScreensTest, PublicityBelowNothingOrPastTheCeilingIsRefused)
     // No money pays an amount below nothing, however far below.
     refused("-1", "宣传费用不足！");
     refused("-9223372036854775807", "宣传费用不足！");
+
+    // Yuan past what 64 bits hold are past every ceiling.
+    refused("922337203685478", "金额超过最大限制！");
+    refused("99999999999999999999", "金额超过最大限制！");
+    refused("-99999999999999999999", "宣传费用不足！");
+
+    // Without a ceiling such an amount is more than any school holds: the money rule answers. The
+    // shipped bands all have one; the tables load anew for each test.
+    auto& open = const_cast<Velmora::Conf::SchoolRepute&>(*Band(true));
+    open.spread_limit = 0;
+    SetRepute(open.down_repute);
+    SetMoney(std::numeric_limits<std::int64_t>::max());
+    Open("StatusPanel/SpreadPanel");
+    refused("922337203685478", "宣传费用不足！");
+    refused("99999999999999999999", "宣传费用不足！");
+    refused("-922337203685478", "宣传费用不足！");
 
     // The top band's repute goes on past its ceiling: the room is negative, and so is the most.
     const auto& top = *ConfManager::Instance().SchoolReputes.back();

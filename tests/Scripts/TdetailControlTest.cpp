@@ -84,6 +84,45 @@ TEST_F(TdetailControlTest, PromotionIsBoundByPointsAndCount)
     EXPECT_EQ(Rows(Levels)[1 + position].substr(0, level->name.size() + 2), level->name + "|2");
 }
 
+// A count the points do not cover is refused, the field reset to the most and nobody promoted:
+// one typed however long, which the field holds whole, and any at a cost of 0, which promotes
+// nobody whatever the points.
+TEST_F(TdetailControlTest, PromotionOfMoreThanTheMostPromotesNobody)
+{
+    const auto [promotable, position] = Promotable();
+    ASSERT_NE(promotable, nullptr);
+    // The tables load anew for each test.
+    auto& level = const_cast<Velmora::Conf::TeacherLevel&>(*promotable);
+    struct Row {
+        std::int32_t cost;
+        const char* typed;
+        const char* most;
+    };
+    const Row rows[] = {{level.cost, "12345678901", "2"},
+                        {level.cost, "123456789012345678901234567890", "2"},
+                        {0, "1", "0"},
+                        {0, "3", "0"}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::to_string(row.cost) + " a teacher, " + row.typed + " typed");
+        level.cost = row.cost;
+        Staff(1, level.level, 3);
+        // Two promotions' worth, or plenty when they cost nothing.
+        Teachers().SetTeachGrow(1, row.cost > 0 ? static_cast<float>(row.cost) * 2 : 1000.0f);
+        Open();
+        Choose(0);
+        ASSERT_TRUE(Click(RowPath(1 + position) + "UpgradeButton"));
+        EXPECT_EQ(Text(std::string(Box) + "CountText"), row.most);
+        ASSERT_TRUE(Type(std::string(Box) + "CountInput", row.typed));
+        EXPECT_EQ(Text(std::string(Box) + "CountInput"), row.typed) << "the field holds what is typed";
+        ASSERT_TRUE(Click(std::string(Box) + "ConfirmButton"));
+        EXPECT_EQ(Text(std::string(Box) + "PromptText"), "提升数量错误！");
+        EXPECT_EQ(Text(std::string(Box) + "CountInput"), row.most);
+        EXPECT_EQ(Teachers().SubjectLevelCount(1, level.level), 3);
+        EXPECT_EQ(Teachers().SubjectLevelCount(1, level.up_next), 0);
+        ASSERT_TRUE(Click(std::string(Box) + "CancelButton"));
+    }
+}
+
 TEST_F(TdetailControlTest, TopLevelCannotBePromoted)
 {
     int position = 0;

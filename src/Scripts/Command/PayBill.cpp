@@ -8,7 +8,7 @@ namespace Velmora::Command {
 Verdict PayBill::Judge(const Data::SchoolInfo& school) const
 {
     if (_month < 1 || _month > 12) return Verdict::Refuse(Refusal::DataError);
-    return Verdict::Allow(MonthBill::Of(school, _month).Total());
+    return Verdict::Allow(MonthBill::Of(school, _month).Due());
 }
 
 void PayBill::Change(Data::SchoolInfo& school)

@@ -1,6 +1,7 @@
 #pragma once
 // Pays the monthly bill of the month billed at today's figures, and with it this month's loan
-// instalment.
+// instalment. A total below 0 is paid as nothing (MonthBill::Payable); the instalment is booked
+// all the same.
 #include <cstdint>
 
 #include "Scripts/Command/PlayerCommand.h"

@@ -9,8 +9,10 @@ Verdict PlayerCommand::Check(const Data::SchoolInfo& school) const
     Verdict verdict = Judge(school);
     if (!verdict) return verdict;
     if (_quote && *_quote != verdict.cost) return Verdict::Refuse(Refusal::PriceChanged, verdict.cost);
-    // As DecreaseMoney answers: a negative cost is refused like one the school cannot pay.
-    if (verdict.cost < 0 || school.Money() < verdict.cost) return Verdict::Refuse(Refusal::MoneyLess, verdict.cost);
+    // As DecreaseMoney answers: a cost of 0 is paid whatever the money, also below 0 (a save may
+    // hold that), and a negative cost is refused like one the school cannot pay.
+    if (verdict.cost < 0 || (verdict.cost > 0 && school.Money() < verdict.cost))
+        return Verdict::Refuse(Refusal::MoneyLess, verdict.cost);
     return verdict;
 }
 

@@ -145,8 +145,8 @@ bool SchoolInfo::IncreaseMoney(std::int64_t money)
 
 bool SchoolInfo::DecreaseMoney(std::int64_t money)
 {
-    if (money < 0 || _money < money) return false;
     if (money == 0) return true;
+    if (money < 0 || _money < money) return false;
     _money -= money;
     OnMoneyChange.Raise(_money);
     return true;
@@ -250,7 +250,8 @@ void SchoolInfo::PayLoanFee()
 {
     if (_month_loan == 0) return;
     if (_month_loan < _rest_loan) {
-        _rest_loan -= _month_loan;
+        // Saturated: a saved instalment below 0 raises the rest, which may already be near the top.
+        _rest_loan = Base::SatSub(_rest_loan, _month_loan);
         return;
     }
     _rest_loan = 0;

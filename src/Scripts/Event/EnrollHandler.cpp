@@ -1,6 +1,5 @@
 #include "Scripts/Event/EnrollHandler.h"
 
-#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -11,11 +10,11 @@
 #include "Scripts/Command/Receive.h"
 #include "Scripts/Conf/ConfManager.h"
 #include "Scripts/Data/EnrollInfo.h"
-#include "Scripts/Data/GradeInfo.h"
 #include "Scripts/Data/SavedForm.h"
 #include "Scripts/Data/SchoolInfo.h"
 #include "Scripts/Data/StudentInfo.h"
 #include "Scripts/EnrollControl.h"
+#include "Scripts/Event/EnrollTrigger.h"
 #include "Scripts/PopupControl.h"
 
 namespace Velmora::Event {
@@ -85,10 +84,7 @@ void EnrollWorkHandler::OnEnrollClick()
     Command::Receive(wave.fees).Apply(_school_info);
     // The wave's counts come from the event, which a save restores: the incoming class is bounded
     // like a restored one, since the exam placements run once per student.
-    const Data::GradeInfo* incoming = _school_info.StudentInfo().GetGradeInfo(0, true);
-    Data::SavedForm::CountBudget room(
-        "enrolment wave",
-        std::max(Data::SavedForm::kMaxCount - (incoming ? std::max(incoming->TotalCount(), 0) : 0), 0));
+    Data::SavedForm::CountBudget room("enrolment wave", IncomingRoom(_school_info));
     for (const auto& [level, number] : wave.students)
         _school_info.StudentInfo().AppendStudent(0, level, Data::StudentSkill::None, room.Take(number));
     Finish();

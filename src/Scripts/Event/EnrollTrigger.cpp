@@ -1,14 +1,24 @@
 #include "Scripts/Event/EnrollTrigger.h"
 
+#include <algorithm>
 #include <map>
 
 #include "Scripts/Base/HashCodeTool.h"
 #include "Scripts/Base/SafeMath.h"
 #include "Scripts/Conf/ConfManager.h"
 #include "Scripts/Data/EnrollInfo.h"
+#include "Scripts/Data/GradeInfo.h"
+#include "Scripts/Data/SavedForm.h"
 #include "Scripts/Data/SchoolInfo.h"
+#include "Scripts/Data/StudentInfo.h"
 
 namespace Velmora::Event {
+
+std::int32_t IncomingRoom(const Data::SchoolInfo& school)
+{
+    const Data::GradeInfo* incoming = school.StudentInfo().GetGradeInfo(0, true);
+    return std::max(Data::SavedForm::kMaxCount - (incoming ? std::max(incoming->TotalCount(), 0) : 0), 0);
+}
 
 void EnrollTrigger::OnStart() { Post("EnrollStart"); }
 
@@ -46,6 +56,9 @@ void EnrollTrigger::OnWork()
     std::int32_t n = Conf::ConfManager::Random(plan / 15, plan / 5);
     // The last planned wave takes every place left.
     if (n > left || enroll.EnrollTimes() >= conf.SchoolParam("EnrollCount") - 1) n = left;
+    // A saved plan may be near the 32-bit top: a wave of a fifth of it would draw hundreds of
+    // millions of applicants in one frame, more than the class could ever take.
+    n = std::min(n, IncomingRoom(_school_info));
     if (n <= 0) return;
     const auto& fees = conf.SchoolLevels.Get(enroll.SchoolLevel())->choose_fees;
     std::map<std::int32_t, std::int32_t> students;

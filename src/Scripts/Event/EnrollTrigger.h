@@ -4,11 +4,17 @@
 // day closes it.
 #include "Scripts/Event/CommonTrigger.h"
 
+#include <cstdint>
+
 namespace Velmora::Conf {
 class EnrollRandom;
 }
 
 namespace Velmora::Event {
+
+// The students the incoming class can still take before the bound of a class's count: a wave is
+// never larger, and a wave from a saved event adds no more.
+std::int32_t IncomingRoom(const Data::SchoolInfo& school);
 
 class EnrollTrigger : public CommonTrigger {
 public:

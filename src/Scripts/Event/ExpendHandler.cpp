@@ -125,16 +125,17 @@ void ExpendPayHandler::OnSheetClick(std::int32_t month) { _sheet_control->Show(m
 void ExpendPayHandler::OnPayClick()
 {
     Command::PayBill bill(Command::MonthBill::BilledMonth(_school_info.TimeManager()));
-    // Charged as shown: a bill whose figures changed since is shown again with the new total.
-    bill.Quote(_total_cost);
+    // Charged as shown: a bill whose figures changed since is shown again with the new total. A
+    // total below 0 is paid as nothing.
+    bill.Quote(Command::MonthBill::Payable(_total_cost));
     const Command::Verdict verdict = bill.Apply(_school_info);
     if (verdict.refusal == Command::Refusal::PriceChanged) {
         OnResetCall();
         return;
     }
     // PayBill's data error, a month outside 1 to 12, cannot come: the bill on screen was worked
-    // out for this month. So only the money rule refuses it, a total below nothing included. A
-    // bill ends only paid or in bankruptcy: a refused one stays on screen.
+    // out for this month. So only the money rule refuses it, for money that no longer covers the
+    // bill. A bill ends only paid or in bankruptcy: a refused one stays on screen.
     if (!verdict) {
         _popup_control->SetPrompt(Conf().PromptKey(Command::Refusal::MoneyLess));
         return;

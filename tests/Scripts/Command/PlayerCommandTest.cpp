@@ -157,6 +157,18 @@ void SecondOffice(SchoolTest&, SchoolInfo& s)
     s.HardwareInfo().GetHardware(2, 4)->SetState(HardwareState::Normal);
 }
 
+// Money as a save may hold it, below 0.
+Step MoneyAt(std::int64_t money)
+{
+    return [money](SchoolTest&, SchoolInfo& s) {
+        Velmora::Base::Table saved = s.PackTable();
+        saved["money"] = money;
+        s.Init(&saved);
+    };
+}
+// A loan whose instalment from a save is below 0, enough to take the July bill below nothing.
+void NegativeInstalment(SchoolTest&, SchoolInfo& school) { school.LoanStart(-10000, -10000); }
+
 // The item counter loaded at last, as a save may hold it.
 Step CounterAt(std::int32_t last)
 {
@@ -217,6 +229,11 @@ std::vector<Case> Cases()
         {"LoanNoTerm", Make<TakeLoan>(nullptr), Refusal::DataError},
         {"LoanStale", [] { return std::make_unique<TakeLoan>(FirstTerm()); }, Refusal::LoanRunning, 0, nullptr,
          [](SchoolTest&, SchoolInfo& s) { s.LoanStart(1000, 100); }},
+        // A loan costs nothing, so money below 0 takes it as well.
+        {"LoanWithMoneyBelowNothing", [] { return std::make_unique<TakeLoan>(FirstTerm()); }, "", 0, MoneyAt(-1),
+         nullptr, [](const SchoolInfo& s) { EXPECT_EQ(s.Money(), 99999); }},
+        {"LoanWithTheLeastMoney", [] { return std::make_unique<TakeLoan>(FirstTerm()); }, "", 0,
+         MoneyAt(std::numeric_limits<std::int64_t>::min())},
 
         {"OfferAllowed", Make<PaidOffer>(std::int64_t{20000}, 5), "", 20000, nullptr, nullptr,
          [](const SchoolInfo& s) { EXPECT_EQ(s.Repute(), 55); }},
@@ -238,7 +255,9 @@ std::vector<Case> Cases()
         {"HoldAllowed", Make<HoldActivity>(1, std::int64_t{3000}), "", 3000, nullptr, nullptr,
          [](const SchoolInfo& s) { EXPECT_EQ(s.ActivityInfo().GetActive(1), Velmora::Data::ActivityHold::Hold); }},
         {"HoldMoney", Make<HoldActivity>(1, std::int64_t{3000}), Refusal::MoneyLess, 3000, Drain},
-        {"HoldUnknown", Make<HoldActivity>(9, std::int64_t{3000}), Refusal::DataError},
+        // Funding reads no row of the activity: one the tables lack is funded as any other.
+        {"HoldUnknown", Make<HoldActivity>(9, std::int64_t{3000}), "", 3000, nullptr, nullptr,
+         [](const SchoolInfo& s) { EXPECT_EQ(s.ActivityInfo().GetActive(9), Velmora::Data::ActivityHold::Hold); }},
         {"HoldStale", Make<HoldActivity>(1, std::int64_t{3000}), Refusal::MoneyLess, 3000, nullptr, Drain},
 
         {"UpgradeAllowed", Make<UpgradeHardware>(1, 1), "", 5000, nullptr, nullptr,
@@ -275,6 +294,16 @@ std::vector<Case> Cases()
         {"BillLoanPaid", Make<PayBill>(7), "", 3400, Loan, nullptr,
          [](const SchoolInfo& s) { EXPECT_EQ(s.RestLoan(), 1100); }},
         {"BillStale", Quoted(Make<PayBill>(7), 3300), Refusal::PriceChanged, 3400, nullptr, Loan},
+        // A total below nothing is paid as nothing, whatever the money; the instalment is booked,
+        // and this one, all that is owed, ends the loan.
+        {"BillBelowNothing", Quoted(Make<PayBill>(7), 0), "", 0, NegativeInstalment, nullptr,
+         [](const SchoolInfo& s) {
+             EXPECT_FALSE(s.ExpendFlag());
+             EXPECT_TRUE(s.CanLoan());
+         }},
+        {"BillBelowNothingWithMoneyBelowNothing", Make<PayBill>(7), "", 0,
+         [](SchoolTest& t, SchoolInfo& s) { MoneyAt(-1)(t, s), NegativeInstalment(t, s); }},
+        {"BillWithMoneyBelowNothing", Make<PayBill>(7), Refusal::MoneyLess, 3300, MoneyAt(-1)},
 
         {"IncidentPaid", Make<ChooseIncident>(1, 500, 1), "", 500},
         {"IncidentIncome", Make<ChooseIncident>(1, -500, 1), "", 0, nullptr, nullptr,
@@ -296,6 +325,8 @@ std::vector<Case> Cases()
          [](const SchoolInfo& s) { EXPECT_EQ(s.Money(), 50700); }},
         // Income below nothing adds nothing.
         {"ReceiveNegative", Make<Receive>(std::int64_t{-700}), ""},
+        {"ReceiveWithMoneyBelowNothing", Make<Receive>(std::int64_t{700}), "", 0, MoneyAt(-1), nullptr,
+         [](const SchoolInfo& s) { EXPECT_EQ(s.Money(), 699); }},
 
         // Level 1 shares for 5 repute; a negative reward adds nothing.
         {"ShareAllowed", Make<ShareReward>(), "", 0, nullptr, nullptr,
@@ -330,6 +361,9 @@ std::vector<Case> Cases()
         {"PromotePoints", [] { return std::make_unique<PromoteTeachers>(1, Level(1), 2); }, Refusal::CountError, 0,
          [](SchoolTest& t, SchoolInfo& s) { TwoTeachers(t, s), s.TeacherInfo().SetTeachGrow(1, 199.0f); }},
         {"PromoteTop", [] { return std::make_unique<PromoteTeachers>(1, Level(3), 1); }, Refusal::StateError},
+        // A cost of 0 promotes nobody, however many points there are.
+        {"PromoteAtNoCost", [] { return std::make_unique<PromoteTeachers>(1, Level(1), 1); }, Refusal::CountError, 0,
+         [](SchoolTest& t, SchoolInfo& s) { TwoTeachers(t, s), t.Patch(Level(1).cost, 0); }},
         // A negative cost divides negative points into promotions, each of which adds to the points.
         {"PromoteNegativeCost", [] { return std::make_unique<PromoteTeachers>(1, Level(1), 2); }, "", 0,
          [](SchoolTest& t, SchoolInfo& s) {
@@ -481,6 +515,9 @@ std::vector<Case> Cases()
         {"EnrolNegativePlan", Make<StartEnrol>(3000, 2, -1, 0.5f), "", 3000, nullptr, nullptr,
          [](const SchoolInfo& s) { EXPECT_EQ(s.EnrollInfo().PlanCount(), -1); }},
         {"EnrolNegativeSpend", Make<StartEnrol>(-3000, 2, 120, 0.5f), Refusal::MoneyLess, -3000},
+        // The plan screen closes only on a confirmed plan: the free spend passes with money below 0.
+        {"EnrolFreeWithMoneyBelowNothing", Make<StartEnrol>(0, 2, 120, 0.5f), "", 0, MoneyAt(-1), nullptr,
+         [](const SchoolInfo& s) { EXPECT_TRUE(s.EnrollInfo().EnrollFlag()); }},
         {"EnrolStale", Make<StartEnrol>(3000, 2, 120, 0.5f), Refusal::MoneyLess, 3000, nullptr, Drain},
     };
 }
@@ -513,10 +550,13 @@ TEST_P(PlayerCommandTest, CheckAndApplyAgreeAndARefusalChangesNothing)
         EXPECT_EQ(Take(), before) << "a refusal changed the school";
         return;
     }
-    const std::int64_t income = c.name == "LoanAllowed"       ? 100000
+    const bool loan =
+        c.name == "LoanAllowed" || c.name == "LoanWithMoneyBelowNothing" || c.name == "LoanWithTheLeastMoney";
+    const bool receive = c.name == "ReceiveAllowed" || c.name == "ReceiveWithMoneyBelowNothing";
+    const std::int64_t income = loan                          ? 100000
                                 : c.name == "DemolishAllowed" ? 1000
                                 : c.name == "IncidentIncome"  ? 500
-                                : c.name == "ReceiveAllowed"  ? 700
+                                : receive                     ? 700
                                 : c.name == "SponsorAllowed"  ? 1000
                                                               : 0;
     EXPECT_EQ(school.Money(), before.money - c.cost + income);

@@ -1,3 +1,5 @@
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -101,6 +103,23 @@ TEST_F(SchoolInfoTest, MoneyReputeAndAreaGuards)
     }
 }
 
+// A save may hold money below 0: a payment of nothing still goes through, any other is refused.
+TEST_F(SchoolInfoTest, MoneyBelowZeroPaysNothingButACostOfNothing)
+{
+    for (const std::int64_t money : {std::int64_t{-1}, std::numeric_limits<std::int64_t>::min()}) {
+        SCOPED_TRACE(money);
+        Table saved = school.PackTable();
+        saved["money"] = money;
+        school.Init(&saved);
+        Record();
+        EXPECT_TRUE(school.DecreaseMoney(0));
+        EXPECT_FALSE(school.DecreaseMoney(1));
+        EXPECT_FALSE(school.DecreaseMoney(-1));
+        EXPECT_EQ(school.Money(), money);
+        EXPECT_TRUE(events.empty());
+    }
+}
+
 TEST_F(SchoolInfoTest, AmountsBeyondTheirRangeSaturate)
 {
     school.IncreaseMoney(INT64_MAX - 5);
@@ -170,6 +189,23 @@ TEST_F(SchoolInfoTest, LoanIsRepaidInInstalmentsAndTheLastOneTakesTheRest)
     EXPECT_EQ(completed, 1);
     EXPECT_TRUE(school.CanLoan());
     school.PayLoanFee();
+    EXPECT_EQ(completed, 1);
+}
+
+// An instalment below 0, as a save may hold it, raises what is owed, up to the top of its range; one
+// that reaches the rest ends the loan.
+TEST_F(SchoolInfoTest, AnInstalmentBelowZeroRaisesTheRestUpToItsTop)
+{
+    int completed = 0;
+    school.OnLoanCompleted.Add([&] { ++completed; });
+    school.LoanStart(std::numeric_limits<std::int32_t>::max() - 1, -5);
+    school.PayLoanFee();
+    EXPECT_EQ(school.RestLoan(), std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(school.MonthLoan(), -5);
+    school.LoanStart(-1000, -1000);
+    school.PayLoanFee();
+    EXPECT_EQ(school.RestLoan(), 0);
+    EXPECT_EQ(school.MonthLoan(), 0);
     EXPECT_EQ(completed, 1);
 }
 

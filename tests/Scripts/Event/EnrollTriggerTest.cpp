@@ -2,6 +2,7 @@
 #include "../MainRoadFixture.h"
 #include "Scripts/Base/HashCodeTool.h"
 #include "Scripts/Data/EnrollInfo.h"
+#include "Scripts/Data/SavedForm.h"
 #include "Scripts/Data/StudentInfo.h"
 
 namespace {
@@ -75,6 +76,37 @@ TEST_F(EnrollTriggerTest, WavesNeverPassThePlanAndTheLastTakesTheRest)
 
     Plan(4); // both bounds 0: no wave
     EXPECT_FALSE(Wave());
+}
+
+// A saved plan may be near the 32-bit top; a wave never draws more applicants than the incoming
+// class can still take.
+TEST_F(EnrollTriggerTest, AWaveIsNoLargerThanTheRoomTheIncomingClassHasLeft)
+{
+    const int most = Velmora::Data::SavedForm::kMaxCount;
+    struct Row {
+        int plan;
+        int seated; // already in the incoming class
+        int wave;   // 0: none posted
+    };
+    const Row rows[] = {{3'000'000, 0, most},
+                        {std::numeric_limits<std::int32_t>::max(), 0, most},
+                        {3'000'000, most - 10, 10},
+                        {3'000'000, most, 0}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::to_string(row.plan) + " with " + std::to_string(row.seated) + " seated");
+        Students().EnterEnroll();
+        if (row.seated > 0) {
+            ASSERT_TRUE(Students().AppendStudent(0, 1, Velmora::Data::StudentSkill::None, row.seated));
+        }
+        Plan(row.plan);
+        script->asked.clear();
+        auto wave = Wave();
+        ASSERT_EQ(wave != nullptr, row.wave > 0);
+        const std::size_t draws = script->asked.size();
+        if (!wave) continue;
+        EXPECT_EQ(wave->GetInt("count"), row.wave);
+        EXPECT_EQ(draws, static_cast<std::size_t>(row.wave) + 1) << "the wave's size, then one per applicant";
+    }
 }
 
 TEST_F(EnrollTriggerTest, NoCampaignNoWave)

@@ -181,28 +181,35 @@ TEST_F(ExpendHandlerTest, PaymentThatNoLongerFitsIsRefusedAndTheBillStays)
     EXPECT_TRUE(School().ExpendFlag());
 }
 
-TEST_F(ExpendHandlerTest, ABillBelowNothingIsRefusedByTheMoneyRuleAndStaysPayable)
+// A loan gone wrong in a save: its instalment below 0 takes the bill below nothing. The popup and
+// the sheet show the bill as it adds up; any money above that total pays it, none at all included,
+// as nothing, and the bill ends as paid with its instalment booked as it stands.
+TEST_F(ExpendHandlerTest, ABillBelowNothingIsPaidAsNothingAndEnds)
 {
-    // A loan gone wrong in the data: its negative instalment makes the total below nothing.
-    School().LoanStart(-1'000'000, -1'000'000);
-    SetMoney(100);
-    ShowBill();
-    ASSERT_EQ(RightCaption(), Row("ExpendPay").right);
-    ASSERT_TRUE(Click(Right));
-    EXPECT_TRUE(Active("PopupPanel"));
-    EXPECT_EQ(stage->State(), StageState::Popup);
-    EXPECT_EQ(Text("PopupPanel/Dialog/Prompt"), Conf().PromptKey("MoneyLess"));
-    EXPECT_TRUE(School().ExpendFlag());
-    EXPECT_EQ(School().Money(), 100);
+    constexpr std::int64_t instalment = -1'000'000;
+    const std::string total = std::to_string(kWages + kUpkeep + instalment);
+    for (const std::int64_t money : {std::int64_t{100}, std::int64_t{0}}) {
+        SCOPED_TRACE(money);
+        School().LoanStart(2'000'000, instalment);
+        SetMoney(money);
+        ShowBill();
+        EXPECT_NE(Text("PopupPanel/Dialog/Content").find("贷款还款" + std::to_string(instalment) + "，合计" + total),
+                  std::string::npos)
+            << Text("PopupPanel/Dialog/Content");
+        ASSERT_TRUE(Click("PopupPanel/Dialog/Left"));
+        const auto sheet = Rows("SheetPanel/Body/View/Content");
+        ASSERT_EQ(sheet.size(), 5u);
+        EXPECT_EQ(sheet.front(), "总计|" + total);
+        EXPECT_EQ(sheet.back(), "归还贷款|" + std::to_string(instalment));
+        ASSERT_TRUE(Click("SheetPanel/Body/CloseButton"));
 
-    // Once the figures are sound again the same bill is paid.
-    School().LoanStart(0, 0);
-    SetMoney(10'000'000);
-    ASSERT_TRUE(Click(Right)); // shown again with its new total
-    EXPECT_TRUE(Active("PopupPanel"));
-    ASSERT_TRUE(Click(Right));
-    EXPECT_FALSE(Active("PopupPanel"));
-    EXPECT_FALSE(School().ExpendFlag());
+        ASSERT_EQ(RightCaption(), Row("ExpendPay").right);
+        ASSERT_TRUE(Click(Right));
+        EXPECT_FALSE(Active("PopupPanel"));
+        EXPECT_FALSE(School().ExpendFlag());
+        EXPECT_EQ(School().Money(), money) << "nothing is paid";
+        EXPECT_EQ(School().RestLoan(), 3'000'000);
+    }
 }
 
 TEST_F(ExpendHandlerTest, SponsorshipIsPaidOnAcknowledgementOrAfterFiveSeconds)
