@@ -86,10 +86,8 @@ void HardwareData::Init(const Base::Table* table)
     std::int32_t state = static_cast<std::int32_t>(_state);
     Load(*table, "state", state);
     _state = static_cast<HardwareState>(state);
-    // Our choice where the rules leave it open: an item of a kind or level the tables lack has no
-    // name, costs, upkeep or service life of this game, so the save is refused.
-    SavedForm::Require(FindLevel(_kind, _level) != nullptr, "hardware kind and level",
-                       static_cast<std::int64_t>(_kind) * 1000 + _level);
+    // A kind or level the tables lack is taken as saved: whatever reads the item's row passes over
+    // one that is missing.
     if (Base::Find(*table, "year") != nullptr) Load(*table, "year", _year);
     else _year = School().TimeManager().CurrentYear();
 }
