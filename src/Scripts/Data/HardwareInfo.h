@@ -92,6 +92,9 @@ public:
     std::int32_t StudentCapacity() const;
     // Capacity of the kind that houses teachers; -1 when it does not limit them.
     std::int32_t TeacherCapacity() const;
+    // The places the kind's items give: the sum over its configured levels of capacity x items in
+    // every state (an item at a level the tables lack gives none).
+    std::int32_t CapacityOf(const Conf::HardwareKind& kind) const;
     // The hardware share of effect id per person served.
     float GetEffect(std::int32_t id) const;
     // GetEffect of every effect id at once.
@@ -125,8 +128,6 @@ private:
     // The places the kind's items at level hold, counting items under construction when building
     // is true. An aged item holds all of them: aging asks for renewal, it takes no places away.
     std::int32_t Places(const Conf::HardwareKind& kind, std::int32_t level, bool building) const;
-    // Sum over the kind's configured levels of the places of items in every state.
-    std::int32_t CapacityOf(const Conf::HardwareKind& kind) const;
     const ItemMap* Items(std::int32_t kind) const;
     template <typename Fn>
     void ForItems(Fn fn) const;

@@ -167,6 +167,21 @@ Step CounterAt(std::int32_t last)
     };
 }
 
+// An item only a save holds, of kind and level, numbered 9.
+Step SavedItem(std::int32_t kind, std::int32_t level, HardwareState state)
+{
+    return [=](SchoolTest&, SchoolInfo& s) {
+        Velmora::Base::Table saved = s.HardwareInfo().PackTable();
+        saved["hardware"].push_back({{"days", 0},
+                                     {"ident", 9},
+                                     {"kind", kind},
+                                     {"level", level},
+                                     {"state", static_cast<int>(state)},
+                                     {"year", 1}});
+        s.HardwareInfo().Init(&saved);
+    };
+}
+
 std::vector<Case> Cases()
 {
     return {
@@ -246,6 +261,9 @@ std::vector<Case> Cases()
         {"UpgradeMoney", Make<UpgradeHardware>(1, 1), Refusal::MoneyLess, 5000, Drain},
         {"UpgradeAged", Make<UpgradeHardware>(1, 1), Refusal::StateError, 0, AgeFirst},
         {"UpgradeMissing", Make<UpgradeHardware>(1, 9), Refusal::DataError},
+        // A library of level 0: the next level is configured, its own price is not.
+        {"UpgradeOfALevelTheTablesLack", Make<UpgradeHardware>(3, 9), Refusal::DataError, 0,
+         SavedItem(3, 0, HardwareState::Normal)},
         {"UpgradeStale", Make<UpgradeHardware>(1, 1), Refusal::StateError, 0, nullptr, UpgradeFirst},
 
         {"RenewAllowed", Make<RenewHardware>(1, 1), "", 3000, AgeFirst, nullptr,
@@ -253,6 +271,8 @@ std::vector<Case> Cases()
         {"RenewMoney", Make<RenewHardware>(1, 1), Refusal::MoneyLess, 3000,
          [](SchoolTest& t, SchoolInfo& s) { AgeFirst(t, s), Drain(t, s); }},
         {"RenewNotAged", Make<RenewHardware>(1, 1), Refusal::StateError},
+        {"RenewOfALevelTheTablesLack", Make<RenewHardware>(1, 9), Refusal::DataError, 0,
+         SavedItem(1, 9, HardwareState::Aging)},
         {"RenewStale", Make<RenewHardware>(1, 1), Refusal::MoneyLess, 3000, AgeFirst, Drain},
 
         // Demolishing pays the refund of 1000 and costs nothing.
@@ -262,6 +282,11 @@ std::vector<Case> Cases()
              EXPECT_EQ(s.Money(), 51000);
          }},
         {"DemolishLastOffice", Make<DemolishHardware>(2, 3), Refusal::KindLess},
+        // An item of a level the tables lack returns nothing; one of a kind they lack names no rule to keep it by.
+        {"DemolishOfALevelTheTablesLack", Make<DemolishHardware>(1, 9), "", 0, SavedItem(1, 9, HardwareState::Normal),
+         nullptr, [](const SchoolInfo& s) { EXPECT_EQ(s.HardwareInfo().GetHardware(1, 9), nullptr); }},
+        {"DemolishOfAKindTheTablesLack", Make<DemolishHardware>(7, 9), Refusal::DataError, 0,
+         SavedItem(7, 1, HardwareState::Normal)},
         {"DemolishBuilding", Make<DemolishHardware>(1, 1), Refusal::StateError, 0, UpgradeFirst},
         {"DemolishStale", Make<DemolishHardware>(2, 3), Refusal::KindLess, 0, SecondOffice,
          [](SchoolTest&, SchoolInfo& s) { s.HardwareInfo().DestroyHardware(2, 4); }},
@@ -316,6 +341,8 @@ std::vector<Case> Cases()
         {"RenewAllMoney", Make<RenewAllHardware>(), Refusal::MoneyLess, 3000,
          [](SchoolTest& t, SchoolInfo& s) { AgeFirst(t, s), Drain(t, s); }},
         {"RenewAllNothingAged", Make<RenewAllHardware>(), Refusal::StateError},
+        {"RenewAllNothingRenewable", Make<RenewAllHardware>(), Refusal::StateError, 0,
+         SavedItem(1, 9, HardwareState::Aging)},
         // A second item aged after the player saw the price of one.
         {"RenewAllStale", Quoted(Make<RenewAllHardware>(), 3000), Refusal::PriceChanged, 6000, AgeFirst,
          [](SchoolTest&, SchoolInfo& s) { s.HardwareInfo().GetHardware(1, 2)->SetState(HardwareState::Aging); }},
