@@ -325,6 +325,14 @@ std::int32_t HardwareInfo::FreeIdents() const
     return Base::SatSub(std::numeric_limits<std::int32_t>::max(), _build_ident);
 }
 
+std::int32_t HardwareInfo::Room() const
+{
+    std::size_t items = 0;
+    for (const auto& [kind, kind_items] : _hardware_dict) items += kind_items.size();
+    const auto most = static_cast<std::size_t>(kMaxItems);
+    return items < most ? static_cast<std::int32_t>(most - items) : 0;
+}
+
 bool HardwareInfo::BuildHardware(std::int32_t kind, std::int32_t level)
 {
     // A counter at its top would wrap to a number below 1.

@@ -67,11 +67,19 @@ public:
 
     explicit HardwareInfo(SchoolInfo& school) : CommonInfo(school) {}
 
+    // The most items the player's orders fill the stock to. Each item is saved as a record of its
+    // own, some 85 bytes as stored, so that some 24,000 would make the game's text longer than a
+    // slot may store (DataManager::MaxStoredData) and every later save of the game would fail.
+    static constexpr std::int32_t kMaxItems = 10000;
+
     std::int32_t BuildIdent() const { return _build_ident; }
     // How many more items the counter can number (from a counter below 0, still at most the
     // 32-bit maximum).
     std::int32_t FreeIdents() const;
     const KindMap& HardwareDict() const { return _hardware_dict; }
+    // How many more items orders may add before the stock holds kMaxItems (0 when a save brought
+    // more).
+    std::int32_t Room() const;
 
     // Items not under construction.
     std::int32_t GetTotalCount() const;

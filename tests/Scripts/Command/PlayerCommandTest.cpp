@@ -51,6 +51,7 @@ namespace {
 using namespace CommandTest;
 using namespace Velmora::Command;
 
+using Velmora::Data::HardwareInfo;
 using Step = std::function<void(SchoolTest&, SchoolInfo&)>;
 
 struct Case {
@@ -182,6 +183,14 @@ Step SavedItem(std::int32_t kind, std::int32_t level, HardwareState state)
     };
 }
 
+// The sports ground (kind 4) taking no land and built for nothing.
+void FreeGround(SchoolTest& t, SchoolInfo&)
+{
+    const auto& ground = *Velmora::Conf::ConfManager::Instance().HardwareKinds.Get(4);
+    t.Patch(ground.area, 0);
+    t.Patch(ground.HardwareLevels.Get(1)->build_cost, 0);
+}
+
 std::vector<Case> Cases()
 {
     return {
@@ -194,7 +203,14 @@ std::vector<Case> Cases()
         {"BuildMoney", Make<BuildHardware>(3, 1, 1), Refusal::MoneyLess, 10000, Drain},
         {"BuildLand", Make<BuildHardware>(3, 1, 10), Refusal::AreaLess, 100000},
         {"BuildCount", Make<BuildHardware>(3, 1, 0), Refusal::CountError},
-        {"BuildCountTooMany", Make<BuildHardware>(4, 1, BuildHardware::MaxCount + 1), Refusal::CountError},
+        // No land bounds a kind that takes none: the stock's room does, for every kind. The school has three items.
+        {"BuildTheStockFull", Make<BuildHardware>(4, 1, HardwareInfo::kMaxItems - 3), "", 0, FreeGround, nullptr,
+         [](const SchoolInfo& s) {
+             EXPECT_EQ(s.HardwareInfo().GetHardHareCount(4, true), HardwareInfo::kMaxItems - 3);
+             EXPECT_EQ(s.HardwareInfo().Room(), 0);
+         }},
+        {"BuildPastTheStock", Make<BuildHardware>(4, 1, HardwareInfo::kMaxItems - 2), Refusal::CountError, 0,
+         FreeGround},
         {"BuildUnknownLevel", Make<BuildHardware>(3, 7, 1), Refusal::DataError},
         {"BuildStale", Make<BuildHardware>(3, 1, 1), Refusal::MoneyLess, 10000, nullptr, Drain},
         // The counter names one more item and no more.
