@@ -326,6 +326,10 @@ TEST_F(HdetailBatchTest, UpgradesTheChosenNumberOnly)
 TEST_F(HdetailBatchTest, BadCountsAreRefusedAndResetToTheAvailable)
 {
     SetMoney(1'000'000'000);
+    // However long, a count is held whole; this one is no 32-bit number.
+    const std::string field = std::string("Canvas/") + Batch + "CountInput";
+    ASSERT_TRUE(driver.Type(field, "99999999999"));
+    EXPECT_EQ(driver.TextOf(field), "99999999999");
     for (const char* bad : {"0", "-1", "abc", "6", "99999999999"}) {
         Confirm(bad);
         EXPECT_EQ(BatchLine(), "升级数量错误！") << bad;
