@@ -19,8 +19,9 @@ namespace Velmora::Data {
 enum class HardwareState : std::int32_t { Normal = 1, Build = 2, Upgrade = 3, Aging = 4, Renew = 5 };
 
 // One building or piece of equipment of a kind and level. The initial hardware or a save can name
-// ones the tables lack: such an item has no row, so it ages, costs and serves nothing, takes no
-// land when its kind is unknown, and cannot be upgraded or renewed.
+// ones the tables lack: such an item has no row, so it never ages, costs no upkeep, gives no
+// places, effects, score or prestige, takes land only when its kind is known, and is neither
+// upgraded nor renewed.
 class HardwareData : public CommonInfo {
 public:
     // Both hooks are empty: the stock advances its items itself.
