@@ -7,7 +7,6 @@
 #include "Engine/InputField.h"
 #include "Engine/Text.h"
 #include "Scripts/Base/CommonTool.h"
-#include "Scripts/Base/SafeMath.h"
 #include "Scripts/Base/TableValue.h"
 #include "Scripts/BudgetControl.h"
 #include "Scripts/Command/BuildHardware.h"
@@ -95,9 +94,9 @@ void HbuildControl::ShowItem(std::int32_t& index, float& height)
         const std::int32_t count = School().HardwareInfo().GetHardHareCount(kind_id, true);
         SetCell(row, 0, kind->name);
         SetCell(row, 1, std::to_string(count));
+        // The places the model counts: an item at a level the tables lack gives none.
         SetCell(row, 2,
-                kind->capacity < 0 ? std::string("不限")
-                                   : std::to_string(Velmora::Base::WrapMul(kind->capacity, count)));
+                kind->capacity < 0 ? std::string("不限") : std::to_string(School().HardwareInfo().CapacityOf(*kind)));
         Engine::Button& button = ListRows::ButtonOf(row->GetChild(3));
         button.onClick.RemoveAllListeners();
         button.onClick.AddListener([this, id = kind_id] { OnBuildClick(id); });

@@ -77,16 +77,22 @@ std::string StatusText(const HardwareData& data)
     switch (data.State()) {
     case HardwareState::Build: return Format("建造中，剩余{0}天", {data.Days()});
     case HardwareState::Upgrade: return Format("升级中，剩余{0}天", {data.Days()});
-    default: return Format("翻新中，剩余{0}天", {data.Days()});
+    case HardwareState::Renew: return Format("翻新中，剩余{0}天", {data.Days()});
+    // A state the game does not name (a save can hold one) gets no state's name, only its days.
+    default: return Format("剩余{0}天", {data.Days()});
     }
 }
+
+// An upgrade is priced by the item's own level row: an item whose level the tables lack has no
+// upgrade to offer, even when the next level is configured.
+bool Upgradable(const HardwareData& data) { return data.LevelRow() && data.CanUpgrade(); }
 
 // The list order of an item's row: aged first, then upgradable, then top-level, then the busy ones.
 int Group(const HardwareData& data)
 {
     switch (data.State()) {
     case HardwareState::Aging: return 0;
-    case HardwareState::Normal: return data.CanUpgrade() ? 1 : 2;
+    case HardwareState::Normal: return Upgradable(data) ? 1 : 2;
     default: return 3;
     }
 }
@@ -216,13 +222,15 @@ void HdetailControl::FillRightItem(Engine::GameObject* row, const HardwareData& 
     status->SetActive(false);
     Bind(destroy, true, [this, row, kind_id, ident] { OnDestroyClick(row, kind_id, ident); });
     label->SetActive(true);
-    if (state == HardwareState::Aging) {
+    if (state == HardwareState::Aging && level) {
         ListRows::SetCell(action->gameObject(), 0, "翻新");
         Bind(action, true, [this, row, kind_id, ident] { OnRenewClick(row, kind_id, ident); });
-    } else if (data.CanUpgrade()) {
+    } else if (state == HardwareState::Normal && Upgradable(data)) {
         ListRows::SetCell(action->gameObject(), 0, "升级");
         Bind(action, true, [this, row, kind_id, ident] { OnUpgradeClick(row, kind_id, ident); });
     } else {
+        // The top level, or an item whose level row is gone: nothing to price a renewal or an
+        // upgrade by.
         Bind(action, true, nullptr);
         action->interactable = false;
         label->SetActive(false);
@@ -287,17 +295,21 @@ void HdetailControl::OnRenewConfirm(Engine::GameObject* form, std::int32_t kind,
 void HdetailControl::OnDestroyClick(Engine::GameObject* form, std::int32_t kind, std::int32_t ident)
 {
     const HardwareData* item = Hardware().GetHardware(kind, ident);
-    if (!item || !item->LevelRow()) return;
+    // Only the rows of configured kinds are listed.
+    if (!item || !KindRow(kind)) return;
     const HardwareKind& conf = *KindRow(kind);
     if (DemolishHardware(kind, ident).Check(School()).refusal == Refusal::KindLess) {
         const auto& row = Prompt("HardwareLess");
         PromptControl->ShowNotice(row, Format(row.content, {conf.name}));
         return;
     }
-    const HardwareLevel& level = *item->LevelRow();
+    // An item whose level row is gone is named by its kind alone and returns nothing.
+    const HardwareLevel* level = item->LevelRow();
     const auto& row = Prompt("HardwareDestroy");
     PromptControl->ShowDetour(
-        row, Format(row.content, {level.name, conf.name, CommonTool::ValueToCStr(level.destroy_add)}),
+        row,
+        Format(row.content, {level ? level->name : std::string(), conf.name,
+                             CommonTool::ValueToCStr(DemolishHardware::Refund(*item))}),
         [this] { OnStateClick(); }, [this, form, kind, ident] { OnDestroyConfirm(form, kind, ident); });
 }
 

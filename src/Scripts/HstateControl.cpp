@@ -13,7 +13,6 @@
 #include "Scripts/SupplyVerdict.h"
 
 using Velmora::Base::WrapDiv;
-using Velmora::Base::WrapMul;
 using Velmora::Base::WrapSub;
 
 void HstateControl::ShowData()
@@ -30,7 +29,8 @@ void HstateControl::ShowItem(std::int32_t& index, float& height)
     for (const auto& [kind_id, kind] : conf.HardwareKinds) {
         Engine::GameObject* row = Row(index, "Prefab/HstateItem");
         const std::int32_t count = school.HardwareInfo().GetHardHareCount(kind_id, true);
-        const std::int32_t total = WrapMul(count, kind->capacity);
+        // capacity x count, less the items at a level the tables lack, which give no places.
+        const std::int32_t total = school.HardwareInfo().CapacityOf(*kind);
         const std::int32_t need =
             kind_id == teacher_kind ? school.TeacherInfo().TotalCount() : school.StudentInfo().ExpectCount();
         SetCell(row, 0, kind->name);

@@ -297,6 +297,17 @@ const Taken kTaken[] = {
     Kept("NegativeAdmissions", "/school/student/curdict/1/htest/admitdict", Table{{"1", "-3"}}),
     Kept("HardwareStateOutsideTheStates", "/school/hardware/hardware/0/state", 9),
     Kept("BuildingNumberBelowOne", "/school/hardware/hardware/0/ident", -1),
+    Kept("BuildingOfALevelTheTablesLack", "/school/hardware/hardware/0/level", 9),
+    {"AgedBuildingOfAKindTheTablesLack",
+     [](Table& g) {
+         g["school"]["hardware"]["hardware"].push_back(
+             Table{{"days", 0}, {"ident", 6}, {"kind", 99}, {"level", 1}, {"state", 4}, {"year", 1}});
+     },
+     [](const Table& restored) {
+         const Table& items = restored.at("school").at("hardware").at("hardware");
+         EXPECT_EQ(items.back().at("kind"), 99) << "kept, and saved after the kinds before it";
+         EXPECT_EQ(items.back().at("state"), 4);
+     }},
     Kept("NegativeEnrolmentRatio", "/school/enroll/ratio", -0.5),
 };
 

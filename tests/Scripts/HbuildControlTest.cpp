@@ -2,8 +2,11 @@
 
 #include <limits>
 
+#include "Engine/SaveWorker.h"
 #include "MainRoadFixture.h"
+#include "OwnDataDirectory.h"
 #include "Scripts/Data/HardwareInfo.h"
+#include "Scripts/DataManager.h"
 #include "Scripts/SaveItem.h"
 
 namespace {
@@ -25,6 +28,7 @@ protected:
             ASSERT_TRUE(Click("HbuildPanel/Body/View/Content/HbuildItem4/Button"));
         }
         ASSERT_TRUE(driver.Type(std::string("Canvas/") + C + "CCountInput", count));
+        EXPECT_EQ(Text(std::string(C) + "CCountInput"), count) << "the field takes what is typed, however long";
         ASSERT_TRUE(Click(std::string(C) + "CConfirmButton"));
     }
     std::string Refusal() { return Text(std::string(C) + "CPromptText"); }
@@ -51,7 +55,8 @@ TEST_F(HbuildControlTest, BuildingPaysAtOnceAndTakesLand)
 
 TEST_F(HbuildControlTest, RefusedOrdersChangeNothing)
 {
-    for (const char* bad : {"0", "", "-2"}) {
+    // The last is no 32-bit number.
+    for (const char* bad : {"0", "", "-2", "12345678901"}) {
         Order(bad);
         EXPECT_EQ(Refusal(), "建造数量错误！") << bad;
         EXPECT_EQ(Text(std::string(C) + "CCountInput"), "1");
@@ -85,6 +90,29 @@ TEST_F(HbuildControlTest, BuyingLandAddsTheChosenStep)
     ASSERT_TRUE(Click("HbuildPanel/ExpendPanel/Box/EConfirmButton"));
     EXPECT_EQ(Text("HbuildPanel/ExpendPanel/Box/EPromptText"), "扩建费用不足！");
     EXPECT_EQ(Rest(), rest + area);
+}
+
+// With land and money to spare (a save may hold both), an order fills the stock up to what a
+// save holds and no further: that school is saved and continues, and one more is a count error.
+TEST_F(HbuildControlTest, OrdersStopWhereTheGameCanStillBeSaved)
+{
+    OwnDataDirectory data_dir;
+    School().IncreaseArea(100'000'000);
+    SetMoney(std::numeric_limits<std::int64_t>::max());
+    const int room = School().HardwareInfo().Room();
+    ASSERT_GT(room, 999);
+    Order(std::to_string(room + 1));
+    EXPECT_EQ(Refusal(), "建造数量错误！");
+    Order(std::to_string(room));
+    EXPECT_FALSE(Active("HbuildPanel/CreatePanel"));
+    EXPECT_EQ(School().HardwareInfo().GetHardHareCount(5, true), room);
+
+    DataManager slots;
+    slots.SetIdent(1);
+    const SavedGame game = stage->PackData();
+    ASSERT_TRUE(slots.Save(game));
+    Engine::SaveWorker::Wait();
+    EXPECT_EQ(Velmora::Base::WriteJson(slots.Load(1)), *game.text);
 }
 
 // A school saved with its land far below 0 is restored with it (raised by "AreaInit"), and its

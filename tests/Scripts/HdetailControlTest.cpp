@@ -41,6 +41,16 @@ protected:
         item->SetDays(days);
         return item->Ident();
     }
+    // An item as only a save holds it (a level or state the game does not give); its ident.
+    int Saved(int kind, int level, int state, int days = 0)
+    {
+        Velmora::Base::Table saved = Hardware().PackTable();
+        const int ident = Hardware().BuildIdent() + 1;
+        saved["hardware"].push_back(
+            {{"days", days}, {"ident", ident}, {"kind", kind}, {"level", level}, {"state", state}, {"year", 1}});
+        Hardware().Init(&saved);
+        return ident;
+    }
     void Open() { stage->HdetailPanel->GetComponent<HdetailControl>()->Show(nullptr); }
     // Chooses the kind row at table position i (kind i + 1 in the shipped tables).
     void Choose(int kind)
@@ -101,6 +111,42 @@ TEST_F(HdetailControlTest, ItemsListAgedThenUpgradableThenTopThenBusy)
     EXPECT_EQ(tint(Library), chose);
     EXPECT_EQ(tint(Teaching), Engine::Color::White());
     EXPECT_EQ(Text("HdetailPanel/Body/AgingText"), "2");
+}
+
+// Items whose level the tables lack (an aged one of level 9, one of level 0 below the first) are
+// named by their kind: nothing prices an upgrade or a renewal for them, so their action is shown
+// disabled, and they can be demolished for nothing back. An item of a kind the tables lack is in
+// no kind's list, but it is aged all the same.
+TEST_F(HdetailControlTest, ItemsOfALevelTheTablesLackCanOnlyBeDemolished)
+{
+    const int below = Saved(Library, 0, static_cast<int>(HardwareState::Normal));
+    Saved(Library, 9, static_cast<int>(HardwareState::Aging));
+    Saved(99, 1, static_cast<int>(HardwareState::Aging));
+    Open();
+    Choose(Library);
+    EXPECT_EQ(Rows(ItemList).size(), 2u);
+    EXPECT_EQ(Seen(0), "图书馆||拆除|-");
+    EXPECT_EQ(Seen(1), "图书馆||拆除|-");
+    EXPECT_EQ(Text("HdetailPanel/Body/AgingText"), "2");
+
+    SetMoney(100);
+    ASSERT_TRUE(Press("Body/RightView/Content/HdetailItem21/DestroyButton"));
+    EXPECT_EQ(Text("HdetailPanel/Prompt/Dialog/Content"), "拆除图书馆可以回收0，拆除后无法恢复。确定拆除吗？");
+    ASSERT_TRUE(Press("Prompt/Dialog/Right"));
+    EXPECT_EQ(School().Money(), 100);
+    EXPECT_EQ(Hardware().GetHardware(Library, below), nullptr);
+    EXPECT_FALSE(Active(std::string(Items) + "HdetailItem21"));
+}
+
+// A state the game does not name is busy like the states it names, but takes no state's name.
+TEST_F(HdetailControlTest, AStateTheGameDoesNotNameShowsOnlyItsDays)
+{
+    Saved(Library, 2, 9, 4);
+    Saved(Library, 2, 0);
+    Open();
+    Choose(Library);
+    EXPECT_EQ(Seen(0), "标准图书馆|剩余4天||");
+    EXPECT_EQ(Seen(1), "标准图书馆|剩余0天||");
 }
 
 TEST_F(HdetailControlTest, UpgradeAsksPaysAndRedrawsTheRowInPlace)
@@ -280,6 +326,10 @@ TEST_F(HdetailBatchTest, UpgradesTheChosenNumberOnly)
 TEST_F(HdetailBatchTest, BadCountsAreRefusedAndResetToTheAvailable)
 {
     SetMoney(1'000'000'000);
+    // However long, a count is held whole; this one is no 32-bit number.
+    const std::string field = std::string("Canvas/") + Batch + "CountInput";
+    ASSERT_TRUE(driver.Type(field, "99999999999"));
+    EXPECT_EQ(driver.TextOf(field), "99999999999");
     for (const char* bad : {"0", "-1", "abc", "6", "99999999999"}) {
         Confirm(bad);
         EXPECT_EQ(BatchLine(), "升级数量错误！") << bad;
@@ -309,6 +359,9 @@ TEST_F(HdetailControlTest, DrawsItsListsPromptAndBatchPanel)
     Engine::Sdl::Backend::Start({.audio = false});
     Item(Teaching, 2, HardwareState::Aging);
     Item(Teaching, 1, HardwareState::Build, 9);
+    // A level the tables lack and a state the game does not name.
+    Saved(Teaching, 9, static_cast<int>(HardwareState::Aging));
+    Saved(Teaching, 1, 9, 6);
     Open();
     RenderShot::Shoot("hardware", "HdetailPanel", {"HdetailPanel/Body"});
     ASSERT_TRUE(Press("Body/RightView/Content/HdetailItem20/ActionButton"));

@@ -3,6 +3,7 @@
 #include "Scripts/Base/CommonTool.h"
 #include "Scripts/Data/HardwareInfo.h"
 #include "Scripts/Data/TeacherInfo.h"
+#include "Scripts/HbuildControl.h"
 #include "Scripts/HhelpControl.h"
 #include "Scripts/HkeepControl.h"
 
@@ -53,6 +54,28 @@ TEST_F(HardwareListsTest, SufficiencyCountsEveryItemAgainstItsPeople)
     for (int i = 0; i < 33; ++i) School().TeacherInfo().RemoveTeacher(1, 1); // 60: 30 short, 1 item
     EXPECT_EQ(Open<HstateControl>("HstatePanel")[3], "办公楼|1|30|60|不够");
     EXPECT_EQ(rows[4], "图书馆|0|0|0|足够");
+}
+
+// A save holding a teaching building of a level the tables lack and an item of a kind they lack:
+// the lists count each item under its kind, but only configured levels give places or upkeep,
+// and a kind the tables lack has no row.
+TEST_F(HardwareListsTest, ItemsTheTablesLackCountButGiveNothing)
+{
+    auto& hardware = School().HardwareInfo();
+    const std::int32_t fee = hardware.GetKeepFee();
+    Velmora::Base::Table saved = hardware.PackTable();
+    for (const int kind : {1, 99})
+        saved["hardware"].push_back(
+            {{"days", 0}, {"ident", 50 + kind}, {"kind", kind}, {"level", 9}, {"state", 1}, {"year", 1}});
+    hardware.Init(&saved);
+
+    // Four teaching buildings, of which three give 240 places each.
+    const std::string build = Open<HbuildControl>("HbuildPanel")[0];
+    EXPECT_TRUE(build.starts_with("教学楼|4|720|")) << build;
+    EXPECT_EQ(Open<HstateControl>("HstatePanel")[0], "教学楼|4|720|0|过剩");
+    const auto upkeep = Open<HkeepControl>("HkeepPanel");
+    ASSERT_EQ(upkeep.size(), 5u);
+    EXPECT_EQ(upkeep[0], "总计|6|" + Velmora::Base::CommonTool::ValueToCStr(fee));
 }
 
 TEST_F(HardwareListsTest, ReferenceListsEveryLevelOfEveryKind)

@@ -1,6 +1,7 @@
 #pragma once
 // Orders count new items of one kind and level: they take the kind's land each and are paid for
-// in full when ordered. An order the item counter has no numbers left for is a count error.
+// in full when ordered. An order the item counter has no numbers left for, or that would fill the
+// stock beyond what a save holds, is a count error.
 #include <cstdint>
 
 #include "Scripts/Command/BatchCommand.h"
@@ -9,9 +10,6 @@ namespace Velmora::Command {
 
 class BuildHardware : public BatchCommand {
 public:
-    // Bounded so that one order cannot loop for ever over a kind that takes no land.
-    static constexpr std::int32_t MaxCount = 999;
-
     using BatchCommand::BatchCommand;
 
     // The land not taken by any item, in any state.

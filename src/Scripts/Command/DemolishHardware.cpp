@@ -8,12 +8,18 @@
 
 namespace Velmora::Command {
 
+std::int32_t DemolishHardware::Refund(const Data::HardwareData& item)
+{
+    return item.LevelRow() ? item.LevelRow()->destroy_add : 0;
+}
+
 Verdict DemolishHardware::Judge(const Data::SchoolInfo& school) const
 {
     const Data::HardwareInfo& hardware = school.HardwareInfo();
     const Data::HardwareData* item = hardware.GetHardware(_kind, _ident);
+    // A kind the tables lack does not say whether the school must keep it.
     const auto* kind = Conf::ConfManager::Instance().HardwareKinds.find(_kind);
-    if (!item || !item->LevelRow() || !kind) return Verdict::Refuse(Refusal::DataError);
+    if (!item || !kind) return Verdict::Refuse(Refusal::DataError);
     if (item->State() != Data::HardwareState::Normal && item->State() != Data::HardwareState::Aging)
         return Verdict::Refuse(Refusal::StateError);
     if ((*kind)->must != 0 && hardware.GetHardHareCount(_kind, false) < 2) return Verdict::Refuse(Refusal::KindLess);
@@ -22,7 +28,7 @@ Verdict DemolishHardware::Judge(const Data::SchoolInfo& school) const
 
 void DemolishHardware::Change(Data::SchoolInfo& school)
 {
-    const std::int32_t refund = school.HardwareInfo().GetHardware(_kind, _ident)->LevelRow()->destroy_add;
+    const std::int32_t refund = Refund(*school.HardwareInfo().GetHardware(_kind, _ident));
     school.HardwareInfo().DestroyHardware(_kind, _ident);
     school.IncreaseMoney(refund);
 }

@@ -86,10 +86,8 @@ void HardwareData::Init(const Base::Table* table)
     std::int32_t state = static_cast<std::int32_t>(_state);
     Load(*table, "state", state);
     _state = static_cast<HardwareState>(state);
-    // Our choice where the rules leave it open: an item of a kind or level the tables lack has no
-    // name, costs, upkeep or service life of this game, so the save is refused.
-    SavedForm::Require(FindLevel(_kind, _level) != nullptr, "hardware kind and level",
-                       static_cast<std::int64_t>(_kind) * 1000 + _level);
+    // A kind or level the tables lack is taken as saved: whatever reads the item's row passes over
+    // one that is missing.
     if (Base::Find(*table, "year") != nullptr) Load(*table, "year", _year);
     else _year = School().TimeManager().CurrentYear();
 }
@@ -325,6 +323,14 @@ HardwareData& HardwareInfo::Store(std::unique_ptr<HardwareData> item)
 std::int32_t HardwareInfo::FreeIdents() const
 {
     return Base::SatSub(std::numeric_limits<std::int32_t>::max(), _build_ident);
+}
+
+std::int32_t HardwareInfo::Room() const
+{
+    std::size_t items = 0;
+    for (const auto& [kind, kind_items] : _hardware_dict) items += kind_items.size();
+    const auto most = static_cast<std::size_t>(kMaxItems);
+    return items < most ? static_cast<std::int32_t>(most - items) : 0;
 }
 
 bool HardwareInfo::BuildHardware(std::int32_t kind, std::int32_t level)

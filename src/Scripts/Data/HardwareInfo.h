@@ -18,7 +18,10 @@ namespace Velmora::Data {
 
 enum class HardwareState : std::int32_t { Normal = 1, Build = 2, Upgrade = 3, Aging = 4, Renew = 5 };
 
-// One building or piece of equipment of a configured kind and level.
+// One building or piece of equipment of a kind and level. The initial hardware or a save can name
+// ones the tables lack: such an item has no row, so it never ages, costs no upkeep, gives no
+// places, effects, score or prestige, takes land only when its kind is known, and is neither
+// upgraded nor renewed.
 class HardwareData : public CommonInfo {
 public:
     // Both hooks are empty: the stock advances its items itself.
@@ -65,11 +68,19 @@ public:
 
     explicit HardwareInfo(SchoolInfo& school) : CommonInfo(school) {}
 
+    // The most items the player's orders fill the stock to. Each item is saved as a record of its
+    // own, some 85 bytes as stored, so that some 24,000 would make the game's text longer than a
+    // slot may store (DataManager::MaxStoredData) and every later save of the game would fail.
+    static constexpr std::int32_t kMaxItems = 10000;
+
     std::int32_t BuildIdent() const { return _build_ident; }
     // How many more items the counter can number (from a counter below 0, still at most the
     // 32-bit maximum).
     std::int32_t FreeIdents() const;
     const KindMap& HardwareDict() const { return _hardware_dict; }
+    // How many more items orders may add before the stock holds kMaxItems (0 when a save brought
+    // more).
+    std::int32_t Room() const;
 
     // Items not under construction.
     std::int32_t GetTotalCount() const;
@@ -90,6 +101,9 @@ public:
     std::int32_t StudentCapacity() const;
     // Capacity of the kind that houses teachers; -1 when it does not limit them.
     std::int32_t TeacherCapacity() const;
+    // The places the kind's items give: the sum over its configured levels of capacity x items in
+    // every state (an item at a level the tables lack gives none).
+    std::int32_t CapacityOf(const Conf::HardwareKind& kind) const;
     // The hardware share of effect id per person served.
     float GetEffect(std::int32_t id) const;
     // GetEffect of every effect id at once.
@@ -123,8 +137,6 @@ private:
     // The places the kind's items at level hold, counting items under construction when building
     // is true. An aged item holds all of them: aging asks for renewal, it takes no places away.
     std::int32_t Places(const Conf::HardwareKind& kind, std::int32_t level, bool building) const;
-    // Sum over the kind's configured levels of the places of items in every state.
-    std::int32_t CapacityOf(const Conf::HardwareKind& kind) const;
     const ItemMap* Items(std::int32_t kind) const;
     template <typename Fn>
     void ForItems(Fn fn) const;

@@ -51,6 +51,7 @@ namespace {
 using namespace CommandTest;
 using namespace Velmora::Command;
 
+using Velmora::Data::HardwareInfo;
 using Step = std::function<void(SchoolTest&, SchoolInfo&)>;
 
 struct Case {
@@ -179,6 +180,29 @@ Step CounterAt(std::int32_t last)
     };
 }
 
+// An item only a save holds, of kind and level, numbered 9.
+Step SavedItem(std::int32_t kind, std::int32_t level, HardwareState state)
+{
+    return [=](SchoolTest&, SchoolInfo& s) {
+        Velmora::Base::Table saved = s.HardwareInfo().PackTable();
+        saved["hardware"].push_back({{"days", 0},
+                                     {"ident", 9},
+                                     {"kind", kind},
+                                     {"level", level},
+                                     {"state", static_cast<int>(state)},
+                                     {"year", 1}});
+        s.HardwareInfo().Init(&saved);
+    };
+}
+
+// The sports ground (kind 4) taking no land and built for nothing.
+void FreeGround(SchoolTest& t, SchoolInfo&)
+{
+    const auto& ground = *Velmora::Conf::ConfManager::Instance().HardwareKinds.Get(4);
+    t.Patch(ground.area, 0);
+    t.Patch(ground.HardwareLevels.Get(1)->build_cost, 0);
+}
+
 std::vector<Case> Cases()
 {
     return {
@@ -191,7 +215,14 @@ std::vector<Case> Cases()
         {"BuildMoney", Make<BuildHardware>(3, 1, 1), Refusal::MoneyLess, 10000, Drain},
         {"BuildLand", Make<BuildHardware>(3, 1, 10), Refusal::AreaLess, 100000},
         {"BuildCount", Make<BuildHardware>(3, 1, 0), Refusal::CountError},
-        {"BuildCountTooMany", Make<BuildHardware>(4, 1, BuildHardware::MaxCount + 1), Refusal::CountError},
+        // No land bounds a kind that takes none: the stock's room does, for every kind. The school has three items.
+        {"BuildTheStockFull", Make<BuildHardware>(4, 1, HardwareInfo::kMaxItems - 3), "", 0, FreeGround, nullptr,
+         [](const SchoolInfo& s) {
+             EXPECT_EQ(s.HardwareInfo().GetHardHareCount(4, true), HardwareInfo::kMaxItems - 3);
+             EXPECT_EQ(s.HardwareInfo().Room(), 0);
+         }},
+        {"BuildPastTheStock", Make<BuildHardware>(4, 1, HardwareInfo::kMaxItems - 2), Refusal::CountError, 0,
+         FreeGround},
         {"BuildUnknownLevel", Make<BuildHardware>(3, 7, 1), Refusal::DataError},
         {"BuildStale", Make<BuildHardware>(3, 1, 1), Refusal::MoneyLess, 10000, nullptr, Drain},
         // The counter names one more item and no more.
@@ -265,6 +296,9 @@ std::vector<Case> Cases()
         {"UpgradeMoney", Make<UpgradeHardware>(1, 1), Refusal::MoneyLess, 5000, Drain},
         {"UpgradeAged", Make<UpgradeHardware>(1, 1), Refusal::StateError, 0, AgeFirst},
         {"UpgradeMissing", Make<UpgradeHardware>(1, 9), Refusal::DataError},
+        // A library of level 0: the next level is configured, its own price is not.
+        {"UpgradeOfALevelTheTablesLack", Make<UpgradeHardware>(3, 9), Refusal::DataError, 0,
+         SavedItem(3, 0, HardwareState::Normal)},
         {"UpgradeStale", Make<UpgradeHardware>(1, 1), Refusal::StateError, 0, nullptr, UpgradeFirst},
 
         {"RenewAllowed", Make<RenewHardware>(1, 1), "", 3000, AgeFirst, nullptr,
@@ -272,6 +306,8 @@ std::vector<Case> Cases()
         {"RenewMoney", Make<RenewHardware>(1, 1), Refusal::MoneyLess, 3000,
          [](SchoolTest& t, SchoolInfo& s) { AgeFirst(t, s), Drain(t, s); }},
         {"RenewNotAged", Make<RenewHardware>(1, 1), Refusal::StateError},
+        {"RenewOfALevelTheTablesLack", Make<RenewHardware>(1, 9), Refusal::DataError, 0,
+         SavedItem(1, 9, HardwareState::Aging)},
         {"RenewStale", Make<RenewHardware>(1, 1), Refusal::MoneyLess, 3000, AgeFirst, Drain},
 
         // Demolishing pays the refund of 1000 and costs nothing.
@@ -281,6 +317,11 @@ std::vector<Case> Cases()
              EXPECT_EQ(s.Money(), 51000);
          }},
         {"DemolishLastOffice", Make<DemolishHardware>(2, 3), Refusal::KindLess},
+        // An item of a level the tables lack returns nothing; one of a kind they lack names no rule to keep it by.
+        {"DemolishOfALevelTheTablesLack", Make<DemolishHardware>(1, 9), "", 0, SavedItem(1, 9, HardwareState::Normal),
+         nullptr, [](const SchoolInfo& s) { EXPECT_EQ(s.HardwareInfo().GetHardware(1, 9), nullptr); }},
+        {"DemolishOfAKindTheTablesLack", Make<DemolishHardware>(7, 9), Refusal::DataError, 0,
+         SavedItem(7, 1, HardwareState::Normal)},
         {"DemolishBuilding", Make<DemolishHardware>(1, 1), Refusal::StateError, 0, UpgradeFirst},
         {"DemolishStale", Make<DemolishHardware>(2, 3), Refusal::KindLess, 0, SecondOffice,
          [](SchoolTest&, SchoolInfo& s) { s.HardwareInfo().DestroyHardware(2, 4); }},
@@ -347,6 +388,8 @@ std::vector<Case> Cases()
         {"RenewAllMoney", Make<RenewAllHardware>(), Refusal::MoneyLess, 3000,
          [](SchoolTest& t, SchoolInfo& s) { AgeFirst(t, s), Drain(t, s); }},
         {"RenewAllNothingAged", Make<RenewAllHardware>(), Refusal::StateError},
+        {"RenewAllNothingRenewable", Make<RenewAllHardware>(), Refusal::StateError, 0,
+         SavedItem(1, 9, HardwareState::Aging)},
         // A second item aged after the player saw the price of one.
         {"RenewAllStale", Quoted(Make<RenewAllHardware>(), 3000), Refusal::PriceChanged, 6000, AgeFirst,
          [](SchoolTest&, SchoolInfo& s) { s.HardwareInfo().GetHardware(1, 2)->SetState(HardwareState::Aging); }},

@@ -187,6 +187,53 @@ TEST_F(HardwareInfoTest, AnItemInAStateTheGameDoesNotNameKeepsIt)
     EXPECT_EQ(hardware.PackTable()["hardware"][0]["state"], 9);
 }
 
+// Items of a level the tables dropped (classrooms of level 9, one still being built), of a level
+// below the first (a library of level 0, whose next level is configured) and of a kind the tables
+// lack (kind 7, aged) load as saved. Having no row, they serve, cost and score nothing and never
+// age, neither an upgrade nor a renewal takes them, and a known kind's items still take its land;
+// the school plays a year with them, is saved and loads again.
+TEST_F(HardwareInfoTest, ItemsTheTablesLackLoadAndPlayAYearAsSaved)
+{
+    school.Init("校", false);
+    Table saved = school.PackTable();
+    auto item = [](int ident, int kind, int level, HardwareState state, int days) {
+        return Table{
+            {"days", days}, {"ident", ident}, {"kind", kind}, {"level", level}, {"state", static_cast<int>(state)},
+            {"year", 1}};
+    };
+    for (const Table& added : {item(11, 1, 9, HardwareState::Normal, 0), item(12, 1, 9, HardwareState::Build, 2),
+                               item(13, 3, 0, HardwareState::Normal, 0), item(14, 7, 1, HardwareState::Aging, 0)})
+        saved["hardware"]["hardware"].push_back(added);
+    school.Init(&saved);
+    ASSERT_NE(hardware.GetHardware(7, 14), nullptr);
+    Students(100);
+
+    EXPECT_EQ(hardware.GetUseArea(), 25 + 10 + 10 + 8);
+    EXPECT_EQ(hardware.GetKeepFee(), 300);
+    EXPECT_EQ(hardware.CalcScore(), 6);
+    EXPECT_EQ(hardware.CalcPrestige(), 15);
+    EXPECT_EQ(hardware.StudentCapacity(), 100);
+    EXPECT_FLOAT_EQ(hardware.GetEffect(500), 0.0f) << "a library of no level serves nobody";
+    EXPECT_EQ(hardware.GetTotalCount(), 6);
+    EXPECT_EQ(hardware.GetAgingCount(), 1);
+    EXPECT_FALSE(hardware.UpgradeHardware(1, 11));
+    EXPECT_FALSE(hardware.UpgradeHardware(3, 13));
+    EXPECT_FALSE(hardware.RenewHardware(7, 14));
+
+    clock.Days(365);
+    EXPECT_EQ(hardware.GetHardware(1, 12)->State(), HardwareState::Normal);
+    EXPECT_EQ(hardware.GetHardware(1, 12)->Level(), 9);
+    EXPECT_EQ(hardware.GetHardware(1, 11)->State(), HardwareState::Normal);
+    EXPECT_EQ(hardware.GetHardware(3, 13)->State(), HardwareState::Normal);
+    EXPECT_EQ(hardware.GetKeepFee(), 300);
+
+    const Table again = school.PackTable();
+    SchoolInfo loaded(clock);
+    loaded.Init(&again);
+    EXPECT_EQ(loaded.PackTable(), again);
+    EXPECT_EQ(loaded.HardwareInfo().GetHardware(7, 14)->State(), HardwareState::Aging);
+}
+
 TEST_F(HardwareInfoTest, ItemsBuildUpgradeAgeAndRenewDayByDay)
 {
     hardware.BuildHardware(3, 1);

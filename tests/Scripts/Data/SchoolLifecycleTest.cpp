@@ -157,7 +157,6 @@ TEST_F(SchoolLifecycleTest, ASaveNamingWhatTheTablesLackIsRefusedWhole)
          [](Table& t) {
              t["course"]["1"] = Table{{"99", "3"}};
          }},
-        {"hardware kind", [](Table& t) { t["hardware"]["hardware"][0]["kind"] = 999; }},
         {"school level", [](Table& t) { t["level"] = 9; }},
         {"class count", [](Table& t) { t["student"]["curdict"]["1"]["leveldict"][0]["count"] = 2000000000; }},
         {"skill count beyond a place's bound",
