@@ -75,6 +75,11 @@ void CheckEnrolment(const ConfManager& conf, CheckReport& report)
                                   "amounts must ascend within a school level");
     };
     ascending(conf.EnrollSpends, "enroll_spend", &EnrollSpend::spend);
+    // The enrolment dialog closes only on a plan it could pay: a spend of 0 is its way on for a
+    // school whose money pays no other.
+    for (const auto& [level, rows] : conf.EnrollSpends)
+        if (!rows.empty() && rows.front()->spend != 0)
+            report.Breach("enroll_spend", Id("school level", level), "the least spend must be 0");
     ascending(conf.EnrollCharges, "enroll_charge", &EnrollCharge::charge);
     for (const auto& [level, rows] : conf.EnrollCharges)
         for (const auto& charge : rows)
