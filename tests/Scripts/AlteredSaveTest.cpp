@@ -76,7 +76,7 @@ const Alteration kAlterations[] = {
      [](Table& g) {
          FirstLevel(g)["skilldict"] = Table{{"2", "100001"}};
      },
-     "student skill count 100001 is not known"},
+     "class 2 count 100001 is not within"},
     {"Month13", [](Table& g) { g["month"] = 13; }, "date 2-13-13 is not in the calendar"},
     {"Day99", [](Table& g) { g["day"] = 99; }, "date 2-10-99 is not in the calendar"},
     {"Year0", [](Table& g) { g["year"] = 0; }, "date 0-10-13 is not in the calendar"},
@@ -91,15 +91,14 @@ const Alteration kAlterations[] = {
      [](Table& g) {
          g["school"]["teacher"]["teacher"] = List{Table{{"level", 1}, {"subject", 1}, {"count", 50000000}}};
      },
-     "teacher group count 50000000 is not within"},
-    {"MoreTeachersThanASaveHolds",
+     "teaching staff count 50000000 is not within"},
+    {"MoreTeachersThanAStaffHolds",
      [](Table& g) {
          const int most = Velmora::Data::SavedForm::kMaxCount;
          g["school"]["teacher"]["teacher"] = List{Table{{"level", 1}, {"subject", 1}, {"count", most}},
-                                                  Table{{"level", 1}, {"subject", 2}, {"count", most}},
-                                                  Table{{"level", 1}, {"subject", 3}, {"count", most}}};
+                                                  Table{{"level", 1}, {"subject", 2}, {"count", 1}}};
      },
-     "teacher group hold 100000 entries, more than the save may hold"},
+     "teaching staff count 1 is not within [0, 0]"},
     {"SchoolNameOfMegabytes", [](Table& g) { g["school"]["name"] = std::string(DataManager::MaxStoredData, 'x'); },
      "bytes stored, more than a save may hold"},
     {"AutoSlotNamingSlot0", [](Table&) {}, "slot 0 is not listed", 0},
@@ -270,6 +269,10 @@ Taken Area(const char* what, std::int32_t area)
             }};
 }
 
+// A level holding more students of a skill than its count, with a move of them all queued: the
+// move takes the level's count below 0 as the game plays on.
+const Table kOverfullLevel = Table::parse(R"({"count":3,"level":2,"skilldict":{"0":"1000"}})");
+
 const Taken kTaken[] = {
     {"SchoolMissing", [](Table& g) { g.erase("school"); },
      [](const Table& restored) {
@@ -297,6 +300,18 @@ const Taken kTaken[] = {
     Kept("HardwareStateOutsideTheStates", "/school/hardware/hardware/0/state", 9),
     Kept("BuildingNumberBelowOne", "/school/hardware/hardware/0/ident", -1),
     Kept("NegativeEnrolmentRatio", "/school/enroll/ratio", -0.5),
+    Kept("NegativeLevelCount", "/school/student/curdict/1/leveldict/0/count", -997),
+    {"SkillCountAboveItsLevelsWithItsMoveQueued",
+     [](Table& g) {
+         FirstLevel(g) = kOverfullLevel;
+         g["eventmgr"]["uselist"].push_back(
+             Table{{"name", "StudyUpWork"},
+                   {"args", Table{{"info", List{Table{{"grade", 1}, {"level", 2}, {"skill", 0}, {"count", 1000}}}}}}});
+     },
+     [](const Table& restored) {
+         EXPECT_EQ(restored.at("school").at("student").at("curdict").at("1").at("leveldict").at(0), kOverfullLevel);
+         EXPECT_EQ(restored.at("eventmgr").at("uselist").size(), 2u);
+     }},
 };
 
 class AlteredSaveTakenTest : public AlteredSaveTest, public ::testing::WithParamInterface<Taken> {};

@@ -1,6 +1,5 @@
 #include "Scripts/Event/EnrollHandler.h"
 
-#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -86,9 +85,7 @@ void EnrollWorkHandler::OnEnrollClick()
     // The wave's counts come from the event, which a save restores: the incoming class is bounded
     // like a restored one, since the exam placements run once per student.
     const Data::GradeInfo* incoming = _school_info.StudentInfo().GetGradeInfo(0, true);
-    Data::SavedForm::CountBudget room(
-        "enrolment wave",
-        std::max(Data::SavedForm::kMaxCount - (incoming ? std::max(incoming->TotalCount(), 0) : 0), 0));
+    Data::SavedForm::CountBudget room("enrolment wave", incoming ? incoming->Room() : Data::SavedForm::kMaxCount);
     for (const auto& [level, number] : wave.students)
         _school_info.StudentInfo().AppendStudent(0, level, Data::StudentSkill::None, room.Take(number));
     Finish();

@@ -131,9 +131,9 @@ TEST_F(SchoolLifecycleTest, CraftedCountsFollowTheirListsWhereTheyCan)
 {
     PlayToMidTerm();
     Table crafted = school.PackTable();
-    // A best-ten list of twelve and a teacher group whose count disagrees with its births.
+    // A best-ten list of twelve and a teacher group counting more teachers than its births.
     crafted["student"]["curdict"]["1"]["htest"]["scorerank"] = List(12, 500);
-    crafted["teacher"]["teacher"][0]["count"] = -7;
+    crafted["teacher"]["teacher"][0]["count"] = 70;
     school.Init(&crafted);
 
     EXPECT_EQ(school.StudentInfo().GetGradeInfo(1, true)->HTestData().ScoreRank().size(), 10u);
@@ -284,47 +284,53 @@ TEST_F(SchoolLifecycleTest, OneBudgetServesTheWholeSave)
     {
         SaveBudget save(150);
         SavedForm::SavedCounts a("class 1");
-        SavedForm::SavedCounts b("class 2");
         EXPECT_EQ(a.Take(100), 100);
-        EXPECT_THROW(b.Take(51), ValueError);
-        EXPECT_THROW(b.Take(-1), ValueError);
-        // A budget opened during the load joins the one already open.
+        // A count below 0 draws nothing; the place's bound holds the rest.
+        EXPECT_EQ(a.Take(-5), -5);
+        EXPECT_EQ(a.Take(SavedForm::kMaxCount - 100), SavedForm::kMaxCount - 100);
+        EXPECT_THROW(a.Take(1), ValueError);
+        // Head counts cost the load nothing: the save's entries are all still there. A budget
+        // opened during the load joins the one already open.
         SaveBudget inner;
-        SavedForm::TakeEntries(50, "things");
+        SavedForm::TakeEntries(150, "things");
         EXPECT_THROW(SavedForm::TakeEntries(1, "things"), ValueError);
     }
     EXPECT_EQ(SavedForm::SavedCounts("alone").Take(100), 100);
     EXPECT_THROW(SavedForm::SavedCounts("alone").Take(SavedForm::kMaxCount + 1), ValueError);
+}
 
-    // Groups of older saves each within the group's bound, together beyond the save's budget.
-    school.Init("青山中学", true);
-    const Table before = school.PackTable();
-    Table crafted = before;
-    Table groups = List::array();
-    for (int i = 0; i <= SavedForm::kMaxSaveEntries / SavedForm::kMaxCount; ++i)
-        groups.push_back(Table{{"level", 1}, {"subject", 1 + i % 9}, {"count", SavedForm::kMaxCount}});
-    crafted["teacher"]["teacher"] = groups;
-    EXPECT_THROW(school.Init(&crafted), ValueError);
-    EXPECT_EQ(school.PackTable(), before);
+// Past classes grow by one a year, each up to a class's bound: together they may hold more
+// students than a save holds entries, and such a school loads.
+TEST_F(SchoolLifecycleTest, PastClassesOfMoreStudentsThanTheSaveHoldsEntriesLoad)
+{
+    const int classes = SavedForm::kMaxSaveEntries / SavedForm::kMaxCount + 1;
+    Table past = List::array();
+    for (int year = 1; year <= classes; ++year)
+        past.push_back(
+            Table{{"index", year},
+                  {"leveldict", List{Table{{"count", SavedForm::kMaxCount},
+                                           {"level", 1},
+                                           {"skilldict", Table{{"0", std::to_string(SavedForm::kMaxCount)}}}}}}});
+    const Table crafted{{"name", "青山中学"}, {"student", Table{{"hisdict", past}}}};
+    SaveBudget stage;
+    school.Init(&crafted);
+    EXPECT_EQ(school.StudentInfo().HisDict().size(), static_cast<std::size_t>(classes));
 }
 
 // The stage opens the save's budget and the school reads its part under it: each entry is drawn
 // once, so a school of exactly the budget loads and one entry more is refused.
 TEST_F(SchoolLifecycleTest, EveryEntryOfTheSchoolIsDrawnOnceFromTheStagesBudget)
 {
-    // A school of staff alone, in three older groups (no births): one entry per group and one per
-    // teacher.
-    Table crafted{{"name", "青山中学"}, {"teacher", Table::object()}};
-    const int last = SavedForm::kMaxSaveEntries - 3 - 2 * SavedForm::kMaxCount;
+    // A school of medals alone: one entry per medal.
     for (const int extra : {0, 1}) {
         SCOPED_TRACE(extra);
-        crafted["teacher"]["teacher"] = List{Table{{"level", 1}, {"subject", 1}, {"count", SavedForm::kMaxCount}},
-                                             Table{{"level", 1}, {"subject", 2}, {"count", SavedForm::kMaxCount}},
-                                             Table{{"level", 1}, {"subject", 3}, {"count", last + extra}}};
+        Table medals = Table::object();
+        for (int id = 0; id < SavedForm::kMaxSaveEntries + extra; ++id) medals[std::to_string(id)] = "1";
+        const Table crafted{{"name", "青山中学"}, {"student", Table{{"medal", Table{{"medal", medals}}}}}};
         SaveBudget stage;
         if (extra == 0) {
             school.Init(&crafted);
-            EXPECT_EQ(school.TeacherInfo().TotalCount(), SavedForm::kMaxSaveEntries - 3);
+            EXPECT_EQ(school.StudentInfo().MedalData().TotalCount(), SavedForm::kMaxSaveEntries);
         } else {
             EXPECT_THROW(school.Init(&crafted), Velmora::Base::ValueError);
         }
@@ -379,16 +385,14 @@ TEST_F(SchoolLifecycleTest, TheWageBillOfALargeStaffStaysPositive)
 {
     school.Init("青山中学", true);
     Table crafted = school.PackTable();
-    Table groups = List::array();
-    // As many teachers as a save may hold, less room for the rest of the school.
-    const int staff = SavedForm::kMaxSaveEntries - 1000;
-    for (int rest = staff, i = 0; rest > 0; rest -= SavedForm::kMaxCount, ++i)
-        groups.push_back(Table{{"level", 1}, {"subject", 1 + i % 9}, {"count", std::min(rest, SavedForm::kMaxCount)}});
-    crafted["teacher"]["teacher"] = groups;
+    // As many teachers as a staff may hold.
+    crafted["teacher"]["teacher"] = List{Table{{"level", 1}, {"subject", 1}, {"count", SavedForm::kMaxCount}}};
     school.Init(&crafted);
-    ASSERT_EQ(school.TeacherInfo().TotalCount(), staff);
-    const std::int64_t wage = Velmora::Conf::ConfManager::Instance().TeacherLevels.Get(1)->wage;
-    EXPECT_EQ(school.TeacherInfo().TotalWage(), wage * staff);
+    ASSERT_EQ(school.TeacherInfo().TotalCount(), SavedForm::kMaxCount);
+    // A wage that, times the staff, is beyond 32 bits.
+    ModelTest::ScopedRowValue<std::int32_t> wage(Velmora::Conf::ConfManager::Instance().TeacherLevels.Get(1)->wage,
+                                                 100000);
+    EXPECT_EQ(school.TeacherInfo().TotalWage(), std::int64_t{100000} * SavedForm::kMaxCount);
 }
 
 TEST_F(SchoolLifecycleTest, PartsRunBeforeTheSchoolsOwnGrowthEachDay)
