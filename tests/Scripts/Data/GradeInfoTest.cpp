@@ -269,6 +269,18 @@ TEST_F(GradeInfoTest, PlacementSpendsQualityPointsLevelByLevel)
     EXPECT_EQ(nobody.HTestData().UnivDict(), (Counts{{1, 0}, {2, 0}}));
 }
 
+// An admission count below 0 (altered outside the game) places nobody: placement passes over
+// its level and the quality points stay.
+TEST_F(GradeInfoTest, ANegativeSavedAdmissionPlacesNobody)
+{
+    const Table saved = Table::parse(R"({"qualt":100,"htest":{"admitdict":{"3":"-2"},"state":1}})");
+    grade.Init(&saved);
+    EXPECT_EQ(grade.HTestData().GetAdmit(3), -2);
+    EXPECT_FALSE(grade.GenerateUniv());
+    EXPECT_EQ(grade.HTestData().UnivDict(), (Counts{{1, 0}, {2, 0}}));
+    EXPECT_FLOAT_EQ(grade.GetQualtPoint(), 100.0f);
+}
+
 TEST_F(GradeInfoTest, RecordsAndClassYearRoundTrip)
 {
     EXPECT_EQ(grade.HTestData().GetName(), "-1-0学年高考成绩");
