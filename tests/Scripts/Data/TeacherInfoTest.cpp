@@ -239,14 +239,14 @@ TEST_F(TeacherInfoTest, TheStaffAsAWholeKeepsItsBound)
         return Table{{"teacher", Table::array({Table{{"level", 1}, {"subject", 2}, {"count", first}},
                                                Table{{"level", 2}, {"subject", 2}, {"count", second}}})}};
     };
-    const Table beyond = staff(most - 10, 11);
+    const Table beyond = staff(11, most - 10);
     EXPECT_THROW(teachers.Init(&beyond), Velmora::Base::ValueError);
 
-    const Table full = staff(most - 10, 10);
+    const Table full = staff(10, most - 10);
     teachers.Init(&full);
     EXPECT_EQ(teachers.Room(), 0);
     EXPECT_FALSE(teachers.AppendTeacher(2, 2, 1));
-    ASSERT_TRUE(teachers.UpgradeTeachers(1, 2, 2, most - 10));
+    ASSERT_TRUE(teachers.UpgradeTeachers(1, 2, 2, 10));
     EXPECT_EQ(teachers.SubjectLevelCount(2, 2), most);
     const Table promoted = teachers.PackTable();
     SchoolInfo other(clock);
