@@ -1,3 +1,4 @@
+#include <cmath>
 #include <limits>
 #include <map>
 #include <string>
@@ -220,6 +221,12 @@ TEST_F(TeacherInfoTest, AGroupCountedBelowItsBirthsPlaysOn)
     students.EnterEnroll();
     students.AppendStudent(0, 1, StudentSkill::None, 100);
     EXPECT_FLOAT_EQ(teachers.GetEffect(102), 3.0f * -160 / 100 + 2.0f * 160 / 100);
+    // A count whose students served come to the integer bottom: the students left wrap, as the
+    // arithmetic of the shares does, and the effect is still a number.
+    const Table deep = Table::parse(R"({"teacher":[{"level":3,"subject":2,"count":-268435456,"births":[-10]},
+                                                    {"level":2,"subject":2,"count":4,"births":[1,2,3,4]}]})");
+    teachers.Init(&deep);
+    EXPECT_TRUE(std::isfinite(teachers.GetEffect(102)));
 
     // Counts far below 0 beside a wage near the integer top bring the bill to the bottom of its range.
     const auto& wage = Velmora::Conf::ConfManager::Instance().TeacherLevels.Get(1)->wage;
