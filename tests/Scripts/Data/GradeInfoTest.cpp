@@ -120,6 +120,15 @@ TEST_F(GradeInfoTest, AClassIsBoundByWhatItsLevelsCanComeToHold)
     GradeInfo loaded(school);
     loaded.Init(&moved);
     EXPECT_EQ(loaded.PackTable(), moved);
+
+    // A count near the integer bottom stays at the bottom as students leave it, rather than
+    // wrapping round to a level of two billion.
+    const Table deep{{"leveldict", Table::parse(R"([{"count":-2147483600,"level":1,"skilldict":{"0":"100"}}])")}};
+    grade.Init(&deep);
+    EXPECT_TRUE(grade.UpgradeStudent(1, 2, StudentSkill::None, 100));
+    EXPECT_EQ(grade.GetLevelCount(1), std::numeric_limits<std::int32_t>::min());
+    const Table left = grade.PackTable();
+    EXPECT_NO_THROW(loaded.Init(&left));
 }
 
 TEST_F(GradeInfoTest, StudyGrowthIsCreditedPerLevelAndPooledByItsStudents)
