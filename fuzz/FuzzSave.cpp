@@ -1,11 +1,12 @@
 // The save reader as continuing a slot runs it: the input becomes slot 1's stored data (enciphered
 // with the built-in key, or taken as the cipher text itself when the first byte is odd) beside the
 // slot's summary, the slot reader deciphers and parses it, and the stage restores the whole game
-// from it (the date, the school, the event queue and the trigger flags) and plays a few frames. A
-// game the stage restored saves again into a table it restores again; a refusal there is a
-// finding. On exit the target reports how many inputs the stage restored ("games restored: n"),
-// which the corpus replay checks against its seeds: a target whose seeds are not restored reaches
-// nothing.
+// from it (the date, the school, the event queue and the trigger flags) and plays a few frames,
+// long enough for popups that close by themselves to act. Every save the game writes, it loads
+// again: the played game is saved and restored, saved and restored once more, and a refusal of
+// either save, or a second save that differs from the first, is a finding. On exit the target
+// reports how many inputs the stage restored ("games restored: n"), which the corpus replay checks
+// against its seeds: a target whose seeds are not restored reaches nothing.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -20,7 +21,9 @@
 #include "Engine/Application.h"
 #include "Engine/Settings.h"
 #include "FuzzSupport.h"
+#include "Scripts/Base/SafeMath.h"
 #include "Scripts/Base/TableValue.h"
+#include "Scripts/Conf/ConfManager.h"
 #include "Scripts/DataManager.h"
 #include "Scripts/GameComponents.h"
 #include "Scripts/SaveItem.h"
@@ -36,6 +39,39 @@ const SaveItem summary(1, 1, 7, 1, "育才中学");
 std::unordered_set<std::size_t> restored;
 
 void ReportRestored() { std::fprintf(stderr, "games restored: %zu\n", restored.size()); }
+
+[[noreturn]] void Finding(const std::string& what)
+{
+    std::fprintf(stderr, "%s\n", what.c_str());
+    std::abort();
+}
+
+// The game restored from a text it saved, and saved again.
+std::string SavedAgain(const std::string& text)
+{
+    try {
+        stage->StartOld(summary, Velmora::Base::ParseJson(text));
+    } catch (const std::exception& e) {
+        Finding(std::string("the game refused a save it wrote: ") + e.what());
+    }
+    return *stage->PackData().text;
+}
+
+// The second save holds what the first did, but for the land: a school whose land is below
+// "AreaInit" gains it at every restore.
+void CompareSaves(const std::string& first, const std::string& second)
+{
+    Velmora::Base::Table expected = Velmora::Base::ParseJson(first);
+    const std::int32_t area_init = Velmora::Conf::ConfManager::Instance().SchoolParam("AreaInit");
+    Velmora::Base::Value& area = expected["school"]["area"];
+    if (area.get<std::int32_t>() >= area_init) {
+        if (first != second) Finding("a save restored and saved again differs:\n" + first + "\n" + second);
+        return;
+    }
+    area = Velmora::Base::SatAdd(area.get<std::int32_t>(), area_init);
+    if (Velmora::Base::ParseJson(second) != expected)
+        Finding("a save restored and saved again differs beyond its land:\n" + first + "\n" + second);
+}
 
 } // namespace
 
@@ -77,9 +113,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     restored.insert(std::hash<std::string_view>()(Fuzz::Bytes(data, size)));
-    const SavedGame again = stage->PackData();
-    stage->StartOld(summary, Velmora::Base::ParseJson(*again.text));
-    // Day hooks run guarded; what they raise is logged, so only crashes and hangs are findings.
-    for (int frame = 0; frame < 3; ++frame) Engine::Application::Step(1.0f / 30.0f);
+    // Day hooks run guarded; what they raise is logged. Each frame passes a day or counts a
+    // second of a popup that closes by itself (its countdown ticks once a frame), and the next
+    // event shows at once: two such popups act.
+    for (int frame = 0; frame < 12; ++frame) Engine::Application::Step(6.0f);
+    const std::string first = SavedAgain(*stage->PackData().text);
+    CompareSaves(first, SavedAgain(first));
     return 0;
 }

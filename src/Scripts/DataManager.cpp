@@ -170,6 +170,12 @@ void DataManager::Write(std::vector<SlotWrite> slots, std::shared_ptr<const std:
                                " bytes, more than a save may hold; the slot keeps its old game");
                 continue;
             }
+            // Nor a summary the slot screen would refuse (a school name of a save's length).
+            if (slot.summary.size() > MaxStoredItem) {
+                LogTool::Error("DataManager: " + slot.itemKey + " would take " + std::to_string(slot.summary.size()) +
+                               " bytes, more than a summary may hold; the slot keeps its old game");
+                continue;
+            }
             if (!Engine::Files::Write(slot.file, text)) {
                 LogTool::Error("DataManager: cannot write " + slot.file);
                 continue;

@@ -264,10 +264,11 @@ void StageManager::StartOld(const SaveItem& data, const Table& table)
         // Every head count and list entry of the game draws from one budget.
         Velmora::Data::SavedForm::SaveBudget budget;
         const auto date = SavedDate(table).value_or(std::array<std::int32_t, 3>{data.Year(), data.Month(), data.Day()});
-        // Only a day of the calendar has its month's rows (bills, study days) and a 32-bit code.
-        Velmora::Data::SavedForm::Require(Velmora::Base::IsCalendarDate(date[0], date[1], date[2]),
+        // Only a month of the year has its month's rows (bills, study days), and only a date whose
+        // code decodes back to it is uploaded and shown as itself.
+        Velmora::Data::SavedForm::Require(Velmora::Base::IsKeptDate(date[0], date[1], date[2]),
                                           "date " + std::to_string(date[0]) + "-" + std::to_string(date[1]) + "-" +
-                                              std::to_string(date[2]) + " is not in the calendar");
+                                              std::to_string(date[2]) + " has no month or no date code");
         _time_manager->Init(date[0], date[1], date[2]);
         // A member that is missing or no object is passed on as nothing: without its school the
         // game goes on with an empty one, without its queue or flags with none queued or running.

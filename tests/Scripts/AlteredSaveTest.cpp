@@ -77,30 +77,26 @@ const Alteration kAlterations[] = {
      [](Table& g) {
          FirstLevel(g)["skilldict"] = Table{{"2", "100001"}};
      },
-     "student skill count 100001 is not known"},
-    {"Month13", [](Table& g) { g["month"] = 13; }, "date 2-13-13 is not in the calendar"},
-    {"Day99", [](Table& g) { g["day"] = 99; }, "date 2-10-99 is not in the calendar"},
-    {"Year0", [](Table& g) { g["year"] = 0; }, "date 0-10-13 is not in the calendar"},
-    {"February30", [](Table& g) { Date(g, 2, 2, 30); }, "date 2-2-30 is not in the calendar"},
-    {"April31", [](Table& g) { Date(g, 2, 4, 31); }, "date 2-4-31 is not in the calendar"},
-    {"February29OfYear3", [](Table& g) { Date(g, 3, 2, 29); }, "date 3-2-29 is not in the calendar"},
-    {"February29OfYear100", [](Table& g) { Date(g, 100, 2, 29); }, "date 100-2-29 is not in the calendar"},
-    {"YearPastTheCalendar", [](Table& g) { g["year"] = 214749; }, "date 214749-10-13 is not in the calendar"},
+     "class 2 count 100001 is not within"},
+    {"Month13", [](Table& g) { g["month"] = 13; }, "date 2-13-13 has no month or no date code"},
+    {"Month0", [](Table& g) { g["month"] = 0; }, "date 2-0-13 has no month or no date code"},
+    {"Day100", [](Table& g) { g["day"] = 100; }, "date 2-10-100 has no month or no date code"},
+    {"NegativeYear", [](Table& g) { g["year"] = -1; }, "date -1-10-13 has no month or no date code"},
+    {"YearPastTheCalendar", [](Table& g) { g["year"] = 214749; }, "date 214749-10-13 has no month or no date code"},
     {"TwoBillionStudents", [](Table& g) { FirstLevel(g)["count"] = 2000000000; },
      "class 2 count 2000000000 is not within"},
     {"FiftyMillionTeachers",
      [](Table& g) {
          g["school"]["teacher"]["teacher"] = List{Table{{"level", 1}, {"subject", 1}, {"count", 50000000}}};
      },
-     "teacher group count 50000000 is not within"},
-    {"MoreTeachersThanASaveHolds",
+     "teaching staff count 50000000 is not within"},
+    {"MoreTeachersThanAStaffHolds",
      [](Table& g) {
          const int most = Velmora::Data::SavedForm::kMaxCount;
          g["school"]["teacher"]["teacher"] = List{Table{{"level", 1}, {"subject", 1}, {"count", most}},
-                                                  Table{{"level", 1}, {"subject", 2}, {"count", most}},
-                                                  Table{{"level", 1}, {"subject", 3}, {"count", most}}};
+                                                  Table{{"level", 1}, {"subject", 2}, {"count", 1}}};
      },
-     "teacher group hold 100000 entries, more than the save may hold"},
+     "teaching staff count 1 is not within [0, 0]"},
     {"SchoolNameOfMegabytes", [](Table& g) { g["school"]["name"] = std::string(DataManager::MaxStoredData, 'x'); },
      "bytes stored, more than a save may hold"},
     {"AutoSlotNamingSlot0", [](Table&) {}, "slot 0 is not listed", 0},
@@ -271,6 +267,26 @@ Taken Area(const char* what, std::int32_t area)
             }};
 }
 
+// A date outside its month, or in year 0, comes back as saved; the clock rolls on from it. The
+// school has the money for the months it plays to the day the test plays to.
+Taken Dated(const char* what, int year, int month, int day)
+{
+    return {what,
+            [=](Table& g) {
+                Date(g, year, month, day);
+                g["school"]["money"] = 1000000000000LL;
+            },
+            [=](const Table& restored) {
+                EXPECT_EQ(restored.at("year"), year);
+                EXPECT_EQ(restored.at("month"), month);
+                EXPECT_EQ(restored.at("day"), day);
+            }};
+}
+
+// A level holding more students of a skill than its count, with a move of them all queued: the
+// move takes the level's count below 0 as the game plays on.
+const Table kOverfullLevel = Table::parse(R"({"count":3,"level":2,"skilldict":{"0":"1000"}})");
+
 const Taken kTaken[] = {
     {"SchoolMissing", [](Table& g) { g.erase("school"); },
      [](const Table& restored) {
@@ -309,6 +325,27 @@ const Taken kTaken[] = {
          EXPECT_EQ(items.back().at("state"), 4);
      }},
     Kept("NegativeEnrolmentRatio", "/school/enroll/ratio", -0.5),
+    Kept("NegativeLevelCount", "/school/student/curdict/1/leveldict/0/count", -997),
+    {"SkillCountAboveItsLevelsWithItsMoveQueued",
+     [](Table& g) {
+         FirstLevel(g) = kOverfullLevel;
+         g["eventmgr"]["uselist"].push_back(
+             Table{{"name", "StudyUpWork"},
+                   {"args", Table{{"info", List{Table{{"grade", 1}, {"level", 2}, {"skill", 0}, {"count", 1000}}}}}}});
+     },
+     [](const Table& restored) {
+         EXPECT_EQ(restored.at("school").at("student").at("curdict").at("1").at("leveldict").at(0), kOverfullLevel);
+         EXPECT_EQ(restored.at("eventmgr").at("uselist").size(), 2u);
+     }},
+    Dated("Day0", 2, 9, 0),
+    Dated("Day99", 2, 9, 99),
+    Dated("February30", 2, 2, 30),
+    Dated("April31", 2, 4, 31),
+    // Dates after the day the game plays to: the game saves them as they stand.
+    Dated("February29OfYear3", 3, 2, 29),
+    Dated("February29OfYear100", 100, 2, 29),
+    Dated("Day99AsSaved", 2, 10, 99),
+    Dated("Year0", 0, 10, 13),
 };
 
 class AlteredSaveTakenTest : public AlteredSaveTest, public ::testing::WithParamInterface<Taken> {};

@@ -485,8 +485,8 @@ TEST_F(DataManagerTest, ASlotStoredBeyondTheBoundIsRefusedUnread)
     EXPECT_EQ(logged.size(), 1u);
 }
 
-// A game whose text would be refused by its size when loaded is not written: both slots keep the
-// game they had, and the failure is logged.
+// A game whose text or summary would be refused by its size when loaded is not written: both
+// slots keep the game they had, and the failure is logged.
 TEST_F(DataManagerTest, AGameBeyondTheBoundIsNotWrittenOverTheOldOne)
 {
     DataManager writer;
@@ -497,6 +497,11 @@ TEST_F(DataManagerTest, AGameBeyondTheBoundIsNotWrittenOverTheOldOne)
     ASSERT_TRUE(writer.SaveAuto(Packed(Game(2, "新", DataManager::MaxStoredData))));
     Engine::SaveWorker::Wait();
     EXPECT_EQ(logged.size(), 2u);
+
+    // Nor is a game whose name (from an altered save) would make a summary the slot screen refuses.
+    ASSERT_TRUE(writer.SaveAuto(Packed(Game(2, std::string(DataManager::MaxStoredItem, 'x')))));
+    Engine::SaveWorker::Wait();
+    EXPECT_EQ(logged.size(), 4u);
 
     DataManager reader;
     EXPECT_EQ(reader.Load(3)["year"], 1);

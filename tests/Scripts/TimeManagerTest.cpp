@@ -110,17 +110,32 @@ TEST_F(TimeManagerTest, DateCodes)
     EXPECT_EQ((std::vector<std::int32_t>{y, m, d}), (std::vector<std::int32_t>{2, 2, 31}));
 }
 
-// A restored date outside the calendar must neither stall the clock nor count months past 12.
+// A restored date outside the calendar must neither stall the clock nor count months past 12: a
+// day past its month's end rolls on to the next month, a day 0 counts up to the first of its own
+// (with no month event: the month did not change), year 0 turns into year 1.
 TEST_F(TimeManagerTest, ADateOutsideTheCalendarFindsItsWayBack)
 {
     StageManager& stage = MakeStage();
     TimeManager& clock = stage.TimeManager();
-    clock.Init(5, 13, 40);
-    clock.IncreaseDay();
-    EXPECT_EQ(clock.EncodeTime(), 60101);
-    clock.Init(5, 6, 35);
-    clock.IncreaseDay();
-    EXPECT_EQ(clock.EncodeTime(), 50701);
+    Journal events;
+    clock.OnYearChange().Add([&] { events.push_back("year"); });
+    clock.OnMonthChange().Add([&] { events.push_back("month"); });
+    clock.OnDayChange().Add([&] { events.push_back("day"); });
+    const struct {
+        std::int32_t year, month, day, next;
+        Journal events;
+    } cases[] = {
+        {5, 13, 40, 60101, {"year", "month", "day"}}, {5, 6, 35, 50701, {"month", "day"}},
+        {2, 2, 30, 20301, {"month", "day"}},          {5, 6, 0, 50601, {"day"}},
+        {0, 12, 31, 10101, {"year", "month", "day"}},
+    };
+    for (const auto& c : cases) {
+        events.clear();
+        clock.Init(c.year, c.month, c.day);
+        clock.IncreaseDay();
+        EXPECT_EQ(clock.EncodeTime(), c.next) << c.year << "-" << c.month << "-" << c.day;
+        EXPECT_EQ(events, c.events) << c.year << "-" << c.month << "-" << c.day;
+    }
 }
 
 // The calendar ends on the last day of its last year, the last date whose code fits 32 bits: the

@@ -54,14 +54,21 @@ constexpr std::int32_t DaysInMonth(std::int32_t year, std::int32_t month)
 }
 
 // The calendar's years run from 1 to the last whose dates all fit their 32-bit code: the clock
-// stops on its last day, and a save of any date up to it loads.
+// stops on its last day, so a game never plays past what it can load.
 inline constexpr std::int32_t kLastYear = 214748;
 static_assert(std::int64_t{kLastYear} * 10000 + 1231 <= INT32_MAX, "the last day's code fits 32 bits");
 static_assert((std::int64_t{kLastYear} + 1) * 10000 + 101 > INT32_MAX, "the next year's first day's does not");
 
-constexpr bool IsCalendarDate(std::int32_t year, std::int32_t month, std::int32_t day)
+// A date a game can go on from: its month has the month's rows (bills, study days) and the date
+// a 32-bit code that decodes back to it, as the score upload sends it and the ranking shows it
+// (which leaves years 0 to kLastYear and days 0 to 99). A day outside its month, or year 0, is
+// taken as it stands: the clock rolls on from it.
+constexpr bool IsKeptDate(std::int32_t year, std::int32_t month, std::int32_t day)
 {
-    return year >= 1 && year <= kLastYear && month >= 1 && month <= 12 && day >= 1 && day <= DaysInMonth(year, month);
+    if (month < 1 || month > 12) return false;
+    const std::int64_t code = std::int64_t{year} * 10000 + month * 100 + day;
+    return code >= INT32_MIN && code <= INT32_MAX && code / 10000 == year && code % 10000 / 100 == month &&
+           code % 100 == day;
 }
 
 } // namespace Velmora::Base

@@ -1,5 +1,7 @@
 #include "Scripts/Data/GradeInfo.h"
 
+#include <algorithm>
+
 #include "Scripts/Base/HashCodeTool.h"
 #include "Scripts/Base/SafeMath.h"
 #include "Scripts/Conf/ConfManager.h"
@@ -138,7 +140,7 @@ void HTestData::Init(const Base::Table* table)
     std::map<std::int32_t, std::int32_t> admits;
     DecodeMap(*table, "admitdict", admits);
     SavedForm::SavedCounts counts("admissions");
-    for (const auto& [level, count] : admits) _admit_dict.set(level, count > 0 ? counts.Take(count) : count);
+    for (const auto& [level, count] : admits) _admit_dict.set(level, counts.Take(count));
     DecodeMap(*table, "univdict", _univ_dict);
 }
 
@@ -209,6 +211,13 @@ std::int32_t GradeInfo::TotalCount() const
     std::int32_t total = 0;
     for (const auto& [level, data] : _level_dict) total = WrapAdd(total, data.Count());
     return total;
+}
+
+std::int32_t GradeInfo::Room() const
+{
+    std::int64_t heads = 0;
+    for (const auto& [level, data] : _level_dict) heads += data.Heads();
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(SavedForm::kMaxCount - heads, 0, SavedForm::kMaxCount));
 }
 
 std::int32_t GradeInfo::GetLevelCount(std::int32_t level) const
@@ -481,7 +490,8 @@ void GradeInfo::Init(const Base::Table* table)
             _level_dict.insert_or_assign(data.Level(), std::move(data));
         }
     }
-    // The exams draw a score per student: the class as a whole stays within one bounded budget.
+    // The exams draw a score per student: the class as a whole stays within one bounded budget,
+    // which play keeps (Room).
     SavedForm::SavedCounts counts("class " + std::to_string(_grade_index));
     for (auto& [level, data] : _level_dict) data.TakeCounts(counts);
     SavedForm::Decode(SubTable(*table, "all_study"), _all_study_dict, "class study");

@@ -125,6 +125,9 @@ public:
     float DayEmotn() const { return _day_emotn; }
 
     std::int32_t TotalCount() const;
+    // How many more students may join the class: a class holds no more than a saved one may, as
+    // the exams and placements run once per student.
+    std::int32_t Room() const;
     std::int32_t GetLevelCount(std::int32_t level) const;
     std::int32_t GetLevelSkill(std::int32_t level, StudentSkill skill) const;
     std::int32_t GetChoseCount(std::int32_t level, StudentSkill skill) const { return GetLevelSkill(level, skill); }

@@ -77,9 +77,9 @@ void TakeEntries(std::size_t count, std::string_view what)
 
 std::int32_t SavedCounts::Take(std::int32_t count)
 {
-    Require(count >= 0 && count <= _rest,
+    if (count < 0) return count;
+    Require(count <= _rest,
             _what + " count " + std::to_string(count) + " is not within [0, " + std::to_string(_rest) + "]");
-    TakeEntries(static_cast<std::size_t>(count), _what);
     _rest -= count;
     return count;
 }

@@ -19,17 +19,18 @@ void Load(const Base::Table& table, std::string_view key, bool& field);
 void Load(const Base::Table& table, std::string_view key, std::string& field);
 
 // A save is outside input, and one the game wrote never holds a count or a list beyond these
-// bounds: a head count is within [0, kMaxCount] for its place (a class, a teacher group), and
-// all head counts and list entries of one save (each list element or table member the readers
-// take) together are within kMaxSaveEntries, so that the load and the loops over students and
-// teachers (exams, placements, retirements) stay bounded. A school played for thirty years
-// holds about 28,000 (22,000 of them the heads of its past classes, which grow by a class a year).
+// bounds: the students a class can come to hold and the teachers of the staff are each within
+// kMaxCount, so that the loops over students and teachers (exams, placements, retirements) stay
+// bounded, and the list entries of one save (each list element or table member the readers take)
+// together are within kMaxSaveEntries, so that its load does. A school played for thirty years
+// holds about 3,800 entries (some 120 a year); play keeps every place within its bound, so what
+// the game writes it loads again.
 inline constexpr std::int32_t kMaxCount = 100000;
 inline constexpr std::int32_t kMaxSaveEntries = 250000;
 
-// While one is alive on this thread, the save being read draws every head count and list entry
-// from it: a save that asks for more is refused (Base::ValueError). The load of a game opens it;
-// one opened while another is alive joins that one.
+// While one is alive on this thread, the save being read draws every list entry from it: a save
+// that asks for more is refused (Base::ValueError). The load of a game opens it; one opened while
+// another is alive joins that one.
 class SaveBudget {
 public:
     explicit SaveBudget(std::int32_t limit = kMaxSaveEntries);
@@ -60,8 +61,10 @@ private:
 // budget; when they do not fit, the save is refused. Nothing is drawn while no budget is open.
 void TakeEntries(std::size_t count, std::string_view what);
 
-// Head counts read from a save for one place: each must lie within [0, what is left of limit]
-// and is drawn from the save's budget; else the save is refused naming the place.
+// Head counts read from a save for one place: each above 0 must lie within what is left of limit
+// (else the save is refused naming the place) and is drawn from it; one below 0 is taken as saved
+// and draws nothing, as it gives no student or teacher to loop over. A head count costs its load
+// nothing, so it draws nothing from the save's entries.
 class SavedCounts {
 public:
     explicit SavedCounts(std::string_view what, std::int32_t limit = kMaxCount) : _what(what), _rest(limit) {}

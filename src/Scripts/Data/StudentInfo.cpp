@@ -53,7 +53,8 @@ bool StudentData::RemoveStudent(StudentSkill skill, std::int32_t count)
     auto it = _skill_dict.find(static_cast<std::int32_t>(skill));
     if (count <= 0 || it == _skill_dict.end() || it->second < count) return false;
     it->second -= count;
-    _count = WrapSub(_count, count);
+    // A saved count far below 0 stays at the bottom rather than wrapping round to a full level.
+    _count = Base::SatSub(_count, count);
     return true;
 }
 
@@ -67,14 +68,20 @@ bool StudentData::ChangeStudent(StudentSkill src_skill, StudentSkill tar_skill, 
     return true;
 }
 
-void StudentData::TakeCounts(SavedForm::SavedCounts& counts)
+std::int64_t StudentData::Heads() const
 {
-    _count = counts.Take(_count);
-    // A study move or an incident takes as many of a skill into the next level as the skill's
-    // count says, whatever the level holds: beyond a place's bound that level would make the exams
-    // draw a score for each of them (unbounded time) and its count would wrap. A count below 0
-    // gives no student to move or draw.
-    for (const auto& [skill, n] : _skill_dict) SavedForm::Require(n <= SavedForm::kMaxCount, "student skill count", n);
+    std::int64_t skilled = 0;
+    for (const auto& [skill, n] : _skill_dict) skilled += std::max(n, 0);
+    return std::max<std::int64_t>(_count, skilled);
+}
+
+void StudentData::TakeCounts(SavedForm::SavedCounts& counts) const
+{
+    // A study move or an incident takes as many of a skill into another level as the skill's
+    // count says, whatever the level holds, and the exams draw a score for each student of a
+    // level: the heads are what the class's bound must hold. A count below 0 with no skill count
+    // above 0 draws nothing.
+    counts.Take(static_cast<std::int32_t>(std::min<std::int64_t>(Heads(), INT32_MAX)));
 }
 
 void StudentData::Init(const Base::Table* table)

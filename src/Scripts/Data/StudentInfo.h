@@ -43,9 +43,12 @@ public:
     bool AppendStudent(StudentSkill skill, std::int32_t count);
     bool RemoveStudent(StudentSkill skill, std::int32_t count);
     bool ChangeStudent(StudentSkill src_skill, StudentSkill tar_skill, std::int32_t count);
-    // After a load: the count taken from the class's counts, no skill entry beyond a place's
-    // bound (else the save is refused).
-    void TakeCounts(SavedForm::SavedCounts& counts);
+    // The most students this level can come to hold or give up: the larger of its count and the
+    // sum of its skill counts above 0. A change moves students from skill counts that hold them, so
+    // it never raises a class's sum of these; only students who join do.
+    std::int64_t Heads() const;
+    // After a load: the level's heads drawn from its class's counts (else the save is refused).
+    void TakeCounts(SavedForm::SavedCounts& counts) const;
 
     void Init() override {}
     void Init(const Base::Table* table) override;

@@ -88,6 +88,12 @@ void TeacherData::Retire()
 
 void TeacherData::Init(const Base::Table* table)
 {
+    SavedForm::SavedCounts staff("teaching staff");
+    Restore(table, staff);
+}
+
+void TeacherData::Restore(const Base::Table* table, SavedForm::SavedCounts& staff)
+{
     if (table == nullptr) return;
     SavedForm::Load(*table, "level", _level);
     SavedForm::Load(*table, "count", _count);
@@ -95,24 +101,27 @@ void TeacherData::Init(const Base::Table* table)
     // The day steps look both up in the tables: an unknown one would fail every day.
     SavedForm::RequireRow(Conf().TeacherLevels, _level, "teacher level");
     SavedForm::RequireRow(Conf().TeachSubjects, _subject, "teacher subject");
-    SavedForm::SavedCounts counts("teacher group");
     if (Base::Find(*table, "births") != nullptr) {
         // The births are the teachers: counted before they are read.
         const Base::List* list = SavedForm::SubList(*table, "births");
         const auto births = static_cast<std::int32_t>(std::min<std::size_t>(list ? list->size() : 0, INT32_MAX));
-        counts.Take(births);
-        HashCodeTool::Decode(list, _births);
-        // Every operation takes teachers from the births, so a count that disagrees follows them.
-        if (births != _count)
+        staff.Take(births);
+        SavedForm::Decode(list, _births, "teacher births");
+        // Firing and promotion take a teacher from the births while the count is above 0: a count
+        // above them would take teachers that do not exist. One below them is taken as saved.
+        if (_count > births) {
             Engine::Log(Engine::LogLevel::Warn, "saved teacher group: count " + std::to_string(_count) +
                                                     " set to its " + std::to_string(births) + " births");
-        _count = births;
+            _count = births;
+        }
         return;
     }
-    // Older saves kept no births: the teachers take the level's highest hiring age.
+    // Older saves kept no births: the teachers take the level's highest hiring age; a count below
+    // 0 gives none.
     const std::int32_t birth = WrapSub(CurrentYear(), Conf().TeacherLevels.Get(_level)->max_age);
-    _count = counts.Take(_count);
-    _births.assign(static_cast<std::size_t>(_count), birth);
+    const std::int32_t teachers = std::max(staff.Take(_count), 0);
+    SavedForm::TakeEntries(static_cast<std::size_t>(teachers), "teacher births");
+    _births.assign(static_cast<std::size_t>(teachers), birth);
 }
 
 void TeacherData::Pack(Base::JsonWriter& out) const
@@ -206,8 +215,14 @@ TeacherData& TeacherInfo::GetOrCreateGroup(std::int32_t level, std::int32_t subj
 void TeacherInfo::CountChanged() { DoChangeEvent(OnCountChange, TotalCount()); }
 
 // The staff is bounded like a restored save: every teacher is a birth year the day steps visit,
-// and a count read from a saved event is outside input.
-std::int32_t TeacherInfo::Room() const { return std::max(SavedForm::kMaxCount - std::max(TotalCount(), 0), 0); }
+// and a count read from a saved event is outside input. The births are the teachers, whatever
+// a group's saved count says.
+std::int32_t TeacherInfo::Room() const
+{
+    std::int64_t teachers = 0;
+    for (const auto& group : _teacher_list) teachers += static_cast<std::int64_t>(group->Births().size());
+    return static_cast<std::int32_t>(std::max<std::int64_t>(SavedForm::kMaxCount - teachers, 0));
+}
 
 bool TeacherInfo::AppendTeacher(std::int32_t level, std::int32_t subject, std::int32_t birth)
 {
@@ -375,7 +390,8 @@ void TeacherInfo::ForShares(Fn fn) const
             const std::int32_t served = WrapMul(WrapMul(level->stu_count, ratio), group.Count());
             if (served < rest) {
                 fn(row, EffectShare{false, served, all});
-                rest -= served;
+                // A saved count below 0 serves fewer than nobody.
+                rest = WrapSub(rest, served);
                 continue;
             }
             fn(row, EffectShare{false, rest, all});
@@ -435,10 +451,12 @@ void TeacherInfo::UpdTeachGrow(std::int32_t subject, float value)
 
 std::int64_t TeacherInfo::TotalWage() const
 {
-    // In 64 bits: a large staff must not wrap the bill negative.
+    // In 64 bits: a large staff must not wrap the bill negative. Saved counts far below 0 beside
+    // large wages end at the bottom of the range.
     std::int64_t total = 0;
     for (const auto& group : _teacher_list)
-        total += static_cast<std::int64_t>(Conf().TeacherLevels.Get(group->Level())->wage) * group->Count();
+        total = Base::SatAdd64(total, static_cast<std::int64_t>(Conf().TeacherLevels.Get(group->Level())->wage) *
+                                          group->Count());
     return total;
 }
 
@@ -550,9 +568,12 @@ void TeacherInfo::Init(const Base::Table* table)
     if (table == nullptr) return;
     if (const Base::List* groups = SavedList(*table, "teacher")) {
         SavedForm::TakeEntries(groups->size(), "teacher groups");
+        // Promotions move teachers from group to group: the staff as a whole is bounded, as play
+        // keeps it (Room).
+        SavedForm::SavedCounts staff("teaching staff");
         for (const Base::Value& element : *groups) {
             auto group = std::make_unique<TeacherData>(School());
-            group->Init(AsTable(element));
+            group->Restore(AsTable(element), staff);
             Register(std::move(group));
         }
     }

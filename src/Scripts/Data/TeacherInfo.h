@@ -13,6 +13,10 @@
 
 namespace Velmora::Data {
 
+namespace SavedForm {
+class SavedCounts;
+} // namespace SavedForm
+
 // The recruitment channel ids (EmployItems keys).
 struct EmployType {
     enum : std::int32_t { Train = 1, Self = 2, Head = 3, Inti = 4 };
@@ -46,7 +50,10 @@ public:
     void Retire();
 
     void Init() override {}
+    // A group alone: its teachers within the staff's bound.
     void Init(const Base::Table* table) override;
+    // As one group of a staff whose teachers draw from staff.
+    void Restore(const Base::Table* table, SavedForm::SavedCounts& staff);
     void Pack(Base::JsonWriter& out) const override;
 
 private:

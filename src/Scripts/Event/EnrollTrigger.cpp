@@ -17,7 +17,7 @@ namespace Velmora::Event {
 std::int32_t IncomingRoom(const Data::SchoolInfo& school)
 {
     const Data::GradeInfo* incoming = school.StudentInfo().GetGradeInfo(0, true);
-    return std::max(Data::SavedForm::kMaxCount - (incoming ? std::max(incoming->TotalCount(), 0) : 0), 0);
+    return incoming ? incoming->Room() : Data::SavedForm::kMaxCount;
 }
 
 void EnrollTrigger::OnStart() { Post("EnrollStart"); }

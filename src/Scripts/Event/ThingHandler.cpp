@@ -1,6 +1,5 @@
 #include "Scripts/Event/ThingHandler.h"
 
-#include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
@@ -74,9 +73,6 @@ bool HasLevel(const Levels& levels, std::int32_t level)
 {
     return level >= 0 && levels.find(level) != nullptr;
 }
-
-// How many more people a body of total may take, as a save may hold.
-std::int32_t Room(std::int32_t total) { return std::max(Data::SavedForm::kMaxCount - std::max(total, 0), 0); }
 
 } // namespace
 
@@ -181,7 +177,7 @@ void ThingResultHandler::ChangeStudents(const Conf::ThingResult& conf, const Bas
     const std::int32_t count = ThingArg(args, "count");
     const Conf::StudentLevel& row = *Conf().StudentLevels.Get(level);
     if (conf.add_flag > 0) {
-        Data::SavedForm::CountBudget room("incident students", Room(info->TotalCount()));
+        Data::SavedForm::CountBudget room("incident students", info->Room());
         students.AppendStudent(grade, level, skill, room.Take(count));
     } else if (conf.add_flag < 0) {
         students.RemoveStudent(grade, level, skill, count);
@@ -200,7 +196,7 @@ void ThingResultHandler::ChangeTeachers(const Conf::ThingResult& conf, const Bas
     const std::int32_t next = conf.up_flag > 0 ? row.up_next : conf.up_flag < 0 ? row.down_next : -1;
     Data::TeacherInfo& teachers = _school_info.TeacherInfo();
     // Every round hires or removes one teacher, so the rounds are bounded like a saved staff.
-    const std::int32_t room = conf.add_flag > 0 ? Room(teachers.TotalCount()) : Data::SavedForm::kMaxCount;
+    const std::int32_t room = conf.add_flag > 0 ? teachers.Room() : Data::SavedForm::kMaxCount;
     const std::int32_t count = Data::SavedForm::CountBudget("incident teachers", room).Take(ThingArg(args, "count"));
     for (std::int32_t i = 0; i < count; ++i) {
         if (conf.add_flag > 0) teachers.AppendTeacher(level, subject, birth);

@@ -75,8 +75,7 @@ void TransferHandler::Settle(bool join)
     const Data::GradeInfo* info = students.GetGradeInfo(grade, true);
     // A saved event is outside input: joiners only of known levels, and never more than a class
     // may hold. Leavers need no bound, as a class gives up only the students it has.
-    Data::SavedForm::CountBudget room(
-        "transfer joiners", info ? std::max(Data::SavedForm::kMaxCount - std::max(info->TotalCount(), 0), 0) : 0);
+    Data::SavedForm::CountBudget room("transfer joiners", info ? info->Room() : 0);
     for (const auto& [level, count] : Movers()) {
         if (join) {
             if (Conf().StudentLevels.find(level) == nullptr) continue;

@@ -1,5 +1,7 @@
 #include <limits>
 #include <map>
+#include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -70,18 +72,63 @@ TEST_F(GradeInfoTest, ALevelRecordTakesANegativeSkillCountAsSaved)
     EXPECT_EQ(data.PackTable(), Table::parse(R"({"count":6,"level":1,"skilldict":{"0":"-2147483647","2":"3"}})"));
 }
 
-// Why a saved skill count stays within a place's bound: a move of students takes as many of a
-// skill as its count says, whatever the level holds, and the exams draw a score for each student
-// of the level they go to. Beyond the bound that level would hold more than any place may.
-TEST_F(GradeInfoTest, AMoveTakesAsManyAsTheSkillCountSays)
+// A level record may hold more students of a skill than its count (altered outside the game): a
+// move takes as many of the skill as its count says, which takes the level's count below 0, and
+// the level they go to holds them all. The class's bound is on what its levels can come to hold
+// (the larger of a level's count and its skill counts), which no move raises: a class within it
+// stays within it, and saves what loads again.
+TEST_F(GradeInfoTest, AClassIsBoundByWhatItsLevelsCanComeToHold)
 {
-    const std::int32_t most = Velmora::Data::SavedForm::kMaxCount;
-    const Table saved =
-        Table::parse(R"({"leveldict":[{"count":1,"level":1,"skilldict":{"0":")" + std::to_string(most) + R"("}}]})");
+    const std::string most = std::to_string(SavedForm::kMaxCount);
+    struct Case {
+        const char* what;
+        std::string levels;
+        std::optional<std::int32_t> room; // none: refused
+    };
+    const Case cases[] = {
+        {"skill count above the count", R"([{"count":3,"level":1,"skilldict":{"0":"1000"}}])",
+         SavedForm::kMaxCount - 1000},
+        {"count below 0",
+         R"([{"count":-997,"level":1,"skilldict":{"0":"0"}},{"count":1000,"level":2,"skilldict":{"0":"1000"}}])",
+         SavedForm::kMaxCount - 1000},
+        {"count above its skill counts", R"([{"count":10,"level":1,"skilldict":{"0":"4","2":"-3"}}])",
+         SavedForm::kMaxCount - 10},
+        {"the bound in one level", R"([{"count":)" + most + R"(,"level":1,"skilldict":{"0":")" + most + R"("}}])", 0},
+        {"skill counts beyond the bound",
+         R"([{"count":0,"level":1,"skilldict":{"0":")" + most + R"("}},{"count":1,"level":2,"skilldict":{"0":"1"}}])",
+         std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Table saved{{"leveldict", Table::parse(c.levels)}};
+        if (!c.room) {
+            EXPECT_THROW(grade.Init(&saved), Velmora::Base::ValueError);
+            continue;
+        }
+        grade.Init(&saved);
+        EXPECT_EQ(grade.Room(), *c.room);
+        EXPECT_EQ(grade.PackTable()["leveldict"], saved["leveldict"]);
+    }
+
+    const Table saved{{"leveldict", Table::parse(cases[0].levels)}};
     grade.Init(&saved);
-    EXPECT_EQ(grade.TotalCount(), 1);
-    EXPECT_TRUE(grade.UpgradeStudent(1, 2, StudentSkill::None, most));
-    EXPECT_EQ(grade.GetLevelCount(2), most);
+    EXPECT_TRUE(grade.UpgradeStudent(1, 2, StudentSkill::None, 1000));
+    EXPECT_EQ(grade.GetLevelCount(1), -997);
+    EXPECT_EQ(grade.GetLevelCount(2), 1000);
+    EXPECT_EQ(grade.Room(), SavedForm::kMaxCount - 1000);
+    const Table moved = grade.PackTable();
+    GradeInfo loaded(school);
+    loaded.Init(&moved);
+    EXPECT_EQ(loaded.PackTable(), moved);
+
+    // A count near the integer bottom stays at the bottom as students leave it, rather than
+    // wrapping round to a level of two billion.
+    const Table deep{{"leveldict", Table::parse(R"([{"count":-2147483600,"level":1,"skilldict":{"0":"100"}}])")}};
+    grade.Init(&deep);
+    EXPECT_TRUE(grade.UpgradeStudent(1, 2, StudentSkill::None, 100));
+    EXPECT_EQ(grade.GetLevelCount(1), std::numeric_limits<std::int32_t>::min());
+    const Table left = grade.PackTable();
+    EXPECT_NO_THROW(loaded.Init(&left));
 }
 
 TEST_F(GradeInfoTest, StudyGrowthIsCreditedPerLevelAndPooledByItsStudents)
@@ -229,6 +276,18 @@ TEST_F(GradeInfoTest, PlacementSpendsQualityPointsLevelByLevel)
     nobody.HTestData().AdmitDict().set(2, 0);
     EXPECT_FALSE(nobody.GenerateUniv());
     EXPECT_EQ(nobody.HTestData().UnivDict(), (Counts{{1, 0}, {2, 0}}));
+}
+
+// An admission count below 0 (altered outside the game) places nobody: placement passes over
+// its level and the quality points stay.
+TEST_F(GradeInfoTest, ANegativeSavedAdmissionPlacesNobody)
+{
+    const Table saved = Table::parse(R"({"qualt":100,"htest":{"admitdict":{"3":"-2"},"state":1}})");
+    grade.Init(&saved);
+    EXPECT_EQ(grade.HTestData().GetAdmit(3), -2);
+    EXPECT_FALSE(grade.GenerateUniv());
+    EXPECT_EQ(grade.HTestData().UnivDict(), (Counts{{1, 0}, {2, 0}}));
+    EXPECT_FLOAT_EQ(grade.GetQualtPoint(), 100.0f);
 }
 
 TEST_F(GradeInfoTest, RecordsAndClassYearRoundTrip)

@@ -131,9 +131,9 @@ TEST_F(SchoolLifecycleTest, CraftedCountsFollowTheirListsWhereTheyCan)
 {
     PlayToMidTerm();
     Table crafted = school.PackTable();
-    // A best-ten list of twelve and a teacher group whose count disagrees with its births.
+    // A best-ten list of twelve and a teacher group counting more teachers than its births.
     crafted["student"]["curdict"]["1"]["htest"]["scorerank"] = List(12, 500);
-    crafted["teacher"]["teacher"][0]["count"] = -7;
+    crafted["teacher"]["teacher"][0]["count"] = 70;
     school.Init(&crafted);
 
     EXPECT_EQ(school.StudentInfo().GetGradeInfo(1, true)->HTestData().ScoreRank().size(), 10u);
@@ -180,100 +180,106 @@ TEST_F(SchoolLifecycleTest, ASaveNamingWhatTheTablesLackIsRefusedWhole)
     }
 }
 
-// The school year from a running term on, as the simulation drives the model: the term's days
-// with their growth and month hooks, each month the figures that the bills, transfers and random
-// events read; a regular exam, a contest and the medal draws; the move up at the next school year,
-// then the final class's national exam, placed once from its saved results (as after a save
-// between its scores and its placement) and once anew. Gives the figures read on the way.
-std::vector<std::int64_t> PlayAYear(SchoolInfo& school, ModelTest::FakeClock& clock)
-{
-    const auto& conf = Velmora::Conf::ConfManager::Instance();
-    StudentInfo& students = school.StudentInfo();
-    std::vector<std::int64_t> figures;
-    auto read = [&] {
-        figures.insert(figures.end(),
-                       {school.GetLiveFee(clock.CurrentMonth()), school.GetMoney(MoneyType::Type1),
-                        school.HardwareInfo().GetKeepFee(), school.HardwareInfo().StudentCapacity(),
-                        school.EnrollInfo().GradeTarget(1, true), school.EnrollInfo().GradePlan(2),
-                        school.GetValue(ValueType::StudentStudy, 1, 1), school.GetValue(ValueType::StudentQualt, 2, 1),
-                        school.CalcScore(), students.GenerateDonate(), students.ExpectCount()});
-    };
-    for (int month = 0; month < 12; ++month) {
-        clock.Days(30);
-        read();
-    }
-    students.GenerateScore(1, clock.CurrentYear());
-    const auto& contest = *conf.StudentCtests.Get(1);
-    for (const std::int32_t grade : contest.grades)
-        if (GradeInfo* info = students.GetGradeInfo(grade, false))
-            info->CTestData().AddCount(contest.id, students.GenerateCtest(grade, contest));
-    for (const auto& [id, medal] : conf.StudentMedals) figures.push_back(students.GenerateMedal(*medal));
-    school.TeachStop();
-    school.TeachStart(true);
-    if (GradeInfo* top = students.GetGradeInfo(GradeType::Grade3, false)) {
-        top->HighTestBegin();
-        figures.push_back(top->GenerateUniv());
-        top->GenerateScore(clock.CurrentYear());
-        figures.push_back(top->GenerateUniv());
-        top->HighTestEnd();
-    }
-    school.CalcPrestige();
-    read();
-    return figures;
-}
-
-// Values that no rule of the game reaches but a save may hold, each taken as it stands: the
-// school loads it, saves it and loads the save unchanged, and that school and the one loaded
-// from its save play the same year, whose end saves and loads again.
-TEST_F(SchoolLifecycleTest, ValuesNoRuleReachesLoadAsSavedAndPlayAYear)
+// Values that no rule of the game reaches but a save may hold (that each loads, plays, saves and
+// loads again through the slots is AlteredSaveTakenTest's), each doing what the rules do with it
+// over a month of the term.
+TEST_F(SchoolLifecycleTest, ValuesNoRuleReachesDoWhatTheRulesDoWithThem)
 {
     PlayToMidTerm();
     const Table before = school.PackTable();
+    const auto& hardware = before["hardware"]["hardware"][0];
+    const std::int32_t kind = hardware["kind"];
     struct Case {
         const char* what;
         const char* at;
         Table value;
+        std::function<void()> check;
     };
     const Case cases[] = {
-        {"empty name", "/name", ""},
-        {"money at the 64-bit minimum", "/money", std::numeric_limits<std::int64_t>::min()},
-        {"area at the 32-bit minimum", "/area", std::numeric_limits<std::int32_t>::min()},
-        {"exam state", "/student/curdict/2/htest/state", 5},
-        {"negative admissions", "/student/curdict/2/htest/admitdict", Table{{"1", "-3"}}},
-        {"student level", "/student/curdict/1/leveldict/0/level", 99},
-        {"student skill", "/student/curdict/1/leveldict/0/skilldict/99", "1"},
-        {"negative skill count", "/student/curdict/2/leveldict/1/skilldict/2", "-40"},
-        {"stray class key", "/student/curdict/7", before["student"]["curdict"]["1"]},
-        {"negative enrolment ratio", "/enroll/datas/1/ratio", -0.5},
-        {"hardware state", "/hardware/hardware/0/state", 9},
-        {"building number 0", "/hardware/hardware/0/ident", 0},
-        {"building number -1", "/hardware/hardware/0/ident", -1},
+        {"money at the 64-bit minimum", "/money", std::numeric_limits<std::int64_t>::min(),
+         [&] {
+             // Nothing can be paid from it; income counts up from it.
+             EXPECT_FALSE(school.DecreaseMoney(1));
+             EXPECT_TRUE(school.IncreaseMoney(100));
+             EXPECT_EQ(school.Money(), std::numeric_limits<std::int64_t>::min() + 100);
+         }},
+        {"area at the 32-bit minimum", "/area", std::numeric_limits<std::int32_t>::min(),
+         [&] {
+             EXPECT_FALSE(school.DecreaseArea(1));
+             EXPECT_TRUE(school.IncreaseArea(100));
+             EXPECT_EQ(school.Area(), std::numeric_limits<std::int32_t>::min() + 100);
+         }},
+        {"exam state", "/student/curdict/2/htest/state", 5,
+         [&] {
+             // Neither growing nor past its exam: it counts, sits no regular test, learns nothing.
+             const GradeInfo& grade = *school.StudentInfo().GetGradeInfo(2, false);
+             EXPECT_EQ(grade.DayStudy(), before["student"]["curdict"]["2"]["day_study"].get<float>());
+             EXPECT_EQ(school.StudentInfo().TotalCount1(), 85);
+             school.StudentInfo().GenerateScore(1, 2);
+             EXPECT_EQ(grade.ScoreData().ID(), -1);
+             EXPECT_EQ(school.StudentInfo().GetGradeInfo(1, false)->ScoreData().ID(), 1);
+         }},
+        {"negative admissions", "/student/curdict/2/htest/admitdict", Table{{"1", "-3"}},
+         [&] { EXPECT_EQ(school.StudentInfo().GetTotalAdmit(1, -1), -3); }},
+        {"student level", "/student/curdict/1/leveldict/0/level", 99,
+         [&] {
+             // Its students count in their class; the study growth walks the tables' levels.
+             const GradeInfo& grade = *school.StudentInfo().GetGradeInfo(1, false);
+             EXPECT_EQ(grade.GetLevelCount(99), 25);
+             EXPECT_EQ(grade.TotalCount(), 25);
+             EXPECT_EQ(grade.GetTotalStudy(99), 0.0f);
+             EXPECT_NE(grade.GetTotalStudy(1), 0.0f);
+         }},
+        {"negative skill count", "/student/curdict/2/leveldict/1/skilldict/2", "-40",
+         [&] {
+             // Nothing is taken from it; joiners count up from it.
+             GradeInfo& grade = *school.StudentInfo().GetGradeInfo(2, false);
+             EXPECT_FALSE(grade.RemoveStudent(2, StudentSkill::Math, 1));
+             EXPECT_FALSE(grade.UpgradeStudent(2, 1, StudentSkill::Math, 1));
+             EXPECT_TRUE(grade.AppendStudent(2, StudentSkill::Math, 50));
+             EXPECT_EQ(grade.GetLevelSkill(2, StudentSkill::Math), 10);
+             EXPECT_EQ(grade.GetLevelCount(2), 70);
+         }},
+        {"stray class key", "/student/curdict/7", before["student"]["curdict"]["1"],
+         [&] {
+             // It counts among the students, neither grows nor moves up with the school year.
+             StudentInfo& students = school.StudentInfo();
+             EXPECT_EQ(students.TotalCount1(), 85 + 25);
+             EXPECT_EQ(students.GetGradeInfo(7, false)->DayStudy(),
+                       before["student"]["curdict"]["1"]["day_study"].get<float>());
+             school.TeachStop();
+             school.TeachStart(true);
+             EXPECT_EQ(students.GradeCount(7, true), 25);
+             EXPECT_EQ(students.GradeCount(8, true), 0);
+         }},
+        {"negative enrolment ratio", "/enroll/datas/1/ratio", -0.5,
+         [&] {
+             // A share below nothing is below the least intake: the grade plans the least.
+             EXPECT_EQ(school.EnrollInfo().GradeTarget(1, true),
+                       Velmora::Conf::ConfManager::Instance().SchoolParam("EnrollMin"));
+         }},
+        {"hardware state", "/hardware/hardware/0/state", 9,
+         [&] {
+             // No rule moves it on.
+             EXPECT_EQ(static_cast<int>(school.HardwareInfo().GetHardware(kind, hardware["ident"])->State()), 9);
+         }},
+        {"building number -1", "/hardware/hardware/0/ident", -1,
+         [&] {
+             // A new build takes a number of its own: the item numbered -1 stays.
+             const std::int32_t next = school.HardwareInfo().BuildIdent() + 1;
+             ASSERT_TRUE(school.HardwareInfo().BuildHardware(kind, 1));
+             EXPECT_NE(school.HardwareInfo().GetHardware(kind, -1), nullptr);
+             EXPECT_NE(school.HardwareInfo().GetHardware(kind, next), nullptr);
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const Table::json_pointer at(c.at);
         Table altered = before;
-        altered[at] = c.value;
+        altered[Table::json_pointer(c.at)] = c.value;
         clock.Set(2, 9, 11);
-        bool loaded = false;
-        EXPECT_NO_THROW({
-            school.Init(&altered);
-            loaded = true;
-        });
-        if (!loaded) continue;
-        const Table saved = school.PackTable();
-        EXPECT_EQ(saved[at], c.value);
-
-        ModelTest::FakeClock other_clock(2, 9, 11);
-        SchoolInfo other(other_clock);
-        other.Init(&saved);
-        EXPECT_EQ(other.PackTable(), saved);
-        const std::vector<std::int64_t> played = PlayAYear(other, other_clock);
-        EXPECT_EQ(PlayAYear(school, clock), played);
-        const Table later = other.PackTable();
-        EXPECT_EQ(school.PackTable(), later);
-        school.Init(&later);
-        EXPECT_EQ(school.PackTable(), later);
+        school.Init(&altered);
+        clock.Days(30);
+        c.check();
     }
 }
 
@@ -283,47 +289,53 @@ TEST_F(SchoolLifecycleTest, OneBudgetServesTheWholeSave)
     {
         SaveBudget save(150);
         SavedForm::SavedCounts a("class 1");
-        SavedForm::SavedCounts b("class 2");
         EXPECT_EQ(a.Take(100), 100);
-        EXPECT_THROW(b.Take(51), ValueError);
-        EXPECT_THROW(b.Take(-1), ValueError);
-        // A budget opened during the load joins the one already open.
+        // A count below 0 draws nothing; the place's bound holds the rest.
+        EXPECT_EQ(a.Take(-5), -5);
+        EXPECT_EQ(a.Take(SavedForm::kMaxCount - 100), SavedForm::kMaxCount - 100);
+        EXPECT_THROW(a.Take(1), ValueError);
+        // Head counts cost the load nothing: the save's entries are all still there. A budget
+        // opened during the load joins the one already open.
         SaveBudget inner;
-        SavedForm::TakeEntries(50, "things");
+        SavedForm::TakeEntries(150, "things");
         EXPECT_THROW(SavedForm::TakeEntries(1, "things"), ValueError);
     }
     EXPECT_EQ(SavedForm::SavedCounts("alone").Take(100), 100);
     EXPECT_THROW(SavedForm::SavedCounts("alone").Take(SavedForm::kMaxCount + 1), ValueError);
+}
 
-    // Groups of older saves each within the group's bound, together beyond the save's budget.
-    school.Init("青山中学", true);
-    const Table before = school.PackTable();
-    Table crafted = before;
-    Table groups = List::array();
-    for (int i = 0; i <= SavedForm::kMaxSaveEntries / SavedForm::kMaxCount; ++i)
-        groups.push_back(Table{{"level", 1}, {"subject", 1 + i % 9}, {"count", SavedForm::kMaxCount}});
-    crafted["teacher"]["teacher"] = groups;
-    EXPECT_THROW(school.Init(&crafted), ValueError);
-    EXPECT_EQ(school.PackTable(), before);
+// Past classes grow by one a year, each up to a class's bound: together they may hold more
+// students than a save holds entries, and such a school loads.
+TEST_F(SchoolLifecycleTest, PastClassesOfMoreStudentsThanTheSaveHoldsEntriesLoad)
+{
+    const int classes = SavedForm::kMaxSaveEntries / SavedForm::kMaxCount + 1;
+    Table past = List::array();
+    for (int year = 1; year <= classes; ++year)
+        past.push_back(
+            Table{{"index", year},
+                  {"leveldict", List{Table{{"count", SavedForm::kMaxCount},
+                                           {"level", 1},
+                                           {"skilldict", Table{{"0", std::to_string(SavedForm::kMaxCount)}}}}}}});
+    const Table crafted{{"name", "青山中学"}, {"student", Table{{"hisdict", past}}}};
+    SaveBudget stage;
+    school.Init(&crafted);
+    EXPECT_EQ(school.StudentInfo().HisDict().size(), static_cast<std::size_t>(classes));
 }
 
 // The stage opens the save's budget and the school reads its part under it: each entry is drawn
 // once, so a school of exactly the budget loads and one entry more is refused.
 TEST_F(SchoolLifecycleTest, EveryEntryOfTheSchoolIsDrawnOnceFromTheStagesBudget)
 {
-    // A school of staff alone, in three older groups (no births): one entry per group and one per
-    // teacher.
-    Table crafted{{"name", "青山中学"}, {"teacher", Table::object()}};
-    const int last = SavedForm::kMaxSaveEntries - 3 - 2 * SavedForm::kMaxCount;
+    // A school of medals alone: one entry per medal.
     for (const int extra : {0, 1}) {
         SCOPED_TRACE(extra);
-        crafted["teacher"]["teacher"] = List{Table{{"level", 1}, {"subject", 1}, {"count", SavedForm::kMaxCount}},
-                                             Table{{"level", 1}, {"subject", 2}, {"count", SavedForm::kMaxCount}},
-                                             Table{{"level", 1}, {"subject", 3}, {"count", last + extra}}};
+        Table medals = Table::object();
+        for (int id = 0; id < SavedForm::kMaxSaveEntries + extra; ++id) medals[std::to_string(id)] = "1";
+        const Table crafted{{"name", "青山中学"}, {"student", Table{{"medal", Table{{"medal", medals}}}}}};
         SaveBudget stage;
         if (extra == 0) {
             school.Init(&crafted);
-            EXPECT_EQ(school.TeacherInfo().TotalCount(), SavedForm::kMaxSaveEntries - 3);
+            EXPECT_EQ(school.StudentInfo().MedalData().TotalCount(), SavedForm::kMaxSaveEntries);
         } else {
             EXPECT_THROW(school.Init(&crafted), Velmora::Base::ValueError);
         }
@@ -378,16 +390,14 @@ TEST_F(SchoolLifecycleTest, TheWageBillOfALargeStaffStaysPositive)
 {
     school.Init("青山中学", true);
     Table crafted = school.PackTable();
-    Table groups = List::array();
-    // As many teachers as a save may hold, less room for the rest of the school.
-    const int staff = SavedForm::kMaxSaveEntries - 1000;
-    for (int rest = staff, i = 0; rest > 0; rest -= SavedForm::kMaxCount, ++i)
-        groups.push_back(Table{{"level", 1}, {"subject", 1 + i % 9}, {"count", std::min(rest, SavedForm::kMaxCount)}});
-    crafted["teacher"]["teacher"] = groups;
+    // As many teachers as a staff may hold.
+    crafted["teacher"]["teacher"] = List{Table{{"level", 1}, {"subject", 1}, {"count", SavedForm::kMaxCount}}};
     school.Init(&crafted);
-    ASSERT_EQ(school.TeacherInfo().TotalCount(), staff);
-    const std::int64_t wage = Velmora::Conf::ConfManager::Instance().TeacherLevels.Get(1)->wage;
-    EXPECT_EQ(school.TeacherInfo().TotalWage(), wage * staff);
+    ASSERT_EQ(school.TeacherInfo().TotalCount(), SavedForm::kMaxCount);
+    // A wage that, times the staff, is beyond 32 bits.
+    ModelTest::ScopedRowValue<std::int32_t> wage(Velmora::Conf::ConfManager::Instance().TeacherLevels.Get(1)->wage,
+                                                 100000);
+    EXPECT_EQ(school.TeacherInfo().TotalWage(), std::int64_t{100000} * SavedForm::kMaxCount);
 }
 
 TEST_F(SchoolLifecycleTest, PartsRunBeforeTheSchoolsOwnGrowthEachDay)

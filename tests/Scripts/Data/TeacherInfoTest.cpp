@@ -1,3 +1,5 @@
+#include <cmath>
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
@@ -5,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "ModelFixture.h"
+#include "Scripts/Data/SavedForm.h"
 #include "Scripts/Data/SchoolInfo.h"
 #include "Scripts/Data/StudentInfo.h"
 #include "Scripts/Data/TeacherInfo.h"
@@ -161,6 +164,101 @@ TEST_F(TeacherInfoTest, SavedFormRoundTripsAndOlderFormsLoad)
     EXPECT_EQ(other.TeacherInfo().GetTeachGrow(1), 0.0f);
     EXPECT_TRUE(other.TeacherInfo().IsEmploy(2));
     EXPECT_TRUE(other.TeacherInfo().CanEmploy(2));
+}
+
+// A group's saved count and births as they load: births are the teachers, so a count above them
+// follows them (firing and promotion would take teachers that do not exist); any other count is
+// taken as saved, a group without births below 0 gets no teacher. Each loads, saves and loads
+// again the same.
+TEST_F(TeacherInfoTest, AGroupsCountLoadsAsSavedUnlessItIsAboveItsBirths)
+{
+    struct Case {
+        const char* saved;
+        std::int32_t count;
+        std::vector<std::int32_t> births;
+    };
+    const Case cases[] = {
+        {R"({"level":1,"subject":2,"count":5,"births":[-10,-8]})", 2, {-10, -8}},
+        {R"({"level":1,"subject":2,"count":-7,"births":[-10,-8]})", -7, {-10, -8}},
+        {R"({"level":1,"subject":2,"count":1,"births":[-10,-9,-8]})", 1, {-10, -9, -8}},
+        {R"({"level":1,"subject":2,"count":-3})", -3, {}},
+        {R"({"level":1,"subject":2,"count":-2147483648})", std::numeric_limits<std::int32_t>::min(), {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.saved);
+        const Table saved{{"teacher", Table::array({Table::parse(c.saved)})}};
+        teachers.Init(&saved);
+        const TeacherData& group = *teachers.TeacherList().front();
+        EXPECT_EQ(group.Count(), c.count);
+        EXPECT_EQ(group.Births(), c.births);
+        const Table packed = teachers.PackTable();
+        SchoolInfo other(clock);
+        other.TeacherInfo().Init(&packed);
+        EXPECT_EQ(other.TeacherInfo().PackTable(), packed);
+    }
+}
+
+// A group whose count is below its births: its count is what the staff counts, pays and serves
+// with, firing needs a count above 0, and the births are who retires and what the staff's bound
+// holds.
+TEST_F(TeacherInfoTest, AGroupCountedBelowItsBirthsPlaysOn)
+{
+    const Table saved = Table::parse(R"({"teacher":[{"level":3,"subject":2,"count":-3,"births":[-45,-10]},
+                                                     {"level":2,"subject":2,"count":4,"births":[1,2,3,4]}]})");
+    teachers.Init(&saved);
+    EXPECT_EQ(teachers.TotalCount(), 1);
+    EXPECT_EQ(teachers.TotalWage(), -3 * 3000 + 4 * 2000);
+    EXPECT_EQ(teachers.Room(), SavedForm::kMaxCount - 6);
+    EXPECT_FALSE(teachers.RemoveTeacher(3, 2));
+    EXPECT_FALSE(teachers.UpgradeTeacher(3, 2, 2));
+    EXPECT_EQ(teachers.RetireLCount(3), 1);
+    teachers.RetireHandle();
+    EXPECT_EQ(Births(3, 2), std::vector<std::int32_t>{-10});
+    EXPECT_EQ(teachers.SubjectLevelCount(2, 3), -4);
+    // Level 3 comes first and serves 40 x -4 students: the share it takes is below 0 and the
+    // students it leaves grow by as many.
+    auto& students = school.StudentInfo();
+    students.EnterEnroll();
+    students.AppendStudent(0, 1, StudentSkill::None, 100);
+    EXPECT_FLOAT_EQ(teachers.GetEffect(102), 3.0f * -160 / 100 + 2.0f * 160 / 100);
+    // A count whose students served come to the integer bottom: the students left wrap, as the
+    // arithmetic of the shares does, and the effect is still a number.
+    const Table deep = Table::parse(R"({"teacher":[{"level":3,"subject":2,"count":-268435456,"births":[-10]},
+                                                    {"level":2,"subject":2,"count":4,"births":[1,2,3,4]}]})");
+    teachers.Init(&deep);
+    EXPECT_TRUE(std::isfinite(teachers.GetEffect(102)));
+
+    // Counts far below 0 beside a wage near the integer top bring the bill to the bottom of its range.
+    const auto& wage = Velmora::Conf::ConfManager::Instance().TeacherLevels.Get(1)->wage;
+    ModelTest::ScopedRowValue<std::int32_t> top(wage, std::numeric_limits<std::int32_t>::max());
+    const Table low = Table::parse(R"({"teacher":[{"level":1,"subject":1,"count":-2147483648},
+        {"level":1,"subject":2,"count":-2147483648},{"level":1,"subject":3,"count":-2147483648}]})");
+    teachers.Init(&low);
+    EXPECT_EQ(teachers.TotalWage(), std::numeric_limits<std::int64_t>::min());
+}
+
+// Promotions move teachers between groups, so the staff as a whole keeps the bound of a saved one:
+// a staff at the bound promoted into one group saves what loads again; one teacher more is refused.
+TEST_F(TeacherInfoTest, TheStaffAsAWholeKeepsItsBound)
+{
+    const std::int32_t most = SavedForm::kMaxCount;
+    const auto staff = [](std::int32_t first, std::int32_t second) {
+        return Table{{"teacher", Table::array({Table{{"level", 1}, {"subject", 2}, {"count", first}},
+                                               Table{{"level", 2}, {"subject", 2}, {"count", second}}})}};
+    };
+    const Table beyond = staff(11, most - 10);
+    EXPECT_THROW(teachers.Init(&beyond), Velmora::Base::ValueError);
+
+    const Table full = staff(10, most - 10);
+    teachers.Init(&full);
+    EXPECT_EQ(teachers.Room(), 0);
+    EXPECT_FALSE(teachers.AppendTeacher(2, 2, 1));
+    ASSERT_TRUE(teachers.UpgradeTeachers(1, 2, 2, 10));
+    EXPECT_EQ(teachers.SubjectLevelCount(2, 2), most);
+    const Table promoted = teachers.PackTable();
+    SchoolInfo other(clock);
+    other.TeacherInfo().Init(&promoted);
+    EXPECT_EQ(other.TeacherInfo().PackTable(), promoted);
 }
 
 TEST_F(TeacherInfoTest, BrokenSavedGroupsStopTheLoad)

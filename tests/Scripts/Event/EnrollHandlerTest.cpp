@@ -91,6 +91,28 @@ TEST_F(EnrollHandlerTest, AWaveFromASavedEventFillsTheClassOnlyToItsBound)
     EXPECT_EQ(School().StudentInfo().GradeCount(0, true), Velmora::Data::SavedForm::kMaxCount);
 }
 
+// An incoming class (altered outside the game) whose level holds more students of no skill than
+// its count: a move may yet take them all, so the wave fills the class only to what its levels
+// can come to hold, and the class saves what loads again.
+TEST_F(EnrollHandlerTest, AWaveLeavesRoomForStudentsALevelMayYetGiveUp)
+{
+    Announce();
+    const auto& levels = Velmora::Conf::ConfManager::Instance().StudentLevels;
+    const std::int32_t level = levels.begin()->first;
+    Velmora::Data::GradeInfo& incoming = Class(0);
+    const Velmora::Base::Table saved{
+        {"leveldict", Velmora::Base::Table::array({Velmora::Base::Table{
+                          {"count", 3}, {"level", level}, {"skilldict", Velmora::Base::Table{{"0", "50000"}}}}})}};
+    incoming.Init(&saved);
+    Post("EnrollWork", {{level, 2000000000}}, 0);
+    ASSERT_TRUE(Click("PopupPanel/Dialog/Right"));
+    EXPECT_EQ(incoming.Room(), 0);
+    EXPECT_EQ(incoming.GetLevelCount(level), Velmora::Data::SavedForm::kMaxCount - 50000 + 3);
+    const Velmora::Base::Table packed = incoming.PackTable();
+    Velmora::Data::GradeInfo loaded(School());
+    EXPECT_NO_THROW(loaded.Init(&packed));
+}
+
 TEST_F(EnrollHandlerTest, TheTallyClosesByItselfAndArchivesTheCampaign)
 {
     Announce();

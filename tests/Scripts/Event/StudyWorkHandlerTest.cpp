@@ -1,5 +1,6 @@
 #include "../CourseFixture.h"
 #include "Scripts/Event/TeachTrigger.h"
+#include "Scripts/SaveItem.h"
 
 namespace {
 
@@ -80,6 +81,46 @@ TEST_F(StudyWorkHandlerTest, APendingMoveSurvivesASaveOfTheQueue)
     ASSERT_TRUE(Click("PopupPanel/Dialog/Middle"));
     EXPECT_EQ(Class(1).GetLevelCount(4), 2);
     EXPECT_FLOAT_EQ(Class(1).GetUnuseStudy(3), 0.0f);
+}
+
+// A level holding more students of a skill than its count (altered outside the game), with a move
+// of that many queued: the move takes the level's count below 0, as a move takes what the skill
+// count says. A month of the term plays on, and what the game then saves loads again and saves
+// the same.
+TEST_F(StudyWorkHandlerTest, AMoveBeyondItsLevelsCountPlaysAMonthAndItsSaveLoadsAgain)
+{
+    Classes({1});
+    Table game = Velmora::Base::ParseJson(*stage->PackData().text);
+    game["school"]["student"]["curdict"]["1"]["leveldict"] =
+        Table::array({Table::parse(R"({"count":3,"level":2,"skilldict":{"0":"1000"}})")});
+    game["school"]["teach"] = true;
+    game["eventmgr"]["uselist"] =
+        Table::array({Table{{"name", "StudyUpWork"}, {"args", Table{{"info", Table::array({Move(1, 2, 0, 1000)})}}}}});
+    game["eventpdr"]["flags"]["FirstTeach"] = "True";
+    game["year"] = 1;
+    game["month"] = 9;
+    game["day"] = 26;
+    stage->StartOld(SaveItem(1, 1, 9, 26, "育才中学"), game);
+    // Only the term's steps run, so that no other popup waits for the player.
+    for (const char* key :
+         {"Enroll",        "IntiEmploy",     "HeadEmploy",    "SelfEmploy",     "TrainEmploy",   "SecondTeach",
+          "TeacherRetire", "BuildAging",     "FirstTransfer", "SecondTransfer", "HighTestBegin", "HighTestEnd",
+          "HighTestScore", "HighTestResult", "ActiveDeal",    "ContestFinal",   "FixedSponsor",  "MedalIssue",
+          "StoryAppear",   "ExpendAdd",      "ExpendWarn",    "ExpendPay",      "Examine"})
+        stage->EventProducer().UnRegisterTrigger(key);
+
+    const auto& clock = stage->TimeManager();
+    while (clock.CurrentMonth() != 10 || clock.CurrentDay() < 26) {
+        driver.StepFrames(1);
+        if (Active("PopupPanel")) WaitClosed();
+    }
+    // The month's own study days move students back and forth from there.
+    EXPECT_LT(Class(1).GetLevelCount(2), 0);
+    EXPECT_EQ(Class(1).TotalCount(), 3);
+
+    const std::string saved = *stage->PackData().text;
+    ASSERT_NO_THROW(stage->StartOld(SaveItem(1, 1, 10, 26, "育才中学"), Velmora::Base::ParseJson(saved)));
+    EXPECT_EQ(*stage->PackData().text, saved);
 }
 
 TEST_F(StudyWorkHandlerTest, ABrokenListIsLoggedAndTheEventStillEnds)

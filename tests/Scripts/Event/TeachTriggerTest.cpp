@@ -106,10 +106,13 @@ TEST_F(TeachTriggerTest, RisersAreTakenSkillBySkillAndBeatFallers)
 TEST_F(TeachTriggerTest, LevelsWhoseStudentsCannotMoveProduceNothing)
 {
     Classes({1, 3});
-    // Dance and acting skilled students never move.
+    // Dance and acting skilled students never move, nor do those of a skill outside the
+    // enumeration (from an altered save).
     Class(1).AppendStudent(3, StudentSkill::Dance, 2);
     Class(1).AppendStudent(3, StudentSkill::Act, 2);
-    Class(1).UseStudyPoint(3, -3000.0f);
+    Class(1).AppendStudent(3, static_cast<StudentSkill>(-1), 2);
+    Class(1).AppendStudent(3, static_cast<StudentSkill>(99), 2);
+    Class(1).UseStudyPoint(3, -6000.0f);
     // A class past its examination is not examined.
     Class(3).AppendStudent(2, StudentSkill::None, 5);
     Class(3).UseStudyPoint(2, -1200.0f);
