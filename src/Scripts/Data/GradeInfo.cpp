@@ -44,7 +44,8 @@ constexpr std::size_t kRankSize = 10;
 void DecodeRank(const Base::Table& table, std::vector<std::int32_t>& rank)
 {
     SavedForm::Decode(SavedForm::SubList(table, "scorerank"), rank, "score rank");
-    // A best-ten list; a longer saved one is never written.
+    // A best-ten list: the exams keep no more, and a longer saved one would have the score screens
+    // build a row for each of its entries (as many as the save's entry budget allows).
     if (rank.size() > kRankSize) rank.resize(kRankSize);
 }
 
