@@ -1,7 +1,5 @@
 #include "Scripts/Data/GradeInfo.h"
 
-#include <algorithm>
-
 #include "Scripts/Base/HashCodeTool.h"
 #include "Scripts/Base/SafeMath.h"
 #include "Scripts/Conf/ConfManager.h"
@@ -218,7 +216,7 @@ std::int32_t GradeInfo::Room() const
 {
     std::int64_t heads = 0;
     for (const auto& [level, data] : _level_dict) heads += data.Heads();
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(SavedForm::kMaxCount - heads, 0, SavedForm::kMaxCount));
+    return SavedForm::RoomLeft(heads);
 }
 
 std::int32_t GradeInfo::GetLevelCount(std::int32_t level) const

@@ -327,10 +327,9 @@ std::int32_t HardwareInfo::FreeIdents() const
 
 std::int32_t HardwareInfo::Room() const
 {
-    std::size_t items = 0;
-    for (const auto& [kind, kind_items] : _hardware_dict) items += kind_items.size();
-    const auto most = static_cast<std::size_t>(kMaxItems);
-    return items < most ? static_cast<std::int32_t>(most - items) : 0;
+    std::int64_t items = 0;
+    for (const auto& [kind, kind_items] : _hardware_dict) items += static_cast<std::int64_t>(kind_items.size());
+    return SavedForm::RoomLeft(items, kMaxItems);
 }
 
 bool HardwareInfo::BuildHardware(std::int32_t kind, std::int32_t level)

@@ -84,6 +84,11 @@ std::int32_t SavedCounts::Take(std::int32_t count)
     return count;
 }
 
+std::int32_t RoomLeft(std::int64_t held, std::int32_t limit)
+{
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(limit - held, 0, limit));
+}
+
 std::int32_t CountBudget::Take(std::int32_t count)
 {
     const std::int32_t kept = std::clamp(count, 0, _rest);

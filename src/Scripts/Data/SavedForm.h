@@ -75,6 +75,10 @@ private:
     std::int32_t _rest;
 };
 
+// What a place holding held may still take before limit: never below 0, also for a place a save
+// filled beyond it.
+std::int32_t RoomLeft(std::int64_t held, std::int32_t limit = kMaxCount);
+
 // Hands out head counts in play from one bounded budget; what is clamped is logged with its place.
 class CountBudget {
 public:

@@ -221,7 +221,7 @@ std::int32_t TeacherInfo::Room() const
 {
     std::int64_t teachers = 0;
     for (const auto& group : _teacher_list) teachers += static_cast<std::int64_t>(group->Births().size());
-    return static_cast<std::int32_t>(std::max<std::int64_t>(SavedForm::kMaxCount - teachers, 0));
+    return SavedForm::RoomLeft(teachers);
 }
 
 bool TeacherInfo::AppendTeacher(std::int32_t level, std::int32_t subject, std::int32_t birth)
