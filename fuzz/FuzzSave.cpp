@@ -4,9 +4,10 @@
 // from it (the date, the school, the event queue and the trigger flags) and plays a few frames,
 // long enough for popups that close by themselves to act. Every save the game writes, it loads
 // again: the played game is saved and restored, saved and restored once more, and a refusal of
-// either save, or a second save that differs from the first, is a finding. On exit the target
-// reports how many inputs the stage restored ("games restored: n"), which the corpus replay checks
-// against its seeds: a target whose seeds are not restored reaches nothing.
+// either save, or a second save that differs from the first but for the land a restore adds
+// (SavedAgainDiffers), is a finding. On exit the target reports how many inputs the stage
+// restored ("games restored: n"), which the corpus replay checks against its seeds: a target
+// whose seeds are not restored reaches nothing.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -20,10 +21,9 @@
 #include "Code/Tool/SecretTool.h"
 #include "Engine/Application.h"
 #include "Engine/Settings.h"
+#include "FuzzSaveCompare.h"
 #include "FuzzSupport.h"
-#include "Scripts/Base/SafeMath.h"
 #include "Scripts/Base/TableValue.h"
-#include "Scripts/Conf/ConfManager.h"
 #include "Scripts/DataManager.h"
 #include "Scripts/GameComponents.h"
 #include "Scripts/SaveItem.h"
@@ -55,22 +55,6 @@ std::string SavedAgain(const std::string& text)
         Finding(std::string("the game refused a save it wrote: ") + e.what());
     }
     return *stage->PackData().text;
-}
-
-// The second save holds what the first did, but for the land: a school whose land is below
-// "AreaInit" gains it at every restore.
-void CompareSaves(const std::string& first, const std::string& second)
-{
-    Velmora::Base::Table expected = Velmora::Base::ParseJson(first);
-    const std::int32_t area_init = Velmora::Conf::ConfManager::Instance().SchoolParam("AreaInit");
-    Velmora::Base::Value& area = expected["school"]["area"];
-    if (area.get<std::int32_t>() >= area_init) {
-        if (first != second) Finding("a save restored and saved again differs:\n" + first + "\n" + second);
-        return;
-    }
-    area = Velmora::Base::SatAdd(area.get<std::int32_t>(), area_init);
-    if (Velmora::Base::ParseJson(second) != expected)
-        Finding("a save restored and saved again differs beyond its land:\n" + first + "\n" + second);
 }
 
 } // namespace
@@ -118,6 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // event shows at once: two such popups act.
     for (int frame = 0; frame < 12; ++frame) Engine::Application::Step(6.0f);
     const std::string first = SavedAgain(*stage->PackData().text);
-    CompareSaves(first, SavedAgain(first));
+    const std::string differs = Fuzz::SavedAgainDiffers(first, SavedAgain(first));
+    if (!differs.empty()) Finding(differs + "\n" + first);
     return 0;
 }

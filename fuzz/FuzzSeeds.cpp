@@ -1,18 +1,25 @@
 // Writes the seed corpora of the fuzz targets into one folder per target: the shipped tables,
-// templates, scenes and word lists as the targets read them, a few ranking replies, and a real
-// save of a school that has run a year, plain and enciphered, and the stored test game.
+// templates, scenes and word lists as the targets read them, a few ranking replies, and saves: a
+// school whose model has run a year, plain and enciphered, the stored test game, and two games
+// played through the real popups and screens, which the save target plays on.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
-#include "../tests/Support/DayClock.h"
+#include "Balance/BalanceGame.h"
 #include "Code/Tool/SecretTool.h"
+#include "DayClock.h"
+#include "Engine/Application.h"
 #include "Engine/Resources.h"
 #include "FuzzSupport.h"
 #include "Scripts/Base/TableValue.h"
+#include "Scripts/Data/GradeInfo.h"
 #include "Scripts/Data/SchoolInfo.h"
+#include "Scripts/Data/StudentInfo.h"
+#include "Scripts/EventManager.h"
+#include "Scripts/StageManager.h"
 
 namespace fs = std::filesystem;
 
@@ -28,6 +35,52 @@ std::string Slurp(const fs::path& file)
 {
     std::ifstream in(file, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+struct PlayedSaves {
+    std::string years;
+    std::string study_move;
+    bool empties_level = false;
+};
+
+// Whether a study move on screen takes every student of a level it names: one saved count lower,
+// and it takes students the level does not hold.
+bool EmptiesALevel(const Velmora::Data::SchoolInfo& school, const Velmora::Event::EventInfo& move)
+{
+    const Velmora::Base::Value* moves = Velmora::Base::Find(move.Args(), "info");
+    if (!moves || !moves->is_array()) return false;
+    for (const Velmora::Base::Value& entry : *moves) {
+        const auto field = [&entry](const char* key) { return Velmora::Base::ValueToInt32(entry.at(key)); };
+        const Velmora::Data::GradeInfo* grade = school.StudentInfo().GetGradeInfo(field("grade"), false);
+        if (grade && grade->GetLevelCount(field("level")) <= field("count")) return true;
+    }
+    return false;
+}
+
+// A game played by the balance program's sensible principal for four school years (past classes
+// and their examinations, hires and retirements, buildings), saved as the game saves it: at its
+// last month's first day once that day's events are answered, and while a study move is on screen
+// (a save holds the event shown, as the exit guard's does), so that the move is queued: the first
+// move that empties a level, else the first move.
+PlayedSaves Play()
+{
+    PlayedSaves saves;
+    Balance::Options options;
+    options.seed = 11;
+    options.years = 4;
+    options.step = [&saves] {
+        StageManager& stage = *StageManager::Instance;
+        if (stage.State() == StageState::Work && stage.SchoolInfo().TimeManager().CurrentDay() == 1)
+            saves.years = *stage.PackData().text;
+        Engine::Application::Step(1.0f / 30.0f);
+        const Velmora::Event::EventInfo* shown = stage.EventManager().HandleEvent();
+        if (saves.empties_level || !shown || (shown->Name() != "StudyUpWork" && shown->Name() != "StudyDownWork"))
+            return;
+        saves.empties_level = EmptiesALevel(stage.SchoolInfo(), *shown);
+        if (saves.study_move.empty() || saves.empties_level) saves.study_move = *stage.PackData().text;
+    };
+    Balance::Play(options);
+    return saves;
 }
 
 } // namespace
@@ -93,5 +146,13 @@ int main(int argc, char** argv)
     const std::string plain = Velmora::Base::WriteJson(game);
     Put(out / "save" / "plain", std::string(1, '\x02') + plain);
     Put(out / "save" / "enciphered", std::string(1, '\x01') + SecretTool::RijndaelEncrypt(plain, Fuzz::SaveKey));
+
+    const PlayedSaves played = Play();
+    if (played.years.empty() || played.study_move.empty()) {
+        std::fprintf(stderr, "FuzzSeeds: the played game wrote no save of its years or of a study move\n");
+        return 1;
+    }
+    Put(out / "save" / "years", std::string(1, '\x02') + played.years);
+    Put(out / "save" / "study-move", std::string(1, '\x02') + played.study_move);
     return 0;
 }
