@@ -234,13 +234,13 @@ std::vector<Case> Cases()
         {"BuildUnknownLevel", Make<BuildHardware>(3, 7, 1), Refusal::DataError},
         {"BuildStale", Make<BuildHardware>(3, 1, 1), Refusal::MoneyLess, 10000, nullptr, Drain},
         // The counter names one more item and no more.
-        {"BuildPastTheLastNumber", Make<BuildHardware>(3, 1, 2), Refusal::CountError, 0, CounterAt(2147483646)},
+        {"BuildPastTheLastNumber", Make<BuildHardware>(3, 1, 2), Refusal::CountError, 20000, CounterAt(2147483646)},
         {"BuildTheLastNumber", Make<BuildHardware>(3, 1, 1), "", 10000, CounterAt(2147483646), nullptr,
          [](const SchoolInfo& s) {
              EXPECT_EQ(s.HardwareInfo().BuildIdent(), 2147483647);
              EXPECT_NE(s.HardwareInfo().GetHardware(3, 2147483647), nullptr);
          }},
-        {"BuildAtTheTopNumber", Make<BuildHardware>(3, 1, 1), Refusal::CountError, 0, CounterAt(2147483647)},
+        {"BuildAtTheTopNumber", Make<BuildHardware>(3, 1, 1), Refusal::CountError, 10000, CounterAt(2147483647)},
 
         {"LandAllowed", Make<BuyLand>(100), "", 10000, nullptr, nullptr,
          [](const SchoolInfo& s) { EXPECT_EQ(s.Area(), 200); }},
