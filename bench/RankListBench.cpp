@@ -1,6 +1,6 @@
-// One frame of the ranking screen of a running game, over a list of 30 rows, of 100 and of the
-// longest list a reply within the screen's byte bound can carry (rows of the fewest bytes a row
-// can take; the screen shows RankControl::MaxRows of them), in three modes (FrameMode), and the
+// One frame of the ranking screen of a running game, over a list of 30 rows and over the longest
+// list a reply within the screen's byte bound can carry, of rows of the fewest bytes a row can take
+// and of rows of a realistic size (RowSize); every row is shown. Three modes (FrameMode), and the
 // frame that takes the reply and fills the list from the row template (fill_ms). The reply comes
 // from a local peer through the screen's own request, as a server's would.
 #include <algorithm>
@@ -32,13 +32,18 @@
 namespace {
 
 constexpr const char* kPanel = "Canvas/StagePanel/RankPanel";
-// The row of the fewest bytes: a one-digit name, prestige and score 0, date 0.
-constexpr std::string_view kShortestRow = R"({"name":1,"record1":0,"record2":0,"time":0})";
+// The row of the fewest bytes: a one-digit name, prestige and score 0, date 0; and a row as a
+// school the game writes sends it.
+enum RowSize : std::int64_t { kShortest, kRealistic };
+constexpr std::string_view kRows[] = {
+    R"({"name":1,"record1":0,"record2":0,"time":0})",
+    R"({"name":"育才第一实验中学","record1":5850,"record2":12345,"time":20121231})",
+};
 
-std::string Ranking(std::size_t rows)
+std::string Ranking(std::size_t rows, RowSize size)
 {
     std::string list;
-    for (std::size_t i = 0; i < rows; ++i) (list += i ? "," : "") += kShortestRow;
+    for (std::size_t i = 0; i < rows; ++i) (list += i ? "," : "") += kRows[size];
     return R"({"code":0,"rank":1,"rank_list":[)" + list + "]}";
 }
 
@@ -54,11 +59,11 @@ double Seconds(F&& run)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-// The most rows a reply within the screen's bound holds.
-std::size_t LongestList()
+// The most rows of a size a reply within the screen's bound holds.
+std::size_t LongestList(RowSize size)
 {
     std::size_t rows = 1;
-    while (Ranking(rows + 1).size() <= RankControl::MaxReplyBytes) ++rows;
+    while (Ranking(rows + 1, size).size() <= RankControl::MaxReplyBytes) ++rows;
     return rows;
 }
 
@@ -90,21 +95,22 @@ Engine::GameObject* StageToRanking(WordControlServer& server, double& fill)
 void BM_RankListFrame(benchmark::State& state)
 {
     Engine::Resources::SetRoot(std::filesystem::path(VELMORA_SOURCE_DIR) / "res");
-    const std::size_t rows = state.range(0) == 0 ? LongestList() : static_cast<std::size_t>(state.range(0));
-    const std::string reply = Ranking(rows);
+    const auto size = static_cast<RowSize>(state.range(1));
+    const std::size_t rows = state.range(0) == 0 ? LongestList(size) : static_cast<std::size_t>(state.range(0));
+    const std::string reply = Ranking(rows, size);
     WordControlServer server([&](const WordControlServer::Request&) { return WordControlServer::Reply{200, reply}; });
     Engine::Sdl::Backend::Start({.audio = false});
     double fill = 0;
     Engine::GameObject* panel = StageToRanking(server, fill);
     Engine::GameObject* content = panel ? panel->Find("Body/View/Content") : nullptr;
-    if (!content || content->childCount() < static_cast<int>(std::min(rows, RankControl::MaxRows))) {
+    if (!content || content->childCount() != static_cast<int>(rows)) {
         state.SkipWithError("the ranking did not show its rows");
         Engine::Application::Reset();
         Engine::Sdl::Backend::Stop();
         return;
     }
     auto* scroll = panel->Find("Body/View")->GetComponent<Engine::ScrollRect>();
-    const std::int64_t mode = state.range(1);
+    const std::int64_t mode = state.range(2);
     {
         Engine::Sdl::Offscreen target(540, 960);
         target.Render();
@@ -127,9 +133,9 @@ void BM_RankListFrame(benchmark::State& state)
     Engine::Application::Reset();
     Engine::Sdl::Backend::Stop();
 }
-// rows (0: the longest list the byte bound allows), then the frame's mode.
+// rows (0: the longest list the byte bound allows), their size, then the frame's mode.
 BENCHMARK(BM_RankListFrame)
-    ->ArgsProduct({{30, 100, 0}, {kStepOnly, kStill, kScrolled}})
+    ->ArgsProduct({{30, 0}, {kShortest, kRealistic}, {kStepOnly, kStill, kScrolled}})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 

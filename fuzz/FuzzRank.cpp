@@ -13,8 +13,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     try {
-        const RankControl::RankReply reply = RankControl::ReadReply(Fuzz::Bytes(data, size));
-        if (reply.rows.size() > RankControl::MaxRows) __builtin_trap();
+        RankControl::ReadReply(Fuzz::Bytes(data, size));
     } catch (const Velmora::Base::ValueError&) {
     }
     return 0;

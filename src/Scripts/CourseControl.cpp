@@ -102,9 +102,9 @@ void CourseControl::SetItem(std::int32_t& index, float& height, bool flag)
 
 void CourseControl::OnIncreseClick(std::int32_t subject, Engine::Text* text)
 {
-    // Also refused past the budget (a current plan larger than it), so that no press adds a
-    // lesson the budget does not have.
-    if (_overplus <= 0) {
+    // Only an exact 0 refuses: a current plan larger than the budget (the count below 0) may
+    // still gain lessons, and confirms as it stands.
+    if (_overplus == 0) {
         SetPrompt(kNoneLeft);
         return;
     }

@@ -102,10 +102,8 @@ RankControl::RankReply RankControl::ReadReply(std::string_view data)
     if (list.empty()) return out;
     out.rank = Velmora::Base::ValueToInt32(Member(reply, "rank", "the ranking reply"));
     // Every row is read before anything is shown, so a bad one anywhere leaves no half list.
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        RankRow row = ReadRow(list[i], i);
-        if (out.rows.size() < MaxRows) out.rows.push_back(std::move(row));
-    }
+    out.rows.reserve(list.size());
+    for (std::size_t i = 0; i < list.size(); ++i) out.rows.push_back(ReadRow(list[i], i));
     return out;
 }
 

@@ -19,14 +19,9 @@ class Text;
 
 class RankControl : public ListScreen {
 public:
-    // Rows shown at most. Every row of a longer list is read, so a bad one anywhere fails the
-    // reply, but only these are shown: each shown row adds to every frame of the screen, and the
-    // longest list a reply within MaxReplyBytes carries (some 1,500 rows) made the screen's still
-    // frame cost some 47 times, and the frame that fills it some 20 times, what a 30-row list's
-    // does (bench/RankListBench, run with every row shown).
-    static constexpr std::size_t MaxRows = 100;
-    // A longer reply is refused unread (the request stops as it arrives): a list of MaxRows rows
-    // takes a few kilobytes.
+    // A longer reply is refused unread (the request stops as it arrives). It bounds the rows a
+    // reply holds, all of which are shown: the smallest row takes 44 bytes, so at most 1,488 rows,
+    // some 790 of a realistic size (bench/RankListBench measures the screen at both).
     static constexpr std::size_t MaxReplyBytes = 64 * 1024;
     // Characters of a school name shown, the two lines its cell holds; a longer name is cut and
     // ends in "…", because it would wrap past its row and cover the names of the rows beside it.
@@ -52,7 +47,7 @@ public:
         std::int32_t code = 0;
         // Read only when there are rows.
         std::int32_t rank = 0;
-        // The shown rows; none when code is not 0.
+        // Every row of the list, in order; none when code is not 0.
         std::vector<RankRow> rows;
     };
     // Reads a reply text whole; ValueError for anything that is not a ranking reply.

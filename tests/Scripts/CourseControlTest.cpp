@@ -149,19 +149,24 @@ TEST_F(CourseControlTest, ReferStartsFromTheCurrentPlan)
     EXPECT_EQ(Overplus(), std::to_string(Conf().SchoolParam("TotalCourse") - 31));
 }
 
-TEST_F(CourseControlTest, APlanBeyondTheBudgetMayBeConfirmedButNotEnlarged)
+// A current plan beyond the budget leaves the remaining count below 0: only a count of exactly 0
+// refuses a lesson more, so this one can still be enlarged, and it confirms as it stands.
+TEST_F(CourseControlTest, APlanBeyondTheBudgetMayBeEnlargedAndConfirmed)
 {
     School().CourseInfo().SetCourse(1, Plan{{1, 30}, {2, 30}, {3, 30}});
     Open(1);
     ASSERT_TRUE(Click("CoursePanel/Body/ReferButton"));
-    EXPECT_EQ(Overplus(), std::to_string(Conf().SchoolParam("TotalCourse") - 90));
+    const int rest = Conf().SchoolParam("TotalCourse") - 90;
+    ASSERT_LT(rest, 0);
+    EXPECT_EQ(Overplus(), std::to_string(rest));
     ASSERT_TRUE(Press(0, "Increase"));
-    EXPECT_EQ(Prompt(), "没有剩余课程了！");
+    EXPECT_EQ(Prompt(), "");
+    EXPECT_EQ(Overplus(), std::to_string(rest - 1));
     ASSERT_TRUE(Confirm());
     EXPECT_EQ(closed, 1);
     // Every shown subject is stored, zeros included; subjects not taught are left out.
     Plan expected;
-    for (const auto& [id, count] : Minimums()) expected[id] = id <= 3 ? 30 : 0;
+    for (const auto& [id, count] : Minimums()) expected[id] = id == 1 ? 31 : id <= 3 ? 30 : 0;
     EXPECT_EQ(School().CourseInfo().CourseDict().at(1), expected);
 }
 

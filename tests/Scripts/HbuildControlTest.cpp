@@ -5,6 +5,7 @@
 #include "Engine/SaveWorker.h"
 #include "MainRoadFixture.h"
 #include "OwnDataDirectory.h"
+#include "Scripts/Command/BuildHardware.h"
 #include "Scripts/Data/HardwareInfo.h"
 #include "Scripts/DataManager.h"
 #include "Scripts/SaveItem.h"
@@ -32,6 +33,21 @@ protected:
         ASSERT_TRUE(Click(std::string(C) + "CConfirmButton"));
     }
     std::string Refusal() { return Text(std::string(C) + "CPromptText"); }
+    // The land no item takes set to land, as the screen shows it.
+    void FreeLand(std::int32_t land)
+    {
+        const std::int32_t change = land - Velmora::Command::BuildHardware::RestArea(School());
+        if (change > 0) School().IncreaseArea(change);
+        if (change < 0) School().DecreaseArea(-change);
+        root->Find("HbuildPanel")->GetComponent<HbuildControl>()->Show(nullptr);
+    }
+    // Every item of the stock, in every state.
+    int Held()
+    {
+        int held = 0;
+        for (const auto& [kind, items] : School().HardwareInfo().HardwareDict()) held += static_cast<int>(items.size());
+        return held;
+    }
     const Velmora::Conf::HardwareKind& Library()
     {
         return *Velmora::Conf::ConfManager::Instance().HardwareKinds.Get(5);
@@ -53,23 +69,52 @@ TEST_F(HbuildControlTest, BuildingPaysAtOnceAndTakesLand)
     EXPECT_EQ(Text("HbuildPanel/Body/View/Content/HbuildItem4/Cell2"), std::to_string(3 * Library().capacity));
 }
 
-TEST_F(HbuildControlTest, RefusedOrdersChangeNothing)
+// What an order of libraries (700 land and 180,000 each) answers: a count that is no whole
+// number of at least 1 first, then the land, then the money, and only then the most items a save
+// holds, which no school a person plays reaches. A refusal changes nothing; a count error sets the
+// field back to 1.
+TEST_F(HbuildControlTest, AnOrderMeetsTheCountTheLandAndTheMoneyBeforeTheStockBound)
 {
-    // The last is no 32-bit number.
-    for (const char* bad : {"0", "", "-2", "12345678901"}) {
-        Order(bad);
-        EXPECT_EQ(Refusal(), "建造数量错误！") << bad;
-        EXPECT_EQ(Text(std::string(C) + "CCountInput"), "1");
+    struct Case {
+        const char* typed;
+        std::int32_t land;
+        std::int64_t money;
+        const char* answer;
+    };
+    constexpr std::int64_t kRich = 1'000'000'000'000;
+    // The last count is no 32-bit number.
+    const Case cases[] = {
+        {"0", 0, 0, "建造数量错误！"},
+        {"-2", 0, 0, "建造数量错误！"},
+        {"", 0, 0, "建造数量错误！"},
+        {"12345678901", 100'000'000, kRich, "建造数量错误！"},
+        {"5", 2900, kRich, "学校面积不够！"},
+        {"10000", 2900, kRich, "学校面积不够！"},
+        {"5", 2900, 0, "学校面积不够！"},
+        {"4", 2900, 4 * 180'000 - 1, "建造费用不足！"},
+        {"10000", 100'000'000, 0, "建造费用不足！"},
+        // With the new school's 4 items, 9,997 more would fill the stock past 10,000.
+        {"9997", 100'000'000, kRich, "建造数量错误！"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed + std::string(" with land ") + std::to_string(c.land));
+        FreeLand(c.land);
+        SetMoney(c.money);
+        Order(c.typed);
+        EXPECT_EQ(Refusal(), c.answer);
+        EXPECT_EQ(Text(std::string(C) + "CCountInput"), c.answer == std::string("建造数量错误！") ? "1" : c.typed);
+        EXPECT_TRUE(Active("HbuildPanel/CreatePanel"));
+        EXPECT_EQ(School().HardwareInfo().GetHardHareCount(5, true), 0);
+        EXPECT_EQ(School().Money(), c.money);
+        EXPECT_EQ(Rest(), c.land);
     }
-    const int fits = Rest() / Library().area;
-    Order(std::to_string(fits + 1));
-    EXPECT_EQ(Refusal(), "学校面积不够！");
-    SetMoney(0);
-    Order("1");
-    EXPECT_EQ(Refusal(), "建造费用不足！");
-    EXPECT_TRUE(Active("HbuildPanel/CreatePanel"));
-    EXPECT_EQ(School().HardwareInfo().GetHardHareCount(5, true), 0);
+    FreeLand(2900);
+    SetMoney(4 * 180'000);
+    Order("4");
+    EXPECT_FALSE(Active("HbuildPanel/CreatePanel"));
+    EXPECT_EQ(School().HardwareInfo().GetHardHareCount(5, true), 4);
     EXPECT_EQ(School().Money(), 0);
+    EXPECT_EQ(Rest(), 100);
 }
 
 TEST_F(HbuildControlTest, BuyingLandAddsTheChosenStep)
@@ -92,20 +137,22 @@ TEST_F(HbuildControlTest, BuyingLandAddsTheChosenStep)
     EXPECT_EQ(Rest(), rest + area);
 }
 
-// With land and money to spare (a save may hold both), an order fills the stock up to what a
-// save holds and no further: that school is saved and continues, and one more is a count error.
+// With land and money to spare (a save may hold both), orders fill the stock up to the 10,000
+// items a save holds and no further: that school is saved and continues, and one more is a count
+// error.
 TEST_F(HbuildControlTest, OrdersStopWhereTheGameCanStillBeSaved)
 {
     OwnDataDirectory data_dir;
     School().IncreaseArea(100'000'000);
     SetMoney(std::numeric_limits<std::int64_t>::max());
-    const int room = School().HardwareInfo().Room();
-    ASSERT_GT(room, 999);
-    Order(std::to_string(room + 1));
+    const int fill = 10'000 - Held();
+    Order(std::to_string(fill + 1));
     EXPECT_EQ(Refusal(), "建造数量错误！");
-    Order(std::to_string(room));
+    Order(std::to_string(fill));
     EXPECT_FALSE(Active("HbuildPanel/CreatePanel"));
-    EXPECT_EQ(School().HardwareInfo().GetHardHareCount(5, true), room);
+    EXPECT_EQ(Held(), 10'000);
+    Order("1");
+    EXPECT_EQ(Refusal(), "建造数量错误！");
 
     DataManager slots;
     slots.SetIdent(1);

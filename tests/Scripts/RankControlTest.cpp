@@ -7,6 +7,7 @@
 
 #include "Engine/Device.h"
 #include "Engine/Http.h"
+#include "Engine/ScrollRect.h"
 #include "Engine/Sdl/Backend.h"
 #include "Engine/TestDriver.h"
 #include "Engine/Text.h"
@@ -245,16 +246,21 @@ TEST_F(RankControlTest, UnreachableServerGivesTheFailureDisplay)
     EXPECT_TRUE(ShowsFailure());
 }
 
-TEST_F(RankControlTest, ALongListShowsItsFirstRowsAndABadRowAnywhereFailsIt)
+// The longest list a reply within the bound carries, 1,488 rows of the fewest bytes a row takes,
+// is shown whole and in order; a bad row anywhere fails it.
+TEST_F(RankControlTest, EveryRowOfTheLongestReplyIsShownInOrderAndABadRowAnywhereFailsIt)
 {
-    std::vector<std::string> rows(1000, Row("\"甲\"", "300", "1", "10101"));
-    rows[RankControl::MaxRows - 1] = Row("\"乙\"", "0", "2", "20101");
+    std::vector<std::string> rows(1489, Row("1", "0", "0", "0"));
+    ASSERT_GT(Ranking("0", "1", rows).size(), RankControl::MaxReplyBytes);
+    rows.pop_back();
+    rows[700] = Row("2", "0", "1", "0");
     Open({200, Ranking("0", "1", rows)});
     const std::vector<std::string> shown = Rows();
-    ASSERT_EQ(shown.size(), RankControl::MaxRows);
-    EXPECT_EQ(shown.back(), "100|乙|乡镇中学|2|2-1-1");
+    ASSERT_EQ(shown.size(), 1488u);
+    EXPECT_EQ(shown[699], "700|1|乡镇中学|0|0-0-0");
+    EXPECT_EQ(shown[700], "701|2|乡镇中学|1|0-0-0");
+    EXPECT_EQ(shown.back(), "1488|1|乡镇中学|0|0-0-0");
 
-    // Rows past the shown ones are read all the same.
     rows.back() = "\"bad\"";
     Open({200, Ranking("0", "1", rows)});
     EXPECT_TRUE(ShowsFailure());
@@ -305,6 +311,17 @@ TEST_F(RankControlTest, RankingAndFailureDraw)
                            std::to_string(900 - i * 50), "50612"));
     Open({200, Ranking("0", "12", rows)});
     RenderShot::Shoot("rank", "RankList", {"StagePanel/RankPanel"});
+    // The longest list of rows of a realistic size, scrolled to its middle.
+    std::vector<std::string> many;
+    while (Ranking("0", "12", many).size() <= RankControl::MaxReplyBytes)
+        many.push_back(Row("\"育才第一实验中学\"", "5850", std::to_string(20000 - many.size()), "20121231"));
+    many.pop_back();
+    Open({200, Ranking("0", "12", many)});
+    ASSERT_EQ(Rows().size(), many.size());
+    driver.Node(std::string(Panel) + "/Body/View")
+        .GetComponent<Engine::ScrollRect>()
+        ->SetVerticalNormalizedPosition(0.5f);
+    RenderShot::Shoot("rank", "RankLongList", {"StagePanel/RankPanel"});
     Open({500, ""});
     RenderShot::Shoot("rank", "RankFailure", {"StagePanel/RankPanel"});
 }

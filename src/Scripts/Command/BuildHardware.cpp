@@ -20,16 +20,20 @@ Verdict BuildHardware::Judge(const Data::SchoolInfo& school) const
     const auto* kind = Conf::ConfManager::Instance().HardwareKinds.find(_kind);
     const Conf::HardwareLevel* level = kind ? (*kind)->GetLevel(_level) : nullptr;
     if (!level) return Verdict::Refuse(Refusal::DataError);
-    // Beyond the numbers the counter has left, a build would wrap it; beyond the stock's room, the
-    // game could no longer be saved. The room is also what bounds the order's loop for a kind
-    // that takes no land, which no land bounds.
-    const Data::HardwareInfo& hardware = school.HardwareInfo();
-    if (_count < 1 || _count > hardware.FreeIdents() || _count > hardware.Room())
-        return Verdict::Refuse(Refusal::CountError);
+    if (_count < 1) return Verdict::Refuse(Refusal::CountError);
     const std::int64_t cost = static_cast<std::int64_t>(level->build_cost) * _count;
     if (static_cast<std::int64_t>(RestArea(school)) < static_cast<std::int64_t>((*kind)->area) * _count)
         return Verdict::Refuse(Refusal::AreaLess, cost);
     return Verdict::Allow(cost);
+}
+
+const char* BuildHardware::Bound(const Data::SchoolInfo& school) const
+{
+    // Beyond the numbers the counter has left, a build would wrap it; beyond the stock's room, the
+    // game could no longer be saved. The room is also what bounds the order's loop for a kind
+    // that takes no land, which no land bounds.
+    const Data::HardwareInfo& hardware = school.HardwareInfo();
+    return _count > hardware.FreeIdents() || _count > hardware.Room() ? Refusal::CountError : nullptr;
 }
 
 void BuildHardware::Change(Data::SchoolInfo& school)

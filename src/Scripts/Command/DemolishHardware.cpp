@@ -28,9 +28,11 @@ Verdict DemolishHardware::Judge(const Data::SchoolInfo& school) const
 
 void DemolishHardware::Change(Data::SchoolInfo& school)
 {
-    const std::int32_t refund = Refund(*school.HardwareInfo().GetHardware(_kind, _ident));
+    // The refund first, then the item goes. The money takes the refund as IncreaseMoney does (one
+    // below 0 adds nothing, money at its top stays there), and the item goes all the same: Judge,
+    // run again just before, found it, so its destruction cannot fail after the payment.
+    school.IncreaseMoney(Refund(*school.HardwareInfo().GetHardware(_kind, _ident)));
     school.HardwareInfo().DestroyHardware(_kind, _ident);
-    school.IncreaseMoney(refund);
 }
 
 } // namespace Velmora::Command

@@ -1,6 +1,6 @@
 #pragma once
-// Demolishes one item in use or aged and pays its demolition refund. A kind the school must have
-// keeps at least one item.
+// Pays the demolition refund of one item in use or aged, then demolishes it. A kind the school
+// must have keeps at least one item.
 #include <cstdint>
 
 #include "Scripts/Command/ItemCommand.h"

@@ -13,6 +13,7 @@ Verdict PlayerCommand::Check(const Data::SchoolInfo& school) const
     // hold that), and a negative cost is refused like one the school cannot pay.
     if (verdict.cost < 0 || (verdict.cost > 0 && school.Money() < verdict.cost))
         return Verdict::Refuse(Refusal::MoneyLess, verdict.cost);
+    if (const char* bound = Bound(school)) return Verdict::Refuse(bound, verdict.cost);
     return verdict;
 }
 

@@ -18,7 +18,8 @@ class PlayerCommand {
 public:
     virtual ~PlayerCommand() = default;
 
-    // The command's own rules, then the price the player was quoted, then the school's money.
+    // The command's own rules, then the price the player was quoted, then the school's money, then
+    // the game's own bounds.
     Verdict Check(const Data::SchoolInfo& school) const;
     // Checks again; when allowed takes the cost and changes the school.
     Verdict Apply(Data::SchoolInfo& school);
@@ -31,6 +32,11 @@ protected:
     virtual Verdict Judge(const Data::SchoolInfo& school) const = 0;
     // Called after the cost was paid, only when Judge allowed.
     virtual void Change(Data::SchoolInfo& school) = 0;
+    // A bound of the game's own that the action's rules do not name (what a save can hold, what a
+    // counter can number): the refusal key when the action would pass it, else null. Asked after
+    // the money, so that the player meets the action's own answers first; must not change the
+    // school.
+    virtual const char* Bound(const Data::SchoolInfo&) const { return nullptr; }
 
 private:
     std::optional<std::int64_t> _quote;

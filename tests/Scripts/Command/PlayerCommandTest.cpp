@@ -37,6 +37,8 @@
 #include "Scripts/Command/UpgradeHardware.h"
 #include "Scripts/Command/UpgradeHardwareBatch.h"
 #include "Scripts/Conf/ConfManager.h"
+#include "Scripts/Conf/HardwareKind.h"
+#include "Scripts/Conf/HardwareLevel.h"
 #include "Scripts/Conf/SchoolCorpor.h"
 #include "Scripts/Conf/SchoolPolicy.h"
 #include "Scripts/Conf/TeacherLevel.h"
@@ -195,6 +197,12 @@ Step SavedItem(std::int32_t kind, std::int32_t level, HardwareState state)
     };
 }
 
+// The first level of the classroom (kind 1), which the school has two of.
+const Velmora::Conf::HardwareLevel& Classroom()
+{
+    return *Velmora::Conf::ConfManager::Instance().HardwareKinds.Get(1)->HardwareLevels.Get(1);
+}
+
 // The sports ground (kind 4) taking no land and built for nothing.
 void FreeGround(SchoolTest& t, SchoolInfo&)
 {
@@ -226,13 +234,13 @@ std::vector<Case> Cases()
         {"BuildUnknownLevel", Make<BuildHardware>(3, 7, 1), Refusal::DataError},
         {"BuildStale", Make<BuildHardware>(3, 1, 1), Refusal::MoneyLess, 10000, nullptr, Drain},
         // The counter names one more item and no more.
-        {"BuildPastTheLastNumber", Make<BuildHardware>(3, 1, 2), Refusal::CountError, 0, CounterAt(2147483646)},
+        {"BuildPastTheLastNumber", Make<BuildHardware>(3, 1, 2), Refusal::CountError, 20000, CounterAt(2147483646)},
         {"BuildTheLastNumber", Make<BuildHardware>(3, 1, 1), "", 10000, CounterAt(2147483646), nullptr,
          [](const SchoolInfo& s) {
              EXPECT_EQ(s.HardwareInfo().BuildIdent(), 2147483647);
              EXPECT_NE(s.HardwareInfo().GetHardware(3, 2147483647), nullptr);
          }},
-        {"BuildAtTheTopNumber", Make<BuildHardware>(3, 1, 1), Refusal::CountError, 0, CounterAt(2147483647)},
+        {"BuildAtTheTopNumber", Make<BuildHardware>(3, 1, 1), Refusal::CountError, 10000, CounterAt(2147483647)},
 
         {"LandAllowed", Make<BuyLand>(100), "", 10000, nullptr, nullptr,
          [](const SchoolInfo& s) { EXPECT_EQ(s.Area(), 200); }},
@@ -316,6 +324,19 @@ std::vector<Case> Cases()
              EXPECT_EQ(s.HardwareInfo().GetHardware(1, 1), nullptr);
              EXPECT_EQ(s.Money(), 51000);
          }},
+        // A refund the money cannot take changes nothing of it, and the item goes all the same.
+        {"DemolishForANegativeRefund", Make<DemolishHardware>(1, 1), "", 0,
+         [](SchoolTest& t, SchoolInfo&) { t.Patch(Classroom().destroy_add, -1000); }, nullptr,
+         [](const SchoolInfo& s) {
+             EXPECT_EQ(s.HardwareInfo().GetHardware(1, 1), nullptr);
+             EXPECT_EQ(s.Money(), 50000);
+         }},
+        {"DemolishWithMoneyAtTheTop", Make<DemolishHardware>(1, 1), "", 0,
+         MoneyAt(std::numeric_limits<std::int64_t>::max()), nullptr,
+         [](const SchoolInfo& s) {
+             EXPECT_EQ(s.HardwareInfo().GetHardware(1, 1), nullptr);
+             EXPECT_EQ(s.Money(), std::numeric_limits<std::int64_t>::max());
+         }},
         {"DemolishLastOffice", Make<DemolishHardware>(2, 3), Refusal::KindLess},
         // An item of a level the tables lack returns nothing; one of a kind they lack names no rule to keep it by.
         {"DemolishOfALevelTheTablesLack", Make<DemolishHardware>(1, 9), "", 0, SavedItem(1, 9, HardwareState::Normal),
@@ -325,6 +346,9 @@ std::vector<Case> Cases()
         {"DemolishBuilding", Make<DemolishHardware>(1, 1), Refusal::StateError, 0, UpgradeFirst},
         {"DemolishStale", Make<DemolishHardware>(2, 3), Refusal::KindLess, 0, SecondOffice,
          [](SchoolTest&, SchoolInfo& s) { s.HardwareInfo().DestroyHardware(2, 4); }},
+        // Gone before the apply: no refund is paid for it.
+        {"DemolishGone", Make<DemolishHardware>(1, 1), Refusal::DataError, 0, nullptr,
+         [](SchoolTest&, SchoolInfo& s) { s.HardwareInfo().DestroyHardware(1, 1); }},
 
         // The July bill: the starting teachers' wages and the upkeep of the three items, 3300; a running loan adds its
         // instalment.
@@ -604,6 +628,19 @@ TEST_P(PlayerCommandTest, CheckAndApplyAgreeAndARefusalChangesNothing)
                                                               : 0;
     EXPECT_EQ(school.Money(), before.money - c.cost + income);
     if (c.changed) c.changed(school);
+}
+
+using DemolishHardwareTest = SchoolTest;
+
+// The refund is paid while the item still stands, and the item goes after.
+TEST_F(DemolishHardwareTest, TheRefundIsPaidBeforeTheItemGoes)
+{
+    std::vector<bool> standing;
+    school.OnMoneyChange.Add(
+        [&](std::int64_t) { standing.push_back(school.HardwareInfo().GetHardware(1, 1) != nullptr); });
+    ASSERT_TRUE(DemolishHardware(1, 1).Apply(school));
+    EXPECT_EQ(standing, std::vector<bool>{true});
+    EXPECT_EQ(school.HardwareInfo().GetHardware(1, 1), nullptr);
 }
 
 // Wages, upkeep, living cost and instalment each fit 32 bits; their sum need not.
