@@ -151,10 +151,11 @@ TEST_F(WordControlTest, UnreadableCacheIsStale)
     });
     Engine::Settings::SetString(WordControl::ListHostSetting, server.Url());
     const std::string today = WordControl::DateText(std::time(nullptr));
-    // A cache of today holding "====" was written by a build that took it for an empty list.
-    for (const std::string& cache :
-         std::vector<std::string>{"garbage", today + " notcipher", today + " a b", "2026/13/40 x",
-                                  today + " " + SecretTool::RijndaelEncrypt("====", CacheKey)}) {
+    // A cache of today holding "====" was written by a build that took it for an empty list. The
+    // last one deciphers to "5Lmw" and the byte 0xff (made with openssl's command line).
+    for (const std::string& cache : std::vector<std::string>{
+             "garbage", today + " notcipher", today + " a b", "2026/13/40 x",
+             today + " " + SecretTool::RijndaelEncrypt("====", CacheKey), today + " ueSFZoG3w35UWtnZJFDrhQ=="}) {
         SCOPED_TRACE(cache);
         Engine::Application::Reset();
         Engine::Files::Write("Word.txt", cache);
