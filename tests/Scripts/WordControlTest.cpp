@@ -19,6 +19,7 @@
 #include "Engine/Resources.h"
 #include "Engine/Settings.h"
 #include "OwnDataDirectory.h"
+#include "RootGuard.h"
 #include "Scripts/Base/Base64.h"
 #include "WordControlDocuments.h"
 #include "WordControlServer.h"
@@ -32,11 +33,12 @@ std::string ListText(const std::string& words) { return Velmora::Base::EncodeBas
 
 class WordControlTest : public ::testing::Test {
 protected:
+    // The shipped list, until a test takes an empty root.
+    RootGuard root_guard{ShippedResources()};
     OwnDataDirectory data_dir;
 
     void SetUp() override
     {
-        shipped = Engine::Resources::Root();
         Engine::Application::Reset();
         Engine::Settings::Open(Engine::Files::DataDirectory() / "WordControlTest.db");
         Engine::Settings::DeleteAll();
@@ -48,7 +50,6 @@ protected:
     void TearDown() override
     {
         Engine::Application::Reset();
-        Engine::Resources::SetRoot(shipped);
         Engine::SetLogSink({});
     }
 
@@ -74,7 +75,6 @@ protected:
                                              SecretTool::RijndaelEncrypt(ListText(words), CacheKey));
     }
 
-    std::filesystem::path shipped;
     std::filesystem::path empty;
     std::string logged;
 };
