@@ -205,10 +205,11 @@ private:
         ok = ok && set(e, CURLOPT_WRITEFUNCTION, &Append) == CURLE_OK;
         ok = ok && set(e, CURLOPT_WRITEDATA, &t) == CURLE_OK;
         if (ok && t.request.method == Request::Method::Post) {
-            const std::string type =
-                t.request.contentType.empty() ? "application/x-www-form-urlencoded" : t.request.contentType;
-            // An empty "Expect:" keeps curl from waiting for a 100 reply before large bodies.
-            for (const std::string& line : {"Content-Type: " + type, std::string("Expect:")}) {
+            // An empty header line removes curl's own: "Content-Type:" the form type it would
+            // send, "Expect:" its wait for a 100 reply before large bodies.
+            for (const std::string& line :
+                 {"Content-Type:" + (t.request.contentType.empty() ? "" : " " + t.request.contentType),
+                  std::string("Expect:")}) {
                 curl_slist* grown = curl_->slist_append(t.headers, line.c_str());
                 if (!grown) return false;
                 t.headers = grown;

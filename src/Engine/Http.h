@@ -18,10 +18,10 @@ struct Request {
     enum class Method { Get, Post };
     Method method = Method::Get;
     std::string url;
-    // POST only: the bytes sent and their media type ("application/x-www-form-urlencoded" when
-    // empty). An empty body sends none.
+    // POST only: the bytes sent and their media type. An empty body sends none, and an empty type
+    // no Content-Type header.
     std::string body;
-    std::string contentType;
+    std::string contentType = "application/x-www-form-urlencoded";
     // The limit on the whole exchange, connection included.
     std::chrono::milliseconds timeout{30000};
     // The largest reply body taken; a longer one fails the exchange as it arrives, so no peer can

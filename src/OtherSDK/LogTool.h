@@ -1,6 +1,7 @@
 #pragma once
-// The toolkit's log at three levels. The format forms fill "{0}"-style placeholders; a bad
-// format never throws: its placeholders stay in the line and a warning is logged beside it.
+// The toolkit's log at three levels. The format forms fill "{0}"-style placeholders; a format
+// that names an argument beyond args, or does not suit its argument, or is malformed raises
+// Velmora::Base::FormatError to the caller and logs nothing.
 #include <initializer_list>
 #include <string_view>
 
@@ -13,9 +14,9 @@ public:
     using Args = std::initializer_list<Velmora::Base::FormatArg>;
 
     static void Norm(std::string_view msg) noexcept;
-    static void Norm(std::string_view format, Args args) noexcept;
+    static void Norm(std::string_view format, Args args);
     static void Warn(std::string_view msg) noexcept;
-    static void Warn(std::string_view format, Args args) noexcept;
+    static void Warn(std::string_view format, Args args);
     static void Error(std::string_view msg) noexcept;
-    static void Error(std::string_view format, Args args) noexcept;
+    static void Error(std::string_view format, Args args);
 };

@@ -5,12 +5,14 @@
 #include <algorithm>
 #include <filesystem>
 #include <limits>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "Engine/Resources.h"
+#include "RootGuard.h"
 #include "Scripts/Base/CommonTool.h"
 #include "Scripts/Conf/ConfCheck.h"
 #include "Scripts/Conf/ConfError.h"
@@ -86,7 +88,7 @@ class ShippedData : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        Engine::Resources::SetRoot(kRes);
+        root_.emplace(kRes);
         ConfManager::Reset();
         try {
             ConfManager::Instance().Init();
@@ -94,6 +96,8 @@ protected:
             load_error_ = e.what();
         }
     }
+
+    static void TearDownTestSuite() { root_.reset(); }
 
     void SetUp() override { ASSERT_EQ(load_error_, "") << "the shipped tables do not load"; }
 
@@ -105,9 +109,11 @@ protected:
     }
 
     static std::string load_error_;
+    static std::optional<RootGuard> root_;
 };
 
 std::string ShippedData::load_error_;
+std::optional<RootGuard> ShippedData::root_;
 
 TEST_F(ShippedData, PassesTheRegistryCheck)
 {

@@ -1,6 +1,7 @@
 #include "Engine/Url.h"
 
 #include "Engine/Resources.h"
+#include "RootGuard.h"
 
 #include <gtest/gtest.h>
 
@@ -71,7 +72,7 @@ TEST(UrlTest, OpenerGetsTheAddressAsOneArgumentWithoutAShell)
         << "the refused address reached the opener";
 
     // A link without an address opens the document of its name shipped under res/Docs.
-    Engine::Resources::SetRoot(fs::path(VELMORA_SOURCE_DIR) / "res");
+    const RootGuard root(ShippedResources());
     for (const char* doc : {"privacy", "service"}) {
         fs::remove(record);
         ASSERT_TRUE(Engine::Url::OpenDocument(doc)) << doc;

@@ -33,23 +33,23 @@ TEST_F(LogToolTest, LevelsAndFormats)
     EXPECT_EQ(lines, expected);
 }
 
-TEST_F(LogToolTest, BadFormatLogsWithPlaceholderKept)
+TEST_F(LogToolTest, BadFormatRaisesAndLogsNothing)
 {
-    struct Case {
-        const char* format;
-        const char* line;
-    } cases[] = {
-        {"{0} and {1}", "a and {1}"},
-        {"{x}", "{x}"},
-        {"open {0", "open {0"},
-        {"{0:Q}", "{0:Q}"},
+    using Form = void (*)(std::string_view, LogTool::Args);
+    const Form forms[] = {&LogTool::Norm, &LogTool::Warn, &LogTool::Error};
+    const char* const formats[] = {
+        "{0} and {1}", // beyond the arguments
+        "{x}",         // no index
+        "{-1}",        // no index
+        "open {0",     // unclosed
+        "close }",     // a lone closing brace
+        "{0:Q}",       // a style no argument has
+        "{0:F1}",      // a style the text argument does not suit
     };
-    for (const auto& c : cases) {
-        lines.clear();
-        EXPECT_NO_THROW(LogTool::Error(c.format, {"a"}));
-        ASSERT_FALSE(lines.empty()) << c.format;
-        EXPECT_EQ(lines.back(), std::pair(Engine::LogLevel::Error, std::string(c.line))) << c.format;
-        // The formatter's own warning comes first.
-        EXPECT_EQ(lines.front().first, Engine::LogLevel::Warn) << c.format;
-    }
+    for (const Form form : forms)
+        for (const char* format : formats) {
+            EXPECT_THROW(form(format, {"a"}), Velmora::Base::FormatError) << format;
+            EXPECT_TRUE(lines.empty()) << format;
+            lines.clear();
+        }
 }

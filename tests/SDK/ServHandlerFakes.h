@@ -14,6 +14,7 @@
 #include "Engine/GameObject.h"
 #include "Engine/Log.h"
 #include "Engine/Settings.h"
+#include "RootGuard.h"
 #include "SDK/Base/CtrlHandler.h"
 #include "SDK/Base/NetHandler.h"
 #include "SDK/Base/PosHandler.h"
@@ -127,6 +128,9 @@ inline void RegisterFakes()
 // A clean world with an "SDK" object carrying a registry, the log captured, and a fresh store.
 class SdkTestBase : public ::testing::Test {
 protected:
+    // The shipped templates and word list of the services' dialogs.
+    RootGuard root_guard{ShippedResources()};
+
     void SetUp() override
     {
         Engine::Application::Reset();

@@ -20,6 +20,7 @@
 #include "GameControlFixture.h"
 #include "OwnDataDirectory.h"
 #include "RenderShot.h"
+#include "RootGuard.h"
 #include "Scripts/Data/SchoolInfo.h"
 #include "Scripts/GameControl.h"
 #include "Scripts/WordControl.h"
@@ -29,6 +30,7 @@ namespace {
 
 class CreateManagerTest : public ::testing::Test {
 protected:
+    RootGuard root_guard{ShippedResources()};
     OwnDataDirectory data_dir;
 
     void SetUp() override

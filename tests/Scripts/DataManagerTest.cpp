@@ -367,6 +367,9 @@ TEST_F(DataManagerTest, UnreadableSlotsRaiseAndLeaveTheCurrentSlot)
          [] { Engine::Settings::SetString(DataManager::SaveKeySetting, "0123456789abcdef0123456789abcdef"); }, false},
         {"not a game table",
          [] { Engine::Settings::SetString("Data3", SecretTool::RijndaelEncrypt("[1, 2", ShippedKey)); }, false},
+        // "{}" and the byte 0xff under the shipped key (openssl's command line): the byte reads as
+        // U+FFFD, after the table's end.
+        {"not UTF-8", [] { Engine::Settings::SetString("Data3", "9r3MwpdRXhnfPU+APnhUjg=="); }, false},
         {"auto without slot number",
          [] {
              auto t = Engine::Settings::GetString("AutoData");

@@ -24,6 +24,7 @@
 #include "Engine/SceneManager.h"
 #include "Engine/Settings.h"
 #include "OwnDataDirectory.h"
+#include "RootGuard.h"
 #include "Scripts/Event/IEventManager.h"
 #include "Scripts/GameComponents.h"
 #include "Scripts/GameControl.h"
@@ -59,12 +60,13 @@ struct Device : Engine::IAudioDevice {
 
 class ShellSceneTest : public ::testing::Test {
 protected:
+    // The shipped resources, until a test uses a copy; the root before the test comes back after it.
+    RootGuard root_guard{ShippedResources()};
     // Saves, settings and the word cache of one test are no other test's.
     OwnDataDirectory data_dir;
 
     void SetUp() override
     {
-        shipped = Engine::Resources::Root();
         Engine::Application::Reset();
         Engine::Quit::Clear();
         RegisterGameComponents();
@@ -90,7 +92,6 @@ protected:
         // As the program does before it quits: the saves in flight are written first.
         Engine::SaveWorker::Wait();
         Engine::Application::Reset();
-        Engine::Resources::SetRoot(shipped);
         Engine::Prefab::ClearCache();
         Engine::Audio::Install(nullptr);
         Engine::SetLogSink({});
@@ -161,7 +162,7 @@ protected:
         return all;
     }
 
-    std::filesystem::path shipped;
+    const std::filesystem::path shipped = ShippedResources();
     std::filesystem::path copy;
     std::shared_ptr<Device> device = std::make_shared<Device>();
     std::vector<std::pair<Engine::LogLevel, std::string>> logged;

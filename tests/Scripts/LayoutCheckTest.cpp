@@ -24,6 +24,7 @@
 #include "Engine/Sdl/Backend.h"
 #include "Engine/Text.h"
 #include "Engine/TextStyleSheet.h"
+#include "RootGuard.h"
 #include "Scripts/GameComponents.h"
 
 namespace {
@@ -145,9 +146,10 @@ std::string Overflow(const Engine::Text& text)
 
 class LayoutCheckTest : public ::testing::Test {
 protected:
+    RootGuard root_guard{Res()};
+
     void SetUp() override
     {
-        Engine::Resources::SetRoot(Res());
         Engine::Application::Reset();
         RegisterGameComponents();
         Engine::Sdl::Backend::Start({.audio = false});

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -15,9 +14,9 @@
 #include "Engine/Log.h"
 #include "Engine/Prefab.h"
 #include "Engine/Random.h"
-#include "Engine/Resources.h"
 #include "Engine/TestDriver.h"
 #include "Engine/Text.h"
+#include "RootGuard.h"
 #include "Scripts/Conf/ConfManager.h"
 #include "Scripts/Data/GradeInfo.h"
 #include "Scripts/Data/SchoolInfo.h"
@@ -47,9 +46,11 @@ struct ScriptedRandom : Engine::IRandomSource {
 
 class StageTest : public ::testing::Test {
 protected:
+    // First, so that the shipped root outlasts everything the test builds on it.
+    RootGuard root_guard{ShippedResources()};
+
     void SetUp() override
     {
-        Engine::Resources::SetRoot(std::filesystem::path(VELMORA_SOURCE_DIR) / "res");
         Engine::Application::Reset();
         Engine::Prefab::ClearCache();
         Engine::SetLogSink([this](Engine::LogLevel level, std::string_view line) {

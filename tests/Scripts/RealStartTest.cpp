@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "FirstMainFrame.h"
+#include "RootGuard.h"
 #include "XvfbChild.h"
 
 namespace {
@@ -17,6 +18,7 @@ TEST(RealStartTest, ReachesTheMainSceneWithMusicUnderXvfb)
 TEST(RealStartTest, ChildRunsTheStartPath)
 {
     if (!XvfbChild::IsChild()) GTEST_SKIP() << "runs only as the child under Xvfb";
+    const RootGuard root(ShippedResources());
     const StartProbe::FirstMainFrame seen = StartProbe::RunToFirstMainFrame();
     ASSERT_TRUE(seen.reached) << "the main scene was never drawn";
     EXPECT_TRUE(seen.music) << "the music plays on the title screen";

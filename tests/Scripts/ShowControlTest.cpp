@@ -9,6 +9,7 @@
 #include "Engine/Application.h"
 #include "Engine/GameObject.h"
 #include "Engine/Text.h"
+#include "RootGuard.h"
 #include "Scripts/Conf/ConfManager.h"
 #include "Scripts/Data/SchoolInfo.h"
 #include "Scripts/StageManager.h"
@@ -20,6 +21,8 @@ using Velmora::Conf::PromptMsg;
 
 class ShowControlTest : public ::testing::Test {
 protected:
+    RootGuard root_guard{ShippedResources()};
+
     void SetUp() override
     {
         Engine::Application::Reset();

@@ -14,6 +14,7 @@
 #include "Engine/SaveWorker.h"
 #include "Engine/Settings.h"
 #include "OwnDataDirectory.h"
+#include "RootGuard.h"
 #include "Scripts/Base/TableValue.h"
 #include "Scripts/Data/SchoolInfo.h"
 #include "Scripts/DataManager.h"
@@ -26,6 +27,7 @@ namespace {
 
 TEST(ThirtyYearSaveTest, AThirtyYearSchoolTheGameSavedLoadsWhole)
 {
+    const RootGuard root(ShippedResources());
     OwnDataDirectory data_dir;
     Engine::Settings::Open(Engine::Files::DataDirectory() / "settings.db");
     // The game as it stands at the start of each month, the last one kept.

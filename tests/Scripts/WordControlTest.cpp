@@ -19,6 +19,7 @@
 #include "Engine/Resources.h"
 #include "Engine/Settings.h"
 #include "OwnDataDirectory.h"
+#include "RootGuard.h"
 #include "Scripts/Base/Base64.h"
 #include "WordControlDocuments.h"
 #include "WordControlServer.h"
@@ -32,11 +33,12 @@ std::string ListText(const std::string& words) { return Velmora::Base::EncodeBas
 
 class WordControlTest : public ::testing::Test {
 protected:
+    // The shipped list, until a test takes an empty root.
+    RootGuard root_guard{ShippedResources()};
     OwnDataDirectory data_dir;
 
     void SetUp() override
     {
-        shipped = Engine::Resources::Root();
         Engine::Application::Reset();
         Engine::Settings::Open(Engine::Files::DataDirectory() / "WordControlTest.db");
         Engine::Settings::DeleteAll();
@@ -48,7 +50,6 @@ protected:
     void TearDown() override
     {
         Engine::Application::Reset();
-        Engine::Resources::SetRoot(shipped);
         Engine::SetLogSink({});
     }
 
@@ -74,7 +75,6 @@ protected:
                                              SecretTool::RijndaelEncrypt(ListText(words), CacheKey));
     }
 
-    std::filesystem::path shipped;
     std::filesystem::path empty;
     std::string logged;
 };
@@ -151,10 +151,11 @@ TEST_F(WordControlTest, UnreadableCacheIsStale)
     });
     Engine::Settings::SetString(WordControl::ListHostSetting, server.Url());
     const std::string today = WordControl::DateText(std::time(nullptr));
-    // A cache of today holding "====" was written by a build that took it for an empty list.
-    for (const std::string& cache :
-         std::vector<std::string>{"garbage", today + " notcipher", today + " a b", "2026/13/40 x",
-                                  today + " " + SecretTool::RijndaelEncrypt("====", CacheKey)}) {
+    // A cache of today holding "====" was written by a build that took it for an empty list. The
+    // last one deciphers to "5Lmw" and the byte 0xff (made with openssl's command line).
+    for (const std::string& cache : std::vector<std::string>{
+             "garbage", today + " notcipher", today + " a b", "2026/13/40 x",
+             today + " " + SecretTool::RijndaelEncrypt("====", CacheKey), today + " ueSFZoG3w35UWtnZJFDrhQ=="}) {
         SCOPED_TRACE(cache);
         Engine::Application::Reset();
         Engine::Files::Write("Word.txt", cache);

@@ -139,7 +139,6 @@ Request Post(std::string url, std::string body)
     r.method = Request::Method::Post;
     r.url = std::move(url);
     r.body = std::move(body);
-    r.contentType = "application/x-www-form-urlencoded";
     r.maxBody = NetworkTool::DocumentBytes;
     return r;
 }
@@ -207,7 +206,10 @@ void NetworkTool::AsyncPost(Engine::Component& behaviour, std::string url, const
 void NetworkTool::AsyncPost(Engine::Component& behaviour, std::string url, std::string_view data,
                             ToolEvent<std::string> handler)
 {
-    Start(behaviour, Post(std::move(url), Escape(data, "%20")), std::move(handler), false);
+    Request request = Post(std::move(url), Escape(data, "%20"));
+    // No body, and so no type for one.
+    if (data.empty()) request.contentType.clear();
+    Start(behaviour, std::move(request), std::move(handler), false);
 }
 
 std::string NetworkTool::UrlEncode(std::string_view info) { return Escape(info, "+"); }

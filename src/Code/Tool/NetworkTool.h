@@ -60,7 +60,7 @@ public:
                          std::size_t maxBody = DocumentBytes);
     static void AsyncPost(Engine::Component& behaviour, std::string url, const WebForm& form,
                           ToolEvent<std::string> handler);
-    // The text is escaped into the body; an empty text sends no body.
+    // The text is escaped into the body; an empty text sends no body and no Content-Type.
     static void AsyncPost(Engine::Component& behaviour, std::string url, std::string_view data,
                           ToolEvent<std::string> handler);
 

@@ -57,6 +57,13 @@ bool RunCipher(std::string_view key, const unsigned char* in, std::size_t size, 
 
 bool IsBase64Blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
+// Each invalid sequence becomes one U+FFFD, as the toolkit's UTF-8 reader reads it.
+std::string Utf8Text(std::string_view bytes)
+{
+    return Velmora::Base::IsValidUtf8(bytes) ? std::string(bytes)
+                                             : Velmora::Base::ToUtf8(Velmora::Base::CodePoints(bytes));
+}
+
 std::string DecodeBase64(std::string_view text)
 {
     std::string clean;
@@ -73,8 +80,7 @@ std::string DecodeBase64(std::string_view text)
 std::string SecretTool::RijndaelEncrypt(std::string_view data, std::string_view key)
 {
     CipherFor(key);
-    const std::string plain =
-        Velmora::Base::IsValidUtf8(data) ? std::string(data) : Velmora::Base::ToUtf8(Velmora::Base::CodePoints(data));
+    const std::string plain = Utf8Text(data);
     Bytes cipherBytes;
     if (!RunCipher(key, BytesOf(plain), plain.size(), true, cipherBytes))
         throw SecretError("SecretTool: encipher failed");
@@ -91,11 +97,9 @@ std::string SecretTool::RijndaelDecrypt(std::string_view data, std::string_view 
     Bytes plain;
     if (!RunCipher(key, BytesOf(cipherBytes), cipherBytes.size(), false, plain))
         throw SecretError("SecretTool: bad padding (wrong key or damaged text)");
-    std::string text(plain.begin(), plain.end());
-    // Every text this tool enciphers is valid UTF-8, so anything else is a wrong key whose last
-    // block happened to end in valid padding; report it rather than return garbage.
-    if (!Velmora::Base::IsValidUtf8(text)) throw SecretError("SecretTool: deciphered text is not UTF-8 (wrong key)");
-    return text;
+    // Bytes that are not UTF-8 (mostly a wrong key whose last block happened to end in valid
+    // padding) come back as text with U+FFFD; the callers' own reading of the text refuses it.
+    return Utf8Text(std::string_view(reinterpret_cast<const char*>(plain.data()), plain.size()));
 }
 
 std::string SecretTool::Md5Encrypt(std::string_view data)

@@ -19,7 +19,8 @@ public:
     // enciphered as U+FFFD, so that every cipher text this writes deciphers again.
     static std::string RijndaelEncrypt(std::string_view data, std::string_view key);
     // Blanks and line breaks in the Base64 text are skipped. Raises SecretError when the text is
-    // not Base64, not whole blocks, or does not decipher to padded UTF-8 text under this key.
+    // not Base64, not whole blocks, or not padded under this key. Deciphered bytes that are not
+    // UTF-8 read as U+FFFD, one for each invalid sequence.
     static std::string RijndaelDecrypt(std::string_view data, std::string_view key);
     // 32 lower-case hexadecimal digits.
     static std::string Md5Encrypt(std::string_view data);

@@ -61,21 +61,22 @@ bool Render(const FormatArg& arg, std::string_view style, std::string& out)
     return true;
 }
 
-} // namespace
-
-std::string Format(std::string_view pattern, std::initializer_list<FormatArg> args)
+// The formatter's one pass. A placeholder without a fitting argument, an unclosed one and (strict
+// only) a lone "}" raise FormatError when strict; otherwise the placeholder stays with a warning.
+std::string Compose(std::string_view pattern, const FormatArg* args, std::size_t count, bool strict)
 {
-    return Format(pattern, args.begin(), args.size());
-}
-
-std::string Format(std::string_view pattern, const FormatArg* args, std::size_t count)
-{
+    const auto fault = [&](std::string message) {
+        message += " in \"" + std::string(pattern) + "\"";
+        if (strict) throw FormatError("format: " + message);
+        Engine::Log(Engine::LogLevel::Warn, "format: " + message);
+    };
     std::string out;
     out.reserve(pattern.size() + 16);
     for (std::size_t i = 0; i < pattern.size(); ++i) {
         const char c = pattern[i];
         if (c == '}') {
             if (i + 1 < pattern.size() && pattern[i + 1] == '}') ++i;
+            else if (strict) fault("lone '}'");
             out += '}';
             continue;
         }
@@ -90,8 +91,7 @@ std::string Format(std::string_view pattern, const FormatArg* args, std::size_t 
         }
         const std::size_t close = pattern.find('}', i);
         if (close == std::string_view::npos) {
-            Engine::Log(Engine::LogLevel::Warn,
-                        std::string("format: unclosed placeholder in \"").append(pattern) + "\"");
+            fault("unclosed placeholder");
             out.append(pattern.substr(i));
             break;
         }
@@ -103,12 +103,28 @@ std::string Format(std::string_view pattern, const FormatArg* args, std::size_t 
         if (!index || *index < 0 || static_cast<std::size_t>(*index) >= count || !Render(args[*index], style, out)) {
             out.resize(before);
             out.append(pattern.substr(i, close - i + 1));
-            Engine::Log(Engine::LogLevel::Warn, std::string("format: no fitting argument for ").append(body) +
-                                                    " in \"" + std::string(pattern) + "\"");
+            fault("no fitting argument for " + std::string(body));
         }
         i = close;
     }
     return out;
+}
+
+} // namespace
+
+std::string Format(std::string_view pattern, std::initializer_list<FormatArg> args)
+{
+    return Format(pattern, args.begin(), args.size());
+}
+
+std::string Format(std::string_view pattern, const FormatArg* args, std::size_t count)
+{
+    return Compose(pattern, args, count, false);
+}
+
+std::string FormatStrict(std::string_view pattern, std::initializer_list<FormatArg> args)
+{
+    return Compose(pattern, args.begin(), args.size(), true);
 }
 
 } // namespace Velmora::Base

@@ -5,6 +5,7 @@
 // expanded again, so a school name holding "{1}" prints as typed.
 #include <cstdint>
 #include <initializer_list>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -30,5 +31,15 @@ private:
 
 std::string Format(std::string_view pattern, std::initializer_list<FormatArg> args);
 std::string Format(std::string_view pattern, const FormatArg* args, std::size_t count);
+
+class FormatError : public std::invalid_argument {
+public:
+    using std::invalid_argument::invalid_argument;
+};
+
+// The same text, for callers whose pattern is their own: a placeholder without a fitting
+// argument, or a pattern that is malformed (an unclosed placeholder, a lone "}"), raises
+// FormatError instead and logs nothing.
+std::string FormatStrict(std::string_view pattern, std::initializer_list<FormatArg> args);
 
 } // namespace Velmora::Base

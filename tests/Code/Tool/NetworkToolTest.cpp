@@ -169,7 +169,8 @@ TEST_F(NetworkToolTest, PostBodiesAreEscapedFormFields)
     const std::string type = "application/x-www-form-urlencoded|";
     EXPECT_EQ(outcomes[0].data, type + "toCheck=%e9%ab%98%20%e4%b8%ad%20a%2bb%26c%3dd&level=-3&by%20Pinyin=false");
     EXPECT_EQ(outcomes[1].data, type + "a%20b%26c");
-    EXPECT_EQ(outcomes[2].data, type);
+    // No body and no Content-Type header.
+    EXPECT_EQ(outcomes[2].data, "|");
 }
 
 TEST_F(NetworkToolTest, BodyTextIsDecodedFromTheNamedCharset)

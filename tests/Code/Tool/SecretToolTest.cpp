@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 #include "Code/Tool/SecretTool.h"
+#include "Scripts/Base/Utf.h"
 
 namespace {
 
@@ -51,13 +55,32 @@ TEST(SecretTool, DecipherSkipsBlanksAndLineBreaks)
     EXPECT_EQ(SecretTool::RijndaelDecrypt(" ERHG0BOXkCC\r\nkTB/2gD5+\tjg==\n", Key32), "hello");
 }
 
-TEST(SecretTool, WrongKeyNeverDeciphersToText)
+TEST(SecretTool, WrongKeyFailsOrGivesMeaninglessText)
 {
     const std::string cipher = SecretTool::RijndaelEncrypt("hello", Key32);
     // Bad padding under this key.
     EXPECT_THROW(SecretTool::RijndaelDecrypt(cipher, "WrongKeyWrongKeyWrongKeyWron1000"), SecretError);
-    // This key's garbled block ends in a valid padding byte; its text is not UTF-8 and is refused.
-    EXPECT_THROW(SecretTool::RijndaelDecrypt(cipher, "WrongKeyWrongKeyWrongKeyWron1612"), SecretError);
+    // This key's garbled block ends in a valid padding byte: its bytes come back as text.
+    const std::string garbled = SecretTool::RijndaelDecrypt(cipher, "WrongKeyWrongKeyWrongKeyWron1612");
+    EXPECT_NE(garbled.find("\xEF\xBF\xBD"), std::string::npos);
+    EXPECT_TRUE(Velmora::Base::IsValidUtf8(garbled));
+}
+
+// Cipher texts of bytes that are not UTF-8, made with the openssl command line: each invalid
+// sequence deciphers to one U+FFFD, and nothing fails.
+TEST(SecretTool, DecipheredBytesThatAreNotUtf8ReadAsReplacementCharacters)
+{
+    const std::string r = "\xEF\xBF\xBD";
+    const std::pair<const char*, std::string> cases[] = {
+        {"eDjqiYRSNAsQRyOmqXgG5Q==", "a" + r + "b"},                       // a \xff b: a byte no sequence starts with
+        {"8adPGSj1mrgbLPvMCI39vw==", r},                                   // \xe9\xab: cut off at the end
+        {"4vtqhGZz76z9ZnwUtWXbfQ==", r + "x"},                             // \xe9\xab x: cut off before x
+        {"fC8N69Bncr5Ti/KJxfFxEw==", r},                                   // \xc0\xaf: overlong
+        {"TJD3lmpU849W26BShIg0ew==", r},                                   // \xed\xa0\x80: a surrogate
+        {"RyCKlh4JwAZGUANUFoUa9g==", r + r},                               // \x80\x80: two stray trail bytes
+        {"oxEed6UQSGwpBIJm8QonIQ==", "\xE9\xAB\x98" + r + "\xE4\xB8\xAD"}, // 高 \xff 中
+    };
+    for (const auto& [cipher, text] : cases) EXPECT_EQ(SecretTool::RijndaelDecrypt(cipher, Key32), text) << cipher;
 }
 
 TEST(SecretTool, BadInputsRaise)

@@ -22,6 +22,7 @@
 #include "Engine/TemplateLoader.h"
 #include "Engine/TestDriver.h"
 #include "Engine/Text.h"
+#include "RootGuard.h"
 
 namespace SdlTest {
 
@@ -51,6 +52,8 @@ inline Engine::GameObject* ImageNode(const std::string& name, Engine::GameObject
 
 class World : public ::testing::Test {
 protected:
+    RootGuard root_guard{ShippedResources()};
+
     void SetUp() override
     {
         // The backend reads its font setting; keep the test's store out of the player's data.
@@ -66,7 +69,6 @@ protected:
             return true;
         }();
         (void)data;
-        Engine::Resources::SetRoot(std::filesystem::path(VELMORA_SOURCE_DIR) / "res");
         Engine::Application::Reset();
         Engine::Sdl::Backend::Start({.audio = false});
         Engine::SetLogSink([this](Engine::LogLevel, std::string_view line) { logged.emplace_back(line); });

@@ -9,6 +9,7 @@
 #include "Engine/Log.h"
 #include "Engine/MemorySprite.h"
 #include "Engine/Sdl/Backend.h"
+#include "RootGuard.h"
 #include "SDK/Chnl/FupdForm.h"
 #include "SDK/Chnl/LinkForm.h"
 #include "SDK/Chnl/NupdForm.h"
@@ -23,6 +24,8 @@ using namespace Talvek::SDK;
 // The link, recommendation and update dialogs drawn headless into PNGs.
 class SdkFormRenderTest : public ::testing::Test {
 protected:
+    RootGuard root_guard{ShippedResources()};
+
     void SetUp() override
     {
         Engine::Application::Reset();

@@ -18,6 +18,7 @@
 #include "Engine/Resources.h"
 #include "Engine/Settings.h"
 #include "Engine/TestDriver.h"
+#include "RootGuard.h"
 #include "SDK/Base/NetHandler.h"
 #include "SDK/Chnl/AgrtForm.h"
 #include "SDK/Chnl/HyperLink.h"
@@ -32,11 +33,11 @@ using Talvek::SDK::TlvAgrtHandler;
 
 class TlvAgrtHandlerTest : public ::testing::Test {
 protected:
+    RootGuard root_guard{ShippedResources()};
     OwnDataDirectory data_dir;
 
     void SetUp() override
     {
-        shipped = Engine::Resources::Root();
         Engine::Application::Reset();
         Engine::Quit::Clear();
         RegisterTitleFlowComponents();
@@ -50,7 +51,6 @@ protected:
         Engine::Application::Reset();
         Engine::Quit::Clear();
         Engine::SetLogSink({});
-        Engine::Resources::SetRoot(shipped);
         opener.reset();
     }
     TlvAgrtHandler& Start()
@@ -65,7 +65,7 @@ protected:
     }
     std::string Opened() { return opener->Opened(); }
 
-    std::filesystem::path shipped;
+    const std::filesystem::path shipped = ShippedResources();
     std::optional<UrlRecorder> opener;
     int started = 0;
     int called = 0;

@@ -15,6 +15,7 @@
 #include "DayClock.h"
 #include "Engine/Random.h"
 #include "Engine/Resources.h"
+#include "RootGuard.h"
 #include "Scripts/Conf/ConfManager.h"
 
 namespace ModelTest {
@@ -47,7 +48,7 @@ public:
 inline void LoadSchoolConfig()
 {
     static const bool loaded = [] {
-        Engine::Resources::SetRoot(std::filesystem::path(VELMORA_SOURCE_DIR) / "tests/Scripts/Data/fixtures/school");
+        const RootGuard root(std::filesystem::path(VELMORA_SOURCE_DIR) / "tests/Scripts/Data/fixtures/school");
         Velmora::Conf::ConfManager::Reset();
         Velmora::Conf::ConfManager::Instance().Init();
         return true;
