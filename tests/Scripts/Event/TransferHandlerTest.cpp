@@ -182,4 +182,21 @@ TEST_F(TransferHandlerTest, MoneyFiguresAreTakenAsTheEventHoldsThem)
     EXPECT_EQ(School().Money(), 1000);
 }
 
+// A class (altered outside the game) whose level holds more students of no skill than its count:
+// a move may yet take them all, so joiners fill the class only to what its levels can come to
+// hold, and the class saves what loads again.
+TEST_F(TransferHandlerTest, JoinersFillAClassOnlyToWhatItsLevelsCanComeToHold)
+{
+    const Table saved{
+        {"leveldict", Table::array({Table{{"count", 3}, {"level", 3}, {"skilldict", Table{{"0", "50000"}}}}})}};
+    Class(1).Init(&saved);
+    Show("FirstTransferIn", {{"grade", 1}, {"fees", 0}, {"info", Table{{"3", "2000000000"}}}, {"count", 7}});
+    ASSERT_TRUE(Click("PopupPanel/Dialog/Right"));
+    EXPECT_EQ(Class(1).Room(), 0);
+    EXPECT_EQ(At(3), Velmora::Data::SavedForm::kMaxCount - 50000 + 3);
+    const Table packed = Class(1).PackTable();
+    Velmora::Data::GradeInfo loaded(School());
+    EXPECT_NO_THROW(loaded.Init(&packed));
+}
+
 } // namespace
