@@ -14,6 +14,7 @@ void TimeManager::Init(std::int32_t year, std::int32_t month, std::int32_t day)
     _current_year = year;
     _current_month = month;
     _current_day = day;
+    _start_date = EncodeTime();
     _day_stamp = 0.0f;
 }
 

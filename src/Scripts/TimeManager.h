@@ -37,11 +37,13 @@ public:
     Velmora::Base::TimeEvent& OnDayChange() override { return _on_day_change; }
     Velmora::Base::TimeEvent& OnMonthChange() override { return _on_month_change; }
     Velmora::Base::TimeEvent& OnYearChange() override { return _on_year_change; }
+    std::int32_t StartDate() const override { return _start_date; }
 
 private:
     std::int32_t _current_year = 0;
     std::int32_t _current_month = 0;
     std::int32_t _current_day = 0;
+    std::int32_t _start_date = 0;
     float _day_stamp = 0.0f;
     float _day_length;
     StageManager& _stage_manager;

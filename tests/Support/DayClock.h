@@ -15,6 +15,7 @@ public:
         year_ = year;
         month_ = month;
         day_ = day;
+        start_ = Velmora::Base::DateCode(year, month, day);
     }
 
     // One game day: the new date is stored first, then year, month and day events as they fall.
@@ -41,11 +42,13 @@ public:
     Velmora::Base::TimeEvent& OnDayChange() override { return day_event_; }
     Velmora::Base::TimeEvent& OnMonthChange() override { return month_event_; }
     Velmora::Base::TimeEvent& OnYearChange() override { return year_event_; }
+    std::int32_t StartDate() const override { return start_; }
 
 private:
     std::int32_t year_ = 1;
     std::int32_t month_ = 7;
     std::int32_t day_ = 1;
+    std::int32_t start_ = 0;
     Velmora::Base::TimeEvent day_event_;
     Velmora::Base::TimeEvent month_event_;
     Velmora::Base::TimeEvent year_event_;

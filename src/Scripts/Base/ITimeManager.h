@@ -21,6 +21,8 @@ public:
     virtual TimeEvent& OnMonthChange() = 0;
     // Raised on 1 January, before the month event.
     virtual TimeEvent& OnYearChange() = 0;
+    // The date the running game started on (a new game's first date, a loaded save's), as DateCode.
+    virtual std::int32_t StartDate() const = 0;
 };
 
 // Every school opens on the first day of this month (a new game's first date).
@@ -33,11 +35,14 @@ constexpr std::int32_t DateCode(std::int32_t year, std::int32_t month, std::int3
     return year * 10000 + month * 100 + day;
 }
 
-// Whether a month of the school's has ended by the first of this month: in the founding month
-// nothing is billed yet.
-constexpr bool AnyMonthEnded(std::int32_t year, std::int32_t month)
+// Whether a month the school had has ended by today. A game started in the founding month (a new
+// game, or a save of one) has none behind it until that month ends: the month before it the school
+// did not exist. One that played into the founding month from an earlier date (a save may be dated
+// before it) has.
+inline bool AnyMonthEnded(const ITimeManager& clock)
 {
-    return DateCode(year, month, 1) > DateCode(FoundingYear, FoundingMonth, 1);
+    const bool founding_month = clock.CurrentYear() == FoundingYear && clock.CurrentMonth() == FoundingMonth;
+    return !founding_month || clock.StartDate() < DateCode(FoundingYear, FoundingMonth, 1);
 }
 
 // Days in a month of the game calendar (Gregorian leap years).

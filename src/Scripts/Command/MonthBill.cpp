@@ -9,15 +9,13 @@ namespace Velmora::Command {
 
 std::int32_t MonthBill::BilledMonth(const Base::ITimeManager& clock)
 {
-    const std::int32_t year = clock.CurrentYear();
     const std::int32_t month = clock.CurrentMonth();
-    if (!Base::AnyMonthEnded(year, month)) return 0;
     return month == 1 ? 12 : month - 1;
 }
 
 void MonthBill::Ready(Data::SchoolInfo& school)
 {
-    if (BilledMonth(school.TimeManager()) != 0) school.SetExpendFlag(true);
+    if (Base::AnyMonthEnded(school.TimeManager())) school.SetExpendFlag(true);
 }
 
 MonthBill MonthBill::Of(const Data::SchoolInfo& school, std::int32_t month)

@@ -22,10 +22,9 @@ struct MonthBill {
 
     // month is the month billed (1 to 12).
     static MonthBill Of(const Data::SchoolInfo& school, std::int32_t month);
-    // The month a bill posted today is for: the one just ended, 12 in January; 0 in the
-    // founding month, when no month of the school's has ended and nothing is billed.
+    // The month a bill posted today is for: the one just ended, 12 in January.
     static std::int32_t BilledMonth(const Base::ITimeManager& clock);
-    // Makes the bill of the month just ended due, when there is one.
+    // Makes the bill of the month just ended due; a new game's founding month follows none.
     static void Ready(Data::SchoolInfo& school);
 
     // Summed in 64 bits: a total that wrapped negative would be "payable" and never paid.

@@ -79,6 +79,7 @@ public:
     Base::TimeEvent& OnDayChange() override { return _day; }
     Base::TimeEvent& OnMonthChange() override { return _month; }
     Base::TimeEvent& OnYearChange() override { return _year; }
+    std::int32_t StartDate() const override { return _clock.StartDate(); }
 
 private:
     const Base::ITimeManager& _clock;
@@ -449,8 +450,6 @@ void SchoolInfo::LoadSaved(const Base::Table& saved)
     Load(*table, "teacher_feel", _teacher_feel);
     Load(*table, "organise_feel", _organise_feel);
     Load(*table, "expend_flag", _expend_flag);
-    // Games saved in the founding month once held a bill due there, for no month the school had.
-    _expend_flag = _expend_flag && Base::AnyMonthEnded(_time_manager.CurrentYear(), _time_manager.CurrentMonth());
     using SavedForm::SubTable;
     _activity_info->Init(SubTable(*table, "activity"));
     _course_info->Init(SubTable(*table, "course"));

@@ -1,6 +1,5 @@
 #include "Scripts/Event/TransferHandler.h"
 
-#include <algorithm>
 #include <stdexcept>
 #include <vector>
 
@@ -46,7 +45,7 @@ std::map<std::int32_t, std::int32_t> TransferHandler::Movers() const
     return movers;
 }
 
-std::int64_t TransferHandler::Amount(const char* key) const { return std::max(_event_info->GetInt(key), 0); }
+std::int64_t TransferHandler::Amount(const char* key) const { return _event_info->GetInt(key); }
 
 void TransferHandler::ShowText(const EventInfo& info, const std::vector<std::string>& money)
 {

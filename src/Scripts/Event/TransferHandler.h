@@ -27,7 +27,8 @@ protected:
     std::map<std::int32_t, std::int32_t> Movers() const;
     // Title, text and the money figures that follow the movers in the text.
     void ShowText(const EventInfo& info, const std::vector<std::string>& money);
-    // The event's money figure under key, never negative.
+    // The event's money figure under key, as it stands: a negative fee adds nothing, and a negative
+    // charge to pay back is refused like one the school cannot pay.
     std::int64_t Amount(const char* key) const;
     // Restarts the cooldown and moves the students in or out, then ends the event.
     void Settle(bool join);

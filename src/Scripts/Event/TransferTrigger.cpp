@@ -144,8 +144,11 @@ void TransferTrigger::TransferIn(std::int32_t grade, std::int32_t target, const 
     const Data::EnrollInfo& enroll = _school_info.EnrollInfo();
     const std::int32_t total = grade_info.TotalCount();
     const std::int32_t a = Conf::ConfManager::Random(WrapDiv(target, 8), WrapDiv(target, 4));
-    // Never above the target.
-    const std::int32_t n = std::min(a, WrapSub(target, total));
+    // Never above the target, nor above the room the class has left: a saved plan near the 32-bit
+    // top wraps the target (the capacity less the plan, then the total less that) to hundreds of
+    // millions, and drawing each of them would hold one frame for seconds for joiners that no
+    // class could seat.
+    const std::int32_t n = std::min({a, WrapSub(target, total), grade_info.Room()});
     const Conf::SchoolLevel& school_level = *Conf().SchoolLevels.Get(enroll.SchoolLevel());
 
     std::map<std::int32_t, std::int32_t> in;

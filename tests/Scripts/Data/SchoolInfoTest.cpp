@@ -302,7 +302,7 @@ TEST_F(SchoolInfoTest, SavedFormRoundTripsAndMissingKeysTakeResetValues)
     school.TeachStart(false);
     const Table saved = school.PackTable();
 
-    // Loaded after the founding month, which has no bill to be due.
+    // Loaded on another date.
     ModelTest::FakeClock other_clock(1, 8, 3);
     SchoolInfo loaded(other_clock);
     loaded.Init(&saved);

@@ -342,23 +342,21 @@ TEST_F(SchoolLifecycleTest, EveryEntryOfTheSchoolIsDrawnOnceFromTheStagesBudget)
     }
 }
 
-// Games saved in the founding month once held a bill due there: with no month of the school's
-// ended there is nothing to bill, and the flag does not come back with the game.
-TEST_F(SchoolLifecycleTest, ABillFlagWithNoMonthToBillIsClearedOnLoad)
+// A bill due when the game was saved comes back with it on every date: also in the founding month
+// and before it, which a save can hold.
+TEST_F(SchoolLifecycleTest, ABillFlagComesBackWithTheGameOnEveryDate)
 {
     school.Init("青山中学", true);
     Table saved = school.PackTable();
     saved["expend_flag"] = true;
-    struct Case {
+    struct Date {
         int year, month, day;
-        bool kept;
     };
-    for (const Case c : {Case{1, 7, 1, false}, Case{1, 7, 3, false}, Case{1, 7, 31, false}, Case{1, 8, 3, true},
-                         Case{2, 7, 2, true}}) {
-        SCOPED_TRACE(std::to_string(c.year) + "-" + std::to_string(c.month) + "-" + std::to_string(c.day));
-        clock.Set(c.year, c.month, c.day);
+    for (const Date d : {Date{0, 7, 1}, Date{1, 3, 10}, Date{1, 7, 1}, Date{1, 7, 31}, Date{1, 8, 3}}) {
+        SCOPED_TRACE(std::to_string(d.year) + "-" + std::to_string(d.month) + "-" + std::to_string(d.day));
+        clock.Set(d.year, d.month, d.day);
         school.Init(&saved);
-        EXPECT_EQ(school.ExpendFlag(), c.kept);
+        EXPECT_TRUE(school.ExpendFlag());
     }
 }
 

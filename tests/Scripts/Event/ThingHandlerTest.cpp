@@ -211,4 +211,42 @@ TEST_F(ThingHandlerTest, SavedArgumentsCannotOverfillAClassOrTheStaff)
     EXPECT_EQ(School().Repute(), repute + 3) << "the rest of the outcome still applies";
 }
 
+// A class whose level holds more students of no skill than its count, and a group counted below
+// its births (both altered outside the game): an outcome fills each only to what it can come to
+// hold, hires and promotes as many teachers as join and no other, and both save what loads again.
+TEST_F(ThingHandlerTest, SavedArgumentsFillAClassAndTheStaffOnlyToWhatTheyCanComeToHold)
+{
+    using Velmora::Data::SavedForm::kMaxCount;
+    Classes({1});
+    const Table level{{"count", 3}, {"level", 3}, {"skilldict", Table{{"0", "50000"}}}};
+    const Table grade{{"leveldict", Table::array({level})}};
+    Class(1).Init(&grade);
+    Item(107, {{"count", 1}});
+    Result(1071, 107, 1, 100, {{"add_flag", 1}});
+    Thing(107).SetArgs({{"grade", 1}, {"level", 3}, {"skill", 0}, {"count", 2'000'000'000}});
+    Outcome(1071);
+    ASSERT_TRUE(Click("PopupPanel/Dialog/Middle"));
+    EXPECT_EQ(Class(1).Room(), 0);
+    EXPECT_EQ(Class(1).GetLevelCount(3), kMaxCount - 50000 + 3);
+    const Table class_packed = Class(1).PackTable();
+    Velmora::Data::GradeInfo class_loaded(School());
+    EXPECT_NO_THROW(class_loaded.Init(&class_packed));
+
+    Velmora::Data::TeacherInfo& teachers = School().TeacherInfo();
+    const Table group{{"level", 2}, {"subject", 4}, {"count", 1}, {"births", Table(kMaxCount - 10, -30)}};
+    const Table staff{{"teacher", Table::array({group})}};
+    teachers.Init(&staff);
+    Item(204, {{"count", 1}});
+    Result(2041, 204, 1, 100, {{"add_flag", 1}, {"up_flag", 1}});
+    Thing(204).SetArgs({{"level", 2}, {"subject", 4}, {"count", 2'000'000'000}, {"birth", -35}, {"handle", 1}});
+    Outcome(2041);
+    ASSERT_TRUE(Click("PopupPanel/Dialog/Middle"));
+    EXPECT_EQ(teachers.Room(), 0);
+    EXPECT_EQ(teachers.SubjectLevelCount(4, 2), 1) << "the saved teacher stays";
+    EXPECT_EQ(teachers.SubjectLevelCount(4, 3), 10) << "each one hired is promoted";
+    const Table staff_packed = teachers.PackTable();
+    Velmora::Data::TeacherInfo staff_loaded(School());
+    EXPECT_NO_THROW(staff_loaded.Init(&staff_packed));
+}
+
 } // namespace

@@ -146,4 +146,57 @@ TEST_F(TransferHandlerTest, ASavedEventCannotOverfillAClassOrAddUnknownLevelsOrT
     EXPECT_EQ(School().Money(), 1000);
 }
 
+// The money figures are taken as the event holds them: joiners pay fees and charge together, and
+// what adds up below 0 adds nothing; a charge below 0 cannot be paid back, and Left still ends it.
+TEST_F(TransferHandlerTest, MoneyFiguresAreTakenAsTheEventHoldsThem)
+{
+    struct Row {
+        const char* event;
+        int fees, charge;
+        std::int64_t gained;
+    };
+    const Row rows[] = {
+        {"FirstTransferIn", -700, 0, 0}, {"SecondTransferIn", 900, -50, 850}, {"SecondTransferIn", -700, 50, 0}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.event) + " " + std::to_string(row.fees) + " " + std::to_string(row.charge));
+        SetMoney(1000);
+        Show(row.event,
+             {{"grade", 1}, {"fees", row.fees}, {"charge", row.charge}, {"info", Movers(1, 0)}, {"count", 1}});
+        ASSERT_TRUE(Click("PopupPanel/Dialog/Right"));
+        EXPECT_FALSE(Active("PopupPanel"));
+        EXPECT_EQ(School().Money(), 1000 + row.gained);
+    }
+
+    SetMoney(1000);
+    const int before = At(3);
+    Show("SecondTransferOut", {{"grade", 1}, {"charge", -300}, {"info", Movers(1, 0)}, {"count", 1}});
+    EXPECT_TRUE(Has("-300")) << Content();
+    EXPECT_FALSE(Active("PopupPanel/Dialog/Middle"));
+    ASSERT_TRUE(Click("PopupPanel/Dialog/Right"));
+    EXPECT_EQ(Text("PopupPanel/Dialog/Prompt"), ConfManager::Instance().PromptKey("MoneyLess"));
+    EXPECT_TRUE(Active("PopupPanel"));
+    EXPECT_EQ(At(3), before);
+    ASSERT_TRUE(Click("PopupPanel/Dialog/Left"));
+    EXPECT_FALSE(Active("PopupPanel"));
+    EXPECT_EQ(At(3), before - 1);
+    EXPECT_EQ(School().Money(), 1000);
+}
+
+// A class (altered outside the game) whose level holds more students of no skill than its count:
+// a move may yet take them all, so joiners fill the class only to what its levels can come to
+// hold, and the class saves what loads again.
+TEST_F(TransferHandlerTest, JoinersFillAClassOnlyToWhatItsLevelsCanComeToHold)
+{
+    const Table saved{
+        {"leveldict", Table::array({Table{{"count", 3}, {"level", 3}, {"skilldict", Table{{"0", "50000"}}}}})}};
+    Class(1).Init(&saved);
+    Show("FirstTransferIn", {{"grade", 1}, {"fees", 0}, {"info", Table{{"3", "2000000000"}}}, {"count", 7}});
+    ASSERT_TRUE(Click("PopupPanel/Dialog/Right"));
+    EXPECT_EQ(Class(1).Room(), 0);
+    EXPECT_EQ(At(3), Velmora::Data::SavedForm::kMaxCount - 50000 + 3);
+    const Table packed = Class(1).PackTable();
+    Velmora::Data::GradeInfo loaded(School());
+    EXPECT_NO_THROW(loaded.Init(&packed));
+}
+
 } // namespace

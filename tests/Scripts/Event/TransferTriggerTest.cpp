@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <numeric>
 
@@ -6,6 +7,7 @@
 #include "Scripts/Base/HashCodeTool.h"
 #include "Scripts/Data/EnrollInfo.h"
 #include "Scripts/Data/HardwareInfo.h"
+#include "Scripts/Data/SavedForm.h"
 #include "Scripts/Data/StudentSkill.h"
 
 namespace {
@@ -122,6 +124,38 @@ TEST_F(TransferTriggerTest, JoinersFillTheClassUpToItsTargetAndPayChoiceFees)
     EXPECT_EQ(posted[0].args["fees"], fees.Get(1) + fees.Get(2) + fees.Get(5));
     EXPECT_EQ(source->asked[6], (std::pair{target / 8, target / 4}));
     EXPECT_EQ(source->asked[7], (std::pair{0, 100}));
+}
+
+// A save taken in the enrolment window with its plan at the 32-bit top: the target wraps to far
+// more than any class holds, and the joiners drawn, one draw each, stop at the class's room.
+TEST_F(TransferTriggerTest, JoinersAreDrawnNoFurtherThanTheRoomTheClassHasLeft)
+{
+    const Velmora::Base::Table data = {{"ratio", 1.0}, {"charge", 5000}, {"spend", 0}, {"level", 1}, {"repute", 0}};
+    const Velmora::Base::Table table = {{"charge", 5000},
+                                        {"flag", true},
+                                        {"pcount", std::numeric_limits<std::int32_t>::max()},
+                                        {"datas", {{"1", data}, {"2", data}}}};
+    School().EnrollInfo().Init(&table);
+    ASSERT_GT(Target(), Velmora::Data::SavedForm::kMaxCount) << "the wrapped target";
+    Students().AppendStudent(2, 2, StudentSkill::None, 10);
+    const int room = Class(2).Room();
+    // Counted, not kept: the draws once ran into the hundreds of millions.
+    struct CountedRandom : Engine::IRandomSource {
+        std::int64_t draws = 0;
+        std::int32_t Range(std::int32_t min, std::int32_t) override
+        {
+            ++draws;
+            return min;
+        }
+        float Range(float min, float) override { return min; }
+    };
+    auto source = std::make_shared<CountedRandom>();
+    Engine::ScopedRandomSource scoped(source);
+    WorkOn("FirstTransfer", 3, 8, 10);
+    const auto posted = Drain();
+    ASSERT_EQ(posted.size(), 1u);
+    EXPECT_EQ(posted[0].args["count"], room);
+    EXPECT_EQ(source->draws, 6 + 1 + room) << "the grade list's shuffle, the count, then one per joiner";
 }
 
 TEST_F(TransferTriggerTest, SecondWindowOwesAShareOfTheTuitionPerMover)
