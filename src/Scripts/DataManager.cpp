@@ -50,6 +50,8 @@ void Describe(SaveItem& item, const SavedGame& game)
 {
     item.SetDate(game.year, game.month, game.day);
     item.SetName(game.name);
+    // The slot screen refuses a longer summary; the name is what gives way.
+    item.FitName(DataManager::MaxStoredItem);
 }
 
 } // namespace
@@ -168,12 +170,6 @@ void DataManager::Write(std::vector<SlotWrite> slots, std::shared_ptr<const std:
             if (text.size() > MaxStoredData) {
                 LogTool::Error("DataManager: " + slot.file + " would take " + std::to_string(text.size()) +
                                " bytes, more than a save may hold; the slot keeps its old game");
-                continue;
-            }
-            // Nor a summary the slot screen would refuse (a school name of a save's length).
-            if (slot.summary.size() > MaxStoredItem) {
-                LogTool::Error("DataManager: " + slot.itemKey + " would take " + std::to_string(slot.summary.size()) +
-                               " bytes, more than a summary may hold; the slot keeps its old game");
                 continue;
             }
             if (!Engine::Files::Write(slot.file, text)) {

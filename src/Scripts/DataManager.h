@@ -53,7 +53,8 @@ public:
     // some 75 KB, and a game grows by some 2.5 KB a year; a text beyond this is no game's and is
     // refused by its size, before it is read, deciphered or parsed on the frame thread.
     static constexpr std::size_t MaxStoredData = std::size_t{2} << 20;
-    // The longest stored summary: a slot number, a date and a school name take some 100 bytes.
+    // The longest stored summary: a slot number, a date and a school name take some 100 bytes. A
+    // longer name (from an altered save) is cut to fit when the summary is written.
     static constexpr std::size_t MaxStoredItem = std::size_t{4} << 10;
 
     DataManager();

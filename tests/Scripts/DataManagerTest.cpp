@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -485,8 +486,8 @@ TEST_F(DataManagerTest, ASlotStoredBeyondTheBoundIsRefusedUnread)
     EXPECT_EQ(logged.size(), 1u);
 }
 
-// A game whose text or summary would be refused by its size when loaded is not written: both
-// slots keep the game they had, and the failure is logged.
+// A game whose text would be refused by its size when loaded is not written: both slots keep the
+// game they had, and the failure is logged.
 TEST_F(DataManagerTest, AGameBeyondTheBoundIsNotWrittenOverTheOldOne)
 {
     DataManager writer;
@@ -498,16 +499,55 @@ TEST_F(DataManagerTest, AGameBeyondTheBoundIsNotWrittenOverTheOldOne)
     Engine::SaveWorker::Wait();
     EXPECT_EQ(logged.size(), 2u);
 
-    // Nor is a game whose name (from an altered save) would make a summary the slot screen refuses.
-    ASSERT_TRUE(writer.SaveAuto(Packed(Game(2, std::string(DataManager::MaxStoredItem, 'x')))));
-    Engine::SaveWorker::Wait();
-    EXPECT_EQ(logged.size(), 4u);
-
     DataManager reader;
     EXPECT_EQ(reader.Load(3)["year"], 1);
     EXPECT_EQ(reader.Get(3)->Name(), "旧");
     EXPECT_EQ(reader.LoadAuto()["year"], 1);
     EXPECT_EQ(reader.GetAuto()->Name(), "旧");
+}
+
+// A summary is stored whole up to the bound the slot screen reads; beyond it the name is cut, never
+// inside a character, to the longest start that fits, and the game itself keeps the whole name.
+TEST_F(DataManagerTest, ASummaryBeyondTheBoundIsStoredWithItsNameCut)
+{
+    // The bytes of name a summary of slot 3 (or of the auto slot, made from slot 3) has room for.
+    const std::size_t room = DataManager::MaxStoredItem - SaveItem(3, 2, 3, 1, "").ToString().size();
+    const auto chinese = [](std::size_t n) {
+        std::string text;
+        for (std::size_t i = 0; i < n; ++i) text += "青";
+        return text;
+    };
+    struct Case {
+        const char* what;
+        std::string name;
+        std::string stored;
+    };
+    const Case cases[] = {
+        {"exactly the bound", std::string(room, 'x'), std::string(room, 'x')},
+        {"one byte more", std::string(room + 1, 'x'), std::string(room, 'x')},
+        // 𠮷 takes four bytes; three of them would pass for one replacement character.
+        {"one byte more, within a character", std::string(room - 3, 'x') + "𠮷", std::string(room - 3, 'x')},
+        {"a Chinese name past the bound", chinese(room / 3 + 5), chinese(room / 3)},
+    };
+    for (const Case& c : cases) {
+        for (const bool automatic : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (automatic ? ", auto slot" : ", slot 3"));
+            DataManager writer;
+            writer.SetIdent(3);
+            const SavedGame game = Packed(Game(2, c.name));
+            ASSERT_TRUE(automatic ? writer.SaveAuto(game) : writer.Save(game));
+            Engine::SaveWorker::Wait();
+            const char* key = automatic ? DataManager::AutoSaveKey : "Save3";
+            EXPECT_LE(Engine::Settings::GetString(key).size(), DataManager::MaxStoredItem);
+            DataManager reader;
+            for (DataManager* slots : {&writer, &reader}) {
+                const std::optional<SaveItem> item = automatic ? slots->GetAuto() : slots->Get(3);
+                ASSERT_TRUE(item) << "the slot is listed";
+                EXPECT_EQ(item->Name(), c.stored);
+                EXPECT_EQ((automatic ? slots->LoadAuto() : slots->Load(3))["school"]["name"], c.name);
+            }
+        }
+    }
 }
 
 // The bound holds for the text a slot stores: the cipher text grows the game's by a third and
