@@ -50,8 +50,6 @@ void Describe(SaveItem& item, const SavedGame& game)
 {
     item.SetDate(game.year, game.month, game.day);
     item.SetName(game.name);
-    // The slot screen refuses a longer summary; the name is what gives way.
-    item.FitName(DataManager::MaxStoredItem);
 }
 
 } // namespace
@@ -67,9 +65,8 @@ std::string DataManager::SaveKey()
     return BuiltinSaveKey;
 }
 
-std::optional<SaveItem> DataManager::ReadItem(const std::string& key) const
+std::optional<SaveItem> DataManager::ReadItem(const std::string& key)
 {
-    Engine::SaveWorker::Wait();
     const std::optional<std::size_t> size = Engine::Settings::StringSize(key);
     if (!size) return std::nullopt;
     if (*size > MaxStoredItem) {
@@ -84,8 +81,27 @@ std::optional<SaveItem> DataManager::ReadItem(const std::string& key) const
     }
 }
 
+void DataManager::Settle()
+{
+    Engine::SaveWorker::Wait();
+    std::vector<Written> slots;
+    {
+        const std::lock_guard hold(_outbox->lock);
+        slots.swap(_outbox->slots);
+    }
+    for (Written& slot : slots) {
+        if (!slot.ident) {
+            _auto_item = std::move(slot.item);
+            continue;
+        }
+        _save_dict.insert_or_assign(*slot.ident, std::move(slot.item));
+        _data_dict.insert_or_assign(*slot.ident, std::move(slot.plain));
+    }
+}
+
 std::optional<SaveItem> DataManager::Get(std::int32_t ident)
 {
+    Settle();
     if (auto it = _save_dict.find(ident); it != _save_dict.end()) return it->second;
     std::optional<SaveItem> item = ReadItem(SaveName(ident));
     if (item) _save_dict.insert_or_assign(ident, *item);
@@ -94,13 +110,13 @@ std::optional<SaveItem> DataManager::Get(std::int32_t ident)
 
 std::optional<SaveItem> DataManager::GetAuto()
 {
+    Settle();
     if (!_auto_item) _auto_item = ReadItem(AutoSaveKey);
     return _auto_item;
 }
 
-std::string DataManager::ReadStored(const std::string& key, const std::string& file) const
+std::string DataManager::ReadStored(const std::string& key, const std::string& file)
 {
-    Engine::SaveWorker::Wait();
     if (const std::optional<std::size_t> size = Engine::Settings::StringSize(key)) {
         RequireStoredSize(*size, key);
         return Engine::Settings::GetString(key);
@@ -109,6 +125,15 @@ std::string DataManager::ReadStored(const std::string& key, const std::string& f
     std::optional<std::string> text = Engine::Files::Read(file);
     if (!text) throw SaveError("save \"" + key + "\" not found");
     return *text;
+}
+
+DataManager::AutoText DataManager::SplitAuto(const std::string& text)
+{
+    const std::size_t space = text.find(' ');
+    const std::optional<std::int32_t> ident =
+        space == std::string::npos ? std::nullopt : ParseInt32(std::string_view(text).substr(0, space));
+    if (!ident) throw SaveError("save AutoSave is unreadable: no slot number");
+    return {*ident, text.substr(space + 1)};
 }
 
 Table DataManager::Decipher(const std::string& cipher, const std::string& slot)
@@ -125,13 +150,14 @@ Table DataManager::Decipher(const std::string& cipher, const std::string& slot)
 
 Table DataManager::Load(std::int32_t ident)
 {
+    Settle();
     if (auto it = _data_dict.find(ident); it != _data_dict.end()) {
         _save_ident = ident;
         return ParseJson(*it->second);
     }
     // A deleted slot's file stays until the slot is saved again; without its summary it is gone.
     if (!Get(ident)) throw SaveError("save \"" + SaveName(ident) + "\" not found");
-    const std::string cipher = ReadStored(DataName(ident), SlotFile(SaveName(ident)));
+    const std::string cipher = ReadStored(DataName(ident), SlotFile(_data_path, SaveName(ident)));
     Table game = Decipher(cipher, SaveName(ident));
     _save_ident = ident;
     return game;
@@ -139,88 +165,122 @@ Table DataManager::Load(std::int32_t ident)
 
 Table DataManager::LoadAuto()
 {
-    const std::string text = ReadStored(AutoSaveData, SlotFile(AutoSaveKey));
-    const std::size_t space = text.find(' ');
-    const std::optional<std::int32_t> ident =
-        space == std::string::npos ? std::nullopt : ParseInt32(std::string_view(text).substr(0, space));
-    if (!ident) throw SaveError("save AutoSave is unreadable: no slot number");
+    Settle();
+    const AutoText text = SplitAuto(ReadStored(AutoSaveData, SlotFile(_data_path, AutoSaveKey)));
     // Later saves of the game would go to a slot that is never listed.
-    if (*ident < 1 || *ident > SlotCount)
-        throw SaveError("save AutoSave is unreadable: slot " + std::to_string(*ident) + " is not listed");
-    Table game = Decipher(text.substr(space + 1), AutoSaveKey);
-    _save_ident = *ident;
+    if (text.ident < 1 || text.ident > SlotCount)
+        throw SaveError("save AutoSave is unreadable: slot " + std::to_string(text.ident) + " is not listed");
+    Table game = Decipher(text.cipher, AutoSaveKey);
+    _save_ident = text.ident;
     return game;
 }
 
-void DataManager::Write(std::vector<SlotWrite> slots, std::shared_ptr<const std::string> plain)
+std::future<bool> DataManager::Write(const std::string& job, std::function<std::vector<SlotWrite>()> slots,
+                                     std::shared_ptr<const std::string> plain)
 {
+    auto written = std::make_shared<std::promise<bool>>();
+    std::future<bool> outcome = written->get_future();
     // Enciphered once, written, synced and committed on the save worker; a newer write of the
-    // same slots that comes before this one starts replaces it.
-    std::string job_key;
-    for (const SlotWrite& slot : slots) job_key += slot.file + "\n";
-    Engine::SaveWorker::Submit(job_key, [slots = std::move(slots), plain = std::move(plain), key = SaveKey()] {
-        const std::string cipher = SecretTool::RijndaelEncrypt(*plain, key);
-        // Data first, summaries last: each file is replaced atomically, and the store commits
-        // the data and the summaries of the slots together, so a crash leaves the old or the new
-        // game in each, never a mix. A slot whose file cannot be written keeps its old game.
-        std::vector<std::pair<std::string, std::string>> stored;
-        for (const SlotWrite& slot : slots) {
-            std::string text = slot.prefix + cipher;
-            // A text the loader would refuse by its size must not replace a game it can load.
-            if (text.size() > MaxStoredData) {
-                LogTool::Error("DataManager: " + slot.file + " would take " + std::to_string(text.size()) +
-                               " bytes, more than a save may hold; the slot keeps its old game");
-                continue;
-            }
-            if (!Engine::Files::Write(slot.file, text)) {
-                LogTool::Error("DataManager: cannot write " + slot.file);
-                continue;
-            }
-            stored.emplace_back(slot.dataKey, std::move(text));
-            stored.emplace_back(slot.itemKey, slot.summary);
+    // same slot that comes before this one starts replaces it (and its promise breaks).
+    Engine::SaveWorker::Submit(job, [slots = std::move(slots), plain = std::move(plain), key = SaveKey(),
+                                     dir = _data_path, outbox = _outbox, written] {
+        bool ok = false;
+        try {
+            ok = WriteSlots(slots(), plain, key, dir, *outbox);
+        } catch (const std::exception& ex) {
+            LogTool::Error(std::string("DataManager: the save failed (") + ex.what() +
+                           "); the slot keeps its old game");
         }
-        if (stored.empty()) return;
-        Engine::Settings::SetStrings(stored);
-        if (!Engine::Settings::Save()) LogTool::Error("DataManager: cannot store " + slots.back().itemKey);
+        written->set_value(ok);
     });
+    return outcome;
 }
 
-bool DataManager::Save(const SavedGame& game)
+bool DataManager::WriteSlots(const std::vector<SlotWrite>& slots, const std::shared_ptr<const std::string>& plain,
+                             const std::string& key, const std::string& dir, Outbox& outbox)
 {
-    if (_save_ident < 0) return false;
-    Write({NumberedSlot(game)}, game.text);
-    return true;
+    const std::string cipher = SecretTool::RijndaelEncrypt(*plain, key);
+    // Data first, summaries last: each file is replaced atomically, and the store commits the
+    // data and the summaries of the slots together, so a crash leaves the old or the new game in
+    // each, never a mix. A slot that cannot be written keeps its old game.
+    std::vector<std::pair<std::string, std::string>> stored;
+    std::vector<Written> written;
+    bool whole = true;
+    for (const SlotWrite& slot : slots) {
+        const std::string name = slot.ident ? SaveName(*slot.ident) : AutoSaveKey;
+        const std::string file = SlotFile(dir, name);
+        std::string text = slot.prefix + cipher;
+        // A text the loader would refuse by its size must not replace a game it can load.
+        if (text.size() > MaxStoredData) {
+            LogTool::Error("DataManager: " + file + " would take " + std::to_string(text.size()) +
+                           " bytes, more than a save may hold; the slot keeps its old game");
+            whole = false;
+            continue;
+        }
+        if (!Engine::Files::Write(file, text)) {
+            LogTool::Error("DataManager: cannot write " + file + "; the slot keeps its old game");
+            whole = false;
+            continue;
+        }
+        SaveItem item = slot.item;
+        // The slot screen refuses a longer summary; the name is what gives way.
+        item.FitName(MaxStoredItem);
+        stored.emplace_back(slot.ident ? DataName(*slot.ident) : AutoSaveData, std::move(text));
+        stored.emplace_back(name, item.ToString());
+        written.push_back({slot.ident, std::move(item), plain});
+    }
+    if (stored.empty()) return false;
+    Engine::Settings::SetStrings(stored);
+    if (!Engine::Settings::Save()) {
+        LogTool::Error("DataManager: cannot store " + stored.back().first + "; the slot keeps its old game");
+        return false;
+    }
+    const std::lock_guard hold(outbox.lock);
+    for (Written& slot : written) outbox.slots.push_back(std::move(slot));
+    return whole;
 }
 
-bool DataManager::SaveAuto(const SavedGame& game)
+std::optional<std::future<bool>> DataManager::Save(const SavedGame& game)
+{
+    if (_save_ident < 0) return std::nullopt;
+    return Write(
+        SaveName(_save_ident), [slot = NumberedSlot(game)] { return std::vector{slot}; }, game.text);
+}
+
+std::optional<std::future<bool>> DataManager::SaveAuto(const SavedGame& game)
 {
     // The auto slot is never a game's only copy: its numbered slot is written with it, so the
     // auto saves of a school started later replace no game that is not also kept there.
-    if (_save_ident < 0) return false;
-    // An auto summary read or made earlier keeps its own slot number; the data is tagged anew.
-    // Read before the write is queued: reading the store waits for the writes queued before it.
-    SaveItem item = GetAuto().value_or(SaveItem(_save_ident, 0, 0, 0, ""));
+    if (_save_ident < 0) return std::nullopt;
+    const std::int32_t tag = _save_ident;
+    SaveItem item(tag, 0, 0, 0, "");
     Describe(item, game);
-    // Both slots in one write: one commit of the store instead of two.
-    Write({NumberedSlot(game), Slot(AutoSaveKey, AutoSaveData, std::to_string(_save_ident) + " ", item)}, game.text);
-    _auto_item = item;
-    return true;
+    // Both slots in one write: one commit of the store instead of two. What the auto slot holds
+    // now is known once the writes queued before this one are done.
+    return Write(
+        AutoSaveKey,
+        [numbered = NumberedSlot(game), tag, item] {
+            // A stored auto summary keeps its own slot number; the data is tagged anew.
+            const std::optional<SaveItem> stored = ReadItem(AutoSaveKey);
+            const SaveItem summary =
+                stored ? SaveItem(stored->Ident(), item.Year(), item.Month(), item.Day(), item.Name()) : item;
+            return std::vector<SlotWrite>{numbered, {std::nullopt, summary, std::to_string(tag) + " "}};
+        },
+        game.text);
 }
 
-DataManager::SlotWrite DataManager::NumberedSlot(const SavedGame& game)
+DataManager::SlotWrite DataManager::NumberedSlot(const SavedGame& game) const
 {
     auto it = _save_dict.find(_save_ident);
     SaveItem item = it != _save_dict.end() ? it->second : SaveItem(_save_ident, 0, 0, 0, "");
     Describe(item, game);
-    _save_dict.insert_or_assign(_save_ident, item);
-    _data_dict.insert_or_assign(_save_ident, game.text);
-    return Slot(SaveName(_save_ident), DataName(_save_ident), "", item);
+    return {_save_ident, std::move(item), ""};
 }
 
 void DataManager::Del(std::int32_t ident)
 {
     // A write of this slot still under way would bring it back.
-    Engine::SaveWorker::Wait();
+    Settle();
     _save_dict.erase(ident);
     _data_dict.erase(ident);
     Engine::Settings::DeleteKey(SaveName(ident));

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <optional>
 #include <set>
 #include <string>
@@ -289,30 +290,30 @@ TEST_F(DataManagerTest, LoadedSlotIsServedFromTheCacheAndSavedNext)
     EXPECT_EQ(ParseJson(SecretTool::RijndaelDecrypt(Engine::Settings::GetString("Data5"), ShippedKey)), Game(4));
 }
 
-// The file of one slot is a folder, so it cannot be replaced: that slot keeps its old game and
-// summary in the store, the other slot of the same auto save takes the new one.
+// The file of one slot is a folder, so it cannot be replaced: the auto save that writes it answers
+// false, and that slot keeps its old game and summary, on disk and in the session that wrote it;
+// the other slot of the same auto save takes the new one.
 TEST_F(DataManagerTest, ASlotWhoseFileCannotBeWrittenKeepsItsOldGame)
 {
     for (const bool blockAuto : {false, true}) {
         const std::string blocked = blockAuto ? "AutoSave.txt" : "Save3.txt";
-        {
-            DataManager first;
-            first.SetIdent(3);
-            ASSERT_TRUE(first.SaveAuto(Packed(Game(1, "旧"))));
-            Engine::SaveWorker::Wait();
-        }
-        std::filesystem::remove(dir + blocked);
-        std::filesystem::create_directory(dir + blocked);
+        SCOPED_TRACE(blocked);
         DataManager writer;
         writer.SetIdent(3);
-        ASSERT_TRUE(writer.SaveAuto(Packed(Game(2, "新"))));
+        ASSERT_TRUE(writer.SaveAuto(Packed(Game(1, "旧"))));
         Engine::SaveWorker::Wait();
+        std::filesystem::remove(dir + blocked);
+        std::filesystem::create_directory(dir + blocked);
+        EXPECT_FALSE(writer.SaveAuto(Packed(Game(2, "新")))->get());
 
         DataManager reader;
-        EXPECT_EQ(reader.Load(3)["year"], blockAuto ? 2 : 1) << blocked;
-        EXPECT_EQ(reader.Get(3)->Name(), blockAuto ? "新" : "旧") << blocked;
-        EXPECT_EQ(reader.LoadAuto()["year"], blockAuto ? 1 : 2) << blocked;
-        EXPECT_EQ(reader.GetAuto()->Name(), blockAuto ? "旧" : "新") << blocked;
+        for (DataManager* slots : {&writer, &reader}) {
+            SCOPED_TRACE(slots == &writer ? "the session" : "a later run");
+            EXPECT_EQ(slots->Load(3)["year"], blockAuto ? 2 : 1);
+            EXPECT_EQ(slots->Get(3)->Name(), blockAuto ? "新" : "旧");
+            EXPECT_EQ(slots->LoadAuto()["year"], blockAuto ? 1 : 2);
+            EXPECT_EQ(slots->GetAuto()->Name(), blockAuto ? "旧" : "新");
+        }
         std::filesystem::remove(dir + blocked);
     }
 }
@@ -486,24 +487,29 @@ TEST_F(DataManagerTest, ASlotStoredBeyondTheBoundIsRefusedUnread)
     EXPECT_EQ(logged.size(), 1u);
 }
 
-// A game whose text would be refused by its size when loaded is not written: both slots keep the
-// game they had, and the failure is logged.
+// A game whose text the loader would refuse by its size is not written: the write answers false,
+// both slots keep the game they had, on disk and in the session, and the failure is logged.
 TEST_F(DataManagerTest, AGameBeyondTheBoundIsNotWrittenOverTheOldOne)
 {
     DataManager writer;
     writer.SetIdent(3);
+    ASSERT_TRUE(writer.Save(Packed(Game(1, "旧"))));
     ASSERT_TRUE(writer.SaveAuto(Packed(Game(1, "旧"))));
     Engine::SaveWorker::Wait();
     logged.clear();
-    ASSERT_TRUE(writer.SaveAuto(Packed(Game(2, "新", DataManager::MaxStoredData))));
-    Engine::SaveWorker::Wait();
+    const SavedGame huge = Packed(Game(2, "新", DataManager::MaxStoredData));
+    EXPECT_FALSE(writer.Save(huge)->get());
+    EXPECT_FALSE(writer.SaveAuto(huge)->get());
     EXPECT_EQ(logged.size(), 2u);
 
     DataManager reader;
-    EXPECT_EQ(reader.Load(3)["year"], 1);
-    EXPECT_EQ(reader.Get(3)->Name(), "旧");
-    EXPECT_EQ(reader.LoadAuto()["year"], 1);
-    EXPECT_EQ(reader.GetAuto()->Name(), "旧");
+    for (DataManager* slots : {&writer, &reader}) {
+        SCOPED_TRACE(slots == &writer ? "the session" : "a later run");
+        EXPECT_EQ(slots->Load(3)["year"], 1);
+        EXPECT_EQ(slots->Get(3)->Name(), "旧");
+        EXPECT_EQ(slots->LoadAuto()["year"], 1);
+        EXPECT_EQ(slots->GetAuto()->Name(), "旧");
+    }
 }
 
 // A summary is stored whole up to the bound the slot screen reads; beyond it the name is cut, never
@@ -535,8 +541,7 @@ TEST_F(DataManagerTest, ASummaryBeyondTheBoundIsStoredWithItsNameCut)
             DataManager writer;
             writer.SetIdent(3);
             const SavedGame game = Packed(Game(2, c.name));
-            ASSERT_TRUE(automatic ? writer.SaveAuto(game) : writer.Save(game));
-            Engine::SaveWorker::Wait();
+            ASSERT_TRUE((automatic ? writer.SaveAuto(game) : writer.Save(game))->get());
             const char* key = automatic ? DataManager::AutoSaveKey : "Save3";
             EXPECT_LE(Engine::Settings::GetString(key).size(), DataManager::MaxStoredItem);
             DataManager reader;

@@ -1,22 +1,73 @@
-// What each save slot holds, played through the real scenes as a player plays.
+// What each save slot holds, played through the real scenes as a player plays: a save that cannot
+// be written is told on the ticker while the slots keep what the disk has.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
 
+#include "Engine/Files.h"
 #include "Engine/SaveWorker.h"
+#include "Engine/Settings.h"
 #include "Engine/TestDriver.h"
 #include "GameControlFixture.h"
 #include "PlayerHand.h"
 #include "Scripts/DataManager.h"
+#include "Scripts/GameControl.h"
+#include "Scripts/ShowControl.h"
 
 namespace {
 
+using Player::Date;
+
+// The line a failed save puts on the ticker.
+constexpr const char* kSaveFailed = "游戏未能保存，存档中仍是上次保存的进度。";
+
 class SaveSlotsTest : public ShellTest::ShellSceneTest {
 protected:
+    void SetUp() override
+    {
+        ShellSceneTest::SetUp();
+        // Days pass twice as fast, as the player may set on the settings screen.
+        Engine::Settings::SetInt(GameControl::GameSpeedKey, 2);
+    }
+
     void ToTitle()
     {
         ASSERT_NO_FATAL_FAILURE(BootToTitle());
+        ASSERT_TRUE(hand.WaitShown(Title + "StartButton"));
+    }
+    // A new school named name (the game adds "高中") in the empty slot, past its opening guide.
+    void NewSchool(int slot, const std::string& name)
+    {
+        ASSERT_NO_FATAL_FAILURE(OpenSlots());
+        ASSERT_TRUE(hand.Press(Row(slot) + "Create"));
+        ASSERT_TRUE(hand.Press(Create + "Step1Panel/Box/Yes"));
+        ASSERT_TRUE(hand.Type(Create + "Step3Panel/Box/Name", name));
+        ASSERT_TRUE(hand.Press(Create + "Step3Panel/Box/Do"));
+        ASSERT_TRUE(hand.WaitShown(Stage + "GuideForm"));
+        ASSERT_TRUE(hand.Settle());
+    }
+    void SaveByHand()
+    {
+        ASSERT_TRUE(hand.PressInMenu("系统", "保存游戏"));
+        ASSERT_TRUE(hand.CloseMenu());
+    }
+    // 育才高中, new in slot 1 from the title and saved by hand on a day of its first week.
+    void SavedSchool(Date& saved)
+    {
+        ASSERT_NO_FATAL_FAILURE(ToTitle());
+        ASSERT_NO_FATAL_FAILURE(NewSchool(1, "育才"));
+        ASSERT_TRUE(hand.PlayUntil({1, 7, 5}));
+        ASSERT_NO_FATAL_FAILURE(SaveByHand());
+        saved = hand.Today();
+    }
+    // Leaves through the menu for the title; with the automatic saves on nothing is asked.
+    void Leave()
+    {
+        ASSERT_TRUE(hand.Settle());
+        ASSERT_TRUE(hand.PressInMenu("系统", "退出游戏"));
         ASSERT_TRUE(hand.WaitShown(Title + "StartButton"));
     }
     // The slot screen, opened from the title unless it is shown.
@@ -26,6 +77,34 @@ protected:
             ASSERT_TRUE(hand.Press(Title + "StartButton"));
         }
     }
+    // Continues a row of the slot screen (the auto row or a slot's).
+    void Continue(const std::string& row)
+    {
+        ASSERT_NO_FATAL_FAILURE(OpenSlots());
+        ASSERT_TRUE(hand.Press(row + "Continue"));
+        ASSERT_TRUE(hand.WaitShown(Stage + "TopBar"));
+        ASSERT_TRUE(hand.Settle());
+    }
+    // Whether the ticker runs or has queued text once the queued writes are done (the game runs
+    // far faster than the disk here) and the frame after has taken their outcome.
+    bool OnTicker(const std::string& text)
+    {
+        Engine::SaveWorker::Wait();
+        driver.StepFrames(1);
+        return Shows(text);
+    }
+    bool Shows(const std::string& text) const
+    {
+        const auto& queue = ShowControl::Instance->Queue();
+        return hand.Read(Stage + "TopBar/Ticker/Text") == text ||
+               std::find(queue.begin(), queue.end(), text) != queue.end();
+    }
+    // Reads the ticker with the menu open, so that no day passes, until text has run by.
+    void ReadOff(const std::string& text)
+    {
+        for (int frame = 0; frame < 30 * 600 && Shows(text); ++frame) driver.StepFrames(1);
+        ASSERT_FALSE(Shows(text)) << "the ticker never ran it by";
+    }
     // The date a row of the slot screen shows, "" for an empty row.
     std::string DateOf(const std::string& row) const { return hand.Read(row + "Date"); }
     static std::string Row(int slot) { return Slots + "ListPanel/Slot" + std::to_string(slot) + "/"; }
@@ -33,9 +112,48 @@ protected:
     const std::string Title = "Canvas/StartPanel/StartForm/";
     static inline const std::string SlotScreen = "Canvas/StartPanel/StartForm/SaveForm";
     static inline const std::string Slots = SlotScreen + "/";
+    const std::string AutoRow = Slots + "AutoPanel/";
+    const std::string Create = "Canvas/CreatePanel/CreateForm/";
+    const std::string Stage = Player::PlayerHand::Stage;
     Engine::TestDriver driver{1.0f / 30};
     Player::PlayerHand hand{driver};
 };
+
+// The slot files cannot be replaced (a read-only folder does not stop root, so the files are
+// folders): the menu's save and the monthly automatic save each tell the ticker, and the slot
+// screen afterwards lists, and continues, the game the disk still holds.
+TEST_F(SaveSlotsTest, ASaveThatCannotBeWrittenIsToldAndNotListed)
+{
+    Date saved;
+    ASSERT_NO_FATAL_FAILURE(SavedSchool(saved));
+    ASSERT_TRUE(hand.PlayUntil({1, 7, 20}));
+    Engine::SaveWorker::Wait();
+    for (const char* file : {"Save1.txt", "AutoSave.txt"}) {
+        ASSERT_TRUE(Engine::Files::Delete(file));
+        std::filesystem::create_directory(Engine::Files::DataDirectory() / file);
+    }
+
+    ASSERT_TRUE(hand.PressInMenu("系统", "保存游戏"));
+    EXPECT_TRUE(OnTicker(kSaveFailed)) << "the menu's save";
+    ASSERT_NO_FATAL_FAILURE(ReadOff(kSaveFailed));
+    // The last day of the month, then the first of the next, which saves automatically.
+    ASSERT_TRUE(hand.PlayUntil({1, 7, 31}));
+    while (hand.Today() < Date{1, 8, 1}) {
+        if (hand.Free()) {
+            driver.StepFrames(1);
+        } else {
+            ASSERT_TRUE(hand.Settle());
+        }
+    }
+    EXPECT_TRUE(OnTicker(kSaveFailed)) << "the automatic save";
+    ASSERT_NO_FATAL_FAILURE(Leave());
+
+    ASSERT_NO_FATAL_FAILURE(OpenSlots());
+    EXPECT_EQ(DateOf(Row(1)), saved.Text());
+    EXPECT_FALSE(hand.Shown(AutoRow + "Continue")) << "nothing was ever saved automatically";
+    ASSERT_NO_FATAL_FAILURE(Continue(Row(1)));
+    EXPECT_EQ(hand.Today(), saved);
+}
 
 // A summary is listed with its school's name cut to the length the slot screen reads.
 TEST_F(SaveSlotsTest, ANameTooLongForTheSummaryIsListedCut)
