@@ -95,7 +95,8 @@ void DataManager::Settle()
             continue;
         }
         _save_dict.insert_or_assign(*slot.ident, std::move(slot.item));
-        _data_dict.insert_or_assign(*slot.ident, std::move(slot.plain));
+        if (slot.plain) _data_dict.insert_or_assign(*slot.ident, std::move(slot.plain));
+        else _data_dict.erase(*slot.ident);
     }
 }
 
@@ -134,6 +135,12 @@ DataManager::AutoText DataManager::SplitAuto(const std::string& text)
         space == std::string::npos ? std::nullopt : ParseInt32(std::string_view(text).substr(0, space));
     if (!ident) throw SaveError("save AutoSave is unreadable: no slot number");
     return {*ident, text.substr(space + 1)};
+}
+
+bool DataManager::Untouched(std::int32_t ident, const std::string& dir)
+{
+    return !Engine::Settings::HasKey(SaveName(ident)) && !Engine::Settings::HasKey(DataName(ident)) &&
+           !Engine::Files::Exists(SlotFile(dir, SaveName(ident)));
 }
 
 Table DataManager::Decipher(const std::string& cipher, const std::string& slot)
@@ -175,6 +182,40 @@ Table DataManager::LoadAuto()
     return game;
 }
 
+std::optional<SaveItem> DataManager::KeptOnlyByAuto(std::int32_t ident)
+{
+    const std::optional<SaveItem> item = GetAuto();
+    if (!item || !Untouched(ident, _data_path)) return std::nullopt;
+    try {
+        if (SplitAuto(ReadStored(AutoSaveData, SlotFile(_data_path, AutoSaveKey))).ident == ident) return item;
+    } catch (const SaveError&) {
+        // An auto slot that cannot be read keeps no school.
+    }
+    return std::nullopt;
+}
+
+// The fault this keeps off: a school saved only by auto saves lives in the auto slot alone, tagged
+// with its slot, and the first auto save of a school of another slot would replace it without a
+// word. So before the auto slot takes another slot's game, its game goes to the slot it was saved
+// from, when the player never saved nor emptied that slot; a slot that holds anything, or that
+// the player emptied (its file stays), is never written. A new school created in that very slot is
+// asked about on the slot screen instead (KeptOnlyByAuto).
+std::optional<DataManager::SlotWrite> DataManager::KeepAutoGame(std::int32_t tag, const std::string& dir)
+{
+    try {
+        AutoText text = SplitAuto(ReadStored(AutoSaveData, SlotFile(dir, AutoSaveKey)));
+        if (text.ident == tag || text.ident < 1 || text.ident > SlotCount || !Untouched(text.ident, dir))
+            return std::nullopt;
+        const std::optional<SaveItem> item = ReadItem(AutoSaveKey);
+        if (!item) return std::nullopt;
+        return SlotWrite{text.ident, SaveItem(text.ident, item->Year(), item->Month(), item->Day(), item->Name()), "",
+                         std::move(text.cipher)};
+    } catch (const SaveError&) {
+        // No auto game, or one that cannot be read: nothing to keep.
+        return std::nullopt;
+    }
+}
+
 std::future<bool> DataManager::Write(const std::string& job, std::function<std::vector<SlotWrite>()> slots,
                                      std::shared_ptr<const std::string> plain)
 {
@@ -199,35 +240,36 @@ std::future<bool> DataManager::Write(const std::string& job, std::function<std::
 bool DataManager::WriteSlots(const std::vector<SlotWrite>& slots, const std::shared_ptr<const std::string>& plain,
                              const std::string& key, const std::string& dir, Outbox& outbox)
 {
-    const std::string cipher = SecretTool::RijndaelEncrypt(*plain, key);
+    std::optional<std::string> cipher;
     // Data first, summaries last: each file is replaced atomically, and the store commits the
     // data and the summaries of the slots together, so a crash leaves the old or the new game in
-    // each, never a mix. A slot that cannot be written keeps its old game.
+    // each, never a mix.
     std::vector<std::pair<std::string, std::string>> stored;
     std::vector<Written> written;
     bool whole = true;
     for (const SlotWrite& slot : slots) {
         const std::string name = slot.ident ? SaveName(*slot.ident) : AutoSaveKey;
         const std::string file = SlotFile(dir, name);
-        std::string text = slot.prefix + cipher;
+        if (!slot.stored && !cipher) cipher = SecretTool::RijndaelEncrypt(*plain, key);
+        std::string text = slot.stored ? *slot.stored : slot.prefix + *cipher;
         // A text the loader would refuse by its size must not replace a game it can load.
         if (text.size() > MaxStoredData) {
             LogTool::Error("DataManager: " + file + " would take " + std::to_string(text.size()) +
                            " bytes, more than a save may hold; the slot keeps its old game");
             whole = false;
-            continue;
+            break;
         }
         if (!Engine::Files::Write(file, text)) {
             LogTool::Error("DataManager: cannot write " + file + "; the slot keeps its old game");
             whole = false;
-            continue;
+            break;
         }
         SaveItem item = slot.item;
         // The slot screen refuses a longer summary; the name is what gives way.
         item.FitName(MaxStoredItem);
         stored.emplace_back(slot.ident ? DataName(*slot.ident) : AutoSaveData, std::move(text));
         stored.emplace_back(name, item.ToString());
-        written.push_back({slot.ident, std::move(item), plain});
+        written.push_back({slot.ident, std::move(item), slot.stored ? nullptr : plain});
     }
     if (stored.empty()) return false;
     Engine::Settings::SetStrings(stored);
@@ -243,38 +285,34 @@ bool DataManager::WriteSlots(const std::vector<SlotWrite>& slots, const std::sha
 std::optional<std::future<bool>> DataManager::Save(const SavedGame& game)
 {
     if (_save_ident < 0) return std::nullopt;
+    const std::int32_t ident = _save_ident;
+    auto it = _save_dict.find(ident);
+    SaveItem item = it != _save_dict.end() ? it->second : SaveItem(ident, 0, 0, 0, "");
+    Describe(item, game);
     return Write(
-        SaveName(_save_ident), [slot = NumberedSlot(game)] { return std::vector{slot}; }, game.text);
+        SaveName(ident), [slot = SlotWrite{ident, item, "", std::nullopt}] { return std::vector{slot}; }, game.text);
 }
 
 std::optional<std::future<bool>> DataManager::SaveAuto(const SavedGame& game)
 {
-    // The auto slot is never a game's only copy: its numbered slot is written with it, so the
-    // auto saves of a school started later replace no game that is not also kept there.
     if (_save_ident < 0) return std::nullopt;
     const std::int32_t tag = _save_ident;
     SaveItem item(tag, 0, 0, 0, "");
     Describe(item, game);
-    // Both slots in one write: one commit of the store instead of two. What the auto slot holds
-    // now is known once the writes queued before this one are done.
+    // What the auto slot holds now is known once the writes queued before this one are done.
     return Write(
         AutoSaveKey,
-        [numbered = NumberedSlot(game), tag, item] {
+        [tag, item, dir = _data_path] {
+            std::vector<SlotWrite> slots;
+            if (std::optional<SlotWrite> kept = KeepAutoGame(tag, dir)) slots.push_back(std::move(*kept));
             // A stored auto summary keeps its own slot number; the data is tagged anew.
             const std::optional<SaveItem> stored = ReadItem(AutoSaveKey);
             const SaveItem summary =
                 stored ? SaveItem(stored->Ident(), item.Year(), item.Month(), item.Day(), item.Name()) : item;
-            return std::vector<SlotWrite>{numbered, {std::nullopt, summary, std::to_string(tag) + " "}};
+            slots.push_back({std::nullopt, summary, std::to_string(tag) + " ", std::nullopt});
+            return slots;
         },
         game.text);
-}
-
-DataManager::SlotWrite DataManager::NumberedSlot(const SavedGame& game) const
-{
-    auto it = _save_dict.find(_save_ident);
-    SaveItem item = it != _save_dict.end() ? it->second : SaveItem(_save_ident, 0, 0, 0, "");
-    Describe(item, game);
-    return {_save_ident, std::move(item), ""};
 }
 
 void DataManager::Del(std::int32_t ident)

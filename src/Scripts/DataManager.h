@@ -1,8 +1,9 @@
 #pragma once
-// The saved games: one auto slot, written monthly while auto save is on, and numbered slots
-// written from the in-game menu and with every auto save (the auto slot is a copy of the last
-// auto-saved game, never its only save). A slot keeps a summary (SaveItem) and the enciphered JSON of the
-// game table, both in the settings store and the game's file in the data directory:
+// The saved games: one auto slot, written monthly (and on leaving a game) while auto save is on,
+// and numbered slots written only when the player saves through the in-game menu. The auto slot
+// holds the last auto-saved game of whichever school, tagged with that school's slot. A slot keeps
+// a summary (SaveItem) and the enciphered JSON of the game table, both in the settings store and
+// the game's file in the data directory:
 //
 //   numbered n: "Save"+n summary, "Data"+n cipher text, file "Save"+n+".txt" the same cipher text
 //   auto:       "AutoSave" summary, "AutoData" "<slot> <cipher text>", file "AutoSave.txt" the same
@@ -78,27 +79,34 @@ public:
     Velmora::Base::Table Load(std::int32_t ident);
     Velmora::Base::Table LoadAuto();
 
-    // Queues the game's write into the current numbered slot, or into that slot and the auto slot
-    // tagged with it; nothing when no slot is chosen. The future answers once the save worker has
-    // run the write: true when the slots hold the game, false when one kept its old game (logged;
-    // a text longer than MaxStoredData, a disk that refuses), and a broken promise when a newer
-    // write of the slot took its place before it started.
+    // Queues the game's write into the current numbered slot, or into the auto slot tagged with
+    // it; nothing when no slot is chosen. The future answers once the save worker has run the
+    // write: true when the slot holds the game, false when it kept its old one (logged; a text
+    // longer than MaxStoredData, a disk that refuses), and a broken promise when a newer write of
+    // the slot took its place before it started.
     std::optional<std::future<bool>> Save(const SavedGame& game);
     std::optional<std::future<bool>> SaveAuto(const SavedGame& game);
+
+    // The auto slot's school when ident is the slot it was saved from and that slot holds nothing
+    // of its own (never saved by hand nor emptied by the player): a new school created there
+    // replaces it with its first auto save.
+    std::optional<SaveItem> KeptOnlyByAuto(std::int32_t ident);
 
     // Removes a numbered slot's summary and data from the store and the session; its file stays
     // until the slot is saved again (nothing reads it without a summary).
     void Del(std::int32_t ident);
 
 private:
-    // One slot of a write: the numbered slot, or nothing for the auto slot; its summary; and the
-    // text its data holds before the cipher text.
+    // One slot of a write: the numbered slot, or nothing for the auto slot; its summary; and its
+    // data: the stored text given, or prefix + the cipher text of the game.
     struct SlotWrite {
         std::optional<std::int32_t> ident;
         SaveItem item;
         std::string prefix;
+        std::optional<std::string> stored;
     };
-    // A slot a write has put on disk, for the session's copies.
+    // A slot a write has put on disk, for the session's copies; plain is its game's text when the
+    // write enciphered one.
     struct Written {
         std::optional<std::int32_t> ident;
         SaveItem item;
@@ -124,12 +132,15 @@ private:
         std::string cipher;
     };
     static AutoText SplitAuto(const std::string& text);
+    // A slot the player never saved nor emptied: no summary, no data, and no file (Del leaves it).
+    static bool Untouched(std::int32_t ident, const std::string& dir);
     // Deciphers and parses the text, which must be a JSON object.
     static Velmora::Base::Table Decipher(const std::string& cipher, const std::string& slot);
-    // The current numbered slot's part of a save, its summary from the session's copy.
-    SlotWrite NumberedSlot(const SavedGame& game) const;
-    // Queues one write of the slots the disk then calls for; a slot that fails keeps its old game.
-    // The future as Save's: true when every slot was written.
+    // The auto slot's game kept in the slot it was saved from, before the game of another slot
+    // replaces it (see the definition); nothing when it needs no keeping.
+    static std::optional<SlotWrite> KeepAutoGame(std::int32_t tag, const std::string& dir);
+    // Queues one write of the slots the disk then calls for; each slot is written in turn, and the
+    // first that fails ends the write. The future as Save's.
     std::future<bool> Write(const std::string& job, std::function<std::vector<SlotWrite>()> slots,
                             std::shared_ptr<const std::string> plain);
     static bool WriteSlots(const std::vector<SlotWrite>& slots, const std::shared_ptr<const std::string>& plain,

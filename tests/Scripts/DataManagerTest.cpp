@@ -196,22 +196,67 @@ TEST_F(DataManagerTest, AutoSlotIsTaggedWithTheCurrentSlot)
     EXPECT_EQ(later.GetIdent(), 3);
 }
 
-// The auto slot holds one game, so a school started in another slot replaces it with its first
-// auto save; the earlier school, never saved by hand, is still kept in its own slot.
-TEST_F(DataManagerTest, AutoSaveAlsoKeepsTheGameInItsNumberedSlot)
+// An auto save writes the auto slot and no numbered slot, with one exception: the auto slot's
+// game of a school of another slot, whose own slot the player never saved nor emptied, is kept in
+// that slot before the auto save of school 乙 (slot 2) replaces it.
+TEST_F(DataManagerTest, AnAutoSaveWritesOnlyTheAutoSlotAndKeepsAnotherSlotsOnlyGame)
 {
-    DataManager data;
-    data.SetIdent(1);
-    ASSERT_TRUE(data.SaveAuto(Packed(Game(3, "甲高中"))));
-    data.SetIdent(2);
-    ASSERT_TRUE(data.SaveAuto(Packed(Game(1, "乙高中"))));
-    Engine::SaveWorker::Wait();
+    struct Case {
+        const char* what;
+        std::function<void(DataManager&)> first; // 甲's saves in slot 1
+        std::optional<int> before;               // the year slot 1 holds then
+        std::optional<int> after;                // and once 乙 of slot 2 has been auto-saved
+    };
+    const auto autoSave = [](DataManager& data, int year) { ASSERT_TRUE(data.SaveAuto(Packed(Game(year, "甲高中")))); };
+    const Case cases[] = {
+        {"saved only by auto saves", [&](DataManager& d) { autoSave(d, 3); }, std::nullopt, 4},
+        {"saved by hand, then auto saves",
+         [&](DataManager& d) {
+             ASSERT_TRUE(d.Save(Packed(Game(2, "甲高中"))));
+             autoSave(d, 3);
+         },
+         2, 2},
+        {"saved by hand and deleted",
+         [&](DataManager& d) {
+             ASSERT_TRUE(d.Save(Packed(Game(2, "甲高中"))));
+             autoSave(d, 3);
+             d.Del(1);
+         },
+         std::nullopt, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp(); // a fresh store and data folder
+        DataManager data;
+        data.SetIdent(1);
+        c.first(data);
+        // 甲's later auto save finds its own game in the auto slot: nothing is kept for it.
+        autoSave(data, 4);
+        EXPECT_EQ(data.Get(1) ? std::optional<int>(data.Get(1)->Year()) : std::nullopt, c.before);
+        data.SetIdent(2);
+        ASSERT_TRUE(data.SaveAuto(Packed(Game(1, "乙高中"))));
+        Engine::SaveWorker::Wait();
 
-    DataManager later;
-    EXPECT_EQ(later.GetAuto()->Name(), "乙高中");
-    EXPECT_EQ(later.Get(1), SaveItem(1, 3, 3, 1, "甲高中"));
-    EXPECT_EQ(later.Load(1), Game(3, "甲高中"));
-    EXPECT_EQ(later.Get(2), SaveItem(2, 1, 3, 1, "乙高中"));
+        DataManager later;
+        for (DataManager* reader : {&data, &later}) {
+            SCOPED_TRACE(reader == &data ? "the session" : "a later run");
+            EXPECT_EQ(reader->GetAuto()->Name(), "乙高中");
+            EXPECT_FALSE(reader->Get(2)) << "乙 was never saved by hand";
+            EXPECT_THROW(reader->Load(2), SaveError);
+            if (!c.after) {
+                EXPECT_FALSE(reader->Get(1));
+                continue;
+            }
+            EXPECT_EQ(reader->Get(1), SaveItem(1, *c.after, 3, 1, "甲高中"));
+            EXPECT_EQ(reader->Load(1), Game(*c.after, "甲高中"));
+        }
+        EXPECT_FALSE(Engine::Settings::HasKey("Data2"));
+        EXPECT_EQ(File("Save2.txt"), "<none>");
+        // 乙's next auto save finds its own game in the auto slot: slot 1 is not written again.
+        ASSERT_TRUE(data.SaveAuto(Packed(Game(2, "乙高中"))));
+        EXPECT_EQ(data.Get(1).has_value(), c.after.has_value());
+        EXPECT_EQ(DataManager().LoadAuto(), Game(2, "乙高中"));
+    }
 }
 
 // Saves requested faster than the disk takes them: each read sees the newest game taken, and
@@ -290,9 +335,9 @@ TEST_F(DataManagerTest, LoadedSlotIsServedFromTheCacheAndSavedNext)
     EXPECT_EQ(ParseJson(SecretTool::RijndaelDecrypt(Engine::Settings::GetString("Data5"), ShippedKey)), Game(4));
 }
 
-// The file of one slot is a folder, so it cannot be replaced: the auto save that writes it answers
-// false, and that slot keeps its old game and summary, on disk and in the session that wrote it;
-// the other slot of the same auto save takes the new one.
+// The file of one slot is a folder, so it cannot be replaced: that slot's write answers false and
+// the slot keeps its old game and summary, on disk and in the session that wrote it; the other
+// slot takes the new one.
 TEST_F(DataManagerTest, ASlotWhoseFileCannotBeWrittenKeepsItsOldGame)
 {
     for (const bool blockAuto : {false, true}) {
@@ -300,11 +345,15 @@ TEST_F(DataManagerTest, ASlotWhoseFileCannotBeWrittenKeepsItsOldGame)
         SCOPED_TRACE(blocked);
         DataManager writer;
         writer.SetIdent(3);
+        ASSERT_TRUE(writer.Save(Packed(Game(1, "旧"))));
         ASSERT_TRUE(writer.SaveAuto(Packed(Game(1, "旧"))));
         Engine::SaveWorker::Wait();
         std::filesystem::remove(dir + blocked);
         std::filesystem::create_directory(dir + blocked);
-        EXPECT_FALSE(writer.SaveAuto(Packed(Game(2, "新")))->get());
+        std::future<bool> numbered = *writer.Save(Packed(Game(2, "新")));
+        std::future<bool> automatic = *writer.SaveAuto(Packed(Game(2, "新")));
+        EXPECT_EQ(numbered.get(), blockAuto);
+        EXPECT_EQ(automatic.get(), !blockAuto);
 
         DataManager reader;
         for (DataManager* slots : {&writer, &reader}) {
@@ -455,6 +504,7 @@ TEST_F(DataManagerTest, ASlotStoredBeyondTheBoundIsRefusedUnread)
         if (extra == 0) {
             DataManager writer;
             writer.SetIdent(3);
+            ASSERT_TRUE(writer.Save(Packed(game)));
             ASSERT_TRUE(writer.SaveAuto(Packed(game)));
             Engine::SaveWorker::Wait();
         } else {
@@ -578,10 +628,13 @@ TEST_F(DataManagerTest, TheWriteBoundMeasuresTheStoredTextWithItsSlotNumber)
         SCOPED_TRACE(c.plain);
         DataManager writer;
         writer.SetIdent(3);
+        ASSERT_TRUE(writer.Save(Packed(Game(1, "旧"))));
         ASSERT_TRUE(writer.SaveAuto(Packed(Game(1, "旧"))));
+        Engine::SaveWorker::Wait();
         const Table game = Game(2, "新", c.plain - base);
         const SavedGame packed = Packed(game);
         ASSERT_EQ(packed.text->size(), c.plain);
+        ASSERT_TRUE(writer.Save(packed));
         ASSERT_TRUE(writer.SaveAuto(packed));
         Engine::SaveWorker::Wait();
 

@@ -1,5 +1,7 @@
-// What each save slot holds, played through the real scenes as a player plays: a save that cannot
-// be written is told on the ticker while the slots keep what the disk has.
+// What each save slot holds, played through the real scenes as a player plays: the menu's save
+// writes the game's own slot and the automatic saves only the auto slot, a school saved only by
+// automatic saves is not lost to another school's, and a save that cannot be written is told on
+// the ticker while the slots keep what the disk has.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -118,6 +120,75 @@ protected:
     Engine::TestDriver driver{1.0f / 30};
     Player::PlayerHand hand{driver};
 };
+
+// Saved by hand, then played through two monthly automatic saves and left (which saves
+// automatically too): the slot still holds the hand-made save, the auto row the later game, and
+// each row continues its own. A slot the player deleted stays empty through later automatic saves.
+TEST_F(SaveSlotsTest, AutomaticSavesLeaveTheSlotsSavedByHand)
+{
+    Date saved;
+    ASSERT_NO_FATAL_FAILURE(SavedSchool(saved));
+    ASSERT_TRUE(hand.PlayUntil({1, 9, 3}));
+    const Date left = hand.Today();
+    ASSERT_NO_FATAL_FAILURE(Leave());
+
+    ASSERT_NO_FATAL_FAILURE(OpenSlots());
+    EXPECT_EQ(DateOf(Row(1)), saved.Text());
+    EXPECT_EQ(DateOf(AutoRow), left.Text());
+    ASSERT_NO_FATAL_FAILURE(Continue(AutoRow));
+    EXPECT_EQ(hand.Today(), left);
+    ASSERT_NO_FATAL_FAILURE(Leave());
+    ASSERT_NO_FATAL_FAILURE(Continue(Row(1)));
+    EXPECT_EQ(hand.Today(), saved);
+    EXPECT_EQ(hand.SchoolName(), "育才高中");
+    ASSERT_NO_FATAL_FAILURE(Leave());
+
+    // Slot 1 deleted; its game continued from the auto row plays through the next month's save.
+    ASSERT_NO_FATAL_FAILURE(OpenSlots());
+    ASSERT_TRUE(hand.Press(Row(1) + "Delete"));
+    ASSERT_TRUE(hand.Press(Slots + "NextPanel/Box/Confirm"));
+    ASSERT_TRUE(hand.Shown(Row(1) + "Create"));
+    ASSERT_NO_FATAL_FAILURE(Continue(AutoRow));
+    ASSERT_TRUE(hand.PlayUntil({left.year, left.month + 1, 2}));
+    ASSERT_NO_FATAL_FAILURE(Leave());
+    ASSERT_NO_FATAL_FAILURE(OpenSlots());
+    EXPECT_TRUE(hand.Shown(Row(1) + "Create")) << "the deleted slot came back";
+    EXPECT_EQ(DateOf(Row(1)), "");
+}
+
+// School 甲 of slot 1 is saved only automatically. A new school in slot 1 is asked about first,
+// as its automatic saves would replace 甲's; one in slot 2 is not, and 甲 is kept in slot 1 when
+// the new school's first automatic save takes the auto row. The new school's own slot stays empty
+// until it is saved by hand.
+TEST_F(SaveSlotsTest, ASchoolSavedOnlyAutomaticallyIsKeptFromTheNextSchool)
+{
+    ASSERT_NO_FATAL_FAILURE(ToTitle());
+    ASSERT_NO_FATAL_FAILURE(NewSchool(1, "甲"));
+    ASSERT_TRUE(hand.PlayUntil({1, 8, 2}));
+    const Date first = hand.Today();
+    ASSERT_NO_FATAL_FAILURE(Leave());
+
+    ASSERT_NO_FATAL_FAILURE(OpenSlots());
+    EXPECT_EQ(hand.Read(AutoRow + "Name"), "甲高中");
+    EXPECT_TRUE(hand.Shown(Row(1) + "Create")) << "甲 was never saved by hand";
+    ASSERT_TRUE(hand.Press(Row(1) + "Create"));
+    EXPECT_EQ(hand.Read(Slots + "NextPanel/Box/Content"),
+              "甲高中没有手动存档，只保存在自动存档中。在这里新建学校，新学校的自动存档会替换它。确认新建吗？");
+    ASSERT_TRUE(hand.Press(Slots + "NextPanel/Box/Cancel"));
+    EXPECT_FALSE(hand.Shown(Create + "Step1Panel"));
+    ASSERT_NO_FATAL_FAILURE(NewSchool(2, "乙"));
+    ASSERT_TRUE(hand.PlayUntil({1, 8, 2}));
+    ASSERT_NO_FATAL_FAILURE(Leave());
+
+    ASSERT_NO_FATAL_FAILURE(OpenSlots());
+    EXPECT_EQ(hand.Read(AutoRow + "Name"), "乙高中");
+    EXPECT_EQ(hand.Read(Row(1) + "Name"), "甲高中");
+    EXPECT_EQ(DateOf(Row(1)), first.Text());
+    EXPECT_TRUE(hand.Shown(Row(2) + "Create")) << "乙 was never saved by hand";
+    ASSERT_NO_FATAL_FAILURE(Continue(Row(1)));
+    EXPECT_EQ(hand.SchoolName(), "甲高中");
+    EXPECT_EQ(hand.Today(), first);
+}
 
 // The slot files cannot be replaced (a read-only folder does not stop root, so the files are
 // folders): the menu's save and the monthly automatic save each tell the ticker, and the slot
