@@ -65,9 +65,8 @@ std::string DataManager::SaveKey()
     return BuiltinSaveKey;
 }
 
-std::optional<SaveItem> DataManager::ReadItem(const std::string& key) const
+std::optional<SaveItem> DataManager::ReadItem(const std::string& key)
 {
-    Engine::SaveWorker::Wait();
     const std::optional<std::size_t> size = Engine::Settings::StringSize(key);
     if (!size) return std::nullopt;
     if (*size > MaxStoredItem) {
@@ -82,8 +81,28 @@ std::optional<SaveItem> DataManager::ReadItem(const std::string& key) const
     }
 }
 
+void DataManager::Settle()
+{
+    Engine::SaveWorker::Wait();
+    std::vector<Written> slots;
+    {
+        const std::lock_guard hold(_outbox->lock);
+        slots.swap(_outbox->slots);
+    }
+    for (Written& slot : slots) {
+        if (!slot.ident) {
+            _auto_item = std::move(slot.item);
+            continue;
+        }
+        _save_dict.insert_or_assign(*slot.ident, std::move(slot.item));
+        if (slot.plain) _data_dict.insert_or_assign(*slot.ident, std::move(slot.plain));
+        else _data_dict.erase(*slot.ident);
+    }
+}
+
 std::optional<SaveItem> DataManager::Get(std::int32_t ident)
 {
+    Settle();
     if (auto it = _save_dict.find(ident); it != _save_dict.end()) return it->second;
     std::optional<SaveItem> item = ReadItem(SaveName(ident));
     if (item) _save_dict.insert_or_assign(ident, *item);
@@ -92,13 +111,13 @@ std::optional<SaveItem> DataManager::Get(std::int32_t ident)
 
 std::optional<SaveItem> DataManager::GetAuto()
 {
+    Settle();
     if (!_auto_item) _auto_item = ReadItem(AutoSaveKey);
     return _auto_item;
 }
 
-std::string DataManager::ReadStored(const std::string& key, const std::string& file) const
+std::string DataManager::ReadStored(const std::string& key, const std::string& file)
 {
-    Engine::SaveWorker::Wait();
     if (const std::optional<std::size_t> size = Engine::Settings::StringSize(key)) {
         RequireStoredSize(*size, key);
         return Engine::Settings::GetString(key);
@@ -107,6 +126,21 @@ std::string DataManager::ReadStored(const std::string& key, const std::string& f
     std::optional<std::string> text = Engine::Files::Read(file);
     if (!text) throw SaveError("save \"" + key + "\" not found");
     return *text;
+}
+
+DataManager::AutoText DataManager::SplitAuto(const std::string& text)
+{
+    const std::size_t space = text.find(' ');
+    const std::optional<std::int32_t> ident =
+        space == std::string::npos ? std::nullopt : ParseInt32(std::string_view(text).substr(0, space));
+    if (!ident) throw SaveError("save AutoSave is unreadable: no slot number");
+    return {*ident, text.substr(space + 1)};
+}
+
+bool DataManager::Untouched(std::int32_t ident, const std::string& dir)
+{
+    return !Engine::Settings::HasKey(SaveName(ident)) && !Engine::Settings::HasKey(DataName(ident)) &&
+           !Engine::Files::Exists(SlotFile(dir, SaveName(ident)));
 }
 
 Table DataManager::Decipher(const std::string& cipher, const std::string& slot)
@@ -123,13 +157,14 @@ Table DataManager::Decipher(const std::string& cipher, const std::string& slot)
 
 Table DataManager::Load(std::int32_t ident)
 {
+    Settle();
     if (auto it = _data_dict.find(ident); it != _data_dict.end()) {
         _save_ident = ident;
         return ParseJson(*it->second);
     }
     // A deleted slot's file stays until the slot is saved again; without its summary it is gone.
     if (!Get(ident)) throw SaveError("save \"" + SaveName(ident) + "\" not found");
-    const std::string cipher = ReadStored(DataName(ident), SlotFile(SaveName(ident)));
+    const std::string cipher = ReadStored(DataName(ident), SlotFile(_data_path, SaveName(ident)));
     Table game = Decipher(cipher, SaveName(ident));
     _save_ident = ident;
     return game;
@@ -137,94 +172,153 @@ Table DataManager::Load(std::int32_t ident)
 
 Table DataManager::LoadAuto()
 {
-    const std::string text = ReadStored(AutoSaveData, SlotFile(AutoSaveKey));
-    const std::size_t space = text.find(' ');
-    const std::optional<std::int32_t> ident =
-        space == std::string::npos ? std::nullopt : ParseInt32(std::string_view(text).substr(0, space));
-    if (!ident) throw SaveError("save AutoSave is unreadable: no slot number");
+    Settle();
+    const AutoText text = SplitAuto(ReadStored(AutoSaveData, SlotFile(_data_path, AutoSaveKey)));
     // Later saves of the game would go to a slot that is never listed.
-    if (*ident < 1 || *ident > SlotCount)
-        throw SaveError("save AutoSave is unreadable: slot " + std::to_string(*ident) + " is not listed");
-    Table game = Decipher(text.substr(space + 1), AutoSaveKey);
-    _save_ident = *ident;
+    if (text.ident < 1 || text.ident > SlotCount)
+        throw SaveError("save AutoSave is unreadable: slot " + std::to_string(text.ident) + " is not listed");
+    Table game = Decipher(text.cipher, AutoSaveKey);
+    _save_ident = text.ident;
     return game;
 }
 
-void DataManager::Write(std::vector<SlotWrite> slots, std::shared_ptr<const std::string> plain)
+std::optional<SaveItem> DataManager::KeptOnlyByAuto(std::int32_t ident)
 {
+    const std::optional<SaveItem> item = GetAuto();
+    if (!item || !Untouched(ident, _data_path)) return std::nullopt;
+    try {
+        if (SplitAuto(ReadStored(AutoSaveData, SlotFile(_data_path, AutoSaveKey))).ident == ident) return item;
+    } catch (const SaveError&) {
+        // An auto slot that cannot be read keeps no school.
+    }
+    return std::nullopt;
+}
+
+// The fault this keeps off: a school saved only by auto saves lives in the auto slot alone, tagged
+// with its slot, and the first auto save of a school of another slot would replace it without a
+// word. So before the auto slot takes another slot's game, its game goes to the slot it was saved
+// from, when the player never saved nor emptied that slot; a slot that holds anything, or that
+// the player emptied (its file stays), is never written. A new school created in that very slot is
+// asked about on the slot screen instead (KeptOnlyByAuto).
+std::optional<DataManager::SlotWrite> DataManager::KeepAutoGame(std::int32_t tag, const std::string& dir)
+{
+    try {
+        AutoText text = SplitAuto(ReadStored(AutoSaveData, SlotFile(dir, AutoSaveKey)));
+        if (text.ident == tag || text.ident < 1 || text.ident > SlotCount || !Untouched(text.ident, dir))
+            return std::nullopt;
+        const std::optional<SaveItem> item = ReadItem(AutoSaveKey);
+        if (!item) return std::nullopt;
+        return SlotWrite{text.ident, SaveItem(text.ident, item->Year(), item->Month(), item->Day(), item->Name()), "",
+                         std::move(text.cipher)};
+    } catch (const SaveError&) {
+        // No auto game, or one that cannot be read: nothing to keep.
+        return std::nullopt;
+    }
+}
+
+std::future<bool> DataManager::Write(const std::string& job, std::function<std::vector<SlotWrite>()> slots,
+                                     std::shared_ptr<const std::string> plain)
+{
+    auto written = std::make_shared<std::promise<bool>>();
+    std::future<bool> outcome = written->get_future();
     // Enciphered once, written, synced and committed on the save worker; a newer write of the
-    // same slots that comes before this one starts replaces it.
-    std::string job_key;
-    for (const SlotWrite& slot : slots) job_key += slot.file + "\n";
-    Engine::SaveWorker::Submit(job_key, [slots = std::move(slots), plain = std::move(plain), key = SaveKey()] {
-        const std::string cipher = SecretTool::RijndaelEncrypt(*plain, key);
-        // Data first, summaries last: each file is replaced atomically, and the store commits
-        // the data and the summaries of the slots together, so a crash leaves the old or the new
-        // game in each, never a mix. A slot whose file cannot be written keeps its old game.
-        std::vector<std::pair<std::string, std::string>> stored;
-        for (const SlotWrite& slot : slots) {
-            std::string text = slot.prefix + cipher;
-            // A text the loader would refuse by its size must not replace a game it can load.
-            if (text.size() > MaxStoredData) {
-                LogTool::Error("DataManager: " + slot.file + " would take " + std::to_string(text.size()) +
-                               " bytes, more than a save may hold; the slot keeps its old game");
-                continue;
-            }
-            // Nor a summary the slot screen would refuse (a school name of a save's length).
-            if (slot.summary.size() > MaxStoredItem) {
-                LogTool::Error("DataManager: " + slot.itemKey + " would take " + std::to_string(slot.summary.size()) +
-                               " bytes, more than a summary may hold; the slot keeps its old game");
-                continue;
-            }
-            if (!Engine::Files::Write(slot.file, text)) {
-                LogTool::Error("DataManager: cannot write " + slot.file);
-                continue;
-            }
-            stored.emplace_back(slot.dataKey, std::move(text));
-            stored.emplace_back(slot.itemKey, slot.summary);
+    // same slot that comes before this one starts replaces it (and its promise breaks).
+    Engine::SaveWorker::Submit(job, [slots = std::move(slots), plain = std::move(plain), key = SaveKey(),
+                                     dir = _data_path, outbox = _outbox, written] {
+        bool ok = false;
+        try {
+            ok = WriteSlots(slots(), plain, key, dir, *outbox);
+        } catch (const std::exception& ex) {
+            LogTool::Error(std::string("DataManager: the save failed (") + ex.what() +
+                           "); the slot keeps its old game");
         }
-        if (stored.empty()) return;
-        Engine::Settings::SetStrings(stored);
-        if (!Engine::Settings::Save()) LogTool::Error("DataManager: cannot store " + slots.back().itemKey);
+        written->set_value(ok);
     });
+    return outcome;
 }
 
-bool DataManager::Save(const SavedGame& game)
+bool DataManager::WriteSlots(const std::vector<SlotWrite>& slots, const std::shared_ptr<const std::string>& plain,
+                             const std::string& key, const std::string& dir, Outbox& outbox)
 {
-    if (_save_ident < 0) return false;
-    Write({NumberedSlot(game)}, game.text);
-    return true;
+    std::optional<std::string> cipher;
+    // Data first, summaries last: each file is replaced atomically, and the store commits the
+    // data and the summaries of the slots together, so a crash leaves the old or the new game in
+    // each, never a mix.
+    std::vector<std::pair<std::string, std::string>> stored;
+    std::vector<Written> written;
+    bool whole = true;
+    for (const SlotWrite& slot : slots) {
+        const std::string name = slot.ident ? SaveName(*slot.ident) : AutoSaveKey;
+        const std::string file = SlotFile(dir, name);
+        if (!slot.stored && !cipher) cipher = SecretTool::RijndaelEncrypt(*plain, key);
+        std::string text = slot.stored ? *slot.stored : slot.prefix + *cipher;
+        // A text the loader would refuse by its size must not replace a game it can load.
+        if (text.size() > MaxStoredData) {
+            LogTool::Error("DataManager: " + file + " would take " + std::to_string(text.size()) +
+                           " bytes, more than a save may hold; the slot keeps its old game");
+            whole = false;
+            break;
+        }
+        if (!Engine::Files::Write(file, text)) {
+            LogTool::Error("DataManager: cannot write " + file + "; the slot keeps its old game");
+            whole = false;
+            break;
+        }
+        SaveItem item = slot.item;
+        // The slot screen refuses a longer summary; the name is what gives way.
+        item.FitName(MaxStoredItem);
+        stored.emplace_back(slot.ident ? DataName(*slot.ident) : AutoSaveData, std::move(text));
+        stored.emplace_back(name, item.ToString());
+        written.push_back({slot.ident, std::move(item), slot.stored ? nullptr : plain});
+    }
+    if (stored.empty()) return false;
+    Engine::Settings::SetStrings(stored);
+    if (!Engine::Settings::Save()) {
+        LogTool::Error("DataManager: cannot store " + stored.back().first + "; the slot keeps its old game");
+        return false;
+    }
+    const std::lock_guard hold(outbox.lock);
+    for (Written& slot : written) outbox.slots.push_back(std::move(slot));
+    return whole;
 }
 
-bool DataManager::SaveAuto(const SavedGame& game)
+std::optional<std::future<bool>> DataManager::Save(const SavedGame& game)
 {
-    // The auto slot is never a game's only copy: its numbered slot is written with it, so the
-    // auto saves of a school started later replace no game that is not also kept there.
-    if (_save_ident < 0) return false;
-    // An auto summary read or made earlier keeps its own slot number; the data is tagged anew.
-    // Read before the write is queued: reading the store waits for the writes queued before it.
-    SaveItem item = GetAuto().value_or(SaveItem(_save_ident, 0, 0, 0, ""));
+    if (_save_ident < 0) return std::nullopt;
+    const std::int32_t ident = _save_ident;
+    auto it = _save_dict.find(ident);
+    SaveItem item = it != _save_dict.end() ? it->second : SaveItem(ident, 0, 0, 0, "");
     Describe(item, game);
-    // Both slots in one write: one commit of the store instead of two.
-    Write({NumberedSlot(game), Slot(AutoSaveKey, AutoSaveData, std::to_string(_save_ident) + " ", item)}, game.text);
-    _auto_item = item;
-    return true;
+    return Write(
+        SaveName(ident), [slot = SlotWrite{ident, item, "", std::nullopt}] { return std::vector{slot}; }, game.text);
 }
 
-DataManager::SlotWrite DataManager::NumberedSlot(const SavedGame& game)
+std::optional<std::future<bool>> DataManager::SaveAuto(const SavedGame& game)
 {
-    auto it = _save_dict.find(_save_ident);
-    SaveItem item = it != _save_dict.end() ? it->second : SaveItem(_save_ident, 0, 0, 0, "");
+    if (_save_ident < 0) return std::nullopt;
+    const std::int32_t tag = _save_ident;
+    SaveItem item(tag, 0, 0, 0, "");
     Describe(item, game);
-    _save_dict.insert_or_assign(_save_ident, item);
-    _data_dict.insert_or_assign(_save_ident, game.text);
-    return Slot(SaveName(_save_ident), DataName(_save_ident), "", item);
+    // What the auto slot holds now is known once the writes queued before this one are done.
+    return Write(
+        AutoSaveKey,
+        [tag, item, dir = _data_path] {
+            std::vector<SlotWrite> slots;
+            if (std::optional<SlotWrite> kept = KeepAutoGame(tag, dir)) slots.push_back(std::move(*kept));
+            // A stored auto summary keeps its own slot number; the data is tagged anew.
+            const std::optional<SaveItem> stored = ReadItem(AutoSaveKey);
+            const SaveItem summary =
+                stored ? SaveItem(stored->Ident(), item.Year(), item.Month(), item.Day(), item.Name()) : item;
+            slots.push_back({std::nullopt, summary, std::to_string(tag) + " ", std::nullopt});
+            return slots;
+        },
+        game.text);
 }
 
 void DataManager::Del(std::int32_t ident)
 {
     // A write of this slot still under way would bring it back.
-    Engine::SaveWorker::Wait();
+    Settle();
     _save_dict.erase(ident);
     _data_dict.erase(ident);
     Engine::Settings::DeleteKey(SaveName(ident));

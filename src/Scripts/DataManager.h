@@ -1,8 +1,9 @@
 #pragma once
-// The saved games: one auto slot, written monthly while auto save is on, and numbered slots
-// written from the in-game menu and with every auto save (the auto slot is a copy of the last
-// auto-saved game, never its only save). A slot keeps a summary (SaveItem) and the enciphered JSON of the
-// game table, both in the settings store and the game's file in the data directory:
+// The saved games: one auto slot, written monthly (and on leaving a game) while auto save is on,
+// and numbered slots written only when the player saves through the in-game menu. The auto slot
+// holds the last auto-saved game of whichever school, tagged with that school's slot. A slot keeps
+// a summary (SaveItem) and the enciphered JSON of the game table, both in the settings store and
+// the game's file in the data directory:
 //
 //   numbered n: "Save"+n summary, "Data"+n cipher text, file "Save"+n+".txt" the same cipher text
 //   auto:       "AutoSave" summary, "AutoData" "<slot> <cipher text>", file "AutoSave.txt" the same
@@ -10,13 +11,18 @@
 // A save survives a crash at any moment as either the old or the new game: the file is replaced
 // atomically first, then the data and the summary go to the store in one transaction, so a
 // summary never describes data that is not there. The game is packed on the caller's thread and
-// enciphered and written on the save worker (Engine::SaveWorker); reading a slot back waits for
-// the write. A slot that cannot be read, deciphered or parsed raises SaveError and leaves nothing
-// half-loaded.
+// enciphered and written on the save worker (Engine::SaveWorker); its outcome comes back as a
+// future, and the session's copies (summaries, saved texts) take the game only once it is on
+// disk: every read first waits for the queued writes, so the slot list and a continued slot show
+// what the disk holds. A slot that cannot be read, deciphered or parsed raises SaveError and
+// leaves nothing half-loaded.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <future>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -53,7 +59,8 @@ public:
     // some 75 KB, and a game grows by some 2.5 KB a year; a text beyond this is no game's and is
     // refused by its size, before it is read, deciphered or parsed on the frame thread.
     static constexpr std::size_t MaxStoredData = std::size_t{2} << 20;
-    // The longest stored summary: a slot number, a date and a school name take some 100 bytes.
+    // The longest stored summary: a slot number, a date and a school name take some 100 bytes. A
+    // longer name (from an altered save) is cut to fit when the summary is written.
     static constexpr std::size_t MaxStoredItem = std::size_t{4} << 10;
 
     DataManager();
@@ -72,43 +79,72 @@ public:
     Velmora::Base::Table Load(std::int32_t ident);
     Velmora::Base::Table LoadAuto();
 
-    // Writes the game into the current numbered slot, or into that slot and the auto slot tagged
-    // with it. False when no slot is chosen; a write that fails later, or whose text would be
-    // longer than MaxStoredData, is logged and leaves the previous save intact.
-    bool Save(const SavedGame& game);
-    bool SaveAuto(const SavedGame& game);
+    // Queues the game's write into the current numbered slot, or into the auto slot tagged with
+    // it; nothing when no slot is chosen. The future answers once the save worker has run the
+    // write: true when the slot holds the game, false when it kept its old one (logged; a text
+    // longer than MaxStoredData, a disk that refuses), and a broken promise when a newer write of
+    // the slot took its place before it started.
+    std::optional<std::future<bool>> Save(const SavedGame& game);
+    std::optional<std::future<bool>> SaveAuto(const SavedGame& game);
+
+    // The auto slot's school when ident is the slot it was saved from and that slot holds nothing
+    // of its own (never saved by hand nor emptied by the player): a new school created there
+    // replaces it with its first auto save.
+    std::optional<SaveItem> KeptOnlyByAuto(std::int32_t ident);
 
     // Removes a numbered slot's summary and data from the store and the session; its file stays
     // until the slot is saved again (nothing reads it without a summary).
     void Del(std::int32_t ident);
 
 private:
+    // One slot of a write: the numbered slot, or nothing for the auto slot; its summary; and its
+    // data: the stored text given, or prefix + the cipher text of the game.
+    struct SlotWrite {
+        std::optional<std::int32_t> ident;
+        SaveItem item;
+        std::string prefix;
+        std::optional<std::string> stored;
+    };
+    // A slot a write has put on disk, for the session's copies; plain is its game's text when the
+    // write enciphered one.
+    struct Written {
+        std::optional<std::int32_t> ident;
+        SaveItem item;
+        std::shared_ptr<const std::string> plain;
+    };
+    // Filled on the save worker, taken on the frame thread.
+    struct Outbox {
+        std::mutex lock;
+        std::vector<Written> slots;
+    };
+
     static std::string SaveKey();
-    std::string SlotFile(const std::string& name) const { return _data_path + name + ".txt"; }
+    static std::string SlotFile(const std::string& dir, const std::string& name) { return dir + name + ".txt"; }
+    // Waits for the queued writes and lets the session's copies take what they put on disk.
+    void Settle();
     // The stored text under key, else the file's content; SaveError when neither exists and when
     // the text is longer than MaxStoredData (told from its size, before it is read).
-    std::string ReadStored(const std::string& key, const std::string& file) const;
-    std::optional<SaveItem> ReadItem(const std::string& key) const;
+    static std::string ReadStored(const std::string& key, const std::string& file);
+    static std::optional<SaveItem> ReadItem(const std::string& key);
+    // The auto slot's stored text: the slot number before its first space, the cipher text after.
+    struct AutoText {
+        std::int32_t ident;
+        std::string cipher;
+    };
+    static AutoText SplitAuto(const std::string& text);
+    // A slot the player never saved nor emptied: no summary, no data, and no file (Del leaves it).
+    static bool Untouched(std::int32_t ident, const std::string& dir);
     // Deciphers and parses the text, which must be a JSON object.
     static Velmora::Base::Table Decipher(const std::string& cipher, const std::string& slot);
-    // One slot of a write: its file and store keys, the text its data holds before the cipher
-    // text, and its summary.
-    struct SlotWrite {
-        std::string file;
-        std::string dataKey;
-        std::string prefix;
-        std::string itemKey;
-        std::string summary;
-    };
-    SlotWrite Slot(const std::string& name, const std::string& dataKey, const std::string& prefix,
-                   const SaveItem& item) const
-    {
-        return {SlotFile(name), dataKey, prefix, name, item.ToString()};
-    }
-    // The current numbered slot's part of a save, its summary and session copy updated.
-    SlotWrite NumberedSlot(const SavedGame& game);
-    // Queues one write of the slots: each file and data holds prefix + the enciphered plain text.
-    static void Write(std::vector<SlotWrite> slots, std::shared_ptr<const std::string> plain);
+    // The auto slot's game kept in the slot it was saved from, before the game of another slot
+    // replaces it (see the definition); nothing when it needs no keeping.
+    static std::optional<SlotWrite> KeepAutoGame(std::int32_t tag, const std::string& dir);
+    // Queues one write of the slots the disk then calls for; each slot is written in turn, and the
+    // first that fails ends the write. The future as Save's.
+    std::future<bool> Write(const std::string& job, std::function<std::vector<SlotWrite>()> slots,
+                            std::shared_ptr<const std::string> plain);
+    static bool WriteSlots(const std::vector<SlotWrite>& slots, const std::shared_ptr<const std::string>& plain,
+                           const std::string& key, const std::string& dir, Outbox& outbox);
 
     std::int32_t _save_ident = -1;
     std::string _data_path;
@@ -116,4 +152,5 @@ private:
     std::map<std::int32_t, SaveItem> _save_dict;
     // The text of each game saved in this session, so reading it back needs no disk.
     std::map<std::int32_t, std::shared_ptr<const std::string>> _data_dict;
+    std::shared_ptr<Outbox> _outbox = std::make_shared<Outbox>();
 };

@@ -144,9 +144,9 @@ private:
     void AppendPrompt(const std::string& text) const;
     // State Init, then the start panel.
     void LeaveGame();
-    // Leaves the running game: with auto save on it is written first; otherwise, when ask, the
-    // player chooses (ExitUnsaved) to save, not to save, or to cancel (kept runs). left runs once
-    // the game may go.
+    // Leaves the running game: with auto save on it is written first (into the auto slot, as the
+    // monthly save); otherwise, when ask, the player chooses (ExitUnsaved) to save, not to save,
+    // or to cancel (kept runs). left runs once the game may go.
     void Leave(bool ask, std::function<void()> left, std::function<void()> kept);
 
     std::map<Engine::GameObject*, bool> _panel_record;

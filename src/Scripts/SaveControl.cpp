@@ -41,6 +41,10 @@ void Bind(Engine::Button* button, std::function<void()> fn)
     if (fn) button->onClick.AddListener(std::move(fn));
 }
 
+// No configured text asks this.
+constexpr const char* kReplaceAuto =
+    "{0}没有手动存档，只保存在自动存档中。在这里新建学校，新学校的自动存档会替换它。确认新建吗？";
+
 DataManager* Store() { return GameControl::Instance ? &GameControl::Instance->DataManager() : nullptr; }
 
 } // namespace
@@ -122,7 +126,7 @@ void SaveControl::FillSlot(std::int32_t index)
         Bind(ButtonAt(row, 4), [this, n] { StartOver(n); });
         Bind(ButtonAt(row, 5), [this, n] { Delete(n); });
     } else {
-        Bind(ButtonAt(row, 6), [this, n] { Create(n); });
+        Bind(ButtonAt(row, 6), [this, n] { CreateAsked(n); });
     }
     row.SetActive(true);
 }
@@ -185,6 +189,22 @@ void SaveControl::Delete(std::int32_t ident)
     Confirm(Velmora::Base::Format("确认删除{0}存档吗？", {item ? item->Name() : std::string()}), [this, store, ident] {
         store->Del(ident);
         FillSlot(ident - 1);
+        if (NextPanel) NextPanel->SetActive(false);
+    });
+}
+
+void SaveControl::CreateAsked(std::int32_t ident)
+{
+    // A school saved only by auto saves, from this very slot, is replaced by the new school's
+    // first auto save: the player is told before, and may continue it and save it by hand instead.
+    DataManager* store = Store();
+    const std::optional<SaveItem> kept = store ? store->KeptOnlyByAuto(ident) : std::nullopt;
+    if (!kept) {
+        Create(ident);
+        return;
+    }
+    Confirm(Velmora::Base::Format(kReplaceAuto, {kept->Name()}), [this, ident] {
+        Create(ident);
         if (NextPanel) NextPanel->SetActive(false);
     });
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The save-slot screen: the auto slot and the numbered slots with their summaries. A used slot can
 // be continued, started over or deleted (both after a confirmation); an empty one gets a new
-// school. A slot that cannot be read shows a warning and stays listed.
+// school, after a confirmation when the auto slot holds the only save of the school made there.
+// A slot that cannot be read shows a warning and stays listed.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -53,6 +54,8 @@ private:
     void Confirm(const std::string& text, std::function<void()> confirm);
     void StartOver(std::int32_t ident);
     void Delete(std::int32_t ident);
+    // Create, asked first when the slot's school lives only in the auto slot.
+    void CreateAsked(std::int32_t ident);
     void Create(std::int32_t ident);
     void Warn();
 

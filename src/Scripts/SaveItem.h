@@ -1,6 +1,7 @@
 #pragma once
 // A save slot's summary, shown on the save-slot screen: slot number, game date, school name.
 // Stored as a JSON object.
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -21,6 +22,9 @@ public:
 
     // {"ident":..,"year":..,"month":..,"day":..,"name":".."}
     std::string ToString() const;
+    // Cuts the name, never inside a character, to the longest start whose text form takes at most
+    // bytes (the whole name when it fits).
+    void FitName(std::size_t bytes);
     // Nothing when the text is not a JSON object; Velmora::Base::ValueError when a member is
     // missing or not an integer (numeric texts load like numbers). Malformed JSON also raises.
     static std::optional<SaveItem> Parse(std::string_view json);

@@ -2,12 +2,14 @@
 
 #include <array>
 #include <exception>
+#include <future>
 #include <optional>
 
 #include "Code/View/DownTimer.h"
 #include "Engine/ComponentType.h"
 #include "Engine/GameObject.h"
 #include "Engine/Log.h"
+#include "Engine/OffFrame.h"
 #include "Scripts/Base/ITimeManager.h"
 #include "Scripts/Conf/ConfManager.h"
 #include "Scripts/Data/HardwareInfo.h"
@@ -316,6 +318,26 @@ SavedGame StageManager::PackData() const
             _school_info->Name()};
 }
 
+namespace {
+
+// No configured text says that a save failed.
+constexpr const char* kSaveFailed = "游戏未能保存，存档中仍是上次保存的进度。";
+
+// A write that failed is told on the ticker; one that a newer write replaced is told by that one.
+Engine::Routine TellFailedSave(StageManager& stage, std::future<bool> written)
+{
+    Engine::WaitUntil done = Engine::Done(written);
+    co_await done;
+    try {
+        if (written.get()) co_return;
+    } catch (const std::future_error&) {
+        co_return;
+    }
+    if (stage.ShowControl) stage.ShowControl->AppendPrompt(kSaveFailed, 1);
+}
+
+} // namespace
+
 bool StageManager::SaveData(bool is_auto)
 {
     if (!GameControl::Instance) {
@@ -324,7 +346,11 @@ bool StageManager::SaveData(bool is_auto)
     }
     const SavedGame game = PackData();
     DataManager& store = GameControl::Instance->DataManager();
-    return is_auto ? store.SaveAuto(game) : store.Save(game);
+    std::optional<std::future<bool>> written = is_auto ? store.SaveAuto(game) : store.Save(game);
+    if (!written) return false;
+    // Leaving the game stops the telling: the log then says what became of the slot.
+    StartCoroutine(TellFailedSave(*this, std::move(*written)));
+    return true;
 }
 
 void StageManager::RefreshSet() { _time_manager->Set(DayLength / static_cast<float>(GameSpeed())); }

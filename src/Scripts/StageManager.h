@@ -76,8 +76,8 @@ public:
     void StartOld(const SaveItem& data, const Velmora::Base::Table& table);
     // The running game packed for saving (the game table as JSON text).
     SavedGame PackData() const;
-    // Writes PackData to the auto slot or the current numbered slot; false when nothing was
-    // written (no shell, no slot, or the write failed).
+    // Queues PackData's write to the auto slot or the current numbered slot, and tells the ticker
+    // when it fails; false when nothing was queued (no shell, no slot).
     bool SaveData(bool is_auto);
     // Day length = DayLength / the game speed; the day's count so far is kept.
     void RefreshSet();

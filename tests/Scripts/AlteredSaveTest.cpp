@@ -116,7 +116,10 @@ protected:
         const SavedGame game{std::make_shared<const std::string>(text), 2, 10, 13, "育才中学"};
         for (int slot = 1; slot <= DataManager::SlotCount; ++slot) {
             earlier.SetIdent(slot);
-            ASSERT_TRUE(slot == 2 ? earlier.SaveAuto(game) : earlier.Save(game));
+            ASSERT_TRUE(earlier.Save(game));
+            if (slot == 2) {
+                ASSERT_TRUE(earlier.SaveAuto(game));
+            }
         }
         Engine::SaveWorker::Wait();
         ASSERT_NO_FATAL_FAILURE(Boot());

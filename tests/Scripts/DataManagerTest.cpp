@@ -12,6 +12,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <future>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -194,22 +196,67 @@ TEST_F(DataManagerTest, AutoSlotIsTaggedWithTheCurrentSlot)
     EXPECT_EQ(later.GetIdent(), 3);
 }
 
-// The auto slot holds one game, so a school started in another slot replaces it with its first
-// auto save; the earlier school, never saved by hand, is still kept in its own slot.
-TEST_F(DataManagerTest, AutoSaveAlsoKeepsTheGameInItsNumberedSlot)
+// An auto save writes the auto slot and no numbered slot, with one exception: the auto slot's
+// game of a school of another slot, whose own slot the player never saved nor emptied, is kept in
+// that slot before the auto save of school 乙 (slot 2) replaces it.
+TEST_F(DataManagerTest, AnAutoSaveWritesOnlyTheAutoSlotAndKeepsAnotherSlotsOnlyGame)
 {
-    DataManager data;
-    data.SetIdent(1);
-    ASSERT_TRUE(data.SaveAuto(Packed(Game(3, "甲高中"))));
-    data.SetIdent(2);
-    ASSERT_TRUE(data.SaveAuto(Packed(Game(1, "乙高中"))));
-    Engine::SaveWorker::Wait();
+    struct Case {
+        const char* what;
+        std::function<void(DataManager&)> first; // 甲's saves in slot 1
+        std::optional<int> before;               // the year slot 1 holds then
+        std::optional<int> after;                // and once 乙 of slot 2 has been auto-saved
+    };
+    const auto autoSave = [](DataManager& data, int year) { ASSERT_TRUE(data.SaveAuto(Packed(Game(year, "甲高中")))); };
+    const Case cases[] = {
+        {"saved only by auto saves", [&](DataManager& d) { autoSave(d, 3); }, std::nullopt, 4},
+        {"saved by hand, then auto saves",
+         [&](DataManager& d) {
+             ASSERT_TRUE(d.Save(Packed(Game(2, "甲高中"))));
+             autoSave(d, 3);
+         },
+         2, 2},
+        {"saved by hand and deleted",
+         [&](DataManager& d) {
+             ASSERT_TRUE(d.Save(Packed(Game(2, "甲高中"))));
+             autoSave(d, 3);
+             d.Del(1);
+         },
+         std::nullopt, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp(); // a fresh store and data folder
+        DataManager data;
+        data.SetIdent(1);
+        c.first(data);
+        // 甲's later auto save finds its own game in the auto slot: nothing is kept for it.
+        autoSave(data, 4);
+        EXPECT_EQ(data.Get(1) ? std::optional<int>(data.Get(1)->Year()) : std::nullopt, c.before);
+        data.SetIdent(2);
+        ASSERT_TRUE(data.SaveAuto(Packed(Game(1, "乙高中"))));
+        Engine::SaveWorker::Wait();
 
-    DataManager later;
-    EXPECT_EQ(later.GetAuto()->Name(), "乙高中");
-    EXPECT_EQ(later.Get(1), SaveItem(1, 3, 3, 1, "甲高中"));
-    EXPECT_EQ(later.Load(1), Game(3, "甲高中"));
-    EXPECT_EQ(later.Get(2), SaveItem(2, 1, 3, 1, "乙高中"));
+        DataManager later;
+        for (DataManager* reader : {&data, &later}) {
+            SCOPED_TRACE(reader == &data ? "the session" : "a later run");
+            EXPECT_EQ(reader->GetAuto()->Name(), "乙高中");
+            EXPECT_FALSE(reader->Get(2)) << "乙 was never saved by hand";
+            EXPECT_THROW(reader->Load(2), SaveError);
+            if (!c.after) {
+                EXPECT_FALSE(reader->Get(1));
+                continue;
+            }
+            EXPECT_EQ(reader->Get(1), SaveItem(1, *c.after, 3, 1, "甲高中"));
+            EXPECT_EQ(reader->Load(1), Game(*c.after, "甲高中"));
+        }
+        EXPECT_FALSE(Engine::Settings::HasKey("Data2"));
+        EXPECT_EQ(File("Save2.txt"), "<none>");
+        // 乙's next auto save finds its own game in the auto slot: slot 1 is not written again.
+        ASSERT_TRUE(data.SaveAuto(Packed(Game(2, "乙高中"))));
+        EXPECT_EQ(data.Get(1).has_value(), c.after.has_value());
+        EXPECT_EQ(DataManager().LoadAuto(), Game(2, "乙高中"));
+    }
 }
 
 // Saves requested faster than the disk takes them: each read sees the newest game taken, and
@@ -288,30 +335,34 @@ TEST_F(DataManagerTest, LoadedSlotIsServedFromTheCacheAndSavedNext)
     EXPECT_EQ(ParseJson(SecretTool::RijndaelDecrypt(Engine::Settings::GetString("Data5"), ShippedKey)), Game(4));
 }
 
-// The file of one slot is a folder, so it cannot be replaced: that slot keeps its old game and
-// summary in the store, the other slot of the same auto save takes the new one.
+// The file of one slot is a folder, so it cannot be replaced: that slot's write answers false and
+// the slot keeps its old game and summary, on disk and in the session that wrote it; the other
+// slot takes the new one.
 TEST_F(DataManagerTest, ASlotWhoseFileCannotBeWrittenKeepsItsOldGame)
 {
     for (const bool blockAuto : {false, true}) {
         const std::string blocked = blockAuto ? "AutoSave.txt" : "Save3.txt";
-        {
-            DataManager first;
-            first.SetIdent(3);
-            ASSERT_TRUE(first.SaveAuto(Packed(Game(1, "旧"))));
-            Engine::SaveWorker::Wait();
-        }
-        std::filesystem::remove(dir + blocked);
-        std::filesystem::create_directory(dir + blocked);
+        SCOPED_TRACE(blocked);
         DataManager writer;
         writer.SetIdent(3);
-        ASSERT_TRUE(writer.SaveAuto(Packed(Game(2, "新"))));
+        ASSERT_TRUE(writer.Save(Packed(Game(1, "旧"))));
+        ASSERT_TRUE(writer.SaveAuto(Packed(Game(1, "旧"))));
         Engine::SaveWorker::Wait();
+        std::filesystem::remove(dir + blocked);
+        std::filesystem::create_directory(dir + blocked);
+        std::future<bool> numbered = *writer.Save(Packed(Game(2, "新")));
+        std::future<bool> automatic = *writer.SaveAuto(Packed(Game(2, "新")));
+        EXPECT_EQ(numbered.get(), blockAuto);
+        EXPECT_EQ(automatic.get(), !blockAuto);
 
         DataManager reader;
-        EXPECT_EQ(reader.Load(3)["year"], blockAuto ? 2 : 1) << blocked;
-        EXPECT_EQ(reader.Get(3)->Name(), blockAuto ? "新" : "旧") << blocked;
-        EXPECT_EQ(reader.LoadAuto()["year"], blockAuto ? 1 : 2) << blocked;
-        EXPECT_EQ(reader.GetAuto()->Name(), blockAuto ? "旧" : "新") << blocked;
+        for (DataManager* slots : {&writer, &reader}) {
+            SCOPED_TRACE(slots == &writer ? "the session" : "a later run");
+            EXPECT_EQ(slots->Load(3)["year"], blockAuto ? 2 : 1);
+            EXPECT_EQ(slots->Get(3)->Name(), blockAuto ? "新" : "旧");
+            EXPECT_EQ(slots->LoadAuto()["year"], blockAuto ? 1 : 2);
+            EXPECT_EQ(slots->GetAuto()->Name(), blockAuto ? "旧" : "新");
+        }
         std::filesystem::remove(dir + blocked);
     }
 }
@@ -456,6 +507,7 @@ TEST_F(DataManagerTest, ASlotStoredBeyondTheBoundIsRefusedUnread)
         if (extra == 0) {
             DataManager writer;
             writer.SetIdent(3);
+            ASSERT_TRUE(writer.Save(Packed(game)));
             ASSERT_TRUE(writer.SaveAuto(Packed(game)));
             Engine::SaveWorker::Wait();
         } else {
@@ -488,29 +540,72 @@ TEST_F(DataManagerTest, ASlotStoredBeyondTheBoundIsRefusedUnread)
     EXPECT_EQ(logged.size(), 1u);
 }
 
-// A game whose text or summary would be refused by its size when loaded is not written: both
-// slots keep the game they had, and the failure is logged.
+// A game whose text the loader would refuse by its size is not written: the write answers false,
+// both slots keep the game they had, on disk and in the session, and the failure is logged.
 TEST_F(DataManagerTest, AGameBeyondTheBoundIsNotWrittenOverTheOldOne)
 {
     DataManager writer;
     writer.SetIdent(3);
+    ASSERT_TRUE(writer.Save(Packed(Game(1, "旧"))));
     ASSERT_TRUE(writer.SaveAuto(Packed(Game(1, "旧"))));
     Engine::SaveWorker::Wait();
     logged.clear();
-    ASSERT_TRUE(writer.SaveAuto(Packed(Game(2, "新", DataManager::MaxStoredData))));
-    Engine::SaveWorker::Wait();
+    const SavedGame huge = Packed(Game(2, "新", DataManager::MaxStoredData));
+    EXPECT_FALSE(writer.Save(huge)->get());
+    EXPECT_FALSE(writer.SaveAuto(huge)->get());
     EXPECT_EQ(logged.size(), 2u);
 
-    // Nor is a game whose name (from an altered save) would make a summary the slot screen refuses.
-    ASSERT_TRUE(writer.SaveAuto(Packed(Game(2, std::string(DataManager::MaxStoredItem, 'x')))));
-    Engine::SaveWorker::Wait();
-    EXPECT_EQ(logged.size(), 4u);
-
     DataManager reader;
-    EXPECT_EQ(reader.Load(3)["year"], 1);
-    EXPECT_EQ(reader.Get(3)->Name(), "旧");
-    EXPECT_EQ(reader.LoadAuto()["year"], 1);
-    EXPECT_EQ(reader.GetAuto()->Name(), "旧");
+    for (DataManager* slots : {&writer, &reader}) {
+        SCOPED_TRACE(slots == &writer ? "the session" : "a later run");
+        EXPECT_EQ(slots->Load(3)["year"], 1);
+        EXPECT_EQ(slots->Get(3)->Name(), "旧");
+        EXPECT_EQ(slots->LoadAuto()["year"], 1);
+        EXPECT_EQ(slots->GetAuto()->Name(), "旧");
+    }
+}
+
+// A summary is stored whole up to the bound the slot screen reads; beyond it the name is cut, never
+// inside a character, to the longest start that fits, and the game itself keeps the whole name.
+TEST_F(DataManagerTest, ASummaryBeyondTheBoundIsStoredWithItsNameCut)
+{
+    // The bytes of name a summary of slot 3 (or of the auto slot, made from slot 3) has room for.
+    const std::size_t room = DataManager::MaxStoredItem - SaveItem(3, 2, 3, 1, "").ToString().size();
+    const auto chinese = [](std::size_t n) {
+        std::string text;
+        for (std::size_t i = 0; i < n; ++i) text += "青";
+        return text;
+    };
+    struct Case {
+        const char* what;
+        std::string name;
+        std::string stored;
+    };
+    const Case cases[] = {
+        {"exactly the bound", std::string(room, 'x'), std::string(room, 'x')},
+        {"one byte more", std::string(room + 1, 'x'), std::string(room, 'x')},
+        // 𠮷 takes four bytes; three of them would pass for one replacement character.
+        {"one byte more, within a character", std::string(room - 3, 'x') + "𠮷", std::string(room - 3, 'x')},
+        {"a Chinese name past the bound", chinese(room / 3 + 5), chinese(room / 3)},
+    };
+    for (const Case& c : cases) {
+        for (const bool automatic : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (automatic ? ", auto slot" : ", slot 3"));
+            DataManager writer;
+            writer.SetIdent(3);
+            const SavedGame game = Packed(Game(2, c.name));
+            ASSERT_TRUE((automatic ? writer.SaveAuto(game) : writer.Save(game))->get());
+            const char* key = automatic ? DataManager::AutoSaveKey : "Save3";
+            EXPECT_LE(Engine::Settings::GetString(key).size(), DataManager::MaxStoredItem);
+            DataManager reader;
+            for (DataManager* slots : {&writer, &reader}) {
+                const std::optional<SaveItem> item = automatic ? slots->GetAuto() : slots->Get(3);
+                ASSERT_TRUE(item) << "the slot is listed";
+                EXPECT_EQ(item->Name(), c.stored);
+                EXPECT_EQ((automatic ? slots->LoadAuto() : slots->Load(3))["school"]["name"], c.name);
+            }
+        }
+    }
 }
 
 // The bound holds for the text a slot stores: the cipher text grows the game's by a third and
@@ -536,10 +631,13 @@ TEST_F(DataManagerTest, TheWriteBoundMeasuresTheStoredTextWithItsSlotNumber)
         SCOPED_TRACE(c.plain);
         DataManager writer;
         writer.SetIdent(3);
+        ASSERT_TRUE(writer.Save(Packed(Game(1, "旧"))));
         ASSERT_TRUE(writer.SaveAuto(Packed(Game(1, "旧"))));
+        Engine::SaveWorker::Wait();
         const Table game = Game(2, "新", c.plain - base);
         const SavedGame packed = Packed(game);
         ASSERT_EQ(packed.text->size(), c.plain);
+        ASSERT_TRUE(writer.Save(packed));
         ASSERT_TRUE(writer.SaveAuto(packed));
         Engine::SaveWorker::Wait();
 

@@ -345,7 +345,11 @@ TEST_F(HandleControlTest, SaveExitAndContinueOrStartAgain)
     AnswerPopups();
 
     // Leaving again, asked and answered "保存并退出", then with auto save on: each time the game
-    // is written as it is left.
+    // is written as it is left, into its own slot, then into the auto slot only.
+    const auto date = [](const std::optional<SaveItem>& item) {
+        return item ? item->Year() * 10000 + item->Month() * 100 + item->Day() : 0;
+    };
+    std::int32_t saved_by_hand = 0;
     for (const bool on : {false, true}) {
         SCOPED_TRACE(on ? "auto save on" : "save and leave");
         if (!Shown("Canvas/StagePanel")) {
@@ -363,9 +367,13 @@ TEST_F(HandleControlTest, SaveExitAndContinueOrStartAgain)
             ASSERT_TRUE(Click(ask + "Right"));
         }
         EXPECT_TRUE(Shown("Canvas/StartPanel"));
-        const auto saved = GameControl::Instance->DataManager().Get(1);
-        ASSERT_TRUE(saved);
-        EXPECT_EQ(saved->Year() * 10000 + saved->Month() * 100 + saved->Day(), left_at);
+        DataManager& store = GameControl::Instance->DataManager();
+        EXPECT_EQ(date(on ? store.GetAuto() : store.Get(1)), left_at);
+        if (on) {
+            EXPECT_EQ(date(store.Get(1)), saved_by_hand) << "the auto save leaves the slot saved by hand";
+        } else {
+            saved_by_hand = left_at;
+        }
     }
 
     ASSERT_TRUE(Click("Canvas/StartPanel/StartForm/StartButton"));
@@ -384,8 +392,8 @@ TEST_F(HandleControlTest, SaveExitAndContinueOrStartAgain)
     EXPECT_FALSE(AnyLogged(Engine::LogLevel::Error)) << Lines();
 }
 
-// Closing the window or a signal while a game runs. Auto save on: the game is written and the
-// program ends. Off: the window asks (ExitUnsaved) while the game waits, and the answer saves,
+// Closing the window or a signal while a game runs. Auto save on: the game is written into the
+// auto slot only and the program ends. Off: the window asks (ExitUnsaved) while the game waits, and the answer saves,
 // drops or keeps the game; a signal cannot wait for an answer and ends without saving.
 TEST_F(HandleControlTest, ClosingTheProgramLeavesARunningGameAsTheMenusExitDoes)
 {
@@ -398,8 +406,8 @@ TEST_F(HandleControlTest, ClosingTheProgramLeavesARunningGameAsTheMenusExitDoes)
         bool saved, ends;
     };
     const Case cases[] = {
-        {"auto save, window", true, CloseKind::Window, nullptr, true, true},
-        {"auto save, signal", true, CloseKind::Signal, nullptr, true, true},
+        {"auto save, window", true, CloseKind::Window, nullptr, false, true},
+        {"auto save, signal", true, CloseKind::Signal, nullptr, false, true},
         {"no auto save, signal", false, CloseKind::Signal, nullptr, false, true},
         {"asked, save and leave", false, CloseKind::Window, "Right", true, true},
         {"asked, leave unsaved", false, CloseKind::Window, "Middle", false, true},
@@ -408,6 +416,7 @@ TEST_F(HandleControlTest, ClosingTheProgramLeavesARunningGameAsTheMenusExitDoes)
     // The stored summary's date once the queued writes are done; 0 when there is none.
     const auto stored = [](const char* key) {
         Engine::SaveWorker::Wait();
+        if (!Engine::Settings::HasKey(key)) return 0;
         const auto item = SaveItem::Parse(Engine::Settings::GetString(key));
         return item ? item->Year() * 10000 + item->Month() * 100 + item->Day() : 0;
     };

@@ -1,0 +1,248 @@
+// What each save slot holds, played through the real scenes as a player plays: the menu's save
+// writes the game's own slot and the automatic saves only the auto slot, a school saved only by
+// automatic saves is not lost to another school's, and a save that cannot be written is told on
+// the ticker while the slots keep what the disk has.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "Engine/Files.h"
+#include "Engine/SaveWorker.h"
+#include "Engine/Settings.h"
+#include "Engine/TestDriver.h"
+#include "GameControlFixture.h"
+#include "PlayerHand.h"
+#include "Scripts/DataManager.h"
+#include "Scripts/GameControl.h"
+#include "Scripts/ShowControl.h"
+
+namespace {
+
+using Player::Date;
+
+// The line a failed save puts on the ticker.
+constexpr const char* kSaveFailed = "游戏未能保存，存档中仍是上次保存的进度。";
+
+class SaveSlotsTest : public ShellTest::ShellSceneTest {
+protected:
+    void SetUp() override
+    {
+        ShellSceneTest::SetUp();
+        // Days pass twice as fast, as the player may set on the settings screen.
+        Engine::Settings::SetInt(GameControl::GameSpeedKey, 2);
+    }
+
+    void ToTitle()
+    {
+        ASSERT_NO_FATAL_FAILURE(BootToTitle());
+        ASSERT_TRUE(hand.WaitShown(Title + "StartButton"));
+    }
+    // A new school named name (the game adds "高中") in the empty slot, past its opening guide.
+    void NewSchool(int slot, const std::string& name)
+    {
+        ASSERT_NO_FATAL_FAILURE(OpenSlots());
+        ASSERT_TRUE(hand.Press(Row(slot) + "Create"));
+        ASSERT_TRUE(hand.Press(Create + "Step1Panel/Box/Yes"));
+        ASSERT_TRUE(hand.Type(Create + "Step3Panel/Box/Name", name));
+        ASSERT_TRUE(hand.Press(Create + "Step3Panel/Box/Do"));
+        ASSERT_TRUE(hand.WaitShown(Stage + "GuideForm"));
+        ASSERT_TRUE(hand.Settle());
+    }
+    void SaveByHand()
+    {
+        ASSERT_TRUE(hand.PressInMenu("系统", "保存游戏"));
+        ASSERT_TRUE(hand.CloseMenu());
+    }
+    // 育才高中, new in slot 1 from the title and saved by hand on a day of its first week.
+    void SavedSchool(Date& saved)
+    {
+        ASSERT_NO_FATAL_FAILURE(ToTitle());
+        ASSERT_NO_FATAL_FAILURE(NewSchool(1, "育才"));
+        ASSERT_TRUE(hand.PlayUntil({1, 7, 5}));
+        ASSERT_NO_FATAL_FAILURE(SaveByHand());
+        saved = hand.Today();
+    }
+    // Leaves through the menu for the title; with the automatic saves on nothing is asked.
+    void Leave()
+    {
+        ASSERT_TRUE(hand.Settle());
+        ASSERT_TRUE(hand.PressInMenu("系统", "退出游戏"));
+        ASSERT_TRUE(hand.WaitShown(Title + "StartButton"));
+    }
+    // The slot screen, opened from the title unless it is shown.
+    void OpenSlots()
+    {
+        if (!hand.Shown(SlotScreen)) {
+            ASSERT_TRUE(hand.Press(Title + "StartButton"));
+        }
+    }
+    // Continues a row of the slot screen (the auto row or a slot's).
+    void Continue(const std::string& row)
+    {
+        ASSERT_NO_FATAL_FAILURE(OpenSlots());
+        ASSERT_TRUE(hand.Press(row + "Continue"));
+        ASSERT_TRUE(hand.WaitShown(Stage + "TopBar"));
+        ASSERT_TRUE(hand.Settle());
+    }
+    // Whether the ticker runs or has queued text once the queued writes are done (the game runs
+    // far faster than the disk here) and the frame after has taken their outcome.
+    bool OnTicker(const std::string& text)
+    {
+        Engine::SaveWorker::Wait();
+        driver.StepFrames(1);
+        return Shows(text);
+    }
+    bool Shows(const std::string& text) const
+    {
+        const auto& queue = ShowControl::Instance->Queue();
+        return hand.Read(Stage + "TopBar/Ticker/Text") == text ||
+               std::find(queue.begin(), queue.end(), text) != queue.end();
+    }
+    // Reads the ticker with the menu open, so that no day passes, until text has run by.
+    void ReadOff(const std::string& text)
+    {
+        for (int frame = 0; frame < 30 * 600 && Shows(text); ++frame) driver.StepFrames(1);
+        ASSERT_FALSE(Shows(text)) << "the ticker never ran it by";
+    }
+    // The date a row of the slot screen shows, "" for an empty row.
+    std::string DateOf(const std::string& row) const { return hand.Read(row + "Date"); }
+    static std::string Row(int slot) { return Slots + "ListPanel/Slot" + std::to_string(slot) + "/"; }
+
+    const std::string Title = "Canvas/StartPanel/StartForm/";
+    static inline const std::string SlotScreen = "Canvas/StartPanel/StartForm/SaveForm";
+    static inline const std::string Slots = SlotScreen + "/";
+    const std::string AutoRow = Slots + "AutoPanel/";
+    const std::string Create = "Canvas/CreatePanel/CreateForm/";
+    const std::string Stage = Player::PlayerHand::Stage;
+    Engine::TestDriver driver{1.0f / 30};
+    Player::PlayerHand hand{driver};
+};
+
+// Saved by hand, then played through two monthly automatic saves and left (which saves
+// automatically too): the slot still holds the hand-made save, the auto row the later game, and
+// each row continues its own. A slot the player deleted stays empty through later automatic saves.
+TEST_F(SaveSlotsTest, AutomaticSavesLeaveTheSlotsSavedByHand)
+{
+    Date saved;
+    ASSERT_NO_FATAL_FAILURE(SavedSchool(saved));
+    ASSERT_TRUE(hand.PlayUntil({1, 9, 3}));
+    const Date left = hand.Today();
+    ASSERT_NO_FATAL_FAILURE(Leave());
+
+    ASSERT_NO_FATAL_FAILURE(OpenSlots());
+    EXPECT_EQ(DateOf(Row(1)), saved.Text());
+    EXPECT_EQ(DateOf(AutoRow), left.Text());
+    ASSERT_NO_FATAL_FAILURE(Continue(AutoRow));
+    EXPECT_EQ(hand.Today(), left);
+    ASSERT_NO_FATAL_FAILURE(Leave());
+    ASSERT_NO_FATAL_FAILURE(Continue(Row(1)));
+    EXPECT_EQ(hand.Today(), saved);
+    EXPECT_EQ(hand.SchoolName(), "育才高中");
+    ASSERT_NO_FATAL_FAILURE(Leave());
+
+    // Slot 1 deleted; its game continued from the auto row plays through the next month's save.
+    ASSERT_NO_FATAL_FAILURE(OpenSlots());
+    ASSERT_TRUE(hand.Press(Row(1) + "Delete"));
+    ASSERT_TRUE(hand.Press(Slots + "NextPanel/Box/Confirm"));
+    ASSERT_TRUE(hand.Shown(Row(1) + "Create"));
+    ASSERT_NO_FATAL_FAILURE(Continue(AutoRow));
+    ASSERT_TRUE(hand.PlayUntil({left.year, left.month + 1, 2}));
+    ASSERT_NO_FATAL_FAILURE(Leave());
+    ASSERT_NO_FATAL_FAILURE(OpenSlots());
+    EXPECT_TRUE(hand.Shown(Row(1) + "Create")) << "the deleted slot came back";
+    EXPECT_EQ(DateOf(Row(1)), "");
+}
+
+// School 甲 of slot 1 is saved only automatically. A new school in slot 1 is asked about first,
+// as its automatic saves would replace 甲's; one in slot 2 is not, and 甲 is kept in slot 1 when
+// the new school's first automatic save takes the auto row. The new school's own slot stays empty
+// until it is saved by hand.
+TEST_F(SaveSlotsTest, ASchoolSavedOnlyAutomaticallyIsKeptFromTheNextSchool)
+{
+    ASSERT_NO_FATAL_FAILURE(ToTitle());
+    ASSERT_NO_FATAL_FAILURE(NewSchool(1, "甲"));
+    ASSERT_TRUE(hand.PlayUntil({1, 8, 2}));
+    const Date first = hand.Today();
+    ASSERT_NO_FATAL_FAILURE(Leave());
+
+    ASSERT_NO_FATAL_FAILURE(OpenSlots());
+    EXPECT_EQ(hand.Read(AutoRow + "Name"), "甲高中");
+    EXPECT_TRUE(hand.Shown(Row(1) + "Create")) << "甲 was never saved by hand";
+    ASSERT_TRUE(hand.Press(Row(1) + "Create"));
+    EXPECT_EQ(hand.Read(Slots + "NextPanel/Box/Content"),
+              "甲高中没有手动存档，只保存在自动存档中。在这里新建学校，新学校的自动存档会替换它。确认新建吗？");
+    ASSERT_TRUE(hand.Press(Slots + "NextPanel/Box/Cancel"));
+    EXPECT_FALSE(hand.Shown(Create + "Step1Panel"));
+    ASSERT_NO_FATAL_FAILURE(NewSchool(2, "乙"));
+    ASSERT_TRUE(hand.PlayUntil({1, 8, 2}));
+    ASSERT_NO_FATAL_FAILURE(Leave());
+
+    ASSERT_NO_FATAL_FAILURE(OpenSlots());
+    EXPECT_EQ(hand.Read(AutoRow + "Name"), "乙高中");
+    EXPECT_EQ(hand.Read(Row(1) + "Name"), "甲高中");
+    EXPECT_EQ(DateOf(Row(1)), first.Text());
+    EXPECT_TRUE(hand.Shown(Row(2) + "Create")) << "乙 was never saved by hand";
+    ASSERT_NO_FATAL_FAILURE(Continue(Row(1)));
+    EXPECT_EQ(hand.SchoolName(), "甲高中");
+    EXPECT_EQ(hand.Today(), first);
+}
+
+// The slot files cannot be replaced (a read-only folder does not stop root, so the files are
+// folders): the menu's save and the monthly automatic save each tell the ticker, and the slot
+// screen afterwards lists, and continues, the game the disk still holds.
+TEST_F(SaveSlotsTest, ASaveThatCannotBeWrittenIsToldAndNotListed)
+{
+    Date saved;
+    ASSERT_NO_FATAL_FAILURE(SavedSchool(saved));
+    ASSERT_TRUE(hand.PlayUntil({1, 7, 20}));
+    Engine::SaveWorker::Wait();
+    for (const char* file : {"Save1.txt", "AutoSave.txt"}) {
+        ASSERT_TRUE(Engine::Files::Delete(file));
+        std::filesystem::create_directory(Engine::Files::DataDirectory() / file);
+    }
+
+    ASSERT_TRUE(hand.PressInMenu("系统", "保存游戏"));
+    EXPECT_TRUE(OnTicker(kSaveFailed)) << "the menu's save";
+    ASSERT_NO_FATAL_FAILURE(ReadOff(kSaveFailed));
+    // The last day of the month, then the first of the next, which saves automatically.
+    ASSERT_TRUE(hand.PlayUntil({1, 7, 31}));
+    while (hand.Today() < Date{1, 8, 1}) {
+        if (hand.Free()) {
+            driver.StepFrames(1);
+        } else {
+            ASSERT_TRUE(hand.Settle());
+        }
+    }
+    EXPECT_TRUE(OnTicker(kSaveFailed)) << "the automatic save";
+    ASSERT_NO_FATAL_FAILURE(Leave());
+
+    ASSERT_NO_FATAL_FAILURE(OpenSlots());
+    EXPECT_EQ(DateOf(Row(1)), saved.Text());
+    EXPECT_FALSE(hand.Shown(AutoRow + "Continue")) << "nothing was ever saved automatically";
+    ASSERT_NO_FATAL_FAILURE(Continue(Row(1)));
+    EXPECT_EQ(hand.Today(), saved);
+}
+
+// A summary is listed with its school's name cut to the length the slot screen reads.
+TEST_F(SaveSlotsTest, ANameTooLongForTheSummaryIsListedCut)
+{
+    const std::string name = std::string(DataManager::MaxStoredItem, 'x');
+    {
+        DataManager earlier;
+        earlier.SetIdent(3);
+        const std::string text = R"({"school":{"name":")" + name + R"("},"year":3,"month":9,"day":1})";
+        ASSERT_TRUE(earlier.Save({std::make_shared<const std::string>(text), 3, 9, 1, name}));
+        Engine::SaveWorker::Wait();
+    }
+    ASSERT_NO_FATAL_FAILURE(ToTitle());
+    ASSERT_NO_FATAL_FAILURE(OpenSlots());
+    const std::string listed = hand.Read(Row(3) + "Name");
+    EXPECT_FALSE(listed.empty());
+    EXPECT_EQ(name.substr(0, listed.size()), listed);
+    EXPECT_EQ(DateOf(Row(3)), "3年9月1日");
+}
+
+} // namespace
