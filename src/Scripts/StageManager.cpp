@@ -254,8 +254,6 @@ std::optional<std::array<std::int32_t, 3>> SavedDate(const Table& table)
 void StageManager::StartOld(const SaveItem& data, const Table& table)
 {
     try {
-        // Every head count and list entry of the game draws from one budget.
-        Velmora::Data::SavedForm::SaveBudget budget;
         const auto date = SavedDate(table).value_or(std::array<std::int32_t, 3>{data.Year(), data.Month(), data.Day()});
         // Only a month of the year has its month's rows (bills, study days), and only a date whose
         // code decodes back to it is uploaded and shown as itself.
