@@ -4,16 +4,30 @@
 // the store first, as the game does after a restart. A save has
 // two figures: what the frame thread spends (pack and hand over) and the whole save until it is
 // on disk (the save worker's write included), measured side by side.
+//
+// LoadSlotAtTheBound continues the longest game a slot holds, as the slot screen does: the slot
+// read, deciphered and parsed, and the game restored by the stage, all on the frame thread. The
+// game is one at the caps with as many past classes of a top-level school as fit within
+// DataManager::MaxStoredData (LongGame.h): the past classes are the years the bound holds. Its
+// peak memory is the most the process held during a load above what it held before.
+#include <malloc.h>
+
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
 #include <benchmark/benchmark.h>
 
 #include "DayClock.h"
+#include "LongGame.h"
 #include "ScratchDirectory.h"
+#include "StageCanvas.h"
 
+#include "Engine/Application.h"
 #include "Engine/Files.h"
+#include "Engine/Log.h"
 #include "Engine/Resources.h"
 #include "Engine/SaveWorker.h"
 #include "Engine/Settings.h"
@@ -25,19 +39,31 @@
 #include "Scripts/Data/StudentSkill.h"
 #include "Scripts/Data/TeacherInfo.h"
 #include "Scripts/DataManager.h"
+#include "Scripts/GameComponents.h"
+#include "Scripts/SaveItem.h"
+#include "Scripts/StageManager.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using Velmora::Base::Table;
 
+void LoadTables()
+{
+    static const bool loaded = [] {
+        Engine::Resources::SetRoot(std::filesystem::path(VELMORA_SOURCE_DIR) / "res");
+        Velmora::Conf::ConfManager::Instance().Init();
+        return true;
+    }();
+    (void)loaded;
+}
+
 // A school after three years: a class enrolled each July, staff for every subject, every day run.
 const Velmora::Data::SchoolInfo& ThreeYearOldSchool()
 {
     static DayClock clock;
     static const auto school = [] {
-        Engine::Resources::SetRoot(std::filesystem::path(VELMORA_SOURCE_DIR) / "res");
-        Velmora::Conf::ConfManager::Instance().Init();
+        LoadTables();
         auto made = std::make_unique<Velmora::Data::SchoolInfo>(clock);
         made->Init("青山中学", true);
         for (int year = 0; year < 3; ++year) {
@@ -136,6 +162,80 @@ void LoadSlot(benchmark::State& state)
     }
 }
 
+// The stage of the main scene, headless.
+StageManager& Stage()
+{
+    static StageManager* stage = [] {
+        LoadTables();
+        Engine::SetLogSink([](Engine::LogLevel, std::string_view) {});
+        Engine::Application::Reset();
+        RegisterGameComponents();
+        return StageCanvas::Build(0.01f, 0.01f)->Find("Stage")->GetComponent<StageManager>();
+    }();
+    return *stage;
+}
+
+SavedGame LongGameOf(int past_classes)
+{
+    Stage().StartOld(SaveItem(1, LongGame::Year(past_classes), 10, 13, "育才中学"), LongGame::Make(past_classes));
+    return Stage().PackData();
+}
+
+// The longest game that a slot holds, written to slot 1; its past classes.
+int WriteLongestGame()
+{
+    const std::size_t none = LongGame::StoredSize(LongGameOf(0).text->size());
+    const std::size_t per_class = (LongGame::StoredSize(LongGameOf(1000).text->size()) - none) / 1000;
+    int past = static_cast<int>((DataManager::MaxStoredData - none) / per_class);
+    SavedGame game = LongGameOf(past);
+    for (std::size_t stored; (stored = LongGame::StoredSize(game.text->size())) > DataManager::MaxStoredData;) {
+        past -= static_cast<int>((stored - DataManager::MaxStoredData) / per_class) + 1;
+        game = LongGameOf(past);
+    }
+    DataManager writer;
+    writer.SetIdent(1);
+    writer.Save(game);
+    Engine::SaveWorker::Wait();
+    return past;
+}
+
+std::int64_t StatusKiB(const std::string& field)
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind(field + ":", 0) == 0) return std::stoll(line.substr(field.size() + 1));
+    return 0;
+}
+
+// The resident memory now, with the heap's free pages given back and the peak set to it.
+std::int64_t RestartPeak()
+{
+    malloc_trim(0);
+    std::ofstream("/proc/self/clear_refs") << "5";
+    return StatusKiB("VmRSS");
+}
+
+void LoadSlotAtTheBound(benchmark::State& state)
+{
+    const int past = WriteLongestGame();
+    std::int64_t peak = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const std::int64_t before = RestartPeak();
+        Engine::Settings::Open(StorePath());
+        state.ResumeTiming();
+        DataManager data;
+        const Table game = data.Load(1);
+        Stage().StartOld(*data.Get(1), game);
+        state.PauseTiming();
+        peak = std::max(peak, StatusKiB("VmHWM") - before);
+        state.ResumeTiming();
+    }
+    state.counters["stored_bytes"] = static_cast<double>(Engine::Settings::GetString("Data1").size());
+    state.counters["past_classes"] = past;
+    state.counters["load_peak_MiB"] = static_cast<double>(peak) / 1024.0;
+}
+
 } // namespace
 
 BENCHMARK(SaveOnFrameThread<false>)->Name("SaveSlot/frame")->Unit(benchmark::kMillisecond);
@@ -143,6 +243,7 @@ BENCHMARK(SaveToDisk<false>)->Name("SaveSlot/on_disk")->Unit(benchmark::kMillise
 BENCHMARK(SaveOnFrameThread<true>)->Name("SaveAutoSlot/frame")->Unit(benchmark::kMillisecond);
 BENCHMARK(SaveToDisk<true>)->Name("SaveAutoSlot/on_disk")->Unit(benchmark::kMillisecond);
 BENCHMARK(LoadSlot)->Unit(benchmark::kMillisecond);
+BENCHMARK(LoadSlotAtTheBound)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv)
 {

@@ -55,10 +55,13 @@ public:
     static constexpr const char* SaveKeySetting = "DataManager.SaveKey";
     // The numbered slots 1 to SlotCount, as the slot screen lists them.
     static constexpr std::int32_t SlotCount = 3;
-    // The longest text a slot's data may be stored as. A school played for thirty years stores
-    // some 75 KB, and a game grows by some 2.5 KB a year; a text beyond this is no game's and is
-    // refused by its size, before it is read, deciphered or parsed on the frame thread.
-    static constexpr std::size_t MaxStoredData = std::size_t{2} << 20;
+    // The longest text a slot's data may be stored as, written or read. A school at the top level
+    // with full classes adds a past class a year, some 2.5 KB as stored; a full hardware stock
+    // (HardwareInfo::kMaxItems) and a full staff (SavedForm::kMaxCount teachers) take some 1.5 MB,
+    // and this holds 6,000 such years beside them (LoadSlotAtTheBound in SaveLoadBench loads that
+    // game). A text beyond it is no game's and is refused by its size, before it is read,
+    // deciphered or parsed on the frame thread.
+    static constexpr std::size_t MaxStoredData = std::size_t{16} << 20;
     // The longest stored summary: a slot number, a date and a school name take some 100 bytes. A
     // longer name (from an altered save) is cut to fit when the summary is written.
     static constexpr std::size_t MaxStoredItem = std::size_t{4} << 10;

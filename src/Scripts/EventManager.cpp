@@ -2,7 +2,6 @@
 
 #include "Engine/Log.h"
 #include "Engine/Scheduler.h"
-#include "Scripts/Data/SavedForm.h"
 #include "Scripts/Event/EventHandler.h"
 #include "Scripts/StageManager.h"
 
@@ -125,7 +124,6 @@ void EventManager::Init(const Table* table)
     if (!table || !table->is_object()) return;
     const auto* list = Velmora::Base::Find(*table, "uselist");
     if (!list || !list->is_array()) return;
-    Velmora::Data::SavedForm::TakeEntries(list->size(), "queued events");
     for (const auto& element : *list) {
         if (!element.is_object()) continue;
         std::unique_ptr<EventInfo> info = AllocEvent();

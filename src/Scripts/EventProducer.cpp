@@ -7,7 +7,6 @@
 #include "Engine/Log.h"
 #include "Scripts/Base/SafeMath.h"
 #include "Scripts/Conf/ConfManager.h"
-#include "Scripts/Data/SavedForm.h"
 #include "Scripts/Data/SchoolInfo.h"
 #include "Scripts/Data/TeacherInfo.h"
 #include "Scripts/StageManager.h"
@@ -152,7 +151,6 @@ void EventProducer::Init(const Table* table)
     if (!table || !table->is_object()) return;
     const auto* flags = Velmora::Base::Find(*table, "flags");
     if (!flags || !flags->is_object()) return;
-    Velmora::Data::SavedForm::TakeEntries(flags->size(), "trigger flags");
     for (const auto& [key, value] : flags->items()) {
         EventTrigger* trigger = GetEventTrigger(key);
         if (!trigger) continue;

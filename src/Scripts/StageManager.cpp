@@ -238,23 +238,16 @@ void StageManager::OnGuideCompleted()
 
 namespace {
 
-// The saved date when all three members read as integers, else nothing.
+// The saved date when the game holds all three members, else nothing (the summary's date stands).
+// Each is then read as an integer, and one that is not refuses the save: a date of the summary's
+// beside a school of the save's would be half a restore.
 std::optional<std::array<std::int32_t, 3>> SavedDate(const Table& table)
 {
-    std::array<std::int32_t, 3> date{};
     const char* keys[] = {"year", "month", "day"};
-    for (std::size_t i = 0; i < 3; ++i) {
-        const auto* value = Velmora::Base::Find(table, keys[i]);
-        const std::optional<std::string> text = value ? Velmora::Base::TextForm(*value) : std::nullopt;
-        const std::optional<std::int32_t> number = text ? Velmora::Base::ParseInt32(*text) : std::nullopt;
-        if (!number) {
-            if (value)
-                Engine::Log(Engine::LogLevel::Warn,
-                            std::string("StageManager: saved ") + keys[i] + " is not an integer");
-            return std::nullopt;
-        }
-        date[i] = *number;
-    }
+    for (const char* key : keys)
+        if (!Velmora::Base::Find(table, key)) return std::nullopt;
+    std::array<std::int32_t, 3> date{};
+    for (std::size_t i = 0; i < date.size(); ++i) Velmora::Data::SavedForm::Load(table, keys[i], date[i]);
     return date;
 }
 
@@ -263,8 +256,6 @@ std::optional<std::array<std::int32_t, 3>> SavedDate(const Table& table)
 void StageManager::StartOld(const SaveItem& data, const Table& table)
 {
     try {
-        // Every head count and list entry of the game draws from one budget.
-        Velmora::Data::SavedForm::SaveBudget budget;
         const auto date = SavedDate(table).value_or(std::array<std::int32_t, 3>{data.Year(), data.Month(), data.Day()});
         // Only a month of the year has its month's rows (bills, study days), and only a date whose
         // code decodes back to it is uploaded and shown as itself.

@@ -71,8 +71,9 @@ public:
     // The opening guide's close callback: the starting money and land, then the start date's
     // triggers, then state Work. Only acts in state Guide.
     void OnGuideCompleted();
-    // Restores a saved game table; the date falls back to the slot summary. A table whose content
-    // cannot be read raises Velmora::Base::ValueError and leaves no game running (state Init).
+    // Restores a saved game table; the date is the slot summary's when the table lacks its year,
+    // month or day. A table whose content cannot be read raises Velmora::Base::ValueError and
+    // leaves no game running (state Init).
     void StartOld(const SaveItem& data, const Velmora::Base::Table& table);
     // The running game packed for saving (the game table as JSON text).
     SavedGame PackData() const;

@@ -83,6 +83,11 @@ const Alteration kAlterations[] = {
     {"Day100", [](Table& g) { g["day"] = 100; }, "date 2-10-100 has no month or no date code"},
     {"NegativeYear", [](Table& g) { g["year"] = -1; }, "date -1-10-13 has no month or no date code"},
     {"YearPastTheCalendar", [](Table& g) { g["year"] = 214749; }, "date 214749-10-13 has no month or no date code"},
+    // A date member that is there but no integer: the summary's date beside the save's school would
+    // be half a restore.
+    {"YearNotAnInteger", [](Table& g) { g["year"] = "二"; }, R"(saved key "year": cannot read "二")"},
+    {"MonthAFraction", [](Table& g) { g["month"] = 10.5; }, R"(saved key "month": cannot read 10.5)"},
+    {"DayAFlag", [](Table& g) { g["day"] = true; }, R"(saved key "day": cannot read true)"},
     {"TwoBillionStudents", [](Table& g) { FirstLevel(g)["count"] = 2000000000; },
      "class 2 count 2000000000 is not within"},
     {"FiftyMillionTeachers",

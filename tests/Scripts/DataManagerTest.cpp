@@ -520,17 +520,17 @@ TEST_F(DataManagerTest, ASlotStoredBeyondTheBoundIsRefusedUnread)
         expectReads(extra == 0 ? &game : nullptr);
     }
 
-    // A cipher text may hold line breaks: a game's text filled with them to exactly 2 MiB reads,
-    // one byte more is refused.
+    // A cipher text may hold line breaks: a game's text filled with them to exactly the bound
+    // reads, one byte more is refused.
     const Table game = Game(2);
     const std::string cipher = SecretTool::RijndaelEncrypt(WriteJson(game), ShippedKey);
-    for (const std::size_t size : {std::size_t{2097152}, std::size_t{2097153}}) {
+    for (const std::size_t size : {DataManager::MaxStoredData, DataManager::MaxStoredData + 1}) {
         SCOPED_TRACE(size);
         store(cipher + std::string(size - cipher.size(), '\n'),
               "3 " + cipher + std::string(size - 2 - cipher.size(), '\n'));
         ASSERT_EQ(Engine::Settings::GetString("Data3").size(), size);
         ASSERT_EQ(Engine::Settings::GetString("AutoData").size(), size);
-        expectReads(size == 2097152 ? &game : nullptr);
+        expectReads(size == DataManager::MaxStoredData ? &game : nullptr);
     }
 
     // A summary far longer than any is an empty slot, as one that does not parse.
@@ -609,9 +609,9 @@ TEST_F(DataManagerTest, ASummaryBeyondTheBoundIsStoredWithItsNameCut)
 }
 
 // The bound holds for the text a slot stores: the cipher text grows the game's by a third and
-// more, and the auto slot's starts with its slot number ("3 "). A game's text of 1572848 to
-// 1572863 bytes is stored in exactly 2 MiB, which the numbered slot holds and the auto slot,
-// two bytes longer, does not; one byte more of game takes both beyond the bound.
+// more, and the auto slot's starts with its slot number ("3 "). A game's text 16 to 1 bytes short
+// of three quarters of the bound is stored in exactly the bound, which the numbered slot holds and
+// the auto slot, two bytes longer, does not; one byte more of game takes both beyond the bound.
 TEST_F(DataManagerTest, TheWriteBoundMeasuresTheStoredTextWithItsSlotNumber)
 {
     struct Case {
@@ -620,11 +620,14 @@ TEST_F(DataManagerTest, TheWriteBoundMeasuresTheStoredTextWithItsSlotNumber)
         bool numbered;
         bool automatic;
     };
+    // The AES blocks that Base64 stores in exactly the bound, padding included.
+    const std::size_t blocks = DataManager::MaxStoredData / 4 * 3;
+    const std::size_t bound = DataManager::MaxStoredData;
     const Case cases[] = {
-        {1572847, 2097132, true, true},
-        {1572848, 2097152, true, false},
-        {1572863, 2097152, true, false},
-        {1572864, 2097176, false, false},
+        {blocks - 17, bound - 20, true, true},
+        {blocks - 16, bound, true, false},
+        {blocks - 1, bound, true, false},
+        {blocks, bound + 24, false, false},
     };
     const std::size_t base = WriteJson(Game(2, "新")).size();
     for (const Case& c : cases) {

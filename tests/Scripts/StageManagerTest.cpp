@@ -109,7 +109,8 @@ TEST_F(StageManagerTest, RestoreFallsBackOnTheSlotSummaryAndRepairsTheArea)
     EXPECT_EQ(DateOf(stage.TimeManager()), 30405);
     EXPECT_EQ(stage.SchoolInfo().Area(), Param("AreaInit"));
 
-    saved["day"] = "not a day";
+    // Without all three, none of them is read.
+    saved["month"] = "not a month";
     stage.StartOld(SaveItem(2, 3, 4, 6, "x"), saved);
     EXPECT_EQ(DateOf(stage.TimeManager()), 30406);
 }

@@ -68,7 +68,7 @@ void ActivityInfo::Init(const Base::Table* table)
     SavedForm::Load(*table, "sponsorm", _sponsor_month);
     // A flag without its month belongs to the month the save was made in.
     if (_sponsor_month < 0) _sponsor_month = School().TimeManager().CurrentMonth();
-    SavedForm::Decode(SavedForm::SubTable(*table, "active"), _active_dict, "activities");
+    Base::HashCodeTool::Decode(SavedForm::SubTable(*table, "active"), _active_dict);
 }
 
 void ActivityInfo::Pack(Base::JsonWriter& out) const

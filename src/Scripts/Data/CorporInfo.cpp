@@ -30,7 +30,7 @@ void CorporInfo::Init(const Base::Table* table)
 {
     Reset();
     if (table == nullptr) return;
-    SavedForm::Decode(SavedForm::SubTable(*table, "corpor"), _corpor_dict, "partners");
+    Base::HashCodeTool::Decode(SavedForm::SubTable(*table, "corpor"), _corpor_dict);
 }
 
 void CorporInfo::Pack(Base::JsonWriter& out) const

@@ -114,7 +114,7 @@ void CourseInfo::Init(const Base::Table* table)
     // An earlier form held one plan for all classes under "course"; it wins over per-class members.
     if (const Base::Value* shared = Base::Find(*table, "course")) {
         Plan plan;
-        SavedForm::Decode(shared->is_object() ? shared : nullptr, plan, "course plan");
+        Base::HashCodeTool::Decode(shared->is_object() ? shared : nullptr, plan);
         RequireSubjects(plan);
         for (const auto& row : Conf().StudentGrade2s) _course_dict[row->grade] = plan;
         return;
@@ -124,7 +124,7 @@ void CourseInfo::Init(const Base::Table* table)
         const Base::Value* member = Base::Find(*table, std::to_string(row->grade));
         if (member == nullptr) continue;
         Plan& plan = _course_dict[row->grade];
-        SavedForm::Decode(member->is_object() ? member : nullptr, plan, "course plan");
+        Base::HashCodeTool::Decode(member->is_object() ? member : nullptr, plan);
         RequireSubjects(plan);
     }
 }

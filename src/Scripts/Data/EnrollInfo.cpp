@@ -232,9 +232,8 @@ void EnrollInfo::Init(const Base::Table* table)
     Load(*table, "transfer", _transfer_state);
     Load(*table, "slevel", _school_level);
     Load(*table, "srepute", _school_repute);
-    SavedForm::Decode(SavedForm::SubTable(*table, "student"), _students, "campaign students");
+    Base::HashCodeTool::Decode(SavedForm::SubTable(*table, "student"), _students);
     if (const Base::Table* datas = SavedForm::SubTable(*table, "datas")) {
-        SavedForm::TakeEntries(datas->size(), "campaigns");
         for (const auto& [key, value] : datas->items()) {
             const auto record = Base::ParseInt32(key);
             if (!record) throw Base::ValueError("saved campaign key \"" + key + "\" is not an integer");

@@ -41,15 +41,15 @@ constexpr std::size_t kRankSize = 10;
 
 void DecodeRank(const Base::Table& table, std::vector<std::int32_t>& rank)
 {
-    SavedForm::Decode(SavedForm::SubList(table, "scorerank"), rank, "score rank");
+    HashCodeTool::Decode(SavedForm::SubList(table, "scorerank"), rank);
     // A best-ten list: the exams keep no more, and a longer saved one would have the score screens
-    // build a row for each of its entries (as many as the save's entry budget allows).
+    // build a row for each of its entries (as many as the save's text holds).
     if (rank.size() > kRankSize) rank.resize(kRankSize);
 }
 
 void DecodeMap(const Base::Table& table, std::string_view key, std::map<std::int32_t, std::int32_t>& dict)
 {
-    SavedForm::Decode(SavedForm::SubTable(table, key), dict, key);
+    HashCodeTool::Decode(SavedForm::SubTable(table, key), dict);
 }
 
 } // namespace
@@ -482,7 +482,6 @@ void GradeInfo::Init(const Base::Table* table)
     _htest_data.Init(SubTable(*table, "htest"));
     _ctest_data.Init(SubTable(*table, "ctest"));
     if (const Base::List* levels = SavedForm::SubList(*table, "leveldict")) {
-        SavedForm::TakeEntries(levels->size(), "class levels");
         for (const Base::Value& element : *levels) {
             StudentData data;
             data.Init(element.is_object() ? &element : nullptr);
@@ -493,9 +492,9 @@ void GradeInfo::Init(const Base::Table* table)
     // which play keeps (Room).
     SavedForm::SavedCounts counts("class " + std::to_string(_grade_index));
     for (auto& [level, data] : _level_dict) data.TakeCounts(counts);
-    SavedForm::Decode(SubTable(*table, "all_study"), _all_study_dict, "class study");
-    SavedForm::Decode(SubTable(*table, "use_study"), _use_study_dict, "class study used");
-    SavedForm::Decode(SubTable(*table, "skill"), _skill_dict, "class skills");
+    HashCodeTool::Decode(SubTable(*table, "all_study"), _all_study_dict);
+    HashCodeTool::Decode(SubTable(*table, "use_study"), _use_study_dict);
+    HashCodeTool::Decode(SubTable(*table, "skill"), _skill_dict);
     if (_qualt_point < 0.0f) _qualt_point = 0.0f;
 }
 

@@ -437,7 +437,6 @@ void HardwareInfo::Init(const Base::Table* table)
     SavedForm::Load(*table, "ident", _build_ident);
     const Base::List* items = SavedForm::SubList(*table, "hardware");
     if (items == nullptr) return;
-    SavedForm::TakeEntries(items->size(), "buildings");
     for (const Base::Value& element : *items) {
         auto item = std::make_unique<HardwareData>(School());
         item->Init(element.is_object() ? &element : nullptr);

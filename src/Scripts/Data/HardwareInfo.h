@@ -69,8 +69,9 @@ public:
     explicit HardwareInfo(SchoolInfo& school) : CommonInfo(school) {}
 
     // The most items the player's orders fill the stock to. Each item is saved as a record of its
-    // own, some 85 bytes as stored, so that some 24,000 would make the game's text longer than a
-    // slot may store (DataManager::MaxStoredData) and every later save of the game would fail.
+    // own, some 85 bytes as stored, and the longest text a slot may store
+    // (DataManager::MaxStoredData) is set to hold a stock this full beside thousands of years of
+    // past classes.
     static constexpr std::int32_t kMaxItems = 10000;
 
     std::int32_t BuildIdent() const { return _build_ident; }

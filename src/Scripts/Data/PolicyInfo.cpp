@@ -85,7 +85,7 @@ void PolicyInfo::Init(const Base::Table* table)
 {
     Reset();
     if (table == nullptr) return;
-    SavedForm::Decode(SavedForm::SubTable(*table, "policy"), _policy_dict, "policies");
+    Base::HashCodeTool::Decode(SavedForm::SubTable(*table, "policy"), _policy_dict);
     // Policies the tables no longer hold have no effects to give.
     std::erase_if(_policy_dict, [](const auto& entry) { return !Conf().SchoolPolicy2s.contains(entry.first); });
 }

@@ -1,7 +1,6 @@
 #include "Scripts/Data/SavedForm.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "Engine/Log.h"
 
@@ -47,32 +46,6 @@ void Load(const Base::Table& table, std::string_view key, bool& field)
 void Load(const Base::Table& table, std::string_view key, std::string& field)
 {
     LoadWith(table, key, field, Base::ValueToText);
-}
-
-namespace {
-thread_local SaveBudget* current_save = nullptr;
-}
-
-SaveBudget::SaveBudget(std::int32_t limit) : _joined(current_save != nullptr), _rest(limit)
-{
-    if (!_joined) current_save = this;
-}
-
-SaveBudget::~SaveBudget()
-{
-    if (!_joined) current_save = nullptr;
-}
-
-BudgetPause::BudgetPause() : _paused(std::exchange(current_save, nullptr)) {}
-
-BudgetPause::~BudgetPause() { current_save = _paused; }
-
-void TakeEntries(std::size_t count, std::string_view what)
-{
-    if (current_save == nullptr) return;
-    Require(count <= static_cast<std::size_t>(current_save->_rest),
-            std::string(what) + " hold " + std::to_string(count) + " entries, more than the save may hold");
-    current_save->_rest -= static_cast<std::int32_t>(count);
 }
 
 std::int32_t SavedCounts::Take(std::int32_t count)

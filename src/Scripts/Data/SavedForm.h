@@ -2,12 +2,10 @@
 // Reading the saved form: a key is read only when present, through the text of its value, so a
 // number and a text holding that number load alike. A value that does not parse raises
 // Base::ValueError and stops the load.
-#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-#include "Scripts/Base/HashCodeTool.h"
 #include "Scripts/Base/TableValue.h"
 
 namespace Velmora::Data::SavedForm {
@@ -18,53 +16,18 @@ void Load(const Base::Table& table, std::string_view key, float& field);
 void Load(const Base::Table& table, std::string_view key, bool& field);
 void Load(const Base::Table& table, std::string_view key, std::string& field);
 
-// A save is outside input, and one the game wrote never holds a count or a list beyond these
-// bounds: the students a class can come to hold and the teachers of the staff are each within
-// kMaxCount, so that the loops over students and teachers (exams, placements, retirements) stay
-// bounded, and the list entries of one save (each list element or table member the readers take)
-// together are within kMaxSaveEntries, so that its load does. A school played for thirty years
-// holds about 3,800 entries (some 120 a year); play keeps every place within its bound, so what
-// the game writes it loads again.
+// A save is outside input, and one the game wrote never holds a head count beyond kMaxCount: the
+// students a class can come to hold and the teachers of the staff are each within it, so that the
+// loops over students and teachers (exams, placements, retirements) stay bounded. The lists a
+// reader walks need no bound of their own: every entry was parsed from the save's text first, so
+// what they cost is bounded by the text's (DataManager::MaxStoredData). Past classes, which cost
+// their load far more than their text, are the one list with a bound of its own
+// (StudentInfo::kMaxPastClasses).
 inline constexpr std::int32_t kMaxCount = 100000;
-inline constexpr std::int32_t kMaxSaveEntries = 250000;
-
-// While one is alive on this thread, the save being read draws every list entry from it: a save
-// that asks for more is refused (Base::ValueError). The load of a game opens it; one opened while
-// another is alive joins that one.
-class SaveBudget {
-public:
-    explicit SaveBudget(std::int32_t limit = kMaxSaveEntries);
-    ~SaveBudget();
-    SaveBudget(const SaveBudget&) = delete;
-    SaveBudget& operator=(const SaveBudget&) = delete;
-
-private:
-    friend void TakeEntries(std::size_t count, std::string_view what);
-    bool _joined;
-    std::int32_t _rest;
-};
-
-// While one is alive on this thread no budget is open: a form the game packed itself from a save
-// already read under the budget is read back without drawing its entries a second time.
-class BudgetPause {
-public:
-    BudgetPause();
-    ~BudgetPause();
-    BudgetPause(const BudgetPause&) = delete;
-    BudgetPause& operator=(const BudgetPause&) = delete;
-
-private:
-    SaveBudget* _paused;
-};
-
-// count entries of a saved list (or members of a saved table) named what, drawn from the save's
-// budget; when they do not fit, the save is refused. Nothing is drawn while no budget is open.
-void TakeEntries(std::size_t count, std::string_view what);
 
 // Head counts read from a save for one place: each above 0 must lie within what is left of limit
 // (else the save is refused naming the place) and is drawn from it; one below 0 is taken as saved
-// and draws nothing, as it gives no student or teacher to loop over. A head count costs its load
-// nothing, so it draws nothing from the save's entries.
+// and draws nothing, as it gives no student or teacher to loop over.
 class SavedCounts {
 public:
     explicit SavedCounts(std::string_view what, std::int32_t limit = kMaxCount) : _what(what), _rest(limit) {}
@@ -107,13 +70,5 @@ void RequireRow(const Rows& rows, std::int32_t key, std::string_view what)
 const Base::Table* SubTable(const Base::Table& table, std::string_view key);
 // The nested list under key when it is an array, else nullptr.
 const Base::List* SubList(const Base::Table& table, std::string_view key);
-
-// A saved table or list decoded into a container, its entries drawn from the save's budget first.
-template <typename From, typename Container>
-void Decode(const From* from, Container& into, std::string_view what)
-{
-    if (from != nullptr) TakeEntries(from->size(), what);
-    Base::HashCodeTool::Decode(from, into);
-}
 
 } // namespace Velmora::Data::SavedForm

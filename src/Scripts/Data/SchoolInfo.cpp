@@ -414,15 +414,10 @@ void SchoolInfo::Init(const Base::Table* table)
         return;
     }
     // Loaded into a fresh school first: a table that fails raises from there and leaves this one
-    // exactly as it was. The fresh school's own saved form then replaces this one's state. All
-    // head counts of the save share one budget, and each is drawn once: by the fresh school.
+    // exactly as it was. The fresh school's own saved form then replaces this one's state.
     DetachedClock clock(_time_manager);
     SchoolInfo fresh(clock);
-    {
-        SavedForm::SaveBudget budget;
-        fresh.LoadSaved(*table);
-    }
-    SavedForm::BudgetPause drawn;
+    fresh.LoadSaved(*table);
     LoadSaved(fresh.PackTable());
 }
 

@@ -92,7 +92,7 @@ void StudentData::Init(const Base::Table* table)
     // A level or skill the tables lack is taken as saved: the steps that walk the tables' levels
     // and skills pass its students over, and they count in their class.
     SavedForm::Load(*table, "level", _level);
-    SavedForm::Decode(SavedForm::SubTable(*table, "skilldict"), _skill_dict, "student skills");
+    HashCodeTool::Decode(SavedForm::SubTable(*table, "skilldict"), _skill_dict);
 }
 
 void StudentData::Pack(Base::JsonWriter& out) const
@@ -124,7 +124,7 @@ std::int32_t MedalData::TotalCount() const
 void MedalData::Init(const Base::Table* table)
 {
     Reset();
-    if (table != nullptr) SavedForm::Decode(SavedForm::SubTable(*table, "medal"), _medal_dict, "medals");
+    if (table != nullptr) HashCodeTool::Decode(SavedForm::SubTable(*table, "medal"), _medal_dict);
 }
 
 void MedalData::Pack(Base::JsonWriter& out) const
@@ -138,7 +138,7 @@ void MedalData::Pack(Base::JsonWriter& out) const
 void StoryData::Init(const Base::Table* table)
 {
     Reset();
-    if (table != nullptr) SavedForm::Decode(SavedForm::SubTable(*table, "story"), _story_dict, "stories");
+    if (table != nullptr) HashCodeTool::Decode(SavedForm::SubTable(*table, "story"), _story_dict);
 }
 
 void StoryData::Pack(Base::JsonWriter& out) const
@@ -619,7 +619,6 @@ void StudentInfo::Init(const Base::Table* table)
     _story_data.Init(SavedForm::SubTable(*table, "story"));
     SavedForm::Load(*table, "story_cd", _story_cd);
     if (const Base::Table* cur = SavedForm::SubTable(*table, "curdict")) {
-        SavedForm::TakeEntries(cur->size(), "classes");
         for (const auto& [key, value] : cur->items()) {
             const auto grade_key = Base::ParseInt32(key);
             if (!grade_key) throw Base::ValueError("saved class key \"" + key + "\" is not an integer");
@@ -629,7 +628,8 @@ void StudentInfo::Init(const Base::Table* table)
         }
     }
     if (const Base::List* his = SavedForm::SubList(*table, "hisdict")) {
-        SavedForm::TakeEntries(his->size(), "past classes");
+        SavedForm::Require(his->size() <= kMaxPastClasses,
+                           "past classes number " + std::to_string(his->size()) + ", more than a save may hold");
         for (const Base::Value& value : *his) {
             auto grade = LoadGrade(value);
             const std::int32_t index = grade->GradeIndex();
@@ -637,7 +637,7 @@ void StudentInfo::Init(const Base::Table* table)
             _his_text.erase(index);
         }
     }
-    SavedForm::Decode(SavedForm::SubTable(*table, "skills"), _skill_dict, "school skills");
+    HashCodeTool::Decode(SavedForm::SubTable(*table, "skills"), _skill_dict);
     _his_qualt = GetHisQualt();
 }
 

@@ -2,6 +2,7 @@
 // The student body: the current classes by class key (0 the class being recruited, 1 to 3 the
 // school years), the graduated classes by entry year, the school-wide skilled-student tally, the daily
 // growth steps, and the records of medals and alumni stories. Also the level record of a class.
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -96,6 +97,13 @@ public:
     using GradeMap = std::map<std::int32_t, std::unique_ptr<GradeInfo>>;
     // A graduated class never changes again.
     using PastMap = std::map<std::int32_t, std::unique_ptr<const GradeInfo>>;
+
+    // The most past classes a save may hold. Restoring one costs the load some 11 KB however short
+    // its saved form, as it is taken in full (score bands and all) and packed again, so that a few
+    // bytes a class could ask for gigabytes. Play adds one a year, and the game packs each in some
+    // 530 bytes or more: a text that a slot stores (DataManager::MaxStoredData) never holds this
+    // many.
+    static constexpr std::size_t kMaxPastClasses = 25000;
 
     explicit StudentInfo(SchoolInfo& school);
     ~StudentInfo() override;

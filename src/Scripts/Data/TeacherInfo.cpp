@@ -106,7 +106,7 @@ void TeacherData::Restore(const Base::Table* table, SavedForm::SavedCounts& staf
         const Base::List* list = SavedForm::SubList(*table, "births");
         const auto births = static_cast<std::int32_t>(std::min<std::size_t>(list ? list->size() : 0, INT32_MAX));
         staff.Take(births);
-        SavedForm::Decode(list, _births, "teacher births");
+        HashCodeTool::Decode(list, _births);
         // Firing and promotion take a teacher from the births while the count is above 0: a count
         // above them would take teachers that do not exist. One below them is taken as saved.
         if (_count > births) {
@@ -120,7 +120,6 @@ void TeacherData::Restore(const Base::Table* table, SavedForm::SavedCounts& staf
     // 0 gives none.
     const std::int32_t birth = WrapSub(CurrentYear(), Conf().TeacherLevels.Get(_level)->max_age);
     const std::int32_t teachers = std::max(staff.Take(_count), 0);
-    SavedForm::TakeEntries(static_cast<std::size_t>(teachers), "teacher births");
     _births.assign(static_cast<std::size_t>(teachers), birth);
 }
 
@@ -567,7 +566,6 @@ void TeacherInfo::Init(const Base::Table* table)
     Reset();
     if (table == nullptr) return;
     if (const Base::List* groups = SavedList(*table, "teacher")) {
-        SavedForm::TakeEntries(groups->size(), "teacher groups");
         // Promotions move teachers from group to group: the staff as a whole is bounded, as play
         // keeps it (Room).
         SavedForm::SavedCounts staff("teaching staff");
@@ -578,14 +576,13 @@ void TeacherInfo::Init(const Base::Table* table)
         }
     }
     if (const Base::List* channels = SavedList(*table, "employ")) {
-        SavedForm::TakeEntries(channels->size(), "recruitment channels");
         for (const Base::Value& element : *channels) {
             EmployData channel;
             channel.Init(AsTable(element));
             _employ_dict.set(channel.ID(), channel);
         }
     }
-    SavedForm::Decode(SavedForm::SubTable(*table, "grow"), _grow_dict, "teacher growth");
+    HashCodeTool::Decode(SavedForm::SubTable(*table, "grow"), _grow_dict);
     for (auto& [subject, points] : _grow_dict)
         if (points < 0.0f) points = 0.0f;
 }

@@ -36,10 +36,7 @@ void ThingData::Init(const Base::Table* table)
     SavedForm::Load(*table, "id", _id);
     SavedForm::Load(*table, "keep_day", _keep_day);
     SavedForm::Load(*table, "result_day", _result_day);
-    if (const Base::Table* args = SavedForm::SubTable(*table, "args")) {
-        SavedForm::TakeEntries(args->size(), "incident arguments");
-        _args = *args;
-    }
+    if (const Base::Table* args = SavedForm::SubTable(*table, "args")) _args = *args;
 }
 
 void ThingData::Pack(Base::JsonWriter& out) const
@@ -64,7 +61,6 @@ void ThingInfo::Init(const Base::Table* table)
     // A value that is not a list is never written; it loads as no incidents.
     const Base::List* things = SavedForm::SubList(*table, "thing");
     if (things == nullptr) return;
-    SavedForm::TakeEntries(things->size(), "incidents");
     for (const Base::Value& element : *things) {
         ThingData thing;
         thing.Init(element.is_object() ? &element : nullptr);

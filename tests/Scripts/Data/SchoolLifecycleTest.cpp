@@ -27,7 +27,6 @@
 using namespace Velmora::Data;
 using Velmora::Base::List;
 using Velmora::Base::Table;
-using Velmora::Data::SavedForm::SaveBudget;
 
 namespace {
 
@@ -283,32 +282,24 @@ TEST_F(SchoolLifecycleTest, ValuesNoRuleReachesDoWhatTheRulesDoWithThem)
     }
 }
 
-TEST_F(SchoolLifecycleTest, OneBudgetServesTheWholeSave)
+TEST_F(SchoolLifecycleTest, EachPlaceDrawsItsHeadCountsFromItsOwnBound)
 {
     using Velmora::Base::ValueError;
-    {
-        SaveBudget save(150);
-        SavedForm::SavedCounts a("class 1");
-        EXPECT_EQ(a.Take(100), 100);
-        // A count below 0 draws nothing; the place's bound holds the rest.
-        EXPECT_EQ(a.Take(-5), -5);
-        EXPECT_EQ(a.Take(SavedForm::kMaxCount - 100), SavedForm::kMaxCount - 100);
-        EXPECT_THROW(a.Take(1), ValueError);
-        // Head counts cost the load nothing: the save's entries are all still there. A budget
-        // opened during the load joins the one already open.
-        SaveBudget inner;
-        SavedForm::TakeEntries(150, "things");
-        EXPECT_THROW(SavedForm::TakeEntries(1, "things"), ValueError);
-    }
+    SavedForm::SavedCounts a("class 1");
+    EXPECT_EQ(a.Take(100), 100);
+    // A count below 0 draws nothing; the place's bound holds the rest.
+    EXPECT_EQ(a.Take(-5), -5);
+    EXPECT_EQ(a.Take(SavedForm::kMaxCount - 100), SavedForm::kMaxCount - 100);
+    EXPECT_THROW(a.Take(1), ValueError);
     EXPECT_EQ(SavedForm::SavedCounts("alone").Take(100), 100);
     EXPECT_THROW(SavedForm::SavedCounts("alone").Take(SavedForm::kMaxCount + 1), ValueError);
 }
 
-// Past classes grow by one a year, each up to a class's bound: together they may hold more
-// students than a save holds entries, and such a school loads.
-TEST_F(SchoolLifecycleTest, PastClassesOfMoreStudentsThanTheSaveHoldsEntriesLoad)
+// Past classes grow by one a year, each up to a class's bound: together they hold more students
+// than one place may, and such a school loads.
+TEST_F(SchoolLifecycleTest, PastClassesOfMoreStudentsThanOnePlaceHoldsLoad)
 {
-    const int classes = SavedForm::kMaxSaveEntries / SavedForm::kMaxCount + 1;
+    const int classes = 3;
     Table past = List::array();
     for (int year = 1; year <= classes; ++year)
         past.push_back(
@@ -317,29 +308,8 @@ TEST_F(SchoolLifecycleTest, PastClassesOfMoreStudentsThanTheSaveHoldsEntriesLoad
                                            {"level", 1},
                                            {"skilldict", Table{{"0", std::to_string(SavedForm::kMaxCount)}}}}}}});
     const Table crafted{{"name", "青山中学"}, {"student", Table{{"hisdict", past}}}};
-    SaveBudget stage;
     school.Init(&crafted);
     EXPECT_EQ(school.StudentInfo().HisDict().size(), static_cast<std::size_t>(classes));
-}
-
-// The stage opens the save's budget and the school reads its part under it: each entry is drawn
-// once, so a school of exactly the budget loads and one entry more is refused.
-TEST_F(SchoolLifecycleTest, EveryEntryOfTheSchoolIsDrawnOnceFromTheStagesBudget)
-{
-    // A school of medals alone: one entry per medal.
-    for (const int extra : {0, 1}) {
-        SCOPED_TRACE(extra);
-        Table medals = Table::object();
-        for (int id = 0; id < SavedForm::kMaxSaveEntries + extra; ++id) medals[std::to_string(id)] = "1";
-        const Table crafted{{"name", "青山中学"}, {"student", Table{{"medal", Table{{"medal", medals}}}}}};
-        SaveBudget stage;
-        if (extra == 0) {
-            school.Init(&crafted);
-            EXPECT_EQ(school.StudentInfo().MedalData().TotalCount(), SavedForm::kMaxSaveEntries);
-        } else {
-            EXPECT_THROW(school.Init(&crafted), Velmora::Base::ValueError);
-        }
-    }
 }
 
 // A bill due when the game was saved comes back with it on every date: also in the founding month
