@@ -26,6 +26,7 @@
 #include "Scripts/PromptControl.h"
 #include "Scripts/SaveItem.h"
 #include "Scripts/ShowControl.h"
+#include "Scripts/TipsControl.h"
 
 using Velmora::Base::Table;
 using Velmora::Data::SavedForm::SubTable;
@@ -314,8 +315,10 @@ namespace {
 // No configured text says that a save failed.
 constexpr const char* kSaveFailed = "游戏未能保存，存档中仍是上次保存的进度。";
 
-// A write that failed is told on the ticker; one that a newer write replaced is told by that one.
-Engine::Routine TellFailedSave(StageManager& stage, std::future<bool> written)
+// A write that failed is told: on the ticker while the game is on screen, on a toast of the title
+// once the player has left the game (leaving writes it first); one that a newer write replaced is
+// told by that one. The shell runs the telling, as it outlives the game's screen.
+Engine::Routine TellFailedSave(std::future<bool> written)
 {
     Engine::WaitUntil done = Engine::Done(written);
     co_await done;
@@ -324,7 +327,10 @@ Engine::Routine TellFailedSave(StageManager& stage, std::future<bool> written)
     } catch (const std::future_error&) {
         co_return;
     }
-    if (stage.ShowControl) stage.ShowControl->AppendPrompt(kSaveFailed, 1);
+    const StageManager* stage = StageManager::Instance;
+    if (stage && stage->gameObject()->activeInHierarchy() && stage->ShowControl)
+        stage->ShowControl->AppendPrompt(kSaveFailed, 1);
+    else if (TipsControl::Instace) TipsControl::Instace->Append(kSaveFailed);
 }
 
 } // namespace
@@ -339,8 +345,7 @@ bool StageManager::SaveData(bool is_auto)
     DataManager& store = GameControl::Instance->DataManager();
     std::optional<std::future<bool>> written = is_auto ? store.SaveAuto(game) : store.Save(game);
     if (!written) return false;
-    // Leaving the game stops the telling: the log then says what became of the slot.
-    StartCoroutine(TellFailedSave(*this, std::move(*written)));
+    GameControl::Instance->StartCoroutine(TellFailedSave(std::move(*written)));
     return true;
 }
 

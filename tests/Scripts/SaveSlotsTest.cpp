@@ -10,14 +10,17 @@
 #include <string>
 
 #include "Engine/Files.h"
+#include "Engine/GameObject.h"
 #include "Engine/SaveWorker.h"
 #include "Engine/Settings.h"
 #include "Engine/TestDriver.h"
+#include "Engine/Text.h"
 #include "GameControlFixture.h"
 #include "PlayerHand.h"
 #include "Scripts/DataManager.h"
 #include "Scripts/GameControl.h"
 #include "Scripts/ShowControl.h"
+#include "Scripts/TipsControl.h"
 
 namespace {
 
@@ -94,6 +97,19 @@ protected:
         Engine::SaveWorker::Wait();
         driver.StepFrames(1);
         return Shows(text);
+    }
+    // Whether a toast of the title shows text once the queued writes are done.
+    bool Toasted(const std::string& text)
+    {
+        Engine::SaveWorker::Wait();
+        driver.StepFrames(2);
+        const Engine::GameObject& toasts = *TipsControl::Instace->gameObject();
+        for (int i = 0; i < toasts.childCount(); ++i) {
+            const Engine::GameObject* label = toasts.GetChild(i)->FindChild("Text");
+            if (toasts.GetChild(i)->activeSelf() && label && label->GetComponent<Engine::Text>()->text() == text)
+                return true;
+        }
+        return false;
     }
     bool Shows(const std::string& text) const
     {
@@ -191,8 +207,9 @@ TEST_F(SaveSlotsTest, ASchoolSavedOnlyAutomaticallyIsKeptFromTheNextSchool)
 }
 
 // The slot files cannot be replaced (a read-only folder does not stop root, so the files are
-// folders): the menu's save and the monthly automatic save each tell the ticker, and the slot
-// screen afterwards lists, and continues, the game the disk still holds.
+// folders): the menu's save and the monthly automatic save each tell the ticker, the automatic
+// save on leaving tells the title, and the slot screen afterwards lists, and continues, the game
+// the disk still holds.
 TEST_F(SaveSlotsTest, ASaveThatCannotBeWrittenIsToldAndNotListed)
 {
     Date saved;
@@ -217,7 +234,9 @@ TEST_F(SaveSlotsTest, ASaveThatCannotBeWrittenIsToldAndNotListed)
         }
     }
     EXPECT_TRUE(OnTicker(kSaveFailed)) << "the automatic save";
+    // Leaving saves automatically once more, and that failure is told on the title.
     ASSERT_NO_FATAL_FAILURE(Leave());
+    EXPECT_TRUE(Toasted(kSaveFailed)) << "the automatic save on leaving";
 
     ASSERT_NO_FATAL_FAILURE(OpenSlots());
     EXPECT_EQ(DateOf(Row(1)), saved.Text());
