@@ -137,6 +137,16 @@ DataManager::AutoText DataManager::SplitAuto(const std::string& text)
     return {*ident, text.substr(space + 1)};
 }
 
+std::optional<DataManager::AutoText> DataManager::StoredAuto(const std::string& dir)
+{
+    try {
+        return SplitAuto(ReadStored(AutoSaveData, SlotFile(dir, AutoSaveKey)));
+    } catch (const SaveError&) {
+        // No auto game, or one that cannot be read: it keeps no school.
+        return std::nullopt;
+    }
+}
+
 bool DataManager::Untouched(std::int32_t ident, const std::string& dir)
 {
     return !Engine::Settings::HasKey(SaveName(ident)) && !Engine::Settings::HasKey(DataName(ident)) &&
@@ -175,7 +185,7 @@ Table DataManager::LoadAuto()
     Settle();
     const AutoText text = SplitAuto(ReadStored(AutoSaveData, SlotFile(_data_path, AutoSaveKey)));
     // Later saves of the game would go to a slot that is never listed.
-    if (text.ident < 1 || text.ident > SlotCount)
+    if (!Listed(text.ident))
         throw SaveError("save AutoSave is unreadable: slot " + std::to_string(text.ident) + " is not listed");
     Table game = Decipher(text.cipher, AutoSaveKey);
     _save_ident = text.ident;
@@ -186,12 +196,8 @@ std::optional<SaveItem> DataManager::KeptOnlyByAuto(std::int32_t ident)
 {
     const std::optional<SaveItem> item = GetAuto();
     if (!item || !Untouched(ident, _data_path)) return std::nullopt;
-    try {
-        if (SplitAuto(ReadStored(AutoSaveData, SlotFile(_data_path, AutoSaveKey))).ident == ident) return item;
-    } catch (const SaveError&) {
-        // An auto slot that cannot be read keeps no school.
-    }
-    return std::nullopt;
+    const std::optional<AutoText> text = StoredAuto(_data_path);
+    return text && text->ident == ident ? item : std::nullopt;
 }
 
 // The fault this keeps off: a school saved only by auto saves lives in the auto slot alone, tagged
@@ -200,20 +206,14 @@ std::optional<SaveItem> DataManager::KeptOnlyByAuto(std::int32_t ident)
 // from, when the player never saved nor emptied that slot; a slot that holds anything, or that
 // the player emptied (its file stays), is never written. A new school created in that very slot is
 // asked about on the slot screen instead (KeptOnlyByAuto).
-std::optional<DataManager::SlotWrite> DataManager::KeepAutoGame(std::int32_t tag, const std::string& dir)
+std::optional<DataManager::SlotWrite> DataManager::KeepAutoGame(std::int32_t tag, const std::optional<SaveItem>& item,
+                                                                const std::string& dir)
 {
-    try {
-        AutoText text = SplitAuto(ReadStored(AutoSaveData, SlotFile(dir, AutoSaveKey)));
-        if (text.ident == tag || text.ident < 1 || text.ident > SlotCount || !Untouched(text.ident, dir))
-            return std::nullopt;
-        const std::optional<SaveItem> item = ReadItem(AutoSaveKey);
-        if (!item) return std::nullopt;
-        return SlotWrite{text.ident, SaveItem(text.ident, item->Year(), item->Month(), item->Day(), item->Name()), "",
-                         std::move(text.cipher)};
-    } catch (const SaveError&) {
-        // No auto game, or one that cannot be read: nothing to keep.
-        return std::nullopt;
-    }
+    if (!item) return std::nullopt;
+    std::optional<AutoText> text = StoredAuto(dir);
+    if (!text || text->ident == tag || !Listed(text->ident) || !Untouched(text->ident, dir)) return std::nullopt;
+    return SlotWrite{text->ident, SaveItem(text->ident, item->Year(), item->Month(), item->Day(), item->Name()), "",
+                     std::move(text->cipher)};
 }
 
 std::future<bool> DataManager::Write(const std::string& job, std::function<std::vector<SlotWrite>()> slots,
@@ -304,9 +304,9 @@ std::optional<std::future<bool>> DataManager::SaveAuto(const SavedGame& game)
         AutoSaveKey,
         [tag, item, dir = _data_path] {
             std::vector<SlotWrite> slots;
-            if (std::optional<SlotWrite> kept = KeepAutoGame(tag, dir)) slots.push_back(std::move(*kept));
-            // A stored auto summary keeps its own slot number; the data is tagged anew.
             const std::optional<SaveItem> stored = ReadItem(AutoSaveKey);
+            if (std::optional<SlotWrite> kept = KeepAutoGame(tag, stored, dir)) slots.push_back(std::move(*kept));
+            // A stored auto summary keeps its own slot number; the data is tagged anew.
             const SaveItem summary =
                 stored ? SaveItem(stored->Ident(), item.Year(), item.Month(), item.Day(), item.Name()) : item;
             slots.push_back({std::nullopt, summary, std::to_string(tag) + " ", std::nullopt});

@@ -135,13 +135,19 @@ private:
         std::string cipher;
     };
     static AutoText SplitAuto(const std::string& text);
+    // The auto slot's stored text split, when it is there and reads.
+    static std::optional<AutoText> StoredAuto(const std::string& dir);
+    // A numbered slot the slot screen lists.
+    static bool Listed(std::int32_t ident) { return ident >= 1 && ident <= SlotCount; }
     // A slot the player never saved nor emptied: no summary, no data, and no file (Del leaves it).
     static bool Untouched(std::int32_t ident, const std::string& dir);
     // Deciphers and parses the text, which must be a JSON object.
     static Velmora::Base::Table Decipher(const std::string& cipher, const std::string& slot);
-    // The auto slot's game kept in the slot it was saved from, before the game of another slot
-    // replaces it (see the definition); nothing when it needs no keeping.
-    static std::optional<SlotWrite> KeepAutoGame(std::int32_t tag, const std::string& dir);
+    // The auto slot's game, whose stored summary is item, kept in the slot it was saved from
+    // before the game of another slot replaces it (see the definition); nothing when it needs no
+    // keeping.
+    static std::optional<SlotWrite> KeepAutoGame(std::int32_t tag, const std::optional<SaveItem>& item,
+                                                 const std::string& dir);
     // Queues one write of the slots the disk then calls for; each slot is written in turn, and the
     // first that fails ends the write. The future as Save's.
     std::future<bool> Write(const std::string& job, std::function<std::vector<SlotWrite>()> slots,

@@ -77,8 +77,9 @@ public:
     void StartOld(const SaveItem& data, const Velmora::Base::Table& table);
     // The running game packed for saving (the game table as JSON text).
     SavedGame PackData() const;
-    // Queues PackData's write to the auto slot or the current numbered slot, and tells the ticker
-    // when it fails; false when nothing was queued (no shell, no slot).
+    // Queues PackData's write to the auto slot or the current numbered slot, and tells the player
+    // when it fails (the ticker, or the title's toast once the game is left); false when nothing
+    // was queued (no shell, no slot).
     bool SaveData(bool is_auto);
     // Day length = DayLength / the game speed; the day's count so far is kept.
     void RefreshSet();
