@@ -147,10 +147,9 @@ std::optional<DataManager::AutoText> DataManager::StoredAuto(const std::string& 
     }
 }
 
-bool DataManager::Untouched(std::int32_t ident, const std::string& dir)
+bool DataManager::HoldsNoSave(std::int32_t ident)
 {
-    return !Engine::Settings::HasKey(SaveName(ident)) && !Engine::Settings::HasKey(DataName(ident)) &&
-           !Engine::Files::Exists(SlotFile(dir, SaveName(ident)));
+    return !Engine::Settings::HasKey(SaveName(ident)) && !Engine::Settings::HasKey(DataName(ident));
 }
 
 Table DataManager::Decipher(const std::string& cipher, const std::string& slot)
@@ -195,7 +194,7 @@ Table DataManager::LoadAuto()
 std::optional<SaveItem> DataManager::KeptOnlyByAuto(std::int32_t ident)
 {
     const std::optional<SaveItem> item = GetAuto();
-    if (!item || !Untouched(ident, _data_path)) return std::nullopt;
+    if (!item || !HoldsNoSave(ident)) return std::nullopt;
     const std::optional<AutoText> text = StoredAuto(_data_path);
     return text && text->ident == ident ? item : std::nullopt;
 }
@@ -203,15 +202,17 @@ std::optional<SaveItem> DataManager::KeptOnlyByAuto(std::int32_t ident)
 // The fault this keeps off: a school saved only by auto saves lives in the auto slot alone, tagged
 // with its slot, and the first auto save of a school of another slot would replace it without a
 // word. So before the auto slot takes another slot's game, its game goes to the slot it was saved
-// from, when the player never saved nor emptied that slot; a slot that holds anything, or that
-// the player emptied (its file stays), is never written. A new school created in that very slot is
-// asked about on the slot screen instead (KeptOnlyByAuto).
+// from when that slot holds no save, emptied by the player or never saved: a school created after
+// 删除 or 重开 is as much the player's as one in a fresh slot. A slot that holds a save is never
+// written. A save the player deleted can so come back once, as the later game of it the auto slot
+// still held. A new school created in that very slot is asked about on the slot screen instead
+// (KeptOnlyByAuto).
 std::optional<DataManager::SlotWrite> DataManager::KeepAutoGame(std::int32_t tag, const std::optional<SaveItem>& item,
                                                                 const std::string& dir)
 {
     if (!item) return std::nullopt;
     std::optional<AutoText> text = StoredAuto(dir);
-    if (!text || text->ident == tag || !Listed(text->ident) || !Untouched(text->ident, dir)) return std::nullopt;
+    if (!text || text->ident == tag || !Listed(text->ident) || !HoldsNoSave(text->ident)) return std::nullopt;
     return SlotWrite{text->ident, SaveItem(text->ident, item->Year(), item->Month(), item->Day(), item->Name()), "",
                      std::move(text->cipher)};
 }

@@ -90,9 +90,9 @@ public:
     std::optional<std::future<bool>> Save(const SavedGame& game);
     std::optional<std::future<bool>> SaveAuto(const SavedGame& game);
 
-    // The auto slot's school when ident is the slot it was saved from and that slot holds nothing
-    // of its own (never saved by hand nor emptied by the player): a new school created there
-    // replaces it with its first auto save.
+    // The auto slot's school when ident is the slot it was saved from and that slot holds no save
+    // (never saved by hand, or emptied): a new school created there replaces it with its first
+    // auto save.
     std::optional<SaveItem> KeptOnlyByAuto(std::int32_t ident);
 
     // Removes a numbered slot's summary and data from the store and the session; its file stays
@@ -139,8 +139,9 @@ private:
     static std::optional<AutoText> StoredAuto(const std::string& dir);
     // A numbered slot the slot screen lists.
     static bool Listed(std::int32_t ident) { return ident >= 1 && ident <= SlotCount; }
-    // A slot the player never saved nor emptied: no summary, no data, and no file (Del leaves it).
-    static bool Untouched(std::int32_t ident, const std::string& dir);
+    // A numbered slot with neither summary nor data, never saved or emptied by the player (the
+    // file Del leaves is nobody's game: nothing reads it without a summary).
+    static bool HoldsNoSave(std::int32_t ident);
     // Deciphers and parses the text, which must be a JSON object.
     static Velmora::Base::Table Decipher(const std::string& cipher, const std::string& slot);
     // The auto slot's game, whose stored summary is item, kept in the slot it was saved from

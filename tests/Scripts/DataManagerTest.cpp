@@ -197,8 +197,8 @@ TEST_F(DataManagerTest, AutoSlotIsTaggedWithTheCurrentSlot)
 }
 
 // An auto save writes the auto slot and no numbered slot, with one exception: the auto slot's
-// game of a school of another slot, whose own slot the player never saved nor emptied, is kept in
-// that slot before the auto save of school 乙 (slot 2) replaces it.
+// game of a school of another slot, whose own slot holds no save (never saved, or emptied), is
+// kept in that slot before the auto save of school 乙 (slot 2) replaces it.
 TEST_F(DataManagerTest, AnAutoSaveWritesOnlyTheAutoSlotAndKeepsAnotherSlotsOnlyGame)
 {
     struct Case {
@@ -216,13 +216,14 @@ TEST_F(DataManagerTest, AnAutoSaveWritesOnlyTheAutoSlotAndKeepsAnotherSlotsOnlyG
              autoSave(d, 3);
          },
          2, 2},
+        // The deleted save comes back once, as the later game the auto slot still held.
         {"saved by hand and deleted",
          [&](DataManager& d) {
              ASSERT_TRUE(d.Save(Packed(Game(2, "甲高中"))));
              autoSave(d, 3);
              d.Del(1);
          },
-         std::nullopt, std::nullopt},
+         std::nullopt, 4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -1,7 +1,7 @@
 // What each save slot holds, played through the real scenes as a player plays: the menu's save
 // writes the game's own slot and the automatic saves only the auto slot, a school saved only by
-// automatic saves is not lost to another school's, and a save that cannot be written is told on
-// the ticker while the slots keep what the disk has.
+// automatic saves (in a slot never saved or emptied) is not lost to another school's, and a save that cannot be written
+// is told on the ticker while the slots keep what the disk has.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -48,6 +48,11 @@ protected:
     {
         ASSERT_NO_FATAL_FAILURE(OpenSlots());
         ASSERT_TRUE(hand.Press(Row(slot) + "Create"));
+        ASSERT_NO_FATAL_FAILURE(Found(name));
+    }
+    // Goes through the school creation screen, once it is open, to the new school's first day.
+    void Found(const std::string& name)
+    {
         ASSERT_TRUE(hand.Press(Create + "Step1Panel/Box/Yes"));
         ASSERT_TRUE(hand.Type(Create + "Step3Panel/Box/Name", name));
         ASSERT_TRUE(hand.Press(Create + "Step3Panel/Box/Do"));
@@ -204,6 +209,70 @@ TEST_F(SaveSlotsTest, ASchoolSavedOnlyAutomaticallyIsKeptFromTheNextSchool)
     ASSERT_NO_FATAL_FAILURE(Continue(Row(1)));
     EXPECT_EQ(hand.SchoolName(), "甲高中");
     EXPECT_EQ(hand.Today(), first);
+}
+
+// 丁 is started over in slot 1 (重开 deletes 丙's save there) and saved only automatically:
+// continuing 甲 of slot 3 keeps 丁 in slot 1, as it keeps a school of a slot never saved.
+TEST_F(SaveSlotsTest, ASchoolStartedOverInItsSlotIsKeptFromTheNextSchool)
+{
+    ASSERT_NO_FATAL_FAILURE(ToTitle());
+    ASSERT_NO_FATAL_FAILURE(NewSchool(3, "甲"));
+    ASSERT_NO_FATAL_FAILURE(SaveByHand());
+    ASSERT_NO_FATAL_FAILURE(Leave());
+    ASSERT_NO_FATAL_FAILURE(NewSchool(1, "丙"));
+    ASSERT_NO_FATAL_FAILURE(SaveByHand());
+    ASSERT_NO_FATAL_FAILURE(Leave());
+
+    ASSERT_NO_FATAL_FAILURE(OpenSlots());
+    ASSERT_TRUE(hand.Press(Row(1) + "Restart"));
+    ASSERT_TRUE(hand.Press(Slots + "NextPanel/Box/Confirm"));
+    ASSERT_NO_FATAL_FAILURE(Found("丁"));
+    ASSERT_TRUE(hand.PlayUntil({1, 8, 2}));
+    const Date kept = hand.Today();
+    ASSERT_NO_FATAL_FAILURE(Leave());
+    ASSERT_NO_FATAL_FAILURE(Continue(Row(3)));
+    EXPECT_EQ(hand.SchoolName(), "甲高中");
+    ASSERT_NO_FATAL_FAILURE(Leave());
+
+    ASSERT_NO_FATAL_FAILURE(OpenSlots());
+    EXPECT_EQ(hand.Read(AutoRow + "Name"), "甲高中");
+    EXPECT_EQ(hand.Read(Row(1) + "Name"), "丁高中");
+    EXPECT_EQ(DateOf(Row(1)), kept.Text());
+    ASSERT_NO_FATAL_FAILURE(Continue(Row(1)));
+    EXPECT_EQ(hand.SchoolName(), "丁高中");
+    EXPECT_EQ(hand.Today(), kept);
+}
+
+// 甲's save in slot 1 is deleted while the auto row still holds 甲: 新建 there asks first, and Yes
+// creates 戊. Saved only automatically, 戊 is kept in slot 1 when 乙 of slot 2 takes the auto row.
+TEST_F(SaveSlotsTest, ASchoolCreatedInADeletedSlotIsKeptFromTheNextSchool)
+{
+    ASSERT_NO_FATAL_FAILURE(ToTitle());
+    ASSERT_NO_FATAL_FAILURE(NewSchool(1, "甲"));
+    ASSERT_NO_FATAL_FAILURE(SaveByHand());
+    ASSERT_NO_FATAL_FAILURE(Leave());
+
+    ASSERT_NO_FATAL_FAILURE(OpenSlots());
+    ASSERT_TRUE(hand.Press(Row(1) + "Delete"));
+    ASSERT_TRUE(hand.Press(Slots + "NextPanel/Box/Confirm"));
+    ASSERT_TRUE(hand.Press(Row(1) + "Create"));
+    EXPECT_EQ(hand.Read(Slots + "NextPanel/Box/Content"),
+              "甲高中没有手动存档，只保存在自动存档中。在这里新建学校，新学校的自动存档会替换它。确认新建吗？");
+    ASSERT_TRUE(hand.Press(Slots + "NextPanel/Box/Confirm"));
+    ASSERT_NO_FATAL_FAILURE(Found("戊"));
+    ASSERT_TRUE(hand.PlayUntil({1, 8, 2}));
+    const Date kept = hand.Today();
+    ASSERT_NO_FATAL_FAILURE(Leave());
+    ASSERT_NO_FATAL_FAILURE(NewSchool(2, "乙"));
+    ASSERT_NO_FATAL_FAILURE(Leave());
+
+    ASSERT_NO_FATAL_FAILURE(OpenSlots());
+    EXPECT_EQ(hand.Read(AutoRow + "Name"), "乙高中");
+    EXPECT_EQ(hand.Read(Row(1) + "Name"), "戊高中");
+    EXPECT_EQ(DateOf(Row(1)), kept.Text());
+    ASSERT_NO_FATAL_FAILURE(Continue(Row(1)));
+    EXPECT_EQ(hand.SchoolName(), "戊高中");
+    EXPECT_EQ(hand.Today(), kept);
 }
 
 // The slot files cannot be replaced (a read-only folder does not stop root, so the files are
