@@ -5,6 +5,7 @@
 #include "Engine/SaveWorker.h"
 #include "MainRoadFixture.h"
 #include "OwnDataDirectory.h"
+#include "Scripts/Base/CommonTool.h"
 #include "Scripts/Command/BuildHardware.h"
 #include "Scripts/Data/HardwareInfo.h"
 #include "Scripts/DataManager.h"
@@ -69,6 +70,30 @@ TEST_F(HbuildControlTest, BuildingPaysAtOnceAndTakesLand)
     EXPECT_EQ(Text("HbuildPanel/Body/View/Content/HbuildItem4/Cell2"), std::to_string(3 * Library().capacity));
 }
 
+// The dialog shows the cost of one item of the level chosen, and an order builds at that level.
+TEST_F(HbuildControlTest, ChoosingALevelShowsItsCostAndBuildsAtIt)
+{
+    const std::string drop = std::string("Canvas/") + C + "CLevelDrop";
+    ASSERT_TRUE(Click("HbuildPanel/Body/View/Content/HbuildItem4/Button"));
+    std::vector<const Velmora::Conf::HardwareLevel*> levels;
+    for (const auto& [id, level] : Library().HardwareLevels) levels.push_back(level.get());
+    ASSERT_GE(levels.size(), 3u);
+    EXPECT_EQ(Text(std::string(C) + "CCostText"), Velmora::Base::CommonTool::ValueToCStr(levels[0]->build_cost));
+    for (const int pick : {2, 1, 0, 2}) {
+        SCOPED_TRACE(levels[pick]->name);
+        ASSERT_TRUE(driver.Choose(drop, levels[pick]->name)) << driver.refusal();
+        EXPECT_EQ(Text(std::string(C) + "CCostText"), Velmora::Base::CommonTool::ValueToCStr(levels[pick]->build_cost));
+    }
+    SetMoney(levels[2]->build_cost);
+    Order("1");
+    EXPECT_FALSE(Active("HbuildPanel/CreatePanel")) << Refusal();
+    EXPECT_EQ(School().Money(), 0);
+    const auto& built = School().HardwareInfo().HardwareDict().at(5);
+    ASSERT_EQ(built.size(), 1u);
+    EXPECT_EQ(built.begin()->second->Level(), levels[2]->level);
+    EXPECT_EQ(built.begin()->second->State(), Velmora::Data::HardwareState::Build);
+}
+
 // What an order of libraries (700 land and 180,000 each) answers: a count that is no whole
 // number of at least 1 first, then the land, then the money, and only then the most items a save
 // holds, which no school a person plays reaches. A refusal changes nothing; a count error sets the
@@ -124,6 +149,7 @@ TEST_F(HbuildControlTest, BuyingLandAddsTheChosenStep)
     ASSERT_TRUE(Click("HbuildPanel/Body/ExpandButton"));
     ASSERT_TRUE(driver.Choose("Canvas/HbuildPanel/ExpendPanel/Box/ELevelDrop", 1));
     const auto [area, price] = *std::next(steps.begin());
+    EXPECT_EQ(Text("HbuildPanel/ExpendPanel/Box/ECostText"), Velmora::Base::CommonTool::ValueToCStr(price));
     SetMoney(price);
     const int rest = Rest();
     ASSERT_TRUE(Click("HbuildPanel/ExpendPanel/Box/EConfirmButton"));

@@ -49,6 +49,38 @@ TEST_F(OverControlTest, MedalsAndStoriesFollowInTableOrder)
                                                       last_medal.name + "人数为1\n校友" + story.name + "\n");
 }
 
+// Top scorers, admissions and contest awards count a graduated class and the current ones
+// together, each university and contest in table order.
+TEST_F(OverControlTest, TopScorersAdmissionsAndContestsCountPastAndCurrentClasses)
+{
+    stage->TimeManager().Init(3, 5, 3);
+    SetMoney(123456);
+    ASSERT_GE(Conf().StudentUnivs.size(), 2u);
+    ASSERT_GE(Conf().StudentCtests.size(), 2u);
+    const auto& first_univ = *Conf().StudentUnivs.begin()->second;
+    const auto& last_univ = *std::prev(Conf().StudentUnivs.end())->second;
+    const auto& first_ctest = *Conf().StudentCtests.begin()->second;
+    const auto& last_ctest = *std::prev(Conf().StudentCtests.end())->second;
+
+    Classes({3});
+    Class(3).HTestData().SetFirst(true);
+    Class(3).HTestData().UnivDict()[first_univ.id] = 2;
+    Class(3).CTestData().AddCount(last_ctest.id, 2);
+    Students().EnterNewYear(); // the class graduates
+    Classes({3});
+    Class(3).HTestData().SetFirst(true);
+    Class(3).HTestData().UnivDict()[last_univ.id] = 1;
+    Class(3).HTestData().UnivDict()[first_univ.id] = 1;
+    Class(3).CTestData().AddCount(last_ctest.id, 1);
+    Class(3).CTestData().AddCount(first_ctest.id, 4);
+
+    ShowOver();
+    EXPECT_EQ(Text("OverPanel/Body/ContentText"), FixedLines() + "获得高考状元人数为2\n" + first_univ.name +
+                                                      "录取人数为3\n" + last_univ.name + "录取人数为1\n获得" +
+                                                      first_ctest.name + first_ctest.vice + "人数为4\n获得" +
+                                                      last_ctest.name + last_ctest.vice + "人数为3\n");
+}
+
 TEST_F(OverControlTest, ExitKeepsTheGameStoppedWithoutAShell)
 {
     ShowOver();

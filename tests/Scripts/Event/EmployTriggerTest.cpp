@@ -6,6 +6,7 @@
 namespace {
 
 using MainRoadTest::ScriptedRandom;
+using Velmora::Event::HeadEmployTrigger;
 using Velmora::Event::IntiEmployTrigger;
 using Velmora::Event::SelfEmployTrigger;
 using Velmora::Event::TrainEmployTrigger;
@@ -100,6 +101,63 @@ TEST_F(EmployTriggerTest, WorkPostsOneCandidateOnlyOnceTheCooldownIsOver)
     trigger.Stop();
     EXPECT_EQ(DrainEvents(), std::vector<std::string>{"TrainEmployStop"});
     EXPECT_FALSE(trigger.IsWork());
+}
+
+// A paid channel's candidate, through the registry's steps: the level, wage, cost and fee of one
+// drawn entry (the fee of the same index as the cost), then the subject, then a birth year from
+// the level's ages.
+TEST_F(EmployTriggerTest, PaidChannelsPostOneCandidateWithTheDrawnEntrysCostAndFee)
+{
+    const auto& conf = Velmora::Conf::ConfManager::Instance();
+    // The last row of the school level, as the draw takes it.
+    auto level_row = [&](const auto& list) {
+        decltype(list.begin()->get()) found = nullptr;
+        for (const auto& row : list)
+            if (row->school_level == School().Level()) found = row.get();
+        return found;
+    };
+    const auto* head = level_row(conf.EmployHeads);
+    const auto* inti = level_row(conf.EmployIntis);
+    ASSERT_TRUE(head && inti);
+    const struct {
+        std::int32_t channel;
+        std::string prefix;
+        const Velmora::Conf::EmploySelf& row;
+        const std::vector<int>& costs;
+        const std::vector<int>& fees;
+    } channels[] = {{Velmora::Data::EmployType::Head, "HeadEmploy", *head, head->costs, head->fees},
+                    {Velmora::Data::EmployType::Inti, "IntiEmploy", *inti, inti->costs, inti->fees}};
+    const auto& subject = *conf.TeachSubjects.begin();
+    ASSERT_GT(subject.second->weight, 0);
+    SetMoney(10'000'000);
+    for (const auto& c : channels) {
+        SCOPED_TRACE(c.prefix);
+        ASSERT_GE(c.row.weights.size(), 2u);
+        std::unique_ptr<Velmora::Event::EventTrigger> trigger;
+        if (c.channel == Velmora::Data::EmployType::Head)
+            trigger = std::make_unique<HeadEmployTrigger>(School(), stage->EventManager());
+        else trigger = std::make_unique<IntiEmployTrigger>(School(), stage->EventManager());
+        School().TeacherInfo().StartEmploy(c.channel);
+        trigger->Start();
+        ASSERT_EQ(DrainEvents(), std::vector<std::string>{c.prefix + "Start"});
+
+        const std::int32_t level = c.row.levels[1];
+        const auto& ages = *conf.TeacherLevels.Get(level);
+        // Past the first entry's weight: the second entry; the first subject; the oldest age.
+        script->values = {c.row.weights[0], 0, ages.max_age};
+        trigger->Work();
+        auto info = stage->EventManager().RemoveEvent();
+        ASSERT_TRUE(info);
+        EXPECT_EQ(info->Name(), c.prefix + "Work");
+        EXPECT_EQ(info->GetInt("level"), level);
+        EXPECT_EQ(info->GetInt("wage"), ages.wage);
+        EXPECT_EQ(info->GetInt("cost"), c.costs[1]);
+        EXPECT_EQ(info->GetInt("fee"), c.fees[1]);
+        EXPECT_EQ(info->GetInt("subject"), subject.first);
+        EXPECT_EQ(info->GetInt("birth"), stage->TimeManager().CurrentYear() - ages.max_age);
+        EXPECT_EQ(script->asked.back(), std::make_pair(ages.min_age, ages.max_age + 1));
+        EXPECT_TRUE(DrainEvents().empty()) << "one candidate a day";
+    }
 }
 
 } // namespace

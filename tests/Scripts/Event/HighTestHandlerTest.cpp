@@ -237,18 +237,23 @@ TEST_F(HighTestHandlerTest, PublicisingTheAdmissionsTruncatesEachClassShareAndMa
     EXPECT_EQ(School().Repute(), repute + 10 + 1 + 0);
 }
 
-TEST_F(HighTestHandlerTest, TheTopScorerOfferShowsTheBestScoreAndPaysForRepute)
+// Left declines and changes nothing; Right pays for the repute.
+TEST_F(HighTestHandlerTest, TheTopScorerOfferShowsTheBestScoreAndPaysForReputeOrIsDeclined)
 {
     const auto& row = *ConfManager::Instance().HtestSpreads.Get(School().Level());
     Classes({3});
     Htest().ScoreRank() = {731, 700};
-    SetMoney(row.first_money + 7);
-    const std::int32_t repute = School().Repute();
-    Post("HighTestFirst");
-    EXPECT_EQ(Text(Content), Row("HighTestFirst", {0, 1, 731, Amount(row.first_money)}));
-    ASSERT_TRUE(Click("PopupPanel/Dialog/Right"));
-    EXPECT_EQ(School().Money(), 7);
-    EXPECT_EQ(School().Repute(), repute + row.first_repute);
+    for (const bool pay : {false, true}) {
+        SCOPED_TRACE(pay ? "Right" : "Left");
+        SetMoney(row.first_money + 7);
+        const std::int32_t repute = School().Repute();
+        Post("HighTestFirst");
+        EXPECT_EQ(Text(Content), Row("HighTestFirst", {0, 1, 731, Amount(row.first_money)}));
+        ASSERT_TRUE(Click(pay ? "PopupPanel/Dialog/Right" : "PopupPanel/Dialog/Left"));
+        EXPECT_TRUE(Ended("HighTestFirst"));
+        EXPECT_EQ(School().Money(), pay ? 7 : row.first_money + 7);
+        EXPECT_EQ(School().Repute(), repute + (pay ? row.first_repute : 0));
+    }
 }
 
 // A negative price is a payment the money rule refuses; a negative repute gain is paid for and adds nothing.

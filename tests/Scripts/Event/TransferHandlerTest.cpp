@@ -55,12 +55,22 @@ TEST_F(TransferHandlerTest, AcceptedJoinersPayTheirFeesAndJoinTheClass)
 TEST_F(TransferHandlerTest, RefusedJoinersChangeNothingButTheCooldown)
 {
     SetMoney(1000);
-    Show("SecondTransferIn", {{"grade", 1}, {"fees", 900}, {"charge", 50}, {"info", Movers(2, 1)}, {"count", 3}});
-    EXPECT_TRUE(Has("高中1年级")) << "the second window names the class by its key: " << Content();
-    ASSERT_TRUE(Click("PopupPanel/Dialog/Left"));
-    EXPECT_EQ(School().Money(), 1000);
-    EXPECT_EQ(At(3), 20);
-    EXPECT_TRUE(Cooling());
+    const struct {
+        const char* event;
+        const char* named; // the first window names the coming year, the second the class key
+    } windows[] = {{"FirstTransferIn", "高中2年级"}, {"SecondTransferIn", "高中1年级"}};
+    for (const auto& window : windows) {
+        SCOPED_TRACE(window.event);
+        while (Cooling()) School().EnrollInfo().Dayhandle();
+        Show(window.event, {{"grade", 1}, {"fees", 900}, {"charge", 50}, {"info", Movers(2, 1)}, {"count", 3}});
+        EXPECT_TRUE(Has(window.named)) << Content();
+        ASSERT_TRUE(Click("PopupPanel/Dialog/Left"));
+        EXPECT_TRUE(Ended(window.event));
+        EXPECT_EQ(School().Money(), 1000);
+        EXPECT_EQ(At(3), 20);
+        EXPECT_EQ(At(5), 10);
+        EXPECT_TRUE(Cooling());
+    }
 
     Show("SecondTransferIn", {{"grade", 1}, {"fees", 900}, {"charge", 50}, {"info", Movers(2, 1)}, {"count", 3}});
     ASSERT_TRUE(Click("PopupPanel/Dialog/Right"));
