@@ -277,7 +277,7 @@ TEST_F(SaveSlotsTest, ASaveTheStoreRefusesLeavesTheSlotAsItWas)
     sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(other);
     EXPECT_TRUE(OnTicker(kSaveFailed));
-    EXPECT_EQ(Engine::Files::Read("Save1.txt"), file) << "the slot's file holds the unsaved game";
+    EXPECT_TRUE(Engine::Files::Read("Save1.txt") == file) << "the slot's file holds the unsaved game";
     ASSERT_TRUE(hand.CloseMenu());
 
     // Leaving commits an automatic save, with nothing of the refused one.
