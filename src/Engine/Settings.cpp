@@ -110,6 +110,30 @@ public:
         return false;
     }
 
+    // Written first, shown after: readers never see a value the disk may not get.
+    bool SaveOnly(Changes changes)
+    {
+        const std::lock_guard commit(commit_);
+        {
+            const std::lock_guard lock(data_);
+            EnsureOpen();
+            if (!db_) {
+                Log(LogLevel::Error, "settings not saved: the store is not open");
+                return false;
+            }
+        }
+        if (!Commit(changes, false)) return false;
+        const std::lock_guard lock(data_);
+        for (auto& [key, entry] : changes) {
+            // A clear not yet written would delete them again: they are written after it.
+            if (clearAll_) pending_.insert_or_assign(key, entry);
+            else pending_.erase(key);
+            if (entry) values_.insert_or_assign(key, std::move(*entry));
+            else values_.erase(key);
+        }
+        return true;
+    }
+
 private:
     // Callers hold the data lock.
     void EnsureOpen()
@@ -258,11 +282,11 @@ void SetInt(std::string_view key, std::int32_t value) { SetOne(key, Entry(value)
 
 void SetString(std::string_view key, std::string_view value) { SetOne(key, Entry(std::string(value))); }
 
-void SetStrings(const std::vector<std::pair<std::string, std::string>>& values)
+bool SaveStrings(const std::vector<std::pair<std::string, std::string>>& values)
 {
     Changes changes;
     for (const auto& [key, value] : values) changes.insert_or_assign(key, Entry(value));
-    TheStore().Set(std::move(changes));
+    return TheStore().SaveOnly(std::move(changes));
 }
 
 void DeleteKey(std::string_view key) { SetOne(key, std::nullopt); }

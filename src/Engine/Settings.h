@@ -1,7 +1,8 @@
 #pragma once
 // The settings store: integers and strings under text keys, kept in an SQLite database in the
 // game's data directory. Changes stay in memory until Save(), which writes them all in one
-// transaction, so a crash during a save leaves the previous values. Safe to use from several
+// transaction, so a crash during a save leaves the previous values; SaveStrings writes a set of
+// strings at once and shows them only once they are written. Safe to use from several
 // threads (the save worker commits saved games while the frame thread reads).
 #include <cstddef>
 #include <cstdint>
@@ -24,8 +25,11 @@ std::string GetString(std::string_view key, std::string_view fallback = {});
 std::optional<std::size_t> StringSize(std::string_view key);
 void SetInt(std::string_view key, std::int32_t value);
 void SetString(std::string_view key, std::string_view value);
-// Sets every key at once: no save, from whichever thread, commits some of them without the rest.
-void SetStrings(const std::vector<std::pair<std::string, std::string>>& values);
+// Writes the strings in a transaction of their own, leaving other pending changes pending, and
+// shows them to reads only once it is committed. False (and logged) when the store could not be
+// written: the strings are then neither visible nor pending, so no later save writes them, and
+// the store reads as it did before.
+bool SaveStrings(const std::vector<std::pair<std::string, std::string>>& values);
 void DeleteKey(std::string_view key);
 void DeleteAll();
 // Writes every pending change; false (and logged) when the store could not be written.

@@ -10,6 +10,7 @@
 #include "Engine/SaveWorker.h"
 #include "Engine/Settings.h"
 #include "OtherSDK/LogTool.h"
+#include "Scripts/UndoableWrite.h"
 
 using namespace Velmora::Base;
 
@@ -244,8 +245,10 @@ bool DataManager::WriteSlots(const std::vector<SlotWrite>& slots, const std::sha
     std::optional<std::string> cipher;
     // Data first, summaries last: each file is replaced atomically, and the store commits the
     // data and the summaries of the slots together, so a crash leaves the old or the new game in
-    // each, never a mix.
+    // each, never a mix. A store that refuses gets the old files back: the slots then hold what
+    // they held, on disk and in the store.
     std::vector<std::pair<std::string, std::string>> stored;
+    std::vector<UndoableWrite> files;
     std::vector<Written> written;
     bool whole = true;
     for (const SlotWrite& slot : slots) {
@@ -260,11 +263,13 @@ bool DataManager::WriteSlots(const std::vector<SlotWrite>& slots, const std::sha
             whole = false;
             break;
         }
-        if (!Engine::Files::Write(file, text)) {
+        std::optional<UndoableWrite> replaced = UndoableWrite::Write(file, text);
+        if (!replaced) {
             LogTool::Error("DataManager: cannot write " + file + "; the slot keeps its old game");
             whole = false;
             break;
         }
+        files.push_back(std::move(*replaced));
         SaveItem item = slot.item;
         // The slot screen refuses a longer summary; the name is what gives way.
         item.FitName(MaxStoredItem);
@@ -273,11 +278,12 @@ bool DataManager::WriteSlots(const std::vector<SlotWrite>& slots, const std::sha
         written.push_back({slot.ident, std::move(item), slot.stored ? nullptr : plain});
     }
     if (stored.empty()) return false;
-    Engine::Settings::SetStrings(stored);
-    if (!Engine::Settings::Save()) {
+    if (!Engine::Settings::SaveStrings(stored)) {
+        for (const UndoableWrite& replaced : files) replaced.Undo();
         LogTool::Error("DataManager: cannot store " + stored.back().first + "; the slot keeps its old game");
         return false;
     }
+    for (const UndoableWrite& replaced : files) replaced.Keep();
     const std::lock_guard hold(outbox.lock);
     for (Written& slot : written) outbox.slots.push_back(std::move(slot));
     return whole;

@@ -317,11 +317,15 @@ constexpr const char* kSaveFailed = "游戏未能保存，存档中仍是上次�
 
 // A write that failed is told: on the ticker while the game is on screen, on a toast of the title
 // once the player has left the game (leaving writes it first); one that a newer write replaced is
-// told by that one. The shell runs the telling, as it outlives the game's screen.
+// told by that one. The shell runs the telling, as it outlives the game's screen. The place is
+// chosen at the end of a frame, once whatever asked for the save (leaving the game included) is
+// done, however soon the write ended: a write that failed at once must not be told on the
+// ticker of a game being left.
 Engine::Routine TellFailedSave(std::future<bool> written)
 {
     Engine::WaitUntil done = Engine::Done(written);
     co_await done;
+    co_await Engine::WaitEndOfFrame{};
     try {
         if (written.get()) co_return;
     } catch (const std::future_error&) {

@@ -121,6 +121,46 @@ TEST_F(SettingsTest, SaveThatCannotWriteReportsFalseAndKeepsTheChangesForLater)
     EXPECT_EQ(Settings::GetInt("kept"), 2);
 }
 
+// A set written on its own: refused by a locked database it leaves no trace, neither to reads nor
+// to the next save; written, it replaces older changes of its keys, a pending clear does not
+// delete it, and other pending changes stay unwritten.
+TEST_F(SettingsTest, SavedStringsAreShownOnlyOnceWritten)
+{
+    Settings::SetString("Save1", "old");
+    ASSERT_TRUE(Settings::Save());
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_FALSE(Settings::SaveStrings({{"Save1", "new"}, {"Data1", "new"}}));
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_EQ(Settings::GetString("Save1"), "old");
+    EXPECT_FALSE(Settings::HasKey("Data1"));
+    ASSERT_TRUE(Settings::Save());
+    Reopen();
+    EXPECT_EQ(Settings::GetString("Save1"), "old");
+    EXPECT_FALSE(Settings::HasKey("Data1"));
+
+    Settings::SetInt("Pending", 1);
+    ASSERT_TRUE(Settings::SaveStrings({{"Save1", "new"}}));
+    EXPECT_EQ(Settings::GetString("Save1"), "new");
+    Reopen();
+    EXPECT_EQ(Settings::GetString("Save1"), "new");
+    EXPECT_FALSE(Settings::HasKey("Pending"));
+    Settings::DeleteKey("Save1");
+    ASSERT_TRUE(Settings::SaveStrings({{"Save1", "newer"}}));
+    ASSERT_TRUE(Settings::Save());
+    Reopen();
+    EXPECT_EQ(Settings::GetString("Save1"), "newer");
+
+    Settings::DeleteAll();
+    ASSERT_TRUE(Settings::SaveStrings({{"Data1", "after the clear"}}));
+    ASSERT_TRUE(Settings::Save());
+    Reopen();
+    EXPECT_FALSE(Settings::HasKey("Save1"));
+    EXPECT_EQ(Settings::GetString("Data1"), "after the clear");
+}
+
 TEST_F(SettingsTest, ProcessKilledDuringASaveLeavesAWholeGenerationReadable)
 {
     constexpr int keys = 3000;

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <sqlite3.h>
 #include <string>
 
 #include "Engine/Files.h"
@@ -131,6 +133,12 @@ protected:
     // The date a row of the slot screen shows, "" for an empty row.
     std::string DateOf(const std::string& row) const { return hand.Read(row + "Date"); }
     static std::string Row(int slot) { return Slots + "ListPanel/Slot" + std::to_string(slot) + "/"; }
+    // The settings database the fixture opened for this test.
+    static std::filesystem::path SettingsFile()
+    {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        return Engine::Files::DataDirectory() / (std::string(info->test_suite_name()) + "." + info->name() + ".db");
+    }
 
     const std::string Title = "Canvas/StartPanel/StartForm/";
     static inline const std::string SlotScreen = "Canvas/StartPanel/StartForm/SaveForm";
@@ -312,6 +320,75 @@ TEST_F(SaveSlotsTest, ASaveThatCannotBeWrittenIsToldAndNotListed)
     EXPECT_FALSE(hand.Shown(AutoRow + "Continue")) << "nothing was ever saved automatically";
     ASSERT_NO_FATAL_FAILURE(Continue(Row(1)));
     EXPECT_EQ(hand.Today(), saved);
+}
+
+// The settings store refuses the commit of a menu save (another connection holds its write lock
+// past the store's wait). The game it would have held is nowhere: not in the slot list nor behind
+// 继续游戏 in the session, whose copies were read back from a good save first, not on disk after
+// later commits, and not in the slot's file. A later save of the slot replaces the old game.
+TEST_F(SaveSlotsTest, ASaveTheStoreRefusesLeavesTheSlotAsItWas)
+{
+    Date saved;
+    ASSERT_NO_FATAL_FAILURE(SavedSchool(saved));
+    ASSERT_NO_FATAL_FAILURE(Leave());
+    ASSERT_NO_FATAL_FAILURE(Continue(Row(1)));
+    ASSERT_EQ(hand.Today(), saved);
+    ASSERT_TRUE(hand.PlayUntil({1, 7, 20}));
+    Engine::SaveWorker::Wait();
+    const std::optional<std::string> file = Engine::Files::Read("Save1.txt");
+    ASSERT_TRUE(file);
+
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(SettingsFile().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    ASSERT_TRUE(hand.PressInMenu("系统", "保存游戏"));
+    Engine::SaveWorker::Wait();
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_TRUE(OnTicker(kSaveFailed));
+    EXPECT_TRUE(Engine::Files::Read("Save1.txt") == file) << "the slot's file holds the unsaved game";
+    ASSERT_TRUE(hand.CloseMenu());
+
+    // Leaving commits an automatic save, with nothing of the refused one.
+    ASSERT_NO_FATAL_FAILURE(Leave());
+    ASSERT_NO_FATAL_FAILURE(OpenSlots());
+    EXPECT_EQ(DateOf(Row(1)), saved.Text());
+    ASSERT_NO_FATAL_FAILURE(Continue(Row(1)));
+    EXPECT_EQ(hand.Today(), saved);
+    ASSERT_NO_FATAL_FAILURE(Leave());
+    Restart();
+    ASSERT_NO_FATAL_FAILURE(ToTitle());
+    ASSERT_NO_FATAL_FAILURE(OpenSlots());
+    EXPECT_EQ(DateOf(Row(1)), saved.Text()) << "on disk";
+    ASSERT_NO_FATAL_FAILURE(Continue(Row(1)));
+    EXPECT_EQ(hand.Today(), saved);
+
+    ASSERT_TRUE(hand.PlayUntil({1, 7, 12}));
+    ASSERT_NO_FATAL_FAILURE(SaveByHand());
+    const Date later = hand.Today();
+    ASSERT_NO_FATAL_FAILURE(Leave());
+    ASSERT_NO_FATAL_FAILURE(OpenSlots());
+    EXPECT_EQ(DateOf(Row(1)), later.Text());
+    ASSERT_NO_FATAL_FAILURE(Continue(Row(1)));
+    EXPECT_EQ(hand.Today(), later);
+}
+
+// The slot files cannot be replaced, so a write fails as soon as it starts: the menu's save puts
+// the failure on the ticker, and leaving at once, whose automatic save fails too, tells it on the
+// title however soon that write failed, though the ticker still holds the menu's line.
+TEST_F(SaveSlotsTest, ASaveThatFailsAtOnceOnLeavingIsToldOnTheTitle)
+{
+    Date saved;
+    ASSERT_NO_FATAL_FAILURE(SavedSchool(saved));
+    Engine::SaveWorker::Wait();
+    for (const char* file : {"Save1.txt", "AutoSave.txt"}) {
+        ASSERT_TRUE(Engine::Files::Delete(file));
+        std::filesystem::create_directory(Engine::Files::DataDirectory() / file);
+    }
+    ASSERT_TRUE(hand.PressInMenu("系统", "保存游戏"));
+    EXPECT_TRUE(OnTicker(kSaveFailed));
+    ASSERT_TRUE(hand.PressInMenu("系统", "退出游戏"));
+    EXPECT_TRUE(Toasted(kSaveFailed));
 }
 
 // A summary is listed with its school's name cut to the length the slot screen reads.
