@@ -9,14 +9,14 @@
 //   auto:       "AutoSave" summary, "AutoData" "<slot> <cipher text>", file "AutoSave.txt" the same
 //
 // A save survives a crash at any moment as either the old or the new game: the file is replaced
-// atomically first, then the data and the summary go to the store in one transaction, so a
-// summary never describes data that is not there; a store that refuses the transaction gets the
-// old file back, and shows and keeps nothing of the refused game. The game is packed on the caller's thread and
-// enciphered and written on the save worker (Engine::SaveWorker); its outcome comes back as a
-// future, and the session's copies (summaries, saved texts) take the game only once it is on
-// disk: every read first waits for the queued writes, so the slot list and a continued slot show
-// what the disk holds. A slot that cannot be read, deciphered or parsed raises SaveError and
-// leaves nothing half-loaded.
+// atomically first, then the data and the summary go to the store in one transaction, so a summary
+// never describes data that is not there; a store that refuses the transaction gets the old file
+// back, and shows and keeps nothing of the refused game. The game is packed on the caller's thread
+// and enciphered and written on the save worker (Engine::SaveWorker); its outcome comes back as a
+// future, and the session's copies (summaries, saved texts) take the game only once it is on disk:
+// every read first waits for the queued writes, so the slot list and a continued slot show what the
+// disk holds. A slot that cannot be read, deciphered or parsed raises SaveError and leaves nothing
+// half-loaded.
 #include <cstddef>
 #include <cstdint>
 #include <functional>

@@ -3,8 +3,8 @@
 // stays under a second name (a hard link, else a copy) until the write is kept or undone. A save
 // replaces its slot's file before the settings store takes the game, and a store that then
 // refuses must leave the file as it was: a file holding a game no summary describes would be
-// read when the store lacks the slot's data, and would make the slot count as saved. A kill
-// before Keep leaves the second name, which the start-up's removal of stale temporaries takes.
+// read whenever the store lacks the slot's data. A kill before Keep leaves the second name, which
+// the start-up's removal of stale temporaries takes.
 #include <filesystem>
 #include <optional>
 #include <string>
