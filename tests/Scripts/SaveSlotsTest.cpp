@@ -130,6 +130,23 @@ protected:
         for (int frame = 0; frame < 30 * 600 && Shows(text); ++frame) driver.StepFrames(1);
         ASSERT_FALSE(Shows(text)) << "the ticker never ran it by";
     }
+    // A new school in the slot, saved by hand on its first day and left.
+    void SavedAndLeft(int slot, const std::string& name)
+    {
+        ASSERT_NO_FATAL_FAILURE(NewSchool(slot, name));
+        ASSERT_NO_FATAL_FAILURE(SaveByHand());
+        ASSERT_NO_FATAL_FAILURE(Leave());
+    }
+    // The slot lists the school named name, saved on date, and 继续游戏 there loads that game.
+    void ExpectListed(int slot, const std::string& name, const Date& date)
+    {
+        ASSERT_NO_FATAL_FAILURE(OpenSlots());
+        EXPECT_EQ(hand.Read(Row(slot) + "Name"), name);
+        EXPECT_EQ(DateOf(Row(slot)), date.Text());
+        ASSERT_NO_FATAL_FAILURE(Continue(Row(slot)));
+        EXPECT_EQ(hand.SchoolName(), name);
+        EXPECT_EQ(hand.Today(), date);
+    }
     // The date a row of the slot screen shows, "" for an empty row.
     std::string DateOf(const std::string& row) const { return hand.Read(row + "Date"); }
     static std::string Row(int slot) { return Slots + "ListPanel/Slot" + std::to_string(slot) + "/"; }
@@ -211,12 +228,8 @@ TEST_F(SaveSlotsTest, ASchoolSavedOnlyAutomaticallyIsKeptFromTheNextSchool)
 
     ASSERT_NO_FATAL_FAILURE(OpenSlots());
     EXPECT_EQ(hand.Read(AutoRow + "Name"), "乙高中");
-    EXPECT_EQ(hand.Read(Row(1) + "Name"), "甲高中");
-    EXPECT_EQ(DateOf(Row(1)), first.Text());
     EXPECT_TRUE(hand.Shown(Row(2) + "Create")) << "乙 was never saved by hand";
-    ASSERT_NO_FATAL_FAILURE(Continue(Row(1)));
-    EXPECT_EQ(hand.SchoolName(), "甲高中");
-    EXPECT_EQ(hand.Today(), first);
+    ASSERT_NO_FATAL_FAILURE(ExpectListed(1, "甲高中", first));
 }
 
 // 丁 is started over in slot 1 (重开 deletes 丙's save there) and saved only automatically:
@@ -224,12 +237,8 @@ TEST_F(SaveSlotsTest, ASchoolSavedOnlyAutomaticallyIsKeptFromTheNextSchool)
 TEST_F(SaveSlotsTest, ASchoolStartedOverInItsSlotIsKeptFromTheNextSchool)
 {
     ASSERT_NO_FATAL_FAILURE(ToTitle());
-    ASSERT_NO_FATAL_FAILURE(NewSchool(3, "甲"));
-    ASSERT_NO_FATAL_FAILURE(SaveByHand());
-    ASSERT_NO_FATAL_FAILURE(Leave());
-    ASSERT_NO_FATAL_FAILURE(NewSchool(1, "丙"));
-    ASSERT_NO_FATAL_FAILURE(SaveByHand());
-    ASSERT_NO_FATAL_FAILURE(Leave());
+    ASSERT_NO_FATAL_FAILURE(SavedAndLeft(3, "甲"));
+    ASSERT_NO_FATAL_FAILURE(SavedAndLeft(1, "丙"));
 
     ASSERT_NO_FATAL_FAILURE(OpenSlots());
     ASSERT_TRUE(hand.Press(Row(1) + "Restart"));
@@ -244,11 +253,7 @@ TEST_F(SaveSlotsTest, ASchoolStartedOverInItsSlotIsKeptFromTheNextSchool)
 
     ASSERT_NO_FATAL_FAILURE(OpenSlots());
     EXPECT_EQ(hand.Read(AutoRow + "Name"), "甲高中");
-    EXPECT_EQ(hand.Read(Row(1) + "Name"), "丁高中");
-    EXPECT_EQ(DateOf(Row(1)), kept.Text());
-    ASSERT_NO_FATAL_FAILURE(Continue(Row(1)));
-    EXPECT_EQ(hand.SchoolName(), "丁高中");
-    EXPECT_EQ(hand.Today(), kept);
+    ASSERT_NO_FATAL_FAILURE(ExpectListed(1, "丁高中", kept));
 }
 
 // 甲's save in slot 1 is deleted while the auto row still holds 甲: 新建 there asks first, and Yes
@@ -256,9 +261,7 @@ TEST_F(SaveSlotsTest, ASchoolStartedOverInItsSlotIsKeptFromTheNextSchool)
 TEST_F(SaveSlotsTest, ASchoolCreatedInADeletedSlotIsKeptFromTheNextSchool)
 {
     ASSERT_NO_FATAL_FAILURE(ToTitle());
-    ASSERT_NO_FATAL_FAILURE(NewSchool(1, "甲"));
-    ASSERT_NO_FATAL_FAILURE(SaveByHand());
-    ASSERT_NO_FATAL_FAILURE(Leave());
+    ASSERT_NO_FATAL_FAILURE(SavedAndLeft(1, "甲"));
 
     ASSERT_NO_FATAL_FAILURE(OpenSlots());
     ASSERT_TRUE(hand.Press(Row(1) + "Delete"));
@@ -276,11 +279,7 @@ TEST_F(SaveSlotsTest, ASchoolCreatedInADeletedSlotIsKeptFromTheNextSchool)
 
     ASSERT_NO_FATAL_FAILURE(OpenSlots());
     EXPECT_EQ(hand.Read(AutoRow + "Name"), "乙高中");
-    EXPECT_EQ(hand.Read(Row(1) + "Name"), "戊高中");
-    EXPECT_EQ(DateOf(Row(1)), kept.Text());
-    ASSERT_NO_FATAL_FAILURE(Continue(Row(1)));
-    EXPECT_EQ(hand.SchoolName(), "戊高中");
-    EXPECT_EQ(hand.Today(), kept);
+    ASSERT_NO_FATAL_FAILURE(ExpectListed(1, "戊高中", kept));
 }
 
 // The slot files cannot be replaced (a read-only folder does not stop root, so the files are
