@@ -80,6 +80,24 @@ void RefuseNul(std::string_view text)
     if (at != std::string_view::npos) throw ValueError("malformed JSON: a NUL byte at offset " + std::to_string(at));
 }
 
+// Parses text over its whole length, refusing one that nests arrays and objects deeper than depth
+// as soon as the parser reaches that depth; what names the text in the refusal.
+Value ParseWithin(std::string_view text, int depth, const char* what)
+{
+    const auto within = [depth, what](int level, nlohmann::json::parse_event_t event, Value&) {
+        using Event = nlohmann::json::parse_event_t;
+        if ((event == Event::object_start || event == Event::array_start) && level >= depth)
+            throw ValueError(std::string(what) + " nests deeper than " + std::to_string(depth) + " levels");
+        return true;
+    };
+    RefuseNul(text);
+    try {
+        return Value::parse(text.begin(), text.end(), within);
+    } catch (const nlohmann::json::exception& e) {
+        throw ValueError(std::string("malformed JSON: ") + e.what());
+    }
+}
+
 } // namespace
 
 std::string DoubleText(double value) { return GeneralText(value, 15); }
@@ -227,31 +245,9 @@ bool ValueToBool(const Value& value)
 
 std::string ValueToText(const Value& value) { return TextOrFail(value, "a text"); }
 
-Value ParseJson(std::string_view text)
-{
-    RefuseNul(text);
-    try {
-        return Value::parse(text.begin(), text.end());
-    } catch (const nlohmann::json::exception& e) {
-        throw ValueError(std::string("malformed JSON: ") + e.what());
-    }
-}
+Value ParseJson(std::string_view text) { return ParseWithin(text, TextDepth, "the text"); }
 
-Value ParseReply(std::string_view text)
-{
-    const auto within = [](int depth, nlohmann::json::parse_event_t event, Value&) {
-        using Event = nlohmann::json::parse_event_t;
-        if ((event == Event::object_start || event == Event::array_start) && depth >= ReplyDepth)
-            throw ValueError("the reply nests deeper than " + std::to_string(ReplyDepth) + " levels");
-        return true;
-    };
-    RefuseNul(text);
-    try {
-        return Value::parse(text.begin(), text.end(), within);
-    } catch (const nlohmann::json::exception& e) {
-        throw ValueError(std::string("malformed JSON: ") + e.what());
-    }
-}
+Value ParseReply(std::string_view text) { return ParseWithin(text, ReplyDepth, "the reply"); }
 
 std::string WriteJson(const Value& value)
 {
