@@ -80,22 +80,49 @@ void RefuseNul(std::string_view text)
     if (at != std::string_view::npos) throw ValueError("malformed JSON: a NUL byte at offset " + std::to_string(at));
 }
 
-// Parses text over its whole length, refusing one that nests arrays and objects deeper than depth
-// as soon as the parser reaches that depth; what names the text in the refusal.
+// The document reader, refusing a text that nests arrays and objects deeper than depth as soon as
+// it reaches that depth; what names the text in the refusal. nlohmann's reader with a callback
+// would do the same, but it scans the open list or object for a dropped value at the end of each
+// of its members, so that one of many members costs time quadratic in their number.
+class DepthBound : public nlohmann::detail::json_sax_dom_parser<Value> {
+public:
+    DepthBound(Value& root, int depth, const char* what) : json_sax_dom_parser(root), _depth(depth), _what(what) {}
+
+    bool start_object(std::size_t members) { return Enter() && json_sax_dom_parser::start_object(members); }
+    bool start_array(std::size_t elements) { return Enter() && json_sax_dom_parser::start_array(elements); }
+    bool end_object() { return Leave() && json_sax_dom_parser::end_object(); }
+    bool end_array() { return Leave() && json_sax_dom_parser::end_array(); }
+
+private:
+    bool Enter()
+    {
+        if (++_open > _depth)
+            throw ValueError(std::string(_what) + " nests deeper than " + std::to_string(_depth) + " levels");
+        return true;
+    }
+    bool Leave()
+    {
+        --_open;
+        return true;
+    }
+
+    int _depth;
+    const char* _what;
+    int _open = 0;
+};
+
+// Parses text over its whole length within depth (DepthBound).
 Value ParseWithin(std::string_view text, int depth, const char* what)
 {
-    const auto within = [depth, what](int level, nlohmann::json::parse_event_t event, Value&) {
-        using Event = nlohmann::json::parse_event_t;
-        if ((event == Event::object_start || event == Event::array_start) && level >= depth)
-            throw ValueError(std::string(what) + " nests deeper than " + std::to_string(depth) + " levels");
-        return true;
-    };
     RefuseNul(text);
+    Value result;
+    DepthBound reader(result, depth, what);
     try {
-        return Value::parse(text.begin(), text.end(), within);
+        Value::sax_parse(text.begin(), text.end(), &reader);
     } catch (const nlohmann::json::exception& e) {
         throw ValueError(std::string("malformed JSON: ") + e.what());
     }
+    return result;
 }
 
 } // namespace
