@@ -13,8 +13,10 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -236,6 +238,107 @@ void LoadSlotAtTheBound(benchmark::State& state)
     state.counters["load_peak_MiB"] = static_cast<double>(peak) / 1024.0;
 }
 
+// One list of the stored game filled with empty entries until the game fills a slot
+// (DataManager::MaxStoredData): entry(i) is its i-th entry, under the key text of i + first in a
+// table, appended to a list otherwise.
+struct Doctored {
+    const char* at;
+    Table (*entry)(int);
+    int first = 0;
+};
+
+Table NoCount(int) { return "0"; }
+Table LevelOf(int i) { return Table{{"level", i}}; }
+Table NoClass(int) { return Table::object(); }
+Table NoScore(int) { return 0; }
+
+const std::map<std::string, Doctored>& DoctoredLists()
+{
+    static const std::map<std::string, Doctored> lists = {
+        {"curdict", {"/school/student/curdict", NoClass, 4}},
+        {"leveldict", {"/school/student/curdict/1/leveldict", LevelOf}},
+        {"skilldict", {"/school/student/curdict/1/leveldict/0/skilldict", NoCount, 16}},
+        {"score_scoredict", {"/school/student/curdict/1/score/scoredict", NoCount, 100}},
+        {"score_scorerank", {"/school/student/curdict/1/score/scorerank", NoScore}},
+        {"htest_scoredict", {"/school/student/curdict/1/htest/scoredict", NoCount, 100}},
+        {"htest_scorerank", {"/school/student/curdict/1/htest/scorerank", NoScore}},
+        {"htest_admitdict", {"/school/student/curdict/1/htest/admitdict", NoCount, 100}},
+        {"htest_univdict", {"/school/student/curdict/1/htest/univdict", NoCount, 1000}},
+        {"ctest_awarddict", {"/school/student/curdict/1/ctest/awarddict", NoCount, 1000}},
+        {"all_study", {"/school/student/curdict/1/all_study", NoCount, 100}},
+        {"use_study", {"/school/student/curdict/1/use_study", NoCount, 100}},
+        {"skill", {"/school/student/curdict/1/skill", NoCount, 100}},
+    };
+    return lists;
+}
+
+std::string DoctoredText(const Doctored& list, int entries)
+{
+    Table game = LongGame::Fixture("SavedGame.json");
+    Table& place = game[Table::json_pointer(list.at)];
+    for (int i = 0; i < entries; ++i) {
+        if (place.is_object()) place[std::to_string(i + list.first)] = list.entry(i);
+        else place.push_back(list.entry(i));
+    }
+    return Velmora::Base::WriteJson(game);
+}
+
+// The most entries whose game a slot stores; the game written to slot 1.
+int WriteDoctored(const Doctored& list)
+{
+    const std::size_t none = LongGame::StoredSize(DoctoredText(list, 0).size());
+    const std::size_t per_entry = (LongGame::StoredSize(DoctoredText(list, 10000).size()) - none) / 10000;
+    int entries = static_cast<int>((DataManager::MaxStoredData - none) / std::max<std::size_t>(per_entry, 1));
+    std::string text = DoctoredText(list, entries);
+    while (LongGame::StoredSize(text.size()) > DataManager::MaxStoredData) {
+        entries -= static_cast<int>((LongGame::StoredSize(text.size()) - DataManager::MaxStoredData) / per_entry) + 1;
+        text = DoctoredText(list, entries);
+    }
+    DataManager writer;
+    writer.SetIdent(1);
+    writer.Save(SavedGame{std::make_shared<const std::string>(std::move(text)), 2, 10, 13, "育才中学"});
+    Engine::SaveWorker::Wait();
+    return entries;
+}
+
+// Continuing such a game from its slot, as the slot screen does, whether the stage takes it or
+// refuses it; a game taken then lives a year of days, the slowest of which is told.
+void LoadDoctoredAtTheBound(benchmark::State& state, const Doctored& list)
+{
+    Stage();
+    const int entries = WriteDoctored(list);
+    std::int64_t peak = 0;
+    bool restored = false;
+    double slowest = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const std::int64_t before = RestartPeak();
+        Engine::Settings::Open(StorePath());
+        state.ResumeTiming();
+        try {
+            DataManager data;
+            const Table game = data.Load(1);
+            Stage().StartOld(*data.Get(1), game);
+            restored = true;
+        } catch (const std::exception&) {
+            restored = false;
+        }
+        state.PauseTiming();
+        peak = std::max(peak, StatusKiB("VmHWM") - before);
+        for (int day = 0; restored && day < 365; ++day) {
+            const auto start = std::chrono::steady_clock::now();
+            Stage().TimeManager().IncreaseDay();
+            slowest = std::max(
+                slowest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        }
+        state.ResumeTiming();
+    }
+    state.counters["entries"] = entries;
+    state.counters["restored"] = restored;
+    state.counters["load_peak_MiB"] = static_cast<double>(peak) / 1024.0;
+    state.counters["slowest_day_ms"] = slowest;
+}
+
 } // namespace
 
 BENCHMARK(SaveOnFrameThread<false>)->Name("SaveSlot/frame")->Unit(benchmark::kMillisecond);
@@ -251,6 +354,10 @@ int main(int argc, char** argv)
     const ScratchDirectory scratch("velmora-saveload-bench");
     StorePath() = scratch.path() / "settings.db";
     Engine::Settings::Open(StorePath());
+    for (const auto& [name, list] : DoctoredLists())
+        benchmark::RegisterBenchmark(("LoadDoctoredAtTheBound/" + name).c_str(), LoadDoctoredAtTheBound, list)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(1);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -5,6 +5,7 @@
 // is saved from the menu and continued again.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -28,6 +29,7 @@
 #include "Scripts/Conf/ConfManager.h"
 #include "Scripts/Data/SavedForm.h"
 #include "Scripts/Data/SchoolInfo.h"
+#include "Scripts/Data/StudentInfo.h"
 #include "Scripts/DataManager.h"
 #include "Scripts/Event/ExpendHandler.h"
 #include "Scripts/GameControl.h"
@@ -47,9 +49,18 @@ Table StoredGame()
     return Velmora::Base::ParseJson(std::string(std::istreambuf_iterator<char>(in), {}));
 }
 
+// A text value that the save's text holds, in its place, as arrays nested kDeep levels deep: a
+// table that deep cannot be built and written here, as writing it overflows the stack.
+constexpr const char* kDeepMarker = "<nested arrays>";
+constexpr std::size_t kDeep = 100000;
+
 std::string Cipher(const Table& game)
 {
-    return SecretTool::RijndaelEncrypt(Velmora::Base::WriteJson(game), ShippedKey);
+    std::string text = Velmora::Base::WriteJson(game);
+    const std::string marker = std::string("\"") + kDeepMarker + "\"";
+    if (const std::size_t at = text.find(marker); at != std::string::npos)
+        text.replace(at, marker.size(), std::string(kDeep, '[') + std::string(kDeep, ']'));
+    return SecretTool::RijndaelEncrypt(text, ShippedKey);
 }
 
 // One alteration of the stored game and the reason its refusal gives; or, for the auto slot, the
@@ -102,6 +113,25 @@ const Alteration kAlterations[] = {
                                                   Table{{"level", 1}, {"subject", 2}, {"count", 1}}};
      },
      "teaching staff count 1 is not within [0, 0]"},
+    // Nesting that deep would overflow the stack wherever the game writes, copies or compares the
+    // value, so the reader refuses it wherever it stands.
+    {"IncidentArgsNestedDeep",
+     [](Table& g) {
+         g["school"]["thing"]["thing"] =
+             List{Table{{"id", 1}, {"keep_day", 3}, {"result_day", 2}, {"args", Table{{"handle", kDeepMarker}}}}};
+     },
+     "nests deeper than 64 levels"},
+    {"EventArgsNestedDeep", [](Table& g) { g["eventmgr"]["uselist"][0]["args"]["info"] = kDeepMarker; },
+     "nests deeper than 64 levels"},
+    {"UnknownMemberNestedDeep", [](Table& g) { g["school"]["student"]["unknown"] = kDeepMarker; },
+     "nests deeper than 64 levels"},
+    {"MoreCurrentClassesThanASaveMay",
+     [](Table& g) {
+         // Beside the stored game's class 1, empty classes under keys the school never gives.
+         for (std::size_t n = 0; n < Velmora::Data::StudentInfo::kMaxCurClasses; ++n)
+             g["school"]["student"]["curdict"][std::to_string(100 + n)] = Table::object();
+     },
+     "current classes number 65, more than a save may hold"},
     {"SchoolNameOfMegabytes", [](Table& g) { g["school"]["name"] = std::string(DataManager::MaxStoredData, 'x'); },
      "bytes stored, more than a save may hold"},
     {"AutoSlotNamingSlot0", [](Table&) {}, "slot 0 is not listed", 0},

@@ -80,6 +80,51 @@ void RefuseNul(std::string_view text)
     if (at != std::string_view::npos) throw ValueError("malformed JSON: a NUL byte at offset " + std::to_string(at));
 }
 
+// The document reader, refusing a text that nests arrays and objects deeper than depth as soon as
+// it reaches that depth; what names the text in the refusal. nlohmann's reader with a callback
+// would do the same, but it scans the open list or object for a dropped value at the end of each
+// of its members, so that one of many members costs time quadratic in their number.
+class DepthBound : public nlohmann::detail::json_sax_dom_parser<Value> {
+public:
+    DepthBound(Value& root, int depth, const char* what) : json_sax_dom_parser(root), _depth(depth), _what(what) {}
+
+    bool start_object(std::size_t members) { return Enter() && json_sax_dom_parser::start_object(members); }
+    bool start_array(std::size_t elements) { return Enter() && json_sax_dom_parser::start_array(elements); }
+    bool end_object() { return Leave() && json_sax_dom_parser::end_object(); }
+    bool end_array() { return Leave() && json_sax_dom_parser::end_array(); }
+
+private:
+    bool Enter()
+    {
+        if (++_open > _depth)
+            throw ValueError(std::string(_what) + " nests deeper than " + std::to_string(_depth) + " levels");
+        return true;
+    }
+    bool Leave()
+    {
+        --_open;
+        return true;
+    }
+
+    int _depth;
+    const char* _what;
+    int _open = 0;
+};
+
+// Parses text over its whole length within depth (DepthBound).
+Value ParseWithin(std::string_view text, int depth, const char* what)
+{
+    RefuseNul(text);
+    Value result;
+    DepthBound reader(result, depth, what);
+    try {
+        Value::sax_parse(text.begin(), text.end(), &reader);
+    } catch (const nlohmann::json::exception& e) {
+        throw ValueError(std::string("malformed JSON: ") + e.what());
+    }
+    return result;
+}
+
 } // namespace
 
 std::string DoubleText(double value) { return GeneralText(value, 15); }
@@ -227,31 +272,9 @@ bool ValueToBool(const Value& value)
 
 std::string ValueToText(const Value& value) { return TextOrFail(value, "a text"); }
 
-Value ParseJson(std::string_view text)
-{
-    RefuseNul(text);
-    try {
-        return Value::parse(text.begin(), text.end());
-    } catch (const nlohmann::json::exception& e) {
-        throw ValueError(std::string("malformed JSON: ") + e.what());
-    }
-}
+Value ParseJson(std::string_view text) { return ParseWithin(text, TextDepth, "the text"); }
 
-Value ParseReply(std::string_view text)
-{
-    const auto within = [](int depth, nlohmann::json::parse_event_t event, Value&) {
-        using Event = nlohmann::json::parse_event_t;
-        if ((event == Event::object_start || event == Event::array_start) && depth >= ReplyDepth)
-            throw ValueError("the reply nests deeper than " + std::to_string(ReplyDepth) + " levels");
-        return true;
-    };
-    RefuseNul(text);
-    try {
-        return Value::parse(text.begin(), text.end(), within);
-    } catch (const nlohmann::json::exception& e) {
-        throw ValueError(std::string("malformed JSON: ") + e.what());
-    }
-}
+Value ParseReply(std::string_view text) { return ParseWithin(text, ReplyDepth, "the reply"); }
 
 std::string WriteJson(const Value& value)
 {

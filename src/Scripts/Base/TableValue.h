@@ -53,15 +53,20 @@ bool ValueToBool(const Value& value);
 // A text value as it stands, a number as its decimal text; null fails.
 std::string ValueToText(const Value& value);
 
+// The deepest nesting of arrays and objects a text read with ParseJson may have (saves, save
+// summaries, the configuration tables). Writing, copying, comparing and printing a value walk it
+// recursively, so that a few hundred kilobytes of nesting overflow the stack in the first of them;
+// the game writes no save nested deeper than 8 and ships no table deeper than 4.
+inline constexpr int TextDepth = 64;
 // Parses JSON text over its whole length: anything but white space after the value (a NUL byte
-// included) fails. Raises ValueError with the parser's message on malformed input.
+// included) fails. Refuses (ValueError) a text nested deeper than TextDepth as soon as the parser
+// reaches that depth. Raises ValueError with the parser's message on malformed input.
 Value ParseJson(std::string_view text);
 // The deepest nesting of arrays and objects a server's reply may have; the servers' documents
 // nest three deep.
 inline constexpr int ReplyDepth = 16;
-// Parses a server's reply as ParseJson does, refusing (ValueError) one nested deeper than
-// ReplyDepth as soon as the parser reaches that depth: deep nesting costs time and memory far
-// beyond its length.
+// Parses a server's reply as ParseJson does, refusing one nested deeper than ReplyDepth: deep
+// nesting costs time and memory far beyond its length.
 Value ParseReply(std::string_view text);
 // Writes JSON text (compact, UTF-8 kept as is).
 std::string WriteJson(const Value& value);

@@ -20,9 +20,9 @@ void Load(const Base::Table& table, std::string_view key, std::string& field);
 // students a class can come to hold and the teachers of the staff are each within it, so that the
 // loops over students and teachers (exams, placements, retirements) stay bounded. The lists a
 // reader walks need no bound of their own: every entry was parsed from the save's text first, so
-// what they cost is bounded by the text's (DataManager::MaxStoredData). Past classes, which cost
-// their load far more than their text, are the one list with a bound of its own
-// (StudentInfo::kMaxPastClasses).
+// what they cost is bounded by the text's (DataManager::MaxStoredData). Past and current classes,
+// which cost their load far more than their text, are the lists with a bound of their own
+// (StudentInfo::kMaxPastClasses, StudentInfo::kMaxCurClasses).
 inline constexpr std::int32_t kMaxCount = 100000;
 
 // Head counts read from a save for one place: each above 0 must lie within what is left of limit

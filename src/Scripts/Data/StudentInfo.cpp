@@ -619,6 +619,8 @@ void StudentInfo::Init(const Base::Table* table)
     _story_data.Init(SavedForm::SubTable(*table, "story"));
     SavedForm::Load(*table, "story_cd", _story_cd);
     if (const Base::Table* cur = SavedForm::SubTable(*table, "curdict")) {
+        SavedForm::Require(cur->size() <= kMaxCurClasses,
+                           "current classes number " + std::to_string(cur->size()) + ", more than a save may hold");
         for (const auto& [key, value] : cur->items()) {
             const auto grade_key = Base::ParseInt32(key);
             if (!grade_key) throw Base::ValueError("saved class key \"" + key + "\" is not an integer");

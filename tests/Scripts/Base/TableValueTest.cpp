@@ -162,22 +162,30 @@ TEST(ValueReaders, FieldKindsOverStoredValues)
     }
 }
 
-TEST(ParseReply, RefusesNestingPastTheReplyDepth)
+// Saves and tables, and server replies, each within the depth of their own.
+TEST(ParseJson, BothReadersRefuseNestingPastTheirDepth)
 {
+    struct Reader {
+        Value (*parse)(std::string_view);
+        std::size_t depth;
+    };
     const auto nested = [](std::size_t levels) { return std::string(levels, '[') + std::string(levels, ']'); };
-    EXPECT_EQ(ParseReply(nested(ReplyDepth)).dump().size(), 2u * ReplyDepth);
-    EXPECT_EQ(ParseReply("{\"a\":" + nested(ReplyDepth - 1) + "}").size(), 1u);
-    EXPECT_THROW(ParseReply(nested(ReplyDepth + 1)), ValueError);
-    EXPECT_THROW(ParseReply("{\"a\":" + nested(ReplyDepth) + "}"), ValueError);
-    EXPECT_THROW(ParseReply("{\"a\":"), ValueError);
-    // Refused where the depth is passed, not after reading the rest: the rest of these would
-    // fail as malformed, so the depth's own refusal shows that the parser stopped there.
-    for (const std::string& deep : {std::string(2u << 20, '['), std::string(ReplyDepth + 1, '[') + "\"open"}) {
-        try {
-            ParseReply(deep);
-            ADD_FAILURE() << "read " << deep.size() << " bytes of nesting";
-        } catch (const ValueError& e) {
-            EXPECT_NE(std::string(e.what()).find("nests deeper"), std::string::npos) << e.what();
+    for (const Reader& r : {Reader{ParseJson, TextDepth}, Reader{ParseReply, ReplyDepth}}) {
+        SCOPED_TRACE(r.depth);
+        EXPECT_EQ(r.parse(nested(r.depth)).dump().size(), 2u * r.depth);
+        EXPECT_EQ(r.parse("{\"a\":" + nested(r.depth - 1) + "}").size(), 1u);
+        EXPECT_THROW(r.parse(nested(r.depth + 1)), ValueError);
+        EXPECT_THROW(r.parse("{\"a\":" + nested(r.depth) + "}"), ValueError);
+        EXPECT_THROW(r.parse("{\"a\":"), ValueError);
+        // Refused where the depth is passed, not after reading the rest: the rest of these would
+        // fail as malformed, so the depth's own refusal shows that the parser stopped there.
+        for (const std::string& deep : {std::string(2u << 20, '['), std::string(r.depth + 1, '[') + "\"open"}) {
+            try {
+                r.parse(deep);
+                ADD_FAILURE() << "read " << deep.size() << " bytes of nesting";
+            } catch (const ValueError& e) {
+                EXPECT_NE(std::string(e.what()).find("nests deeper"), std::string::npos) << e.what();
+            }
         }
     }
 }

@@ -246,11 +246,15 @@ TEST(ConfLoad, FailureNamesResourceRowAndKey)
 {
     struct Case {
         const char* table;
-        const char* text; // empty: the resource is removed
+        std::string text; // empty: the resource is removed
         int row;
         const char* key;
     } cases[] = {
         {"school_param", "", -1, ""},
+        // Refused whole as it is read: reading the value would walk its nesting deeper than the
+        // stack holds.
+        {"school_param", R"([{"key": "A", "value": )" + std::string(100000, '[') + std::string(100000, ']') + "}]", -1,
+         ""},
         {"school_param", R"([{"key": "A", "value": 1},)", -1, ""},
         {"school_param", R"({"key": "A", "value": 1})", -1, ""},
         {"school_param", R"([{"key": "A", "value": 1}, [1]])", 1, ""},

@@ -1,3 +1,4 @@
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <utility>
@@ -116,6 +117,20 @@ TEST_F(StudentInfoTest, AClassUnderAKeyOutsideTheSchoolStaysUnderIt)
     SchoolInfo other(clock);
     other.StudentInfo().Init(&saved);
     EXPECT_EQ(other.StudentInfo().PackTable(), saved);
+}
+
+// Each current class costs its load far more than its saved form, so a save holds no more than
+// StudentInfo::kMaxCurClasses of them, under whatever keys.
+TEST_F(StudentInfoTest, NoSaveHoldsMoreCurrentClassesThanASaveMay)
+{
+    Table table = {{"curdict", Table::object()}};
+    for (std::size_t key = 0; key <= StudentInfo::kMaxCurClasses; ++key)
+        table["curdict"][std::to_string(key * 7)] = Table::object();
+    EXPECT_THROW(students.Init(&table), Velmora::Base::ValueError);
+
+    table["curdict"].erase("0");
+    students.Init(&table);
+    EXPECT_EQ(students.CurDict().size(), StudentInfo::kMaxCurClasses);
 }
 
 TEST_F(StudentInfoTest, DailyGrowthOfATwoLevelClass)
