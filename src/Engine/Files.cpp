@@ -147,7 +147,7 @@ bool Write(std::string_view name, std::string_view bytes)
         return false;
     }
 
-    std::string temp = path->string() + kTempMark + "XXXXXX";
+    std::string temp = TemporaryName(*path, "XXXXXX").string();
     const int fd = ::mkstemp(temp.data());
     if (fd < 0) {
         Fail("cannot create temporary file for", *path, ErrnoText());
@@ -190,6 +190,11 @@ bool Delete(std::string_view name)
         return false;
     }
     return true;
+}
+
+fs::path TemporaryName(const fs::path& target, std::string_view tail)
+{
+    return target.string() + kTempMark + std::string(tail);
 }
 
 int RemoveStaleTemporaries()

@@ -24,6 +24,9 @@ bool Write(std::string_view name, std::string_view bytes);
 bool Exists(std::string_view name);
 // True when the file is gone afterwards (also when it never existed).
 bool Delete(std::string_view name);
+// The name of a temporary beside target, ending in tail (six letters or digits): one a kill leaves
+// behind is removed at the next start, as Write's own are.
+std::filesystem::path TemporaryName(const std::filesystem::path& target, std::string_view tail);
 // Removes the temporaries of writes that a kill cut short, anywhere in the data directory; call
 // at start-up, before anything writes. Answers how many went.
 int RemoveStaleTemporaries();

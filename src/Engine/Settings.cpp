@@ -91,11 +91,7 @@ public:
         bool clearAll = false;
         {
             const std::lock_guard lock(data_);
-            EnsureOpen();
-            if (!db_) {
-                Log(LogLevel::Error, "settings not saved: the store is not open");
-                return false;
-            }
+            if (!OpenForCommit()) return false;
             if (pending_.empty() && !clearAll_) return true;
             writing.swap(pending_);
             std::swap(clearAll, clearAll_);
@@ -116,11 +112,7 @@ public:
         const std::lock_guard commit(commit_);
         {
             const std::lock_guard lock(data_);
-            EnsureOpen();
-            if (!db_) {
-                Log(LogLevel::Error, "settings not saved: the store is not open");
-                return false;
-            }
+            if (!OpenForCommit()) return false;
         }
         if (!Commit(changes, false)) return false;
         const std::lock_guard lock(data_);
@@ -139,6 +131,15 @@ private:
     void EnsureOpen()
     {
         if (!opened_) OpenLocked(Files::DataDirectory() / "settings.db");
+    }
+
+    // Whether a commit can be tried; callers hold both locks.
+    bool OpenForCommit()
+    {
+        EnsureOpen();
+        if (db_) return true;
+        Log(LogLevel::Error, "settings not saved: the store is not open");
+        return false;
     }
 
     void OpenLocked(const std::filesystem::path& path)

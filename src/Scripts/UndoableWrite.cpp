@@ -7,14 +7,6 @@
 
 namespace fs = std::filesystem;
 
-namespace {
-
-// The form of Engine::Files' temporaries (".tmp-" and six letters or digits), so that one left
-// by a kill is removed at the next start.
-fs::path BeforeName(const fs::path& path) { return path.string() + ".tmp-before"; }
-
-} // namespace
-
 std::optional<UndoableWrite> UndoableWrite::Write(const std::string& name, std::string_view bytes)
 {
     const std::optional<fs::path> path = Engine::Files::Resolve(name);
@@ -22,7 +14,8 @@ std::optional<UndoableWrite> UndoableWrite::Write(const std::string& name, std::
     std::error_code error;
     std::optional<fs::path> before;
     if (fs::is_regular_file(*path, error)) {
-        before = BeforeName(*path);
+        // A temporary's name, so that one left by a kill is removed at the next start.
+        before = Engine::Files::TemporaryName(*path, "before");
         fs::remove(*before, error);
         fs::create_hard_link(*path, *before, error);
         if (error) fs::copy_file(*path, *before, fs::copy_options::overwrite_existing, error);

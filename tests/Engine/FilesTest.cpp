@@ -88,11 +88,14 @@ TEST_F(FilesTest, TemporariesOfCutShortWritesGoAtTheNextStart)
     touch(data / "slots" / "Save1.txt.tmp-a1B2c3");
     touch(data / "Save9.txt.tmp-zzzzzz");
     touch(data / "Word.txt.Q9w8E7");
+    // A temporary named by TemporaryName (the old file a slot's save keeps until its commit).
+    touch(Files::TemporaryName(data / "AutoSave.txt", "before"));
     // Not temporaries: no target beside it, a tail of another length, other characters.
     touch(data / "Notes.txt.Q9w8E7");
     touch(data / "Word.txt.Q9w8E");
     touch(data / "Word.txt.Q9-8E7");
-    EXPECT_EQ(Files::RemoveStaleTemporaries(), 3);
+    EXPECT_EQ(Files::RemoveStaleTemporaries(), 4);
+    EXPECT_FALSE(fs::exists(data / "AutoSave.txt.tmp-before"));
     EXPECT_FALSE(fs::exists(data / "slots" / "Save1.txt.tmp-a1B2c3"));
     EXPECT_FALSE(fs::exists(data / "Save9.txt.tmp-zzzzzz"));
     EXPECT_FALSE(fs::exists(data / "Word.txt.Q9w8E7"));

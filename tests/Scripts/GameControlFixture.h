@@ -79,7 +79,8 @@ protected:
         // One file in the test's own folder, also for a parameterised test, whose name holds slashes.
         std::string store = name;
         std::replace(store.begin(), store.end(), '/', '.');
-        Engine::Settings::Open(Engine::Files::DataDirectory() / (store + ".db"));
+        settings_file = Engine::Files::DataDirectory() / (store + ".db");
+        Engine::Settings::Open(settings_file);
         Engine::Settings::DeleteAll();
         // Boot past the platform's agreement dialog; the title-flow tests clear this to meet it.
         Engine::Settings::SetInt(kAgreementKey, 1);
@@ -164,6 +165,8 @@ protected:
 
     const std::filesystem::path shipped = ShippedResources();
     std::filesystem::path copy;
+    // The settings database the test's shell runs on.
+    std::filesystem::path settings_file;
     std::shared_ptr<Device> device = std::make_shared<Device>();
     std::vector<std::pair<Engine::LogLevel, std::string>> logged;
 };

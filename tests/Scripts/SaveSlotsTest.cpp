@@ -150,12 +150,6 @@ protected:
     // The date a row of the slot screen shows, "" for an empty row.
     std::string DateOf(const std::string& row) const { return hand.Read(row + "Date"); }
     static std::string Row(int slot) { return Slots + "ListPanel/Slot" + std::to_string(slot) + "/"; }
-    // The settings database the fixture opened for this test.
-    static std::filesystem::path SettingsFile()
-    {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        return Engine::Files::DataDirectory() / (std::string(info->test_suite_name()) + "." + info->name() + ".db");
-    }
 
     const std::string Title = "Canvas/StartPanel/StartForm/";
     static inline const std::string SlotScreen = "Canvas/StartPanel/StartForm/SaveForm";
@@ -338,7 +332,7 @@ TEST_F(SaveSlotsTest, ASaveTheStoreRefusesLeavesTheSlotAsItWas)
     ASSERT_TRUE(file);
 
     sqlite3* other = nullptr;
-    ASSERT_EQ(sqlite3_open(SettingsFile().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_open(settings_file.c_str(), &other), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
     ASSERT_TRUE(hand.PressInMenu("系统", "保存游戏"));
     Engine::SaveWorker::Wait();
