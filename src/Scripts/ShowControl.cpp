@@ -104,11 +104,17 @@ void ShowControl::AppendPrompt(const std::string& msg, std::int32_t count)
     for (std::int32_t i = queued; i < count; ++i) _prompt_queue.push_back(msg);
 }
 
+bool ShowControl::Holds(const std::string& msg) const
+{
+    return _crossing == msg || std::find(_prompt_queue.begin(), _prompt_queue.end(), msg) != _prompt_queue.end();
+}
+
 void ShowControl::ResetPrompt()
 {
     _prompt_index = 0;
     _prompt_flag = false;
     _prompt_queue.clear();
+    _crossing.clear();
     if (_running) StopCoroutine(_running);
     _running = {};
 }
@@ -145,9 +151,13 @@ const std::string* ShowControl::NextLine(bool& important)
 void ShowControl::Run(const std::string& msg, bool important)
 {
     _prompt_flag = true;
+    _crossing = msg;
     _running = StartCoroutine(Move(msg, important));
     // Without an active object no routine runs; let the next frame try again.
-    if (!_running) _prompt_flag = false;
+    if (!_running) {
+        _prompt_flag = false;
+        _crossing.clear();
+    }
 }
 
 void ShowControl::Place(float x)
@@ -161,6 +171,7 @@ Engine::Routine ShowControl::Move(std::string msg, bool important)
     Engine::Text* text = PromptObj ? PromptObj->GetComponent<Engine::Text>() : nullptr;
     if (!text) {
         _prompt_flag = false;
+        _crossing.clear();
         co_return;
     }
     text->SetText(msg);
@@ -179,6 +190,7 @@ Engine::Routine ShowControl::Move(std::string msg, bool important)
         Engine::WaitSeconds step{MoveTime};
         co_await step;
     }
+    _crossing.clear();
     Place(10.0f * _prompt_width + edge);
     Engine::WaitSeconds pause{1.0f};
     co_await pause;

@@ -56,6 +56,8 @@ public:
     void ResetPrompt();
 
     bool Running() const { return _prompt_flag; }
+    // Whether msg waits in the queue or is running and not yet past the band's left edge.
+    bool Holds(const std::string& msg) const;
     const std::deque<std::string>& Queue() const { return _prompt_queue; }
 
     static void Declare(Engine::FieldList& fields);
@@ -76,5 +78,7 @@ private:
     std::int32_t _prompt_index = 0;
     float _prompt_width = 0.0f;
     std::deque<std::string> _prompt_queue;
+    // The message running until it has crossed the band.
+    std::string _crossing;
     Engine::RoutineHandle _running;
 };

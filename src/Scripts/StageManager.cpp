@@ -9,7 +9,6 @@
 #include "Engine/ComponentType.h"
 #include "Engine/GameObject.h"
 #include "Engine/Log.h"
-#include "Engine/OffFrame.h"
 #include "Scripts/Base/ITimeManager.h"
 #include "Scripts/Conf/ConfManager.h"
 #include "Scripts/Data/HardwareInfo.h"
@@ -24,9 +23,9 @@
 #include "Scripts/OverControl.h"
 #include "Scripts/PopupControl.h"
 #include "Scripts/PromptControl.h"
+#include "Scripts/SaveFailureNotice.h"
 #include "Scripts/SaveItem.h"
 #include "Scripts/ShowControl.h"
-#include "Scripts/TipsControl.h"
 
 using Velmora::Base::Table;
 using Velmora::Data::SavedForm::SubTable;
@@ -310,35 +309,6 @@ SavedGame StageManager::PackData() const
             _school_info->Name()};
 }
 
-namespace {
-
-// No configured text says that a save failed.
-constexpr const char* kSaveFailed = "游戏未能保存，存档中仍是上次保存的进度。";
-
-// A write that failed is told: on the ticker while the game is on screen, on a toast of the title
-// once the player has left the game (leaving writes it first); one that a newer write replaced is
-// told by that one. The shell runs the telling, as it outlives the game's screen. The place is
-// chosen at the end of a frame, once whatever asked for the save (leaving the game included) is
-// done, however soon the write ended: a write that failed at once must not be told on the
-// ticker of a game being left.
-Engine::Routine TellFailedSave(std::future<bool> written)
-{
-    Engine::WaitUntil done = Engine::Done(written);
-    co_await done;
-    co_await Engine::WaitEndOfFrame{};
-    try {
-        if (written.get()) co_return;
-    } catch (const std::future_error&) {
-        co_return;
-    }
-    const StageManager* stage = StageManager::Instance;
-    if (stage && stage->gameObject()->activeInHierarchy() && stage->ShowControl)
-        stage->ShowControl->AppendPrompt(kSaveFailed, 1);
-    else if (TipsControl::Instace) TipsControl::Instace->Append(kSaveFailed);
-}
-
-} // namespace
-
 bool StageManager::SaveData(bool is_auto)
 {
     if (!GameControl::Instance) {
@@ -349,7 +319,7 @@ bool StageManager::SaveData(bool is_auto)
     DataManager& store = GameControl::Instance->DataManager();
     std::optional<std::future<bool>> written = is_auto ? store.SaveAuto(game) : store.Save(game);
     if (!written) return false;
-    GameControl::Instance->StartCoroutine(TellFailedSave(std::move(*written)));
+    SaveFailureNotice::Follow(std::move(*written));
     return true;
 }
 

@@ -1,5 +1,7 @@
 #include "Scripts/TipsControl.h"
 
+#include <algorithm>
+
 #include "Code/View/TransformEx.h"
 #include "Engine/ComponentType.h"
 #include "Engine/GameObject.h"
@@ -45,6 +47,16 @@ void TipsControl::Start()
 }
 
 void TipsControl::Append(const std::string& info) { queue.push_back(info); }
+
+bool TipsControl::Holds(const std::string& info) const
+{
+    if (std::find(queue.begin(), queue.end(), info) != queue.end()) return true;
+    return std::any_of(busys.begin(), busys.end(), [&info](const Engine::GameObject* item) {
+        const Engine::GameObject* label = item->FindChild("Text");
+        const auto* text = label ? label->GetComponent<Engine::Text>() : nullptr;
+        return text && text->text() == info;
+    });
+}
 
 Engine::Routine TipsControl::Run()
 {

@@ -30,6 +30,8 @@ public:
     void Show(const std::string& info);
 
     std::size_t Waiting() const { return queue.size(); }
+    // Whether info waits or is on a toast still moving.
+    bool Holds(const std::string& info) const;
     std::size_t Moving() const { return busys.size(); }
 
     static void Declare(Engine::FieldList& fields);

@@ -6,10 +6,13 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <sqlite3.h>
 #include <string>
+#include <vector>
 
 #include "Engine/Files.h"
 #include "Engine/GameObject.h"
@@ -21,6 +24,7 @@
 #include "PlayerHand.h"
 #include "Scripts/DataManager.h"
 #include "Scripts/GameControl.h"
+#include "Scripts/SaveFailureNotice.h"
 #include "Scripts/ShowControl.h"
 #include "Scripts/TipsControl.h"
 
@@ -105,19 +109,22 @@ protected:
         driver.StepFrames(1);
         return Shows(text);
     }
-    // Whether a toast of the title shows text once the queued writes are done.
-    bool Toasted(const std::string& text)
+    // How many toasts of the title show text once the queued writes are done and the frame after
+    // has taken their outcome.
+    int Toasts(const std::string& text)
     {
         Engine::SaveWorker::Wait();
         driver.StepFrames(2);
         const Engine::GameObject& toasts = *TipsControl::Instace->gameObject();
+        int shown = 0;
         for (int i = 0; i < toasts.childCount(); ++i) {
             const Engine::GameObject* label = toasts.GetChild(i)->FindChild("Text");
             if (toasts.GetChild(i)->activeSelf() && label && label->GetComponent<Engine::Text>()->text() == text)
-                return true;
+                ++shown;
         }
-        return false;
+        return shown;
     }
+    bool Toasted(const std::string& text) { return Toasts(text) > 0; }
     bool Shows(const std::string& text) const
     {
         const auto& queue = ShowControl::Instance->Queue();
@@ -366,20 +373,56 @@ TEST_F(SaveSlotsTest, ASaveTheStoreRefusesLeavesTheSlotAsItWas)
     EXPECT_EQ(hand.Today(), later);
 }
 
-// The slot files cannot be replaced, so a write fails as soon as it starts: the menu's save puts
-// the failure on the ticker, and leaving at once, whose automatic save fails too, tells it on the
-// title however soon that write failed, though the ticker still holds the menu's line.
-TEST_F(SaveSlotsTest, ASaveThatFailsAtOnceOnLeavingIsToldOnTheTitle)
+// The menu's save fails. The player leaves before its line has run by on the ticker: the title
+// tells it, as leaving stops the ticker, whether the save made on leaving is written or fails as
+// well (the same line for the player, told once). A line the player has read is not told again.
+struct LeftAfterTheLine {
+    const char* name;
+    std::vector<const char*> unwritable;
+    bool readOff;
+    int toasts;
+    friend void PrintTo(const LeftAfterTheLine& row, std::ostream* out) { *out << row.name; }
+};
+
+class LeftAfterTheLineTest : public SaveSlotsTest, public ::testing::WithParamInterface<LeftAfterTheLine> {};
+
+TEST_P(LeftAfterTheLineTest, TheTitleTellsWhatTheTickerHasNot)
 {
     Date saved;
     ASSERT_NO_FATAL_FAILURE(SavedSchool(saved));
     Engine::SaveWorker::Wait();
-    for (const char* file : {"Save1.txt", "AutoSave.txt"}) {
+    for (const char* file : GetParam().unwritable) {
         ASSERT_TRUE(Engine::Files::Delete(file));
         std::filesystem::create_directory(Engine::Files::DataDirectory() / file);
     }
     ASSERT_TRUE(hand.PressInMenu("系统", "保存游戏"));
     EXPECT_TRUE(OnTicker(kSaveFailed));
+    if (GetParam().readOff) {
+        ASSERT_NO_FATAL_FAILURE(ReadOff(kSaveFailed));
+    }
+    ASSERT_TRUE(hand.PressInMenu("系统", "退出游戏"));
+    EXPECT_EQ(Toasts(kSaveFailed), GetParam().toasts);
+    // A second toast would start while the first still moves.
+    driver.StepSeconds(1.0f);
+    EXPECT_EQ(Toasts(kSaveFailed), GetParam().toasts);
+}
+
+INSTANTIATE_TEST_SUITE_P(SaveSlotsTest, LeftAfterTheLineTest,
+                         ::testing::Values(LeftAfterTheLine{"LeavingSaves", {"Save1.txt"}, false, 1},
+                                           LeftAfterTheLine{"LeavingFails", {"Save1.txt", "AutoSave.txt"}, false, 1},
+                                           LeftAfterTheLine{"LineReadOff", {"Save1.txt"}, true, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A save whose failure is known before its telling starts, in the frame the player leaves: it
+// comes to the ticker of a game that is gone by the end of that frame, and is told on the title.
+TEST_F(SaveSlotsTest, ASaveThatFailsAtOnceOnLeavingIsToldOnTheTitle)
+{
+    Date saved;
+    ASSERT_NO_FATAL_FAILURE(SavedSchool(saved));
+    ASSERT_TRUE(hand.PressInMenu("系统", "保存游戏"));
+    std::promise<bool> failed;
+    failed.set_value(false);
+    SaveFailureNotice::Follow(failed.get_future());
     ASSERT_TRUE(hand.PressInMenu("系统", "退出游戏"));
     EXPECT_TRUE(Toasted(kSaveFailed));
 }

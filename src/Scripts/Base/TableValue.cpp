@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <utility>
+#include <vector>
 
 namespace Velmora::Base {
 namespace {
@@ -81,34 +83,77 @@ void RefuseNul(std::string_view text)
 }
 
 // The document reader, refusing a text that nests arrays and objects deeper than depth as soon as
-// it reaches that depth; what names the text in the refusal. nlohmann's reader with a callback
-// would do the same, but it scans the open list or object for a dropped value at the end of each
-// of its members, so that one of many members costs time quadratic in their number.
-class DepthBound : public nlohmann::detail::json_sax_dom_parser<Value> {
+// it reaches that depth; what names the text in the refusal. It builds the table through the
+// library's event interface. nlohmann's reader with a callback would refuse as well, but it scans
+// the open list or object for a dropped value at the end of each of its members, so that one of
+// many members costs time quadratic in their number.
+class DepthBound {
 public:
-    DepthBound(Value& root, int depth, const char* what) : json_sax_dom_parser(root), _depth(depth), _what(what) {}
+    DepthBound(Value& root, int depth, const char* what) : _root(root), _depth(depth), _what(what) {}
 
-    bool start_object(std::size_t members) { return Enter() && json_sax_dom_parser::start_object(members); }
-    bool start_array(std::size_t elements) { return Enter() && json_sax_dom_parser::start_array(elements); }
-    bool end_object() { return Leave() && json_sax_dom_parser::end_object(); }
-    bool end_array() { return Leave() && json_sax_dom_parser::end_array(); }
+    bool null() { return Put(nullptr); }
+    bool boolean(bool value) { return Put(value); }
+    bool number_integer(Value::number_integer_t value) { return Put(value); }
+    bool number_unsigned(Value::number_unsigned_t value) { return Put(value); }
+    bool number_float(Value::number_float_t value, const Value::string_t&) { return Put(value); }
+    bool string(Value::string_t& value) { return Put(value); }
+    bool binary(Value::binary_t& value) { return Put(value); }
+    bool start_object(std::size_t) { return Open(Value::value_t::object); }
+    bool start_array(std::size_t) { return Open(Value::value_t::array); }
+    bool end_object() { return Close(); }
+    bool end_array() { return Close(); }
+    // A repeated key keeps its last value, as the library's own reader does.
+    bool key(Value::string_t& name)
+    {
+        _member = &(*_open.back())[name];
+        return true;
+    }
+    [[noreturn]] bool parse_error(std::size_t, const std::string&, const Value::exception& error)
+    {
+        throw ValueError(std::string("malformed JSON: ") + error.what());
+    }
 
 private:
-    bool Enter()
+    template <typename T>
+    bool Put(T&& value)
     {
-        if (++_open > _depth)
-            throw ValueError(std::string(_what) + " nests deeper than " + std::to_string(_depth) + " levels");
+        Place(std::forward<T>(value));
         return true;
     }
-    bool Leave()
+    // Where the value goes: the root, the end of the open list, or the member just named.
+    template <typename T>
+    Value* Place(T&& value)
     {
-        --_open;
+        if (_open.empty()) {
+            _root = Value(std::forward<T>(value));
+            return &_root;
+        }
+        if (_open.back()->is_array()) {
+            Value::array_t& list = _open.back()->get_ref<Value::array_t&>();
+            list.emplace_back(std::forward<T>(value));
+            return &list.back();
+        }
+        *_member = Value(std::forward<T>(value));
+        return _member;
+    }
+    bool Open(Value::value_t kind)
+    {
+        if (static_cast<int>(_open.size()) >= _depth)
+            throw ValueError(std::string(_what) + " nests deeper than " + std::to_string(_depth) + " levels");
+        _open.push_back(Place(kind));
+        return true;
+    }
+    bool Close()
+    {
+        _open.pop_back();
         return true;
     }
 
+    Value& _root;
     int _depth;
     const char* _what;
-    int _open = 0;
+    std::vector<Value*> _open;
+    Value* _member = nullptr;
 };
 
 // Parses text over its whole length within depth (DepthBound).
