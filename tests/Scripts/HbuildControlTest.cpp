@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "Engine/Dropdown.h"
 #include "Engine/SaveWorker.h"
 #include "MainRoadFixture.h"
 #include "OwnDataDirectory.h"
@@ -68,6 +69,12 @@ TEST_F(HbuildControlTest, BuildingPaysAtOnceAndTakesLand)
     EXPECT_EQ(Rest(), rest - 3 * Library().area);
     EXPECT_EQ(Text("HbuildPanel/Body/View/Content/HbuildItem4/Cell1"), "3");
     EXPECT_EQ(Text("HbuildPanel/Body/View/Content/HbuildItem4/Cell2"), std::to_string(3 * Library().capacity));
+    // Of unlimited capacity (the tables load afresh for each test), the row counts the items and
+    // no places.
+    const_cast<Velmora::Conf::HardwareKind&>(Library()).capacity = -1;
+    root->Find("HbuildPanel")->GetComponent<HbuildControl>()->Show(nullptr);
+    EXPECT_EQ(Text("HbuildPanel/Body/View/Content/HbuildItem4/Cell1"), "3");
+    EXPECT_EQ(Text("HbuildPanel/Body/View/Content/HbuildItem4/Cell2"), "不限");
 }
 
 // The dialog shows the cost of one item of the level chosen, and an order builds at that level.
@@ -161,6 +168,24 @@ TEST_F(HbuildControlTest, BuyingLandAddsTheChosenStep)
     ASSERT_TRUE(Click("HbuildPanel/ExpendPanel/Box/EConfirmButton"));
     EXPECT_EQ(Text("HbuildPanel/ExpendPanel/Box/EPromptText"), "扩建费用不足！");
     EXPECT_EQ(Rest(), rest + area);
+
+    // With no step in the tables the dialog offers none, confirming it is a data error that
+    // costs nothing, and the dialog can still be left.
+    ASSERT_TRUE(Click("HbuildPanel/ExpendPanel/Box/ECancelButton"));
+    Velmora::Conf::ConfManager::Instance().SchoolAreas.clear();
+    SetMoney(price);
+    ASSERT_TRUE(Click("HbuildPanel/Body/ExpandButton"));
+    EXPECT_TRUE(driver.Node("Canvas/HbuildPanel/ExpendPanel/Box/ELevelDrop")
+                    .GetComponent<Engine::Dropdown>()
+                    ->options()
+                    .empty());
+    ASSERT_TRUE(Click("HbuildPanel/ExpendPanel/Box/EConfirmButton"));
+    EXPECT_EQ(Text("HbuildPanel/ExpendPanel/Box/EPromptText"), "数据错误！");
+    EXPECT_TRUE(Active("HbuildPanel/ExpendPanel"));
+    EXPECT_EQ(School().Money(), price);
+    EXPECT_EQ(Rest(), rest + area);
+    ASSERT_TRUE(Click("HbuildPanel/ExpendPanel/Box/ECancelButton"));
+    EXPECT_FALSE(Active("HbuildPanel/ExpendPanel"));
 }
 
 // With land and money to spare (a save may hold both), orders fill the stock up to the 10,000

@@ -25,6 +25,11 @@ protected:
         root->Find(panel)->GetComponent<Screen>()->Show(nullptr);
         return Rows(panel + "/Body/View/Content");
     }
+    // The tables load afresh for each test, so a row changed here is the test's own.
+    static Velmora::Conf::HardwareKind& Kind(int id)
+    {
+        return const_cast<Velmora::Conf::HardwareKind&>(*Velmora::Conf::ConfManager::Instance().HardwareKinds.Get(id));
+    }
 };
 
 TEST_F(HardwareListsTest, UpkeepLeavesOutItemsUnderConstruction)
@@ -54,6 +59,9 @@ TEST_F(HardwareListsTest, SufficiencyCountsEveryItemAgainstItsPeople)
     for (int i = 0; i < 33; ++i) School().TeacherInfo().RemoveTeacher(1, 1); // 60: 30 short, 1 item
     EXPECT_EQ(Open<HstateControl>("HstatePanel")[3], "办公楼|1|30|60|不够");
     EXPECT_EQ(rows[4], "图书馆|0|0|0|足够");
+    // Of unlimited capacity, the same building is enough for any number of teachers.
+    Kind(4).capacity = -1;
+    EXPECT_EQ(Open<HstateControl>("HstatePanel")[3], "办公楼|1|不限|60|足够");
 }
 
 // A save holding a teaching building of a level the tables lack and an item of a kind they lack:
@@ -94,6 +102,13 @@ TEST_F(HardwareListsTest, ReferenceListsEveryLevelOfEveryKind)
             EXPECT_TRUE(first == std::string::npos || name.find(kind->name, first + 1) == std::string::npos) << name;
         }
     }
+    // A kind of unlimited capacity reads so on each of its levels, and only there.
+    Kind(1).capacity = -1;
+    const auto unlimited = Open<HhelpControl>("HhelpPanel");
+    std::size_t row = 0;
+    for (const auto& [id, level] : Kind(1).HardwareLevels)
+        EXPECT_EQ(unlimited[row++], Kind(1).DisplayName(*level) + "|不限|" + Kind(1).effect_name);
+    EXPECT_EQ(unlimited[row], rows[row]) << "the next kind keeps its places";
 }
 
 } // namespace

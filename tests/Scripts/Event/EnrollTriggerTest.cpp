@@ -53,6 +53,17 @@ TEST_F(EnrollTriggerTest, AWaveDrawsAFifteenthToAFifthOfThePlan)
     EXPECT_EQ(students, (std::map<std::int32_t, std::int32_t>{{band->levels.front(), 11}}));
     const int fee = Velmora::Conf::ConfManager::Instance().SchoolLevels.Get(1)->choose_fees.Get(band->levels.front());
     EXPECT_EQ(wave->GetInt("fees"), 11 * fee);
+    EXPECT_EQ(script->asked[1], std::make_pair(0, band->total_weight));
+
+    // With the band of ratio 1 moved off it (the tables load afresh for each test), no band holds
+    // the ratio and the applicants are drawn from the first band of the campaign's charge.
+    const auto& bands = Velmora::Conf::ConfManager::Instance().EnrollRandoms.Get(11);
+    ASSERT_EQ(bands[1].get(), band);
+    const_cast<Velmora::Conf::EnrollRandom&>(*bands[1]).down_ratio = 2;
+    ASSERT_NE(bands[0]->total_weight, band->total_weight);
+    script->asked.clear();
+    ASSERT_TRUE(Wave());
+    EXPECT_EQ(script->asked[1], std::make_pair(0, bands[0]->total_weight));
 }
 
 TEST_F(EnrollTriggerTest, WavesNeverPassThePlanAndTheLastTakesTheRest)

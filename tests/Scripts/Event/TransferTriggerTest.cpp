@@ -124,6 +124,18 @@ TEST_F(TransferTriggerTest, JoinersFillTheClassUpToItsTargetAndPayChoiceFees)
     EXPECT_EQ(posted[0].args["fees"], fees.Get(1) + fees.Get(2) + fees.Get(5));
     EXPECT_EQ(source->asked[6], (std::pair{target / 8, target / 4}));
     EXPECT_EQ(source->asked[7], (std::pair{0, 100}));
+
+    // With the band of ratio 1 moved off it (the tables load afresh for each test), no band holds
+    // the ratio and the joiners are drawn from the charge's first band.
+    const auto& bands = ConfManager::Instance().EnrollRandoms.Get(11);
+    ASSERT_EQ(bands.size(), 2u);
+    const_cast<Velmora::Conf::EnrollRandom&>(*bands[1]).down_ratio = 2;
+    ASSERT_NE(bands[0]->total_weight, 100);
+    auto unfit = Script({5});
+    Engine::ScopedRandomSource again(unfit);
+    WorkOn("FirstTransfer", 3, 8, 10);
+    ASSERT_EQ(Drain().size(), 1u);
+    EXPECT_EQ(unfit->asked[7], (std::pair{0, bands[0]->total_weight}));
 }
 
 // A save taken in the enrolment window with its plan at the 32-bit top: the target wraps to far
