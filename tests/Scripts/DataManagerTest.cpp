@@ -235,6 +235,7 @@ TEST_F(DataManagerTest, AnAutoSaveWritesOnlyTheAutoSlotAndKeepsAnotherSlotsOnlyG
         // The slot keeps its summary, and its game in its file.
         {"saved by hand, its data lost from the store", handSave,
          [](DataManager&) {
+             Engine::SaveWorker::Wait();
              Engine::Settings::DeleteKey("Data1");
              ASSERT_TRUE(Engine::Settings::Save());
          },
@@ -297,7 +298,7 @@ TEST_F(DataManagerTest, AnAutoSaveWritesOnlyTheAutoSlotAndKeepsAnotherSlotsOnlyG
 }
 
 // Saves requested faster than the disk takes them: each read sees the newest game taken, and
-// what is on disk in the end is the last one, with no old file kept beside it.
+// what is on disk in the end is the last one.
 TEST_F(DataManagerTest, SavesInQuickSuccessionEndWithTheLastOnDisk)
 {
     DataManager data;
@@ -308,7 +309,6 @@ TEST_F(DataManagerTest, SavesInQuickSuccessionEndWithTheLastOnDisk)
     }
     EXPECT_EQ(DataManager().LoadAuto(), Game(20));
     EXPECT_EQ(SecretTool::RijndaelDecrypt(File("Save3.txt"), ShippedKey), WriteJson(Game(20)));
-    EXPECT_EQ(SlotFiles(), (std::set<std::string>{"AutoSave.txt", "Save3.txt"}));
     Engine::Settings::Open(db);
     EXPECT_EQ(DataManager().Get(3)->Year(), 20);
     EXPECT_EQ(DataManager().Load(3), Game(20));
@@ -375,7 +375,7 @@ TEST_F(DataManagerTest, LoadedSlotIsServedFromTheCacheAndSavedNext)
 
 // The file of one slot is a folder, so it cannot be replaced: that slot's write answers false and
 // the slot keeps its old game and summary, on disk and in the session that wrote it; the other
-// slot takes the new one.
+// slot takes the new one, and keeps no old file beside it.
 TEST_F(DataManagerTest, ASlotWhoseFileCannotBeWrittenKeepsItsOldGame)
 {
     for (const bool blockAuto : {false, true}) {
@@ -392,6 +392,7 @@ TEST_F(DataManagerTest, ASlotWhoseFileCannotBeWrittenKeepsItsOldGame)
         std::future<bool> automatic = *writer.SaveAuto(Packed(Game(2, "新")));
         EXPECT_EQ(numbered.get(), blockAuto);
         EXPECT_EQ(automatic.get(), !blockAuto);
+        EXPECT_EQ(SlotFiles(), (std::set<std::string>{"AutoSave.txt", "Save3.txt"}));
 
         DataManager reader;
         for (DataManager* slots : {&writer, &reader}) {

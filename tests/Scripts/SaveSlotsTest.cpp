@@ -48,6 +48,13 @@ protected:
         ASSERT_NO_FATAL_FAILURE(BootToTitle());
         ASSERT_TRUE(hand.WaitShown(Title + "StartButton"));
     }
+    // The settings store read anew from the disk, once the queued writes are done: what is only
+    // in memory is gone, as after the program ends.
+    void ReadStoreAnew()
+    {
+        Engine::SaveWorker::Wait();
+        Engine::Settings::Open(settings_file);
+    }
     // A new school named name (the game adds "高中") in the empty slot, past its opening guide.
     void NewSchool(int slot, const std::string& name)
     {
@@ -423,7 +430,7 @@ TEST_F(SaveSlotsTest, ADeletionTheStoreRefusesIsToldAndChangesNothing)
     }
     ASSERT_NO_FATAL_FAILURE(Continue(Row(1)));
     ASSERT_NO_FATAL_FAILURE(Leave());
-    Engine::Settings::Open(settings_file);
+    ReadStoreAnew();
     Restart();
     ASSERT_NO_FATAL_FAILURE(ToTitle());
     ASSERT_NO_FATAL_FAILURE(ExpectListed(1, "甲高中", saved));
@@ -451,7 +458,7 @@ TEST_F(SaveSlotsTest, ASettingTheStoreRefusedIsWrittenByTheNextGameSave)
     ASSERT_TRUE(hand.CloseScreen(Stage + "SetupPanel"));
     ASSERT_TRUE(hand.PressInMenu("系统", "保存游戏"));
     EXPECT_FALSE(OnTicker(kSaveFailed));
-    Engine::Settings::Open(settings_file);
+    ReadStoreAnew();
     EXPECT_EQ(Engine::Settings::GetInt(GameControl::GameSpeedKey), 1);
 }
 
@@ -469,7 +476,7 @@ TEST_F(SaveSlotsTest, ASaveThePlayerDeletedDoesNotComeBack)
     EXPECT_EQ(hand.Read(Slots + "NextPanel/Box/Content"), "确认删除丁高中存档吗？");
     ASSERT_TRUE(hand.Press(Slots + "NextPanel/Box/Confirm"));
     ASSERT_TRUE(hand.Shown(Row(2) + "Create"));
-    Engine::Settings::Open(settings_file);
+    ReadStoreAnew();
     Restart();
     ASSERT_NO_FATAL_FAILURE(ToTitle());
     ASSERT_NO_FATAL_FAILURE(Continue(Row(3)));
