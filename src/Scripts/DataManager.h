@@ -7,19 +7,19 @@
 //
 //   numbered n: "Save"+n summary, "Data"+n cipher text, file "Save"+n+".txt" the same cipher text
 //   auto:       "AutoSave" summary, "AutoData" "<slot> <cipher text>", file "AutoSave.txt" the same
-//   emptied n:  "Emptied"+n, set when the player empties slot n and removed when a game of slot n
-//               is next saved (see KeepAutoGame)
+//   emptied n:  "Emptied"+n, set when the player empties slot n and removed when the auto slot
+//               next takes a game of slot n (see KeepAutoGame)
 //
 // A save survives a crash at any moment as either the old or the new game: the file is replaced
 // atomically first, then the data and the summary go to the store in one transaction, so a summary
 // never describes data that is not there; a store that refuses the transaction gets the old file
 // back, and shows and keeps nothing of the refused game. Each save and each deletion commits the
-// store's other pending changes (a setting whose own commit failed) in the same transaction. The game is packed on the
-// caller's thread and enciphered and written on the save worker (Engine::SaveWorker); its outcome comes back as a
-// future, and the session's copies (summaries, saved texts) take the game only once it is on disk:
-// every read first waits for the queued writes, so the slot list and a continued slot show what the
-// disk holds. A slot that cannot be read, deciphered or parsed raises SaveError and leaves nothing
-// half-loaded.
+// store's other pending changes (a setting whose own commit failed) in the same transaction. The
+// game is packed on the caller's thread and enciphered and written on the save worker
+// (Engine::SaveWorker); its outcome comes back as a future, and the session's copies (summaries,
+// saved texts) take the game only once it is on disk: every read first waits for the queued
+// writes, so the slot list and a continued slot show what the disk holds. A slot that cannot be
+// read, deciphered or parsed raises SaveError and leaves nothing half-loaded.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
