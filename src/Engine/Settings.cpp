@@ -84,7 +84,9 @@ public:
         clearAll_ = true;
     }
 
-    bool Save()
+    // Writes the pending changes, then own (which so win over pending changes of their keys), in
+    // one transaction; own is shown only once it is written, and dropped when it is not.
+    bool Save(Changes own)
     {
         const std::lock_guard commit(commit_);
         Changes writing;
@@ -92,11 +94,20 @@ public:
         {
             const std::lock_guard lock(data_);
             if (!OpenForCommit()) return false;
-            if (pending_.empty() && !clearAll_) return true;
+            if (pending_.empty() && !clearAll_ && own.empty()) return true;
             writing.swap(pending_);
             std::swap(clearAll, clearAll_);
         }
-        if (Commit(writing, clearAll)) return true;
+        if (Commit(writing, own, clearAll)) {
+            const std::lock_guard lock(data_);
+            for (auto& [key, entry] : own) {
+                // A change or a clear made while the commit ran is newer, and stays.
+                if (clearAll_ || pending_.contains(key)) continue;
+                if (entry) values_.insert_or_assign(key, std::move(*entry));
+                else values_.erase(key);
+            }
+            return true;
+        }
         // Pending again for the next save, under whatever was changed meanwhile.
         const std::lock_guard lock(data_);
         writing.merge(pending_);
@@ -104,26 +115,6 @@ public:
         pending_.swap(writing);
         clearAll_ = clearAll_ || clearAll;
         return false;
-    }
-
-    // Written first, shown after: readers never see a value the disk may not get.
-    bool SaveOnly(Changes changes)
-    {
-        const std::lock_guard commit(commit_);
-        {
-            const std::lock_guard lock(data_);
-            if (!OpenForCommit()) return false;
-        }
-        if (!Commit(changes, false)) return false;
-        const std::lock_guard lock(data_);
-        for (auto& [key, entry] : changes) {
-            // A clear not yet written would delete them again: they are written after it.
-            if (clearAll_) pending_.insert_or_assign(key, entry);
-            else pending_.erase(key);
-            if (entry) values_.insert_or_assign(key, std::move(*entry));
-            else values_.erase(key);
-        }
-        return true;
     }
 
 private:
@@ -199,13 +190,13 @@ private:
     }
 
     // Callers hold the commit lock. db_ only changes under both locks, so it is stable here.
-    bool Commit(const Changes& changes, bool clearAll)
+    bool Commit(const Changes& pending, const Changes& own, bool clearAll)
     {
         if (!Exec("BEGIN IMMEDIATE")) {
             Fail("settings not saved");
             return false;
         }
-        if (!WriteChanges(changes, clearAll) || !Exec("COMMIT")) {
+        if (!WriteChanges(pending, own, clearAll) || !Exec("COMMIT")) {
             Fail("settings not saved");
             Exec("ROLLBACK");
             return false;
@@ -213,25 +204,27 @@ private:
         return true;
     }
 
-    bool WriteChanges(const Changes& changes, bool clearAll)
+    bool WriteChanges(const Changes& pending, const Changes& own, bool clearAll)
     {
         if (clearAll && !Exec("DELETE FROM settings")) return false;
         Statement put(db_, "INSERT OR REPLACE INTO settings(key, value) VALUES(?1, ?2)");
         Statement drop(db_, "DELETE FROM settings WHERE key = ?1");
         if (!put || !drop) return false;
-        for (const auto& [key, entry] : changes) {
-            sqlite3_stmt* stmt = entry ? put.get() : drop.get();
-            sqlite3_reset(stmt);
-            sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-            if (entry) {
-                if (const auto* number = std::get_if<std::int32_t>(&*entry)) {
-                    sqlite3_bind_int(stmt, 2, *number);
-                } else {
-                    const auto& text = std::get<std::string>(*entry);
-                    sqlite3_bind_text64(stmt, 2, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+        for (const Changes* changes : {&pending, &own}) {
+            for (const auto& [key, entry] : *changes) {
+                sqlite3_stmt* stmt = entry ? put.get() : drop.get();
+                sqlite3_reset(stmt);
+                sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+                if (entry) {
+                    if (const auto* number = std::get_if<std::int32_t>(&*entry)) {
+                        sqlite3_bind_int(stmt, 2, *number);
+                    } else {
+                        const auto& text = std::get<std::string>(*entry);
+                        sqlite3_bind_text64(stmt, 2, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+                    }
                 }
+                if (sqlite3_step(stmt) != SQLITE_DONE) return false;
             }
-            if (sqlite3_step(stmt) != SQLITE_DONE) return false;
         }
         return true;
     }
@@ -283,18 +276,19 @@ void SetInt(std::string_view key, std::int32_t value) { SetOne(key, Entry(value)
 
 void SetString(std::string_view key, std::string_view value) { SetOne(key, Entry(std::string(value))); }
 
-bool SaveStrings(const std::vector<std::pair<std::string, std::string>>& values)
+bool SaveWith(const std::vector<Change>& changes)
 {
-    Changes changes;
-    for (const auto& [key, value] : values) changes.insert_or_assign(key, Entry(value));
-    return TheStore().SaveOnly(std::move(changes));
+    Changes own;
+    for (const auto& [key, value] : changes)
+        own.insert_or_assign(key, value ? std::optional<Entry>(*value) : std::nullopt);
+    return TheStore().Save(std::move(own));
 }
 
 void DeleteKey(std::string_view key) { SetOne(key, std::nullopt); }
 
 void DeleteAll() { TheStore().Clear(); }
 
-bool Save() { return TheStore().Save(); }
+bool Save() { return TheStore().Save({}); }
 
 void Open(const std::filesystem::path& path) { TheStore().Open(path); }
 

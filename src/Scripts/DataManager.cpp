@@ -20,6 +20,7 @@ constexpr const char* BuiltinSaveKey = "c7esGInRBc6f8Mzz8wDfTPQwOJ6pzZnI";
 
 std::string SaveName(std::int32_t ident) { return "Save" + std::to_string(ident); }
 std::string DataName(std::int32_t ident) { return "Data" + std::to_string(ident); }
+std::string EmptiedName(std::int32_t ident) { return "Emptied" + std::to_string(ident); }
 
 bool IsKey(const std::string& key)
 {
@@ -203,18 +204,24 @@ std::optional<SaveItem> DataManager::KeptOnlyByAuto(std::int32_t ident)
 // The fault this keeps off: a school saved only by auto saves lives in the auto slot alone, tagged
 // with its slot, and the first auto save of a school of another slot would replace it without a
 // word. So before the auto slot takes another slot's game, its game goes to the slot it was saved
-// from when that slot holds no save, emptied by the player or never saved: a school created after
-// 删除 or 重开 is as much the player's as one in a fresh slot. A slot that holds a save is never
-// written. A save the player deleted can so come back once, as the later game of it the auto slot
-// still held. A new school created in that very slot is asked about on the slot screen instead
-// (KeptOnlyByAuto).
+// from when that slot holds no save (never saved, or emptied by 删除 or 重开) and the player has
+// not emptied that slot since the game was saved: a school created after 删除 or 重开 is as much
+// the player's as one in a fresh slot, but a school the player deleted, started over or agreed to
+// replace at 新建 is meant gone. Emptying slot n stores the mark "Emptied"+n with the deletion, in
+// the same commit, and the next auto save of a game of slot n removes it in its own; so the mark
+// stands exactly while the auto slot's game of n is one saved before the slot was emptied, across
+// restarts too. A slot that holds a save is never written. A new school created in a slot whose
+// school lives only in the auto slot is asked about on the slot screen instead (KeptOnlyByAuto).
 std::optional<DataManager::SlotWrite> DataManager::KeepAutoGame(std::int32_t tag, const std::optional<SaveItem>& item,
                                                                 const std::string& dir)
 {
     if (!item) return std::nullopt;
     std::optional<AutoText> text = StoredAuto(dir);
-    if (!text || text->ident == tag || !Listed(text->ident) || !HoldsNoSave(text->ident)) return std::nullopt;
-    return SlotWrite{text->ident, SaveItem(text->ident, item->Year(), item->Month(), item->Day(), item->Name()), "",
+    if (!text || text->ident == tag || !Listed(text->ident) || !HoldsNoSave(text->ident) ||
+        Engine::Settings::HasKey(EmptiedName(text->ident)))
+        return std::nullopt;
+    return SlotWrite{text->ident, text->ident,
+                     SaveItem(text->ident, item->Year(), item->Month(), item->Day(), item->Name()),
                      std::move(text->cipher)};
 }
 
@@ -247,15 +254,16 @@ bool DataManager::WriteSlots(const std::vector<SlotWrite>& slots, const std::sha
     // data and the summaries of the slots together, so a crash leaves the old or the new game in
     // each, never a mix. A store that refuses gets the old files back: the slots then hold what
     // they held, on disk and in the store.
-    std::vector<std::pair<std::string, std::string>> stored;
+    std::vector<Engine::Settings::Change> stored;
     std::vector<UndoableWrite> files;
     std::vector<Written> written;
+    std::string last;
     bool whole = true;
     for (const SlotWrite& slot : slots) {
         const std::string name = slot.ident ? SaveName(*slot.ident) : AutoSaveKey;
         const std::string file = SlotFile(dir, name);
         if (!slot.stored && !cipher) cipher = SecretTool::RijndaelEncrypt(*plain, key);
-        std::string text = slot.stored ? *slot.stored : slot.prefix + *cipher;
+        std::string text = slot.stored ? *slot.stored : (slot.ident ? "" : std::to_string(slot.owner) + " ") + *cipher;
         // A text the loader would refuse by its size must not replace a game it can load.
         if (text.size() > MaxStoredData) {
             LogTool::Error("DataManager: " + file + " would take " + std::to_string(text.size()) +
@@ -273,14 +281,17 @@ bool DataManager::WriteSlots(const std::vector<SlotWrite>& slots, const std::sha
         SaveItem item = slot.item;
         // The slot screen refuses a longer summary; the name is what gives way.
         item.FitName(MaxStoredItem);
-        stored.emplace_back(slot.ident ? DataName(*slot.ident) : AutoSaveData, std::move(text));
-        stored.emplace_back(name, item.ToString());
+        stored.push_back({slot.ident ? DataName(*slot.ident) : AutoSaveData, std::move(text)});
+        stored.push_back({name, item.ToString()});
+        last = name;
+        // The auto slot's game of the owner is now one saved after any emptying of its slot.
+        if (!slot.ident) stored.push_back({EmptiedName(slot.owner), std::nullopt});
         written.push_back({slot.ident, std::move(item), slot.stored ? nullptr : plain});
     }
     if (stored.empty()) return false;
-    if (!Engine::Settings::SaveStrings(stored)) {
+    if (!Engine::Settings::SaveWith(stored)) {
         for (const UndoableWrite& replaced : files) replaced.Undo();
-        LogTool::Error("DataManager: cannot store " + stored.back().first + "; the slot keeps its old game");
+        LogTool::Error("DataManager: cannot store " + last + "; the slot keeps its old game");
         return false;
     }
     for (const UndoableWrite& replaced : files) replaced.Keep();
@@ -297,7 +308,7 @@ std::optional<std::future<bool>> DataManager::Save(const SavedGame& game)
     SaveItem item = it != _save_dict.end() ? it->second : SaveItem(ident, 0, 0, 0, "");
     Describe(item, game);
     return Write(
-        SaveName(ident), [slot = SlotWrite{ident, item, "", std::nullopt}] { return std::vector{slot}; }, game.text);
+        SaveName(ident), [slot = SlotWrite{ident, ident, item, std::nullopt}] { return std::vector{slot}; }, game.text);
 }
 
 std::optional<std::future<bool>> DataManager::SaveAuto(const SavedGame& game)
@@ -316,19 +327,22 @@ std::optional<std::future<bool>> DataManager::SaveAuto(const SavedGame& game)
             // A stored auto summary keeps its own slot number; the data is tagged anew.
             const SaveItem summary =
                 stored ? SaveItem(stored->Ident(), item.Year(), item.Month(), item.Day(), item.Name()) : item;
-            slots.push_back({std::nullopt, summary, std::to_string(tag) + " ", std::nullopt});
+            slots.push_back({std::nullopt, tag, summary, std::nullopt});
             return slots;
         },
         game.text);
 }
 
-void DataManager::Del(std::int32_t ident)
+bool DataManager::Del(std::int32_t ident)
 {
     // A write of this slot still under way would bring it back.
     Settle();
+    if (!Engine::Settings::SaveWith(
+            {{SaveName(ident), std::nullopt}, {DataName(ident), std::nullopt}, {EmptiedName(ident), ""}})) {
+        LogTool::Error("DataManager: cannot delete " + SaveName(ident) + "; the slot keeps its save");
+        return false;
+    }
     _save_dict.erase(ident);
     _data_dict.erase(ident);
-    Engine::Settings::DeleteKey(SaveName(ident));
-    Engine::Settings::DeleteKey(DataName(ident));
-    if (!Engine::Settings::Save()) LogTool::Error("DataManager: cannot delete " + SaveName(ident));
+    return true;
 }

@@ -7,16 +7,19 @@
 //
 //   numbered n: "Save"+n summary, "Data"+n cipher text, file "Save"+n+".txt" the same cipher text
 //   auto:       "AutoSave" summary, "AutoData" "<slot> <cipher text>", file "AutoSave.txt" the same
+//   emptied n:  "Emptied"+n, set when the player empties slot n and removed when the auto slot
+//               next takes a game of slot n (see KeepAutoGame)
 //
 // A save survives a crash at any moment as either the old or the new game: the file is replaced
 // atomically first, then the data and the summary go to the store in one transaction, so a summary
 // never describes data that is not there; a store that refuses the transaction gets the old file
-// back, and shows and keeps nothing of the refused game. The game is packed on the caller's thread
-// and enciphered and written on the save worker (Engine::SaveWorker); its outcome comes back as a
-// future, and the session's copies (summaries, saved texts) take the game only once it is on disk:
-// every read first waits for the queued writes, so the slot list and a continued slot show what the
-// disk holds. A slot that cannot be read, deciphered or parsed raises SaveError and leaves nothing
-// half-loaded.
+// back, and shows and keeps nothing of the refused game. Each save and each deletion commits the
+// store's other pending changes (a setting whose own commit failed) in the same transaction. The
+// game is packed on the caller's thread and enciphered and written on the save worker
+// (Engine::SaveWorker); its outcome comes back as a future, and the session's copies (summaries,
+// saved texts) take the game only once it is on disk: every read first waits for the queued
+// writes, so the slot list and a continued slot show what the disk holds. A slot that cannot be
+// read, deciphered or parsed raises SaveError and leaves nothing half-loaded.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -96,17 +99,21 @@ public:
     // auto save.
     std::optional<SaveItem> KeptOnlyByAuto(std::int32_t ident);
 
-    // Removes a numbered slot's summary and data from the store and the session; its file stays
-    // until the slot is saved again (nothing reads it without a summary).
-    void Del(std::int32_t ident);
+    // Empties a numbered slot: removes its summary and data from the store and the session and
+    // marks it emptied, so that a game of it the auto slot holds now is not kept in it
+    // (KeepAutoGame). Its file stays until the slot is saved again (nothing reads it without a
+    // summary). False (logged) when the store refuses: the slot keeps its save, in the store and
+    // in the session, and no later commit removes it.
+    bool Del(std::int32_t ident);
 
 private:
-    // One slot of a write: the numbered slot, or nothing for the auto slot; its summary; and its
-    // data: the stored text given, or prefix + the cipher text of the game.
+    // One slot of a write: the numbered slot, or nothing for the auto slot; the slot the game was
+    // saved from (the auto slot's data is tagged with it); its summary; and its data: the stored
+    // text given, or the cipher text of the game.
     struct SlotWrite {
         std::optional<std::int32_t> ident;
+        std::int32_t owner;
         SaveItem item;
-        std::string prefix;
         std::optional<std::string> stored;
     };
     // A slot a write has put on disk, for the session's copies; plain is its game's text when the

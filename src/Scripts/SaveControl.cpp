@@ -13,6 +13,7 @@
 #include "Scripts/GameControl.h"
 #include "Scripts/SaveItem.h"
 #include "Scripts/StageEntry.h"
+#include "Scripts/TipsControl.h"
 
 namespace {
 
@@ -44,8 +45,18 @@ void Bind(Engine::Button* button, std::function<void()> fn)
 // No configured text asks this.
 constexpr const char* kReplaceAuto =
     "{0}没有手动存档，只保存在自动存档中。在这里新建学校，新学校的自动存档会替换它。确认新建吗？";
+// No configured text says that a deletion failed; worded as the line of a failed save.
+constexpr const char* kDeleteFailed = "存档未能删除，存档中仍是上次保存的进度。";
 
 DataManager* Store() { return GameControl::Instance ? &GameControl::Instance->DataManager() : nullptr; }
+
+// Empties the slot (DataManager::Del); a store that refuses is told, and the slot keeps its save.
+bool Emptied(DataManager& store, std::int32_t ident)
+{
+    if (store.Del(ident)) return true;
+    if (TipsControl::Instace) TipsControl::Instace->Append(kDeleteFailed);
+    return false;
+}
 
 } // namespace
 
@@ -176,9 +187,8 @@ void SaveControl::StartOver(std::int32_t ident)
     DataManager* store = Store();
     const std::optional<SaveItem> item = store ? store->Get(ident) : std::nullopt;
     Confirm(Velmora::Base::Format("确认重开{0}存档吗？", {item ? item->Name() : std::string()}), [this, store, ident] {
-        store->Del(ident);
-        Create(ident);
         if (NextPanel) NextPanel->SetActive(false);
+        if (Emptied(*store, ident)) Create(ident);
     });
 }
 
@@ -187,7 +197,7 @@ void SaveControl::Delete(std::int32_t ident)
     DataManager* store = Store();
     const std::optional<SaveItem> item = store ? store->Get(ident) : std::nullopt;
     Confirm(Velmora::Base::Format("确认删除{0}存档吗？", {item ? item->Name() : std::string()}), [this, store, ident] {
-        store->Del(ident);
+        Emptied(*store, ident);
         FillSlot(ident - 1);
         if (NextPanel) NextPanel->SetActive(false);
     });
@@ -197,15 +207,17 @@ void SaveControl::CreateAsked(std::int32_t ident)
 {
     // A school saved only by auto saves, from this very slot, is replaced by the new school's
     // first auto save: the player is told before, and may continue it and save it by hand instead.
+    // Agreeing empties the slot of it, so that it does not come back there though the new school
+    // is never saved.
     DataManager* store = Store();
     const std::optional<SaveItem> kept = store ? store->KeptOnlyByAuto(ident) : std::nullopt;
     if (!kept) {
         Create(ident);
         return;
     }
-    Confirm(Velmora::Base::Format(kReplaceAuto, {kept->Name()}), [this, ident] {
-        Create(ident);
+    Confirm(Velmora::Base::Format(kReplaceAuto, {kept->Name()}), [this, store, ident] {
         if (NextPanel) NextPanel->SetActive(false);
+        if (Emptied(*store, ident)) Create(ident);
     });
 }
 

@@ -2,7 +2,8 @@
 // The save-slot screen: the auto slot and the numbered slots with their summaries. A used slot can
 // be continued, started over or deleted (both after a confirmation); an empty one gets a new
 // school, after a confirmation when the auto slot holds the only save of the school made there.
-// A slot that cannot be read shows a warning and stays listed.
+// A slot that cannot be read shows a warning and stays listed; a deletion the store refuses is
+// told on a toast, and changes nothing.
 #include <cstdint>
 #include <functional>
 #include <optional>

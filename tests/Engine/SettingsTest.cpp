@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <signal.h>
 #include <sqlite3.h>
 #include <string>
@@ -11,10 +14,55 @@
 #include <thread>
 #include <unistd.h>
 
+#include "HeldStore.h"
+
 namespace fs = std::filesystem;
 namespace Settings = Engine::Settings;
 
 namespace {
+
+// Makes every file write of SQLite's default file system fail while armed (the store reaches the
+// disk through it).
+namespace FailingWrites {
+
+std::atomic<bool> armed{false};
+sqlite3_syscall_ptr realWrite, realPwrite, realPwrite64;
+
+ssize_t Write(int fd, const void* buf, size_t n)
+{
+    if (armed) return errno = EIO, -1;
+    return reinterpret_cast<ssize_t (*)(int, const void*, size_t)>(realWrite)(fd, buf, n);
+}
+ssize_t Pwrite(int fd, const void* buf, size_t n, off_t at)
+{
+    if (armed) return errno = EIO, -1;
+    return reinterpret_cast<ssize_t (*)(int, const void*, size_t, off_t)>(realPwrite)(fd, buf, n, at);
+}
+ssize_t Pwrite64(int fd, const void* buf, size_t n, off64_t at)
+{
+    if (armed) return errno = EIO, -1;
+    return reinterpret_cast<ssize_t (*)(int, const void*, size_t, off64_t)>(realPwrite64)(fd, buf, n, at);
+}
+
+// Puts the failing calls in place once; armed or not, they pass through to the real ones.
+void Arm(bool on)
+{
+    static const bool installed = [] {
+        sqlite3_vfs* vfs = sqlite3_vfs_find(nullptr);
+        const auto install = [vfs](const char* name, sqlite3_syscall_ptr& real, sqlite3_syscall_ptr failing) {
+            real = vfs->xGetSystemCall(vfs, name);
+            if (real) vfs->xSetSystemCall(vfs, name, failing);
+        };
+        install("write", realWrite, reinterpret_cast<sqlite3_syscall_ptr>(&Write));
+        install("pwrite", realPwrite, reinterpret_cast<sqlite3_syscall_ptr>(&Pwrite));
+        install("pwrite64", realPwrite64, reinterpret_cast<sqlite3_syscall_ptr>(&Pwrite64));
+        return true;
+    }();
+    (void)installed;
+    armed = on;
+}
+
+} // namespace FailingWrites
 
 class SettingsTest : public ::testing::Test {
 protected:
@@ -106,14 +154,12 @@ TEST_F(SettingsTest, SaveThatCannotWriteReportsFalseAndKeepsTheChangesForLater)
 {
     Settings::SetInt("kept", 1);
     ASSERT_TRUE(Settings::Save());
-    // Another connection holds the database locked.
-    sqlite3* other = nullptr;
-    ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
     Settings::SetInt("kept", 2);
-    EXPECT_FALSE(Settings::Save());
-    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
-    sqlite3_close(other);
+    {
+        const HeldStore held(path);
+        ASSERT_TRUE(held.held());
+        EXPECT_FALSE(Settings::Save());
+    }
 
     EXPECT_EQ(Settings::GetInt("kept"), 2);
     ASSERT_TRUE(Settings::Save());
@@ -121,44 +167,107 @@ TEST_F(SettingsTest, SaveThatCannotWriteReportsFalseAndKeepsTheChangesForLater)
     EXPECT_EQ(Settings::GetInt("kept"), 2);
 }
 
-// A set written on its own: refused by a locked database it leaves no trace, neither to reads nor
-// to the next save; written, it replaces older changes of its keys, a pending clear does not
-// delete it, and other pending changes stay unwritten.
-TEST_F(SettingsTest, SavedStringsAreShownOnlyOnceWritten)
+// Changes a save carries of its own (strings set, keys deleted): refused by a held database they
+// leave no trace, neither to reads nor to the next save, while the changes pending before stay
+// pending; written, they go in one commit with every pending change, after a pending clear, and
+// win over pending changes of their keys.
+TEST_F(SettingsTest, OwnChangesAreShownOnlyOnceWrittenWithThePendingOnes)
 {
     Settings::SetString("Save1", "old");
+    Settings::SetString("Data2", "kept");
     ASSERT_TRUE(Settings::Save());
-    sqlite3* other = nullptr;
-    ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
-    EXPECT_FALSE(Settings::SaveStrings({{"Save1", "new"}, {"Data1", "new"}}));
-    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
-    sqlite3_close(other);
-    EXPECT_EQ(Settings::GetString("Save1"), "old");
-    EXPECT_FALSE(Settings::HasKey("Data1"));
-    ASSERT_TRUE(Settings::Save());
-    Reopen();
-    EXPECT_EQ(Settings::GetString("Save1"), "old");
-    EXPECT_FALSE(Settings::HasKey("Data1"));
-
     Settings::SetInt("Pending", 1);
-    ASSERT_TRUE(Settings::SaveStrings({{"Save1", "new"}}));
+    {
+        const HeldStore held(path);
+        ASSERT_TRUE(held.held());
+        EXPECT_FALSE(Settings::SaveWith({{"Save1", "new"}, {"Data1", "new"}, {"Data2", std::nullopt}}));
+    }
+    EXPECT_EQ(Settings::GetString("Save1"), "old");
+    EXPECT_FALSE(Settings::HasKey("Data1"));
+    EXPECT_EQ(Settings::GetString("Data2"), "kept");
+    EXPECT_EQ(Settings::GetInt("Pending"), 1);
+    ASSERT_TRUE(Settings::Save());
+    Reopen();
+    EXPECT_EQ(Settings::GetString("Save1"), "old");
+    EXPECT_FALSE(Settings::HasKey("Data1"));
+    EXPECT_EQ(Settings::GetString("Data2"), "kept");
+    EXPECT_EQ(Settings::GetInt("Pending"), 1);
+
+    // A pending change left by a refused commit is written by the next save of a game's own.
+    Settings::SetInt("Pending", 2);
+    {
+        const HeldStore held(path);
+        ASSERT_TRUE(held.held());
+        EXPECT_FALSE(Settings::Save());
+    }
+    ASSERT_TRUE(Settings::SaveWith({{"Save1", "new"}, {"Data2", std::nullopt}}));
     EXPECT_EQ(Settings::GetString("Save1"), "new");
+    EXPECT_FALSE(Settings::HasKey("Data2"));
     Reopen();
     EXPECT_EQ(Settings::GetString("Save1"), "new");
-    EXPECT_FALSE(Settings::HasKey("Pending"));
+    EXPECT_FALSE(Settings::HasKey("Data2"));
+    EXPECT_EQ(Settings::GetInt("Pending"), 2);
+
     Settings::DeleteKey("Save1");
-    ASSERT_TRUE(Settings::SaveStrings({{"Save1", "newer"}}));
-    ASSERT_TRUE(Settings::Save());
+    Settings::SetString("Data2", "pending");
+    ASSERT_TRUE(Settings::SaveWith({{"Save1", "newer"}, {"Data2", std::nullopt}}));
     Reopen();
     EXPECT_EQ(Settings::GetString("Save1"), "newer");
+    EXPECT_FALSE(Settings::HasKey("Data2"));
 
     Settings::DeleteAll();
-    ASSERT_TRUE(Settings::SaveStrings({{"Data1", "after the clear"}}));
-    ASSERT_TRUE(Settings::Save());
+    ASSERT_TRUE(Settings::SaveWith({{"Data1", "after the clear"}}));
+    EXPECT_FALSE(Settings::HasKey("Save1"));
     Reopen();
     EXPECT_FALSE(Settings::HasKey("Save1"));
+    EXPECT_FALSE(Settings::HasKey("Pending"));
     EXPECT_EQ(Settings::GetString("Data1"), "after the clear");
+}
+
+// The database begins the transaction and then fails it: a write that a trigger (put on the table
+// by another connection) refuses, or the commit, whose writes to the files fail. The store rolls
+// the transaction back: it reads as it did, its own changes dropped and the pending ones still
+// pending, the disk holds the old values, and the next save goes through.
+TEST_F(SettingsTest, ATransactionThatFailsAfterItBeganIsRolledBack)
+{
+    Settings::SetInt("kept", 1);
+    Settings::SetString("Save1", "old");
+    ASSERT_TRUE(Settings::Save());
+    const auto exec = [&](const char* sql) {
+        sqlite3* other = nullptr;
+        ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(other, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+        sqlite3_close(other);
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> fail;
+        std::function<void()> heal;
+    };
+    const Case cases[] = {
+        {"a write refused",
+         [&] { exec("CREATE TRIGGER refuse BEFORE INSERT ON settings BEGIN SELECT RAISE(ABORT, 'refused'); END"); },
+         [&] { exec("DROP TRIGGER refuse"); }},
+        {"the commit refused", [] { FailingWrites::Arm(true); }, [] { FailingWrites::Arm(false); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Settings::SetInt("kept", 2);
+        c.fail();
+        EXPECT_FALSE(Settings::SaveWith({{"Save1", "new"}}));
+        c.heal();
+        EXPECT_EQ(Settings::GetString("Save1"), "old");
+        EXPECT_EQ(Settings::GetInt("kept"), 2);
+        // The database is free again: another connection writes and reads the old values.
+        exec("INSERT OR REPLACE INTO settings(key, value) VALUES('other', 1)");
+        ASSERT_TRUE(Settings::Save());
+        Reopen();
+        EXPECT_EQ(Settings::GetString("Save1"), "old");
+        EXPECT_EQ(Settings::GetInt("kept"), 2);
+        EXPECT_EQ(Settings::GetInt("other"), 1);
+        Settings::SetInt("kept", 1);
+        ASSERT_TRUE(Settings::Save());
+    }
 }
 
 TEST_F(SettingsTest, ProcessKilledDuringASaveLeavesAWholeGenerationReadable)

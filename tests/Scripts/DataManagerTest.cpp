@@ -148,6 +148,18 @@ protected:
         return Engine::Files::Read(dir + name).value_or("<none>");
     }
     void Corrupt(const std::string& name) const { std::ofstream(dir + name) << "not base64 at all"; }
+    // The files of the data folder named after a slot's: the slot files, and whatever a write of
+    // one left beside it.
+    std::set<std::string> SlotFiles() const
+    {
+        Engine::SaveWorker::Wait();
+        std::set<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+            const std::string name = entry.path().filename().string();
+            if (name.starts_with("Save") || name.starts_with("AutoSave")) names.insert(name);
+        }
+        return names;
+    }
 
     std::string dir;
     std::filesystem::path db;
@@ -197,33 +209,52 @@ TEST_F(DataManagerTest, AutoSlotIsTaggedWithTheCurrentSlot)
 }
 
 // An auto save writes the auto slot and no numbered slot, with one exception: the auto slot's
-// game of a school of another slot, whose own slot holds no save (never saved, or emptied), is
-// kept in that slot before the auto save of school 乙 (slot 2) replaces it.
+// game of a school of another slot, whose own slot holds no save (never saved, or emptied before
+// that game was saved), is kept in that slot before the auto save of school 乙 (slot 2) replaces
+// it. A slot the player emptied after the game was saved stays empty, also across a restart.
 TEST_F(DataManagerTest, AnAutoSaveWritesOnlyTheAutoSlotAndKeepsAnotherSlotsOnlyGame)
 {
     struct Case {
         const char* what;
         std::function<void(DataManager&)> first; // 甲's saves in slot 1
+        std::function<void(DataManager&)> then;  // after 甲's last auto save
         std::optional<int> before;               // the year slot 1 holds then
+        bool asked;                              // whether 新建 in slot 1 asks about 甲 then
         std::optional<int> after;                // and once 乙 of slot 2 has been auto-saved
     };
     const auto autoSave = [](DataManager& data, int year) { ASSERT_TRUE(data.SaveAuto(Packed(Game(year, "甲高中")))); };
+    const auto handSave = [&](DataManager& d) {
+        ASSERT_TRUE(d.Save(Packed(Game(2, "甲高中"))));
+        autoSave(d, 3);
+    };
+    const auto nothing = [](DataManager&) {};
+    const auto del = [](DataManager& d) { ASSERT_TRUE(d.Del(1)); };
     const Case cases[] = {
-        {"saved only by auto saves", [&](DataManager& d) { autoSave(d, 3); }, std::nullopt, 4},
-        {"saved by hand, then auto saves",
-         [&](DataManager& d) {
-             ASSERT_TRUE(d.Save(Packed(Game(2, "甲高中"))));
-             autoSave(d, 3);
+        {"saved only by auto saves", [&](DataManager& d) { autoSave(d, 3); }, nothing, std::nullopt, true, 4},
+        {"saved by hand, then auto saves", handSave, nothing, 2, false, 2},
+        // The slot keeps its summary, and its game in its file.
+        {"saved by hand, its data lost from the store", handSave,
+         [](DataManager&) {
+             Engine::SaveWorker::Wait();
+             Engine::Settings::DeleteKey("Data1");
+             ASSERT_TRUE(Engine::Settings::Save());
          },
-         2, 2},
-        // The deleted save comes back once, as the later game the auto slot still held.
-        {"saved by hand and deleted",
+         2, false, 2},
+        {"saved by hand and deleted", handSave, del, std::nullopt, true, std::nullopt},
+        // As the question before 新建 does when the player agrees to replace 甲.
+        {"saved only by auto saves, emptied, and the program started again", [&](DataManager& d) { autoSave(d, 3); },
          [&](DataManager& d) {
-             ASSERT_TRUE(d.Save(Packed(Game(2, "甲高中"))));
-             autoSave(d, 3);
-             d.Del(1);
+             del(d);
+             Engine::Settings::Open(db);
          },
-         std::nullopt, 4},
+         std::nullopt, true, std::nullopt},
+        // 甲 continued from the auto row after the deletion and saved automatically again.
+        {"deleted, then auto-saved",
+         [&](DataManager& d) {
+             handSave(d);
+             del(d);
+         },
+         nothing, std::nullopt, true, 4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -233,7 +264,13 @@ TEST_F(DataManagerTest, AnAutoSaveWritesOnlyTheAutoSlotAndKeepsAnotherSlotsOnlyG
         c.first(data);
         // 甲's later auto save finds its own game in the auto slot: nothing is kept for it.
         autoSave(data, 4);
+        c.then(data);
         EXPECT_EQ(data.Get(1) ? std::optional<int>(data.Get(1)->Year()) : std::nullopt, c.before);
+        const std::optional<SaveItem> asked = data.KeptOnlyByAuto(1);
+        EXPECT_EQ(asked.has_value(), c.asked);
+        if (asked) {
+            EXPECT_EQ(asked->Name(), "甲高中");
+        }
         data.SetIdent(2);
         ASSERT_TRUE(data.SaveAuto(Packed(Game(1, "乙高中"))));
         Engine::SaveWorker::Wait();
@@ -338,7 +375,7 @@ TEST_F(DataManagerTest, LoadedSlotIsServedFromTheCacheAndSavedNext)
 
 // The file of one slot is a folder, so it cannot be replaced: that slot's write answers false and
 // the slot keeps its old game and summary, on disk and in the session that wrote it; the other
-// slot takes the new one.
+// slot takes the new one, and keeps no old file beside it.
 TEST_F(DataManagerTest, ASlotWhoseFileCannotBeWrittenKeepsItsOldGame)
 {
     for (const bool blockAuto : {false, true}) {
@@ -355,6 +392,7 @@ TEST_F(DataManagerTest, ASlotWhoseFileCannotBeWrittenKeepsItsOldGame)
         std::future<bool> automatic = *writer.SaveAuto(Packed(Game(2, "新")));
         EXPECT_EQ(numbered.get(), blockAuto);
         EXPECT_EQ(automatic.get(), !blockAuto);
+        EXPECT_EQ(SlotFiles(), (std::set<std::string>{"AutoSave.txt", "Save3.txt"}));
 
         DataManager reader;
         for (DataManager* slots : {&writer, &reader}) {
@@ -687,7 +725,7 @@ TEST_F(DataManagerTest, KeySettingIsUsedWhenValidAndNeverLogged)
 
 // Each step of a save in turn (every write, sync and rename the process makes, in the file and
 // in the store alike) is made to kill the writer, or to fail; the slot must then hold one whole
-// game, old or new, whose summary matches it.
+// game, old or new, whose summary matches it, and the next start leaves no stray file.
 TEST_F(DataManagerTest, KillOrFailureAtEveryStepOfASaveLeavesTheOldOrTheNewGame)
 {
     {
@@ -745,6 +783,8 @@ TEST_F(DataManagerTest, KillOrFailureAtEveryStepOfASaveLeavesTheOldOrTheNewGame)
                 const int year = copy["year"].get<int>();
                 EXPECT_TRUE(year == previous || year == next) << file << " after step " << step;
             }
+            Engine::Files::RemoveStaleTemporaries();
+            EXPECT_EQ(SlotFiles(), (std::set<std::string>{"AutoSave.txt", "Save3.txt"})) << "after step " << step;
             // Whatever the step left is the old game of the next round, renamed to match.
             if (!finished) {
                 DataManager restore;

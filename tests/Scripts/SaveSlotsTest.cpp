@@ -1,7 +1,8 @@
 // What each save slot holds, played through the real scenes as a player plays: the menu's save
 // writes the game's own slot and the automatic saves only the auto slot, a school saved only by
-// automatic saves (in a slot never saved or emptied) is not lost to another school's, and a save that cannot be written
-// is told on the ticker while the slots keep what the disk has.
+// automatic saves (in a slot never saved or emptied) is not lost to another school's, one the player
+// deleted does not come back, and a save or a deletion that cannot be written is told where the
+// player is while the slots keep what the disk has.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,7 +11,6 @@
 #include <memory>
 #include <optional>
 #include <ostream>
-#include <sqlite3.h>
 #include <string>
 #include <vector>
 
@@ -21,6 +21,7 @@
 #include "Engine/TestDriver.h"
 #include "Engine/Text.h"
 #include "GameControlFixture.h"
+#include "HeldStore.h"
 #include "PlayerHand.h"
 #include "Scripts/DataManager.h"
 #include "Scripts/GameControl.h"
@@ -34,6 +35,8 @@ using Player::Date;
 
 // The line a failed save puts on the ticker.
 constexpr const char* kSaveFailed = "游戏未能保存，存档中仍是上次保存的进度。";
+// The line a failed deletion puts on a toast of the slot screen.
+constexpr const char* kDeleteFailed = "存档未能删除，存档中仍是上次保存的进度。";
 
 class SaveSlotsTest : public ShellTest::ShellSceneTest {
 protected:
@@ -48,6 +51,13 @@ protected:
     {
         ASSERT_NO_FATAL_FAILURE(BootToTitle());
         ASSERT_TRUE(hand.WaitShown(Title + "StartButton"));
+    }
+    // The settings store read anew from the disk, once the queued writes are done: what is only
+    // in memory is gone, as after the program ends.
+    void ReadStoreAnew()
+    {
+        Engine::SaveWorker::Wait();
+        Engine::Settings::Open(settings_file);
     }
     // A new school named name (the game adds "高中") in the empty slot, past its opening guide.
     void NewSchool(int slot, const std::string& name)
@@ -125,6 +135,14 @@ protected:
         return shown;
     }
     bool Toasted(const std::string& text) { return Toasts(text) > 0; }
+    // Whether a toast waits or shows.
+    static bool Toasting() { return TipsControl::Instace->Waiting() + TipsControl::Instace->Moving() > 0; }
+    // Steps frames until no toast waits or shows.
+    void ToastsGone()
+    {
+        for (int frame = 0; frame < 30 * 60 && Toasting(); ++frame) driver.StepFrames(1);
+        ASSERT_FALSE(Toasting()) << "a toast never went";
+    }
     bool Shows(const std::string& text) const
     {
         const auto& queue = ShowControl::Instance->Queue();
@@ -338,13 +356,12 @@ TEST_F(SaveSlotsTest, ASaveTheStoreRefusesLeavesTheSlotAsItWas)
     const std::optional<std::string> file = Engine::Files::Read("Save1.txt");
     ASSERT_TRUE(file);
 
-    sqlite3* other = nullptr;
-    ASSERT_EQ(sqlite3_open(settings_file.c_str(), &other), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
-    ASSERT_TRUE(hand.PressInMenu("系统", "保存游戏"));
-    Engine::SaveWorker::Wait();
-    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
-    sqlite3_close(other);
+    {
+        const HeldStore held(settings_file);
+        ASSERT_TRUE(held.held());
+        ASSERT_TRUE(hand.PressInMenu("系统", "保存游戏"));
+        Engine::SaveWorker::Wait();
+    }
     EXPECT_TRUE(OnTicker(kSaveFailed));
     EXPECT_TRUE(Engine::Files::Read("Save1.txt") == file) << "the slot's file holds the unsaved game";
     ASSERT_TRUE(hand.CloseMenu());
@@ -425,6 +442,93 @@ TEST_F(SaveSlotsTest, ASaveThatFailsAtOnceOnLeavingIsToldOnTheTitle)
     SaveFailureNotice::Follow(failed.get_future());
     ASSERT_TRUE(hand.PressInMenu("系统", "退出游戏"));
     EXPECT_TRUE(Toasted(kSaveFailed));
+}
+
+// 删除, then 重开, of 甲's slot while another connection holds the settings store: each is told on
+// the slot screen and changes nothing. The row still lists 甲, 重开 opens no creation, and no later
+// commit deletes the save: neither the automatic save of leaving 甲's game, continued from there,
+// nor the program started again on the store as the disk holds it. Deleted again, the slot empties.
+TEST_F(SaveSlotsTest, ADeletionTheStoreRefusesIsToldAndChangesNothing)
+{
+    ASSERT_NO_FATAL_FAILURE(ToTitle());
+    ASSERT_NO_FATAL_FAILURE(NewSchool(1, "甲"));
+    ASSERT_NO_FATAL_FAILURE(SaveByHand());
+    const Date saved = hand.Today();
+    ASSERT_NO_FATAL_FAILURE(Leave());
+    for (const char* button : {"Delete", "Restart"}) {
+        SCOPED_TRACE(button);
+        ASSERT_NO_FATAL_FAILURE(OpenSlots());
+        {
+            const HeldStore held(settings_file);
+            ASSERT_TRUE(held.held());
+            ASSERT_TRUE(hand.Press(Row(1) + button));
+            ASSERT_TRUE(hand.Press(Slots + "NextPanel/Box/Confirm"));
+        }
+        EXPECT_TRUE(Toasted(kDeleteFailed));
+        EXPECT_FALSE(hand.Shown(Slots + "NextPanel"));
+        EXPECT_FALSE(hand.Shown(Create + "Step1Panel")) << "a creation opened";
+        EXPECT_EQ(hand.Read(Row(1) + "Name"), "甲高中");
+        EXPECT_EQ(DateOf(Row(1)), saved.Text());
+        ASSERT_NO_FATAL_FAILURE(ToastsGone());
+    }
+    ASSERT_NO_FATAL_FAILURE(Continue(Row(1)));
+    ASSERT_NO_FATAL_FAILURE(Leave());
+    ReadStoreAnew();
+    Restart();
+    ASSERT_NO_FATAL_FAILURE(ToTitle());
+    ASSERT_NO_FATAL_FAILURE(ExpectListed(1, "甲高中", saved));
+    ASSERT_NO_FATAL_FAILURE(Leave());
+    ASSERT_NO_FATAL_FAILURE(OpenSlots());
+    ASSERT_TRUE(hand.Press(Row(1) + "Delete"));
+    ASSERT_TRUE(hand.Press(Slots + "NextPanel/Box/Confirm"));
+    EXPECT_TRUE(hand.Shown(Row(1) + "Create"));
+    EXPECT_FALSE(Toasting());
+}
+
+// The speed chosen on the settings screen while another connection holds the settings store is
+// not written then; the next game save, the menu's, writes it with the game, so the store read
+// anew from the disk holds it.
+TEST_F(SaveSlotsTest, ASettingTheStoreRefusedIsWrittenByTheNextGameSave)
+{
+    Date saved;
+    ASSERT_NO_FATAL_FAILURE(SavedSchool(saved));
+    ASSERT_TRUE(hand.OpenFromMenu("系统", "游戏设置", Stage + "SetupPanel"));
+    {
+        const HeldStore held(settings_file);
+        ASSERT_TRUE(held.held());
+        ASSERT_TRUE(hand.Press(Stage + "SetupPanel/Body/SpeedPanel/NorSpeedBtn"));
+    }
+    ASSERT_TRUE(hand.CloseScreen(Stage + "SetupPanel"));
+    ASSERT_TRUE(hand.PressInMenu("系统", "保存游戏"));
+    EXPECT_FALSE(OnTicker(kSaveFailed));
+    ReadStoreAnew();
+    EXPECT_EQ(Engine::Settings::GetInt(GameControl::GameSpeedKey), 1);
+}
+
+// 丁 of slot 2, saved by hand and left, is the auto row's game too when the player deletes slot 2;
+// the program starts again. 甲 of slot 3, continued and left, takes the auto row, and slot 2 stays
+// empty: the school the player deleted does not come back.
+TEST_F(SaveSlotsTest, ASaveThePlayerDeletedDoesNotComeBack)
+{
+    ASSERT_NO_FATAL_FAILURE(ToTitle());
+    ASSERT_NO_FATAL_FAILURE(SavedAndLeft(3, "甲"));
+    ASSERT_NO_FATAL_FAILURE(SavedAndLeft(2, "丁"));
+    ASSERT_NO_FATAL_FAILURE(OpenSlots());
+    EXPECT_EQ(hand.Read(AutoRow + "Name"), "丁高中");
+    ASSERT_TRUE(hand.Press(Row(2) + "Delete"));
+    EXPECT_EQ(hand.Read(Slots + "NextPanel/Box/Content"), "确认删除丁高中存档吗？");
+    ASSERT_TRUE(hand.Press(Slots + "NextPanel/Box/Confirm"));
+    ASSERT_TRUE(hand.Shown(Row(2) + "Create"));
+    ReadStoreAnew();
+    Restart();
+    ASSERT_NO_FATAL_FAILURE(ToTitle());
+    ASSERT_NO_FATAL_FAILURE(Continue(Row(3)));
+    ASSERT_NO_FATAL_FAILURE(Leave());
+
+    ASSERT_NO_FATAL_FAILURE(OpenSlots());
+    EXPECT_EQ(hand.Read(AutoRow + "Name"), "甲高中");
+    EXPECT_TRUE(hand.Shown(Row(2) + "Create")) << "the deleted school came back";
+    EXPECT_EQ(DateOf(Row(2)), "");
 }
 
 // A summary is listed with its school's name cut to the length the slot screen reads.
