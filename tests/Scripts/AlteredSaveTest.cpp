@@ -16,6 +16,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "Code/Tool/SecretTool.h"
 #include "Engine/Files.h"
@@ -74,7 +75,18 @@ struct Alteration {
 
 void PrintTo(const Alteration& alteration, std::ostream* out) { *out << alteration.what; }
 
-Table& FirstLevel(Table& game) { return game["school"]["student"]["curdict"]["1"]["leveldict"][0]; }
+Table& CurrentClass(Table& game) { return game["school"]["student"]["curdict"]["1"]; }
+
+Table& FirstLevel(Table& game) { return CurrentClass(game)["leveldict"][0]; }
+
+// Empty classes under keys the school never gives, beside the stored game's class 1.
+void OtherClasses(Table& game, std::size_t count)
+{
+    for (std::size_t n = 0; n < count; ++n)
+        game["school"]["student"]["curdict"][std::to_string(100 + n)] = Table::object();
+}
+
+void PlacedIn(Table& grade, const char* university) { grade["htest"]["univdict"] = Table{{university, "1"}}; }
 
 void Date(Table& game, int year, int month, int day)
 {
@@ -126,12 +138,26 @@ const Alteration kAlterations[] = {
     {"UnknownMemberNestedDeep", [](Table& g) { g["school"]["student"]["unknown"] = kDeepMarker; },
      "nests deeper than 64 levels"},
     {"MoreCurrentClassesThanASaveMay",
+     [](Table& g) { OtherClasses(g, Velmora::Data::StudentInfo::kMaxCurClasses + 1); },
+     "current classes under keys other than 0 to 3 number 65, more than a save may hold"},
+    // Its placements count in the school's history once it has graduated, by the university's row.
+    {"CurrentClassPlacedInAnUnknownUniversity", [](Table& g) { PlacedIn(CurrentClass(g), "9999"); },
+     "saved university 9999 is not known"},
+    {"PastClassPlacedInAnUnknownUniversity",
      [](Table& g) {
-         // Beside the stored game's class 1, empty classes under keys the school never gives.
-         for (std::size_t n = 0; n < Velmora::Data::StudentInfo::kMaxCurClasses; ++n)
-             g["school"]["student"]["curdict"][std::to_string(100 + n)] = Table::object();
+         Table past = CurrentClass(g);
+         PlacedIn(past, "9999");
+         g["school"]["student"]["hisdict"] = List{past};
      },
-     "current classes number 65, more than a save may hold"},
+     "saved university 9999 is not known"},
+    // The waves of a campaign and the transfers of its class look up the level's enrolment rows.
+    {"CampaignOfAnUnknownSchoolLevel", [](Table& g) { g["school"]["enroll"]["slevel"] = 99; },
+     "saved enrolment school level 99 is not known"},
+    {"CampaignRecordOfAnUnknownSchoolLevel",
+     [](Table& g) {
+         g["school"]["enroll"]["datas"]["1"] = Table{{"level", 99}, {"ratio", 0.5}};
+     },
+     "saved enrolment school level 99 is not known"},
     {"SchoolNameOfMegabytes", [](Table& g) { g["school"]["name"] = std::string(DataManager::MaxStoredData, 'x'); },
      "bytes stored, more than a save may hold"},
     {"AutoSlotNamingSlot0", [](Table&) {}, "slot 0 is not listed", 0},
@@ -185,6 +211,35 @@ protected:
         for (const auto& [level, line] : logged)
             if (level == Engine::LogLevel::Error && line.find(reason) != std::string::npos) return true;
         return false;
+    }
+
+    // Saves from the menu, leaves to the title and continues slot 2 from the slot screen: the
+    // game comes back with its name, on the day it was saved.
+    void SaveAndContinue(Player::PlayerHand& hand)
+    {
+        ASSERT_TRUE(hand.PressInMenu("系统", "保存游戏"));
+        const Player::Date saved = hand.Today();
+        const std::string name = StageManager::Instance->SchoolInfo().Name();
+        ASSERT_TRUE(hand.PressInMenu("系统", "退出游戏"));
+        if (hand.Shown("Canvas/StagePanel/ExitPrompt")) {
+            ASSERT_TRUE(hand.PressCaption("Canvas/StagePanel/ExitPrompt/Dialog", "直接退出"));
+        }
+        ASSERT_TRUE(hand.WaitShown("Canvas/StartPanel/StartForm/StartButton"));
+        ASSERT_TRUE(hand.Press("Canvas/StartPanel/StartForm/StartButton"));
+        EXPECT_EQ(hand.Read(std::string(Slots) + "ListPanel/Slot2/Name"), name);
+        ASSERT_TRUE(hand.Press(std::string(Slots) + "ListPanel/Slot2/Continue"));
+        ASSERT_TRUE(hand.WaitShown("Canvas/StagePanel/TopBar")) << Lines();
+        EXPECT_EQ(hand.SchoolName(), name);
+        EXPECT_EQ(hand.Today(), saved);
+    }
+
+    // Continues slot 2 holding game.
+    void Continue(const Table& game)
+    {
+        Engine::Settings::SetString("Data2", Cipher(game));
+        ASSERT_TRUE(driver.Click(std::string(Slots) + "ListPanel/Slot2/Continue"));
+        driver.StepFrames(1);
+        ASSERT_TRUE(driver.IsActive("Canvas/StagePanel")) << Lines();
     }
 
     Engine::TestDriver driver{1.0f / 30};
@@ -393,36 +448,85 @@ TEST_P(AlteredSaveTakenTest, PlaysOnIsSavedAndContinuesAgain)
     const Taken& c = GetParam();
     Table game = StoredGame();
     c.alter(game);
-    Engine::Settings::SetString("Data2", Cipher(game));
-    ASSERT_TRUE(driver.Click(std::string(Slots) + "ListPanel/Slot2/Continue"));
-    driver.StepFrames(1);
-    ASSERT_TRUE(driver.IsActive("Canvas/StagePanel")) << Lines();
+    ASSERT_NO_FATAL_FAILURE(Continue(game));
     c.check(Velmora::Base::ParseJson(*StageManager::Instance->PackData().text));
 
     Player::PlayerHand hand(driver);
     // A frugal principal, who declines every paid offer: playing on asks for no money.
     hand.reserve = std::numeric_limits<std::int64_t>::max();
     ASSERT_TRUE(hand.PlayUntil({2, 10, 20}));
-    ASSERT_TRUE(hand.PressInMenu("系统", "保存游戏"));
-    const Player::Date saved = hand.Today();
-    const std::string name = StageManager::Instance->SchoolInfo().Name();
-    ASSERT_TRUE(hand.PressInMenu("系统", "退出游戏"));
-    if (hand.Shown("Canvas/StagePanel/ExitPrompt")) {
-        ASSERT_TRUE(hand.PressCaption("Canvas/StagePanel/ExitPrompt/Dialog", "直接退出"));
-    }
-    ASSERT_TRUE(hand.WaitShown("Canvas/StartPanel/StartForm/StartButton"));
-    ASSERT_TRUE(hand.Press("Canvas/StartPanel/StartForm/StartButton"));
-    EXPECT_EQ(hand.Read(std::string(Slots) + "ListPanel/Slot2/Name"), name);
-    ASSERT_TRUE(hand.Press(std::string(Slots) + "ListPanel/Slot2/Continue"));
-    ASSERT_TRUE(hand.WaitShown("Canvas/StagePanel/TopBar"));
-    EXPECT_EQ(hand.SchoolName(), name);
-    EXPECT_EQ(hand.Today(), saved);
+    ASSERT_NO_FATAL_FAILURE(SaveAndContinue(hand));
     ASSERT_TRUE(hand.PlayUntil({2, 10, 27}));
     EXPECT_FALSE(AnyLogged(Engine::LogLevel::Error)) << Lines();
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, AlteredSaveTakenTest, ::testing::ValuesIn(kTaken),
                          [](const ::testing::TestParamInfo<Taken>& info) { return std::string(info.param.what); });
+
+// A game holding as many classes under other keys as a save may, beside its class 1: the intake
+// adds the class being recruited, and the game saved after it continues.
+TEST_F(AlteredSaveTest, AGameAtTheCurrentClassBoundTakesItsIntakeIsSavedAndContinues)
+{
+    Table game = StoredGame();
+    OtherClasses(game, Velmora::Data::StudentInfo::kMaxCurClasses);
+    Date(game, 2, 7, 4);
+    game["school"]["money"] = 1000000000000LL;
+    ASSERT_NO_FATAL_FAILURE(Continue(game));
+
+    Player::PlayerHand hand(driver);
+    hand.reserve = std::numeric_limits<std::int64_t>::max();
+    // The top bar shows the slot's date until the first day passes.
+    ASSERT_TRUE(hand.PlayUntilPopup("招生开始"));
+    ASSERT_TRUE(hand.Settle());
+    EXPECT_EQ(hand.enrolPlans, 1);
+    const auto& classes = StageManager::Instance->SchoolInfo().StudentInfo().CurDict();
+    ASSERT_EQ(classes.size(), Velmora::Data::StudentInfo::kMaxCurClasses + 2);
+    ASSERT_NO_FATAL_FAILURE(SaveAndContinue(hand));
+    EXPECT_EQ(StageManager::Instance->SchoolInfo().StudentInfo().CurDict().size(),
+              Velmora::Data::StudentInfo::kMaxCurClasses + 2);
+}
+
+// A queued hire naming a row the tables lack, and the failure its turn logs: the event is dropped
+// before it hires anyone, and the game plays on and is saved and continued.
+struct QueuedHire {
+    const char* what;
+    const char* event;
+    const char* failure;
+};
+
+void PrintTo(const QueuedHire& hire, std::ostream* out) { *out << hire.what; }
+
+class AlteredSaveHireTest : public AlteredSaveTest, public ::testing::WithParamInterface<QueuedHire> {};
+
+TEST_P(AlteredSaveHireTest, IsDroppedOnceAndEverySaveContinues)
+{
+    const QueuedHire& c = GetParam();
+    Table game = StoredGame();
+    game["eventmgr"]["uselist"].push_back(Table::parse(c.event));
+    ASSERT_NO_FATAL_FAILURE(Continue(game));
+
+    Player::PlayerHand hand(driver);
+    // Takes every free teacher offered, and no paid offer.
+    hand.reserve = std::numeric_limits<std::int64_t>::max();
+    hand.staff = std::numeric_limits<int>::max();
+    ASSERT_TRUE(hand.PlayUntil({2, 10, 20}));
+    ASSERT_NO_FATAL_FAILURE(SaveAndContinue(hand));
+    ASSERT_TRUE(hand.PlayUntil({2, 10, 27}));
+    std::vector<std::string> errors;
+    for (const auto& [level, line] : logged)
+        if (level == Engine::LogLevel::Error) errors.push_back(line);
+    EXPECT_EQ(errors, std::vector<std::string>{c.failure}) << Lines();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AlteredSaveHireTest,
+    ::testing::Values(QueuedHire{"TrainingOfAnUnknownLevel",
+                                 R"({"name":"TrainEmployWork","args":{"level":9,"subject":1,"wage":100,"count":3}})",
+                                 "event TrainEmployWork failed: TeacherLevels has no key 9"},
+                      QueuedHire{"RecommendationOfAnUnknownSubject",
+                                 R"({"name":"TeacherRecom","args":{"level":2,"count":2,"info":{"1":"1","99":"2"}}})",
+                                 "event TeacherRecom failed: TeachSubjects has no key 99"}),
+    [](const ::testing::TestParamInfo<QueuedHire>& info) { return std::string(info.param.what); });
 
 // Money below 0 from a save, with no loan running: each bill still has a way on. The first, which
 // the money does not exceed, offers a loan that the loan screen grants; the bill is then paid, or,

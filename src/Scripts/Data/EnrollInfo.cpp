@@ -33,6 +33,15 @@ void LoadRatio(const Base::Table& table, float& ratio)
     if (ratio > 1.0f) ratio = ratio / 100.0f;
 }
 
+// A campaign's waves and the transfers of its class look up the enrolment rows of the school level
+// the campaign started at, which its record keeps when it ends: without a row each of their days
+// would fail, as the school's own level would.
+void LoadSchoolLevel(const Base::Table& table, const char* key, std::int32_t& level)
+{
+    SavedForm::Load(table, key, level);
+    SavedForm::RequireRow(Conf().SchoolLevels, level, "enrolment school level");
+}
+
 // A draw from the parameters min_key to max_key, both included.
 std::int32_t Countdown(const char* min_key, const char* max_key)
 {
@@ -54,7 +63,7 @@ void EnrollData::Init(const Base::Table* table)
     LoadRatio(*table, _ratio);
     SavedForm::Load(*table, "charge", _charge);
     SavedForm::Load(*table, "spend", _spend);
-    SavedForm::Load(*table, "level", _level);
+    LoadSchoolLevel(*table, "level", _level);
     SavedForm::Load(*table, "repute", _repute);
 }
 
@@ -230,7 +239,7 @@ void EnrollInfo::Init(const Base::Table* table)
     Load(*table, "times", _enroll_times);
     Load(*table, "fee", _enroll_fee);
     Load(*table, "transfer", _transfer_state);
-    Load(*table, "slevel", _school_level);
+    LoadSchoolLevel(*table, "slevel", _school_level);
     Load(*table, "srepute", _school_repute);
     Base::HashCodeTool::Decode(SavedForm::SubTable(*table, "student"), _students);
     if (const Base::Table* datas = SavedForm::SubTable(*table, "datas")) {

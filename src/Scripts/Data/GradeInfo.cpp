@@ -141,6 +141,10 @@ void HTestData::Init(const Base::Table* table)
     SavedForm::SavedCounts counts("admissions");
     for (const auto& [level, count] : admits) _admit_dict.set(level, counts.Take(count));
     DecodeMap(*table, "univdict", _univ_dict);
+    // Once the class has graduated, its placements weigh in the school's history by their
+    // university's row: one without a row fails that sum, and with it every later first term
+    // (where a current class graduates) and the load of every later save.
+    for (const auto& [id, students] : _univ_dict) SavedForm::RequireRow(Conf().StudentUnivs, id, "university");
 }
 
 void HTestData::Pack(Base::JsonWriter& out) const

@@ -1,6 +1,7 @@
 #include "Scripts/Data/StudentInfo.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "Scripts/Base/HashCodeTool.h"
@@ -619,15 +620,20 @@ void StudentInfo::Init(const Base::Table* table)
     _story_data.Init(SavedForm::SubTable(*table, "story"));
     SavedForm::Load(*table, "story_cd", _story_cd);
     if (const Base::Table* cur = SavedForm::SubTable(*table, "curdict")) {
-        SavedForm::Require(cur->size() <= kMaxCurClasses,
-                           "current classes number " + std::to_string(cur->size()) + ", more than a save may hold");
+        // Counted before any class is taken, as the bound is on what taking them costs.
+        std::vector<std::pair<std::int32_t, const Base::Value*>> classes;
+        std::size_t others = 0;
         for (const auto& [key, value] : cur->items()) {
             const auto grade_key = Base::ParseInt32(key);
             if (!grade_key) throw Base::ValueError("saved class key \"" + key + "\" is not an integer");
-            // A key other than 0 to 3 is taken as saved: that class neither grows nor moves up, and
-            // counts among the students.
-            _cur_grade_dict.insert_or_assign(*grade_key, LoadGrade(value));
+            classes.emplace_back(*grade_key, &value);
+            if (*grade_key < GradeType::Grade0 || *grade_key > GradeType::Grade3) ++others;
         }
+        SavedForm::Require(others <= kMaxCurClasses, "current classes under keys other than 0 to 3 number " +
+                                                         std::to_string(others) + ", more than a save may hold");
+        // A key other than 0 to 3 is taken as saved: that class neither grows nor moves up, and
+        // counts among the students.
+        for (const auto& [key, value] : classes) _cur_grade_dict.insert_or_assign(key, LoadGrade(*value));
     }
     if (const Base::List* his = SavedForm::SubList(*table, "hisdict")) {
         SavedForm::Require(his->size() <= kMaxPastClasses,

@@ -104,11 +104,12 @@ public:
     // 530 bytes or more: a text that a slot stores (DataManager::MaxStoredData) never holds this
     // many.
     static constexpr std::size_t kMaxPastClasses = 25000;
-    // The most current classes a save may hold. Each costs the load some 13 KB however short its
-    // saved form (an empty table under a new key), so that a slot's text could ask for tens of
-    // gigabytes. Play holds at most four at once (the class being recruited and the three school
-    // years); keys beyond them are taken as saved, and a save holding this many is none the game
-    // wrote.
+    // The most current classes under keys other than 0 to 3 that a save may hold. Each costs the
+    // load some 13 KB however short its saved form (an empty table under a new key), so that a
+    // slot's text could ask for tens of gigabytes. Play adds and moves classes only under keys 0 to
+    // 3 (the class being recruited and the three school years), so only the others are counted: a
+    // bound that counted those four too would refuse the save of a game that an intake took one
+    // class past it. A loaded game thus holds at most this many and four.
     static constexpr std::size_t kMaxCurClasses = 64;
 
     explicit StudentInfo(SchoolInfo& school);

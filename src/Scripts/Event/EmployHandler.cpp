@@ -138,6 +138,10 @@ std::vector<std::string> TrainEmployWorkHandler::ReadOffer(const EventInfo& info
     _subject = info.GetInt("subject");
     _wage = info.GetInt("wage");
     _count = info.GetInt("count");
+    // The offer's text shows no level, but the group is hired at it: one the tables lack would be a
+    // group whose wage every monthly bill fails on and that no later load takes, so the event fails
+    // here, before it offers anyone.
+    Conf().TeacherLevels.Get(_level);
     return {std::to_string(_count), SubjectName(_subject), std::to_string(_wage)};
 }
 

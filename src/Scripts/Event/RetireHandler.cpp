@@ -1,6 +1,5 @@
 #include "Scripts/Event/RetireHandler.h"
 
-#include <map>
 #include <string>
 
 #include "Scripts/Base/HashCodeTool.h"
@@ -28,6 +27,14 @@ void TeacherRecomHandler::OnHandle(EventInfo& info)
 {
     const Conf::TeacherLevel& retiring = Level(info.GetInt("level"));
     const Conf::TeacherLevel& successor = Level(retiring.recom_level);
+    _level = retiring.recom_level;
+    _subjects.clear();
+    const Base::Value* encoded = Base::Find(info.Args(), "info");
+    Base::HashCodeTool::Decode(encoded && encoded->is_object() ? encoded : nullptr, _subjects);
+    // A subject the tables lack would be hired as a group that the daily teacher step fails on and
+    // that no later load takes: the event fails here, before it offers anyone.
+    for (const auto& [subject, count] : _subjects)
+        if (count > 0) Conf().TeachSubjects.Get(subject);
     _popup_control->SetTitle(_popup_msg->title);
     _popup_control->SetContent(
         Base::Format(_popup_msg->content, {info.GetInt("count"), retiring.name, successor.name}));
@@ -37,14 +44,10 @@ void TeacherRecomHandler::OnHandle(EventInfo& info)
 
 void TeacherRecomHandler::OnEmployClick()
 {
-    const std::int32_t level = Level(_event_info->GetInt("level")).recom_level;
-    std::map<std::int32_t, std::int32_t> subs;
-    const Base::Value* encoded = Base::Find(_event_info->Args(), "info");
-    Base::HashCodeTool::Decode(encoded && encoded->is_object() ? encoded : nullptr, subs);
     Data::TeacherInfo& teachers = _school_info.TeacherInfo();
     // Every successor is drawn an age of their own; nothing is paid. The count comes from the
     // event, so the staff's bound applies.
-    for (const auto& [subject, count] : subs) teachers.AppendTeachers(level, subject, count);
+    for (const auto& [subject, count] : _subjects) teachers.AppendTeachers(_level, subject, count);
     Finish();
 }
 

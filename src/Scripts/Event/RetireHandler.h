@@ -1,6 +1,9 @@
 #pragma once
 // The popups of the teachers' retirement: the successors that a level's retirees recommend,
 // taken on for free or declined, and the notice of who leaves, which retires them when it closes.
+#include <cstdint>
+#include <map>
+
 #include "Scripts/Event/CommonHandler.h"
 
 namespace Velmora::Event {
@@ -14,6 +17,11 @@ public:
 
 protected:
     void OnHandle(EventInfo& info) override;
+
+private:
+    // The successors the shown event offers: their level, and subject -> count.
+    std::int32_t _level = 0;
+    std::map<std::int32_t, std::int32_t> _subjects;
 };
 
 // Content {0} all retirees, {1} and {2} the title and retirees of the "TeacherSLevel" level,

@@ -120,17 +120,19 @@ TEST_F(StudentInfoTest, AClassUnderAKeyOutsideTheSchoolStaysUnderIt)
 }
 
 // Each current class costs its load far more than its saved form, so a save holds no more than
-// StudentInfo::kMaxCurClasses of them, under whatever keys.
-TEST_F(StudentInfoTest, NoSaveHoldsMoreCurrentClassesThanASaveMay)
+// StudentInfo::kMaxCurClasses of them under keys that play never gives; the four it adds beside
+// them still load.
+TEST_F(StudentInfoTest, NoSaveHoldsMoreCurrentClassesUnderOtherKeysThanASaveMay)
 {
     Table table = {{"curdict", Table::object()}};
     for (std::size_t key = 0; key <= StudentInfo::kMaxCurClasses; ++key)
-        table["curdict"][std::to_string(key * 7)] = Table::object();
+        table["curdict"][std::to_string(4 + key * 7)] = Table::object();
     EXPECT_THROW(students.Init(&table), Velmora::Base::ValueError);
 
-    table["curdict"].erase("0");
+    table["curdict"].erase("4");
+    for (const char* key : {"0", "1", "2", "3"}) table["curdict"][key] = Table::object();
     students.Init(&table);
-    EXPECT_EQ(students.CurDict().size(), StudentInfo::kMaxCurClasses);
+    EXPECT_EQ(students.CurDict().size(), StudentInfo::kMaxCurClasses + 4);
 }
 
 TEST_F(StudentInfoTest, DailyGrowthOfATwoLevelClass)

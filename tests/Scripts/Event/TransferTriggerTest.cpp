@@ -29,12 +29,12 @@ protected:
         Classes({2});
     }
     // The campaign record of class 2 and the latest campaign's terms.
-    void Campaign(int level, int charge, int repute, int school_charge = 5000, int transfer = 0)
+    void Campaign(int level, int charge, int repute, int school_charge = 5000, int transfer = 0, int school_level = 1)
     {
         const Velmora::Base::Table data = {
             {"ratio", 1.0}, {"charge", charge}, {"spend", 0}, {"level", level}, {"repute", repute}};
         const Velmora::Base::Table table = {
-            {"charge", school_charge}, {"transfer", transfer}, {"datas", {{"2", data}}}};
+            {"charge", school_charge}, {"transfer", transfer}, {"slevel", school_level}, {"datas", {{"2", data}}}};
         School().EnrollInfo().Init(&table);
     }
     int Target(bool live = false) { return School().EnrollInfo().GradeTarget(2, live); }
@@ -194,15 +194,17 @@ TEST_F(TransferTriggerTest, TheReasonNamesWhatChangedSinceTheClassWasRecruited)
         int level, charge;
         bool join;
         int expected;
+        // The level of the latest campaign.
+        int school_level = 1;
     };
-    // The school is at level 1 with a charge of 5000, and holds more students than its buildings
+    // The latest campaign charges 5000, and the school holds more students than its buildings
     // take, which only a leaving can name.
     const Case cases[] = {{2, 5000, false, TransferType::Level},    {1, 4000, false, TransferType::Charge},
-                          {1, 5000, false, TransferType::Hardware}, {0, 5000, true, TransferType::Level},
+                          {1, 5000, false, TransferType::Hardware}, {1, 5000, true, TransferType::Level, 2},
                           {1, 6000, true, TransferType::Charge},    {1, 5000, true, TransferType::None}};
     for (const Case c : cases) {
         SCOPED_TRACE(c.expected);
-        Campaign(c.level, c.charge, 0);
+        Campaign(c.level, c.charge, 0, 5000, 0, c.school_level);
         const int target = Target();
         Students().RemoveStudent(2, 2, StudentSkill::None, Students().GradeLevelCount(2, 2, true));
         const int over = std::max(target, School().HardwareInfo().StudentCapacity()) + 3;
