@@ -34,21 +34,14 @@ Engine::Routine Tell(std::future<bool> written)
         co_return;
     }
     ShowControl* ticker = Ticker();
-    if (!ticker) {
-        TellOnTitle();
-        co_return;
-    }
-    ticker->AppendPrompt(Line, 1);
-    // The game may be left in the very frame that asked for the save, before it ends.
-    while (true) {
+    if (ticker) ticker->AppendPrompt(Line, 1);
+    // The game may be left in the very frame that asked for the save, before it ends, or while
+    // the line waits or scrolls.
+    while (ticker && ticker->Holds(Line)) {
         co_await Engine::NextFrame{};
         ticker = Ticker();
-        if (!ticker) {
-            TellOnTitle();
-            co_return;
-        }
-        if (!ticker->Holds(Line)) co_return;
     }
+    if (!ticker) TellOnTitle();
 }
 
 } // namespace
