@@ -262,10 +262,7 @@ TEST_P(LeapDayTest, AGameSavedOnFebruary29Continues)
     const int year = GetParam();
     Table game = StoredGame();
     Date(game, year, 2, 29);
-    Engine::Settings::SetString("Data2", Cipher(game));
-    ASSERT_TRUE(driver.Click(std::string(Slots) + "ListPanel/Slot2/Continue"));
-    driver.StepFrames(1);
-    ASSERT_TRUE(driver.IsActive("Canvas/StagePanel")) << Lines();
+    ASSERT_NO_FATAL_FAILURE(Continue(game));
     const auto& clock = StageManager::Instance->TimeManager();
     EXPECT_EQ(clock.CurrentYear(), year);
     EXPECT_EQ(clock.CurrentMonth(), 2);
@@ -548,10 +545,7 @@ TEST_P(AlteredSaveMoneyTest, TheBillsFindAWayOn)
     game["school"]["money"] = c.money;
     game["school"]["rest_loan"] = 0;
     game["school"]["month_loan"] = 0;
-    Engine::Settings::SetString("Data2", Cipher(game));
-    ASSERT_TRUE(driver.Click(std::string(Slots) + "ListPanel/Slot2/Continue"));
-    driver.StepFrames(1);
-    ASSERT_TRUE(driver.IsActive("Canvas/StagePanel")) << Lines();
+    ASSERT_NO_FATAL_FAILURE(Continue(game));
 
     Player::PlayerHand hand(driver);
     hand.reserve = std::numeric_limits<std::int64_t>::max();
