@@ -493,6 +493,8 @@ TEST_F(SaveSlotsTest, ASettingTheStoreRefusedIsWrittenByTheNextGameSave)
     Date saved;
     ASSERT_NO_FATAL_FAILURE(SavedSchool(saved));
     ASSERT_TRUE(hand.OpenFromMenu("系统", "游戏设置", Stage + "SetupPanel"));
+    // The hand save's write is done before the store is held, so only the setting is refused.
+    Engine::SaveWorker::Wait();
     {
         const HeldStore held(settings_file);
         ASSERT_TRUE(held.held());
